@@ -1,0 +1,119 @@
+#include "input/TouchDispatcher.h"
+
+#include <algorithm>
+
+#include "core/Ref.h"
+
+namespace qan {
+namespace {
+
+/// Keeps a counted handler alive through its own callback.
+RefPtr<Ref> hold(TouchHandler* handler) {
+    return dynamic_cast<Ref*>(handler);
+}
+
+}  // namespace
+
+TouchHandler::~TouchHandler() {
+    if (auto* dispatcher = TouchDispatcher::existingInstance()) dispatcher->forget(*this);
+}
+
+void TouchDispatcher::add(TouchHandler& handler, int priority, TouchMode mode) {
+    if (contains(handler)) return;
+    const auto place = std::ranges::lower_bound(m_entries, priority, {}, &Entry::priority);
+    m_entries.insert(place, std::make_shared<Entry>(Entry{&handler, priority, mode}));
+    ++m_registrationCount;
+}
+
+void TouchDispatcher::remove(TouchHandler& handler) {
+    const auto entry = forget(handler);
+    if (!entry) return;
+    for (const int id : std::exchange(entry->claimed, {})) {
+        const auto finger = m_fingers.find(id);
+        handler.onTouchCancelled(finger != m_fingers.end() ? finger->second.touch : Touch{id});
+    }
+}
+
+std::shared_ptr<TouchDispatcher::Entry> TouchDispatcher::forget(const TouchHandler& handler) {
+    const auto found = std::ranges::find(m_entries, &handler, &Entry::handler);
+    if (found == m_entries.end()) return nullptr;
+    auto entry = *found;
+    entry->handler = nullptr;
+    m_entries.erase(found);
+    return entry;
+}
+
+bool TouchDispatcher::contains(const TouchHandler& handler) const {
+    return std::ranges::find(m_entries, &handler, &Entry::handler) != m_entries.end();
+}
+
+void TouchDispatcher::dispatch(TouchPhase phase, Vec2 location, int id) {
+    const TouchPoint point{id, location};
+    dispatch(phase, {&point, 1});
+}
+
+void TouchDispatcher::cancelAll() {
+    for (const auto& [id, finger] : std::map(m_fingers)) dispatch(TouchPhase::Cancelled, finger.touch.location, id);
+}
+
+void TouchDispatcher::dispatch(TouchPhase phase, std::span<const TouchPoint> points) {
+    const bool lifts = phase == TouchPhase::Ended || phase == TouchPhase::Cancelled;
+    if (!m_enabled && !lifts) return;
+    if (!m_enabled) phase = TouchPhase::Cancelled;
+
+    const Entries entries = m_entries;
+    std::vector<Touch> unswallowed;
+    for (const auto& [id, location] : points) {
+        if (phase == TouchPhase::Began) {
+            dispatch(TouchPhase::Cancelled, location, id);  // in case that its last end was lost
+            m_fingers[id] = {{id, location, location, location}};
+        }
+        if (!m_fingers.contains(id)) continue;
+
+        Touch& stored = m_fingers[id].touch;
+        stored.previous = std::exchange(stored.location, location);
+        const Touch touch = stored;
+        const bool swallowed = offerOneByOne(entries, phase, touch) || m_fingers[id].swallowed;
+        m_fingers[id].swallowed = swallowed;
+        if (!swallowed) unswallowed.push_back(touch);
+        if (lifts) m_fingers.erase(id);
+    }
+    if (!unswallowed.empty()) offerAllAtOnce(entries, phase, unswallowed);
+}
+
+bool TouchDispatcher::offerOneByOne(const Entries& entries, TouchPhase phase, const Touch& touch) {
+    for (const auto& entry : entries) {
+        if (!entry->handler || entry->mode == TouchMode::AllAtOnce) continue;
+        if (phase != TouchPhase::Began && std::ranges::count(entry->claimed, touch.id) == 0) continue;
+
+        TouchHandler& handler = *entry->handler;
+        const RefPtr<Ref> held = hold(&handler);
+        if (phase == TouchPhase::Began) {
+            if (!handler.onTouchBegan(touch)) continue;
+            entry->claimed.push_back(touch.id);
+            if (!entry->handler && held) handler.onTouchCancelled(touch);  // it has just unregistered itself
+        } else if (phase == TouchPhase::Moved) {
+            handler.onTouchMoved(touch);
+        } else {
+            std::erase(entry->claimed, touch.id);
+            phase == TouchPhase::Ended ? handler.onTouchEnded(touch) : handler.onTouchCancelled(touch);
+        }
+        if (entry->mode == TouchMode::Swallow) return true;
+    }
+    return false;
+}
+
+void TouchDispatcher::offerAllAtOnce(const Entries& entries, TouchPhase phase, std::span<const Touch> touches) {
+    for (const auto& entry : entries) {
+        if (!entry->handler || entry->mode != TouchMode::AllAtOnce) continue;
+        const RefPtr<Ref> held = hold(entry->handler);
+        switch (phase) {
+            case TouchPhase::Began: entry->handler->onTouchesBegan(touches); break;
+            case TouchPhase::Moved: entry->handler->onTouchesMoved(touches); break;
+            case TouchPhase::Ended: entry->handler->onTouchesEnded(touches); break;
+            case TouchPhase::Cancelled: entry->handler->onTouchesCancelled(touches); break;
+        }
+    }
+}
+
+}  // namespace qan

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "core/Ref.h"
+#include "core/Singleton.h"
+
+namespace qan {
+
+class Renderer;
+class Scene;
+class Transition;
+
+/// Keeps the stack of scenes and moves the game on by frames.
+///
+/// A change of the stack takes effect at the end of the next step, so it is safe to ask for one from any callback.
+/// A scene that is covered leaves the stage and keeps its actions; one that is popped or replaced is cleaned up.
+class Director : public Singleton<Director> {
+public:
+    ~Director();
+
+    void pushScene(Scene* scene);
+    /// Touches are off while a transition runs.
+    void replaceScene(Scene* scene, Transition* transition = nullptr);
+    /// The last scene is never popped.
+    void popScene();
+    /// The scene that is on stage; null before the first step.
+    Scene* runningScene() const;
+
+    float frameInterval() const { return m_frameInterval; }
+    void setFrameInterval(float seconds) { m_frameInterval = seconds; }
+    /// While stopped, the game neither moves nor is drawn, and the time that passes is not made up for.
+    void stop();
+    void start() { m_stopped = false; }
+    bool isStopped() const { return m_stopped; }
+
+    /// Moves the game on by the time that the `Clock` has counted since the last call.
+    void step();
+    /// Moves the game on: timers and actions, the change of scene, the autorelease pool.
+    void step(float seconds);
+    /// Records what is on stage.
+    void record(Renderer& renderer);
+
+private:
+    void switchScene();
+    void advanceTransition(float seconds);
+
+    std::vector<RefPtr<Scene>> m_stack;
+    RefPtr<Scene> m_running;
+    std::vector<RefPtr<Scene>> m_discarded;  // taken off the stack since the last step
+
+    RefPtr<Transition> m_nextTransition;
+    RefPtr<Transition> m_transition;
+    RefPtr<Scene> m_outgoing;
+    float m_transitionTime = 0;
+
+    float m_frameInterval = 1.0f / 60;
+    std::optional<int64_t> m_lastStepMicros;
+    bool m_stopped = false;
+};
+
+}  // namespace qan

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <filesystem>
+
+namespace qan::test {
+
+std::filesystem::path sourceDir();
+std::filesystem::path packageDir();
+std::filesystem::path screensDir();
+
+/// A fresh, empty folder that goes with this object.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    const std::filesystem::path& path() const { return m_path; }
+
+private:
+    std::filesystem::path m_path;
+};
+
+}  // namespace qan::test

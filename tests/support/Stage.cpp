@@ -1,0 +1,54 @@
+#include "support/Stage.h"
+
+#include "core/Clock.h"
+#include "core/Log.h"
+#include "input/TouchDispatcher.h"
+#include "scene/Director.h"
+
+namespace qan::test {
+
+void stepFrames(int count) {
+    for (int i = 0; i < count; ++i) {
+        Clock::sharedInstance().advance(kFrame);
+        Director::sharedInstance().step(kFrame);
+    }
+}
+
+void stepSeconds(float seconds) {
+    stepFrames(static_cast<int>(std::lround(seconds / kFrame)));
+}
+
+Scene& openStage() {
+    Director::sharedInstance().replaceScene(create<Scene>());
+    stepFrames();
+    return *Director::sharedInstance().runningScene();
+}
+
+void tapAt(Vec2 point) {
+    TouchDispatcher::sharedInstance().dispatch(TouchPhase::Began, point);
+    TouchDispatcher::sharedInstance().dispatch(TouchPhase::Ended, point);
+}
+
+void dragBetween(Vec2 from, Vec2 to, int steps) {
+    auto& touches = TouchDispatcher::sharedInstance();
+    touches.dispatch(TouchPhase::Began, from);
+    for (int step = 1; step <= steps; ++step) {
+        stepFrames();
+        touches.dispatch(TouchPhase::Moved, mix(from, to, static_cast<float>(step) / static_cast<float>(steps)));
+    }
+    touches.dispatch(TouchPhase::Ended, to);
+}
+
+LoggedErrors::LoggedErrors() {
+    m_listening = log::listen([this](log::Level level, std::string_view line) {
+        const std::lock_guard lock(m_mutex);
+        if (level == log::Level::Error) m_lines.emplace_back(line);
+    });
+}
+
+std::vector<std::string> LoggedErrors::take() {
+    const std::lock_guard lock(m_mutex);
+    return std::exchange(m_lines, {});
+}
+
+}  // namespace qan::test
