@@ -6,7 +6,8 @@
 
 namespace qan {
 
-ActionRunner::ActionRunner() : m_timer(Scheduler::sharedInstance().every(0, [this](float elapsed) { tick(elapsed); })) {}
+ActionRunner::ActionRunner()
+    : m_timer(Scheduler::sharedInstance().every(0, [this](float elapsed) { tick(elapsed); })) {}
 
 ActionRunner::~ActionRunner() {
     for (Node* node : std::exchange(m_nodes, {})) {

@@ -105,7 +105,9 @@ ActionPtr scaleTo(float duration, Vec2 scale) {
 
 ActionPtr rotateBy(float duration, float degrees) {
     return fromStart(duration, [=](Node& node) {
-        return [=, from = std::fmod(node.rotation(), 360.0f)](Node& node, float t) { node.setRotation(from + degrees * t); };
+        return [=, from = std::fmod(node.rotation(), 360.0f)](Node& node, float t) {
+            node.setRotation(from + degrees * t);
+        };
     });
 }
 
@@ -119,7 +121,9 @@ ActionPtr fadeOut(float duration) {
 
 ActionPtr fadeTo(float duration, uint8_t opacity) {
     return fromStart(duration, [=](Node& node) {
-        return [=, from = node.opacity()](Node& node, float t) { node.setOpacity(toChannel(mix<float>(from, opacity, t))); };
+        return [=, from = node.opacity()](Node& node, float t) {
+            node.setOpacity(toChannel(mix<float>(from, opacity, t)));
+        };
     });
 }
 

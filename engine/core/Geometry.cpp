@@ -14,7 +14,8 @@ Rect Transform::bounds(const Rect& rect) const {
     const Vec2 across = xAxis * rect.size.width;
     const Vec2 up = yAxis * rect.size.height;
     const Size size{std::abs(across.x) + std::abs(up.x), std::abs(across.y) + std::abs(up.y)};
-    const Vec2 toLowest{std::min(across.x, 0.0f) + std::min(up.x, 0.0f), std::min(across.y, 0.0f) + std::min(up.y, 0.0f)};
+    const Vec2 toLowest{std::min(across.x, 0.0f) + std::min(up.x, 0.0f),
+                        std::min(across.y, 0.0f) + std::min(up.y, 0.0f)};
     return {apply(rect.origin) + toLowest, size};
 }
 

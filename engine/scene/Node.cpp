@@ -252,8 +252,8 @@ void Node::unscheduleAll() {
 }
 
 bool Node::isScheduled(std::string_view name) const {
-    return std::ranges::any_of(m_timers,
-                               [name](const NamedTimer& entry) { return entry.name == name && entry.timer.isActive(); });
+    return std::ranges::any_of(
+        m_timers, [name](const NamedTimer& entry) { return entry.name == name && entry.timer.isActive(); });
 }
 
 void Node::scheduleUpdate() {

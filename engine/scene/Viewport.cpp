@@ -10,7 +10,8 @@ void Viewport::setSurfaceSize(Size pixels) {
 
 void Viewport::setDesignSize(Size design, ScalePolicy policy) {
     m_window = design;
-    if (policy == ScalePolicy::FixedHeight) m_window.width = std::ceil(m_surface.width * design.height / m_surface.height);
+    if (policy == ScalePolicy::FixedHeight)
+        m_window.width = std::ceil(m_surface.width * design.height / m_surface.height);
 }
 
 float Viewport::pixelScale() const {
