@@ -1,0 +1,13 @@
+"""The steps, in order. Each is a module whose plan(context) yields jobs (see jobs.py)."""
+
+from builder import art, files, fonts, index, layouts, sounds, texts
+
+STEPS = [
+    sounds,
+    art,
+    fonts,
+    texts,
+    layouts,
+    files,
+    index,  # Last, as it lists what the others make.
+]
