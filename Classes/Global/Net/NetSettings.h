@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/Singleton.h"
+
+namespace qan {
+
+inline constexpr char kSocketIp[] = "127.0.0.1";
+inline constexpr uint16_t kSocketPort = 18889;
+
+/// Where the game's servers are. The shell or a test sets these before the launch; purgeSingletons() resets them.
+struct NetSettings : Singleton<NetSettings> {
+    /// The gateway, as a dotted IPv4 address: no name is looked up.
+    std::string socketIp = kSocketIp;
+    uint16_t socketPort = kSocketPort;
+    /// Serves "/game/notice" and "/game/getdbcrc32". No trailing slash.
+    std::string webServiceUrl = "http://127.0.0.1:12223";
+    /// Serves "/<client version>/data.zip". No trailing slash.
+    std::string downloadUrl = "http://127.0.0.1:12223";
+    /// Fetched before a reconnect to wake the network; the answer is not read.
+    std::string reachabilityUrl = "http://127.0.0.1:12223/";
+};
+
+}  // namespace qan

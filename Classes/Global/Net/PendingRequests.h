@@ -1,0 +1,49 @@
+#pragma once
+
+#include <mutex>
+#include <vector>
+
+#include "Net/QNSegment.h"
+
+namespace qan {
+
+/// Seconds of silence, with a request unanswered, after which the link times out.
+inline constexpr float kRequestTimeout = 20.0f;
+
+/// The requests that await a reply, and the time-out rule over them. The link's three threads meet here: every
+/// operation is one step under the lock.
+class PendingRequests {
+public:
+    /// Starts, or restarts, the wait for the reply. A frame with serial 0 awaits none.
+    void add(const QNSegment& request);
+    void remove(int32_t serial);
+    /// Any frame shows that the server is there: it ends the time-out state and restarts every wait.
+    void frameArrived(int32_t serial);
+
+    /// Lets time pass. True when this step entered the time-out state.
+    bool age(float seconds);
+    void resume();
+    /// Hands over the requests that timed out, to be sent again.
+    std::vector<QNSegment> takeTimedOut();
+    /// True once after a frame has arrived in the time-out state.
+    bool takeLateReply();
+
+    bool inTimeOut() const;
+    bool empty() const;
+
+private:
+    struct Entry {
+        QNSegment request;
+        float age = 0;
+    };
+
+    void erasePending(int32_t serial);
+
+    mutable std::mutex m_mutex;
+    std::vector<Entry> m_pending;
+    std::vector<QNSegment> m_timedOut;
+    bool m_inTimeOut = false;
+    bool m_lateReply = false;
+};
+
+}  // namespace qan
