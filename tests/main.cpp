@@ -17,6 +17,8 @@ int main(int argc, char** argv) {
     // Tests need no display and no sound card, and must not use the ones that are there.
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // Nor may they, or the programs that they start, reach the keyring of whoever runs them.
+    setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
     testing::InitGoogleMock(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new CleanSlate);
     return RUN_ALL_TESTS();

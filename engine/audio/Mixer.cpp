@@ -1,0 +1,139 @@
+#include "audio/Mixer.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <map>
+
+#include "core/Log.h"
+#include "io/Files.h"
+
+namespace qan {
+namespace {
+
+constexpr int kSampleRate = 44100;
+constexpr int kStereo = 2;
+constexpr int kBufferSamples = 1024;
+constexpr int kEffectChannels = 32;
+constexpr int kAllChannels = -1;
+constexpr int kAnyChannel = -1;
+constexpr int kForever = -1;
+
+struct Free {
+    void operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
+    void operator()(Mix_Chunk* effect) const { Mix_FreeChunk(effect); }
+};
+
+template <typename Sound>
+using Cache = std::map<std::string, std::unique_ptr<Sound, Free>>;
+
+bool openDevice() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) == 0) return true;
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+}
+
+/// `cache` is null without a device.
+template <typename Sound>
+bool load(Cache<Sound>* cache, const std::string& file, Sound* (*decode)(SDL_RWops*, int)) {
+    if (cache && cache->contains(file)) return true;
+    const auto path = Files::sharedInstance().resolve(file);
+    if (!path) {
+        log::error("the sound {} is missing", file);
+        return false;
+    }
+    if (!cache) return true;
+    Sound* sound = decode(SDL_RWFromFile(path->c_str(), "rb"), SDL_TRUE);
+    if (!sound) {
+        log::error("the sound {} cannot be read: {}", file, Mix_GetError());
+        return false;
+    }
+    cache->emplace(file, sound);
+    return true;
+}
+
+int toMixerVolume(float volume) {
+    return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME);
+}
+
+}  // namespace
+
+struct Mixer::Sounds {
+    Cache<Mix_Music> music;
+    Cache<Mix_Chunk> effects;
+};
+
+Mixer::Mixer() {
+    if (!openDevice()) {
+        log::info("no sound device, so the game is silent: {}", SDL_GetError());
+        return;
+    }
+    Mix_AllocateChannels(kEffectChannels);
+    m_sounds = std::make_unique<Sounds>();
+}
+
+Mixer::~Mixer() {
+    if (!m_sounds) return;
+    m_sounds.reset();
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void Mixer::setVolumes(float music, float effects) {
+    if (!m_sounds) return;
+    Mix_VolumeMusic(toMixerVolume(music));
+    Mix_Volume(kAllChannels, toMixerVolume(effects));
+}
+
+bool Mixer::loadMusic(const std::string& file) {
+    return load(m_sounds ? &m_sounds->music : nullptr, file, Mix_LoadMUS_RW);
+}
+
+void Mixer::unloadMusic(const std::string& file) {
+    if (m_sounds) m_sounds->music.erase(file);
+}
+
+void Mixer::playMusic(const std::string& file, bool loop) {
+    if (m_sounds) Mix_PlayMusic(m_sounds->music.at(file).get(), loop ? kForever : 0);
+}
+
+void Mixer::stopMusic() {
+    if (m_sounds) Mix_HaltMusic();
+}
+
+void Mixer::setMusicPaused(bool paused) {
+    if (!m_sounds) return;
+    if (paused) {
+        Mix_PauseMusic();
+    } else {
+        Mix_ResumeMusic();
+    }
+}
+
+bool Mixer::loadEffect(const std::string& file) {
+    return load(m_sounds ? &m_sounds->effects : nullptr, file, Mix_LoadWAV_RW);
+}
+
+void Mixer::unloadEffect(const std::string& file) {
+    if (m_sounds) m_sounds->effects.erase(file);
+}
+
+void Mixer::playEffect(const std::string& file, bool loop, int id) {
+    if (!m_sounds) return;
+    const int channel = Mix_PlayChannel(kAnyChannel, m_sounds->effects.at(file).get(), loop ? kForever : 0);
+    // Tagging the channel keeps an old id from stopping the effect that has taken its channel over.
+    if (channel >= 0) Mix_GroupChannel(channel, id);
+}
+
+void Mixer::stopEffect(int id) {
+    if (m_sounds) Mix_HaltGroup(id);
+}
+
+void Mixer::stopAllEffects() {
+    if (m_sounds) Mix_HaltChannel(kAllChannels);
+}
+
+}  // namespace qan

@@ -1,0 +1,37 @@
+#include "io/HttpClient.h"
+
+#include "core/Scheduler.h"
+#include "io/HttpWorker.h"
+
+namespace qan {
+
+HttpClient::HttpClient() : m_callbacks(std::make_shared<Callbacks>()) {
+    // Callbacks never visit the worker, so what they capture is only ever touched on the main thread.
+    auto deliver = [watched = std::weak_ptr(m_callbacks)](int id, const HttpResponse& response) {
+        const auto callbacks = watched.lock();
+        if (!callbacks) return;
+        const auto entry = callbacks->extract(id);
+        if (entry.mapped()) entry.mapped()(response);
+    };
+    m_worker = std::make_unique<HttpWorker>(
+        [deliver, &scheduler = Scheduler::sharedInstance()](int id, HttpResponse response) {
+            scheduler.post([deliver, id, response = std::move(response)] { deliver(id, response); });
+        });
+}
+
+HttpClient::~HttpClient() = default;
+
+void HttpClient::get(std::string url, Callback callback, HttpTimeouts timeouts) {
+    m_worker->start({remember(std::move(callback)), std::move(url), std::nullopt, timeouts});
+}
+
+void HttpClient::post(std::string url, std::string body, Callback callback, HttpTimeouts timeouts) {
+    m_worker->start({remember(std::move(callback)), std::move(url), std::move(body), timeouts});
+}
+
+int HttpClient::remember(Callback callback) {
+    m_callbacks->emplace(++m_lastId, std::move(callback));
+    return m_lastId;
+}
+
+}  // namespace qan

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "core/Singleton.h"
+
+namespace qan {
+
+class HttpWorker;
+
+struct HttpTimeouts {
+    std::chrono::seconds connect{30};
+    /// How long the server may stay silent; zero for no limit.
+    std::chrono::seconds read{60};
+};
+
+struct HttpResponse {
+    /// The whole body has arrived, with a status of the 200s.
+    bool succeeded = false;
+    int status = 0;
+    std::string body;
+    std::string error;
+};
+
+/// Makes HTTP requests on a worker thread, side by side. Each callback runs once, on the main thread, in a later frame,
+/// and keeps what it captures alive until then. Purging the client drops the open requests at once, uncalled.
+///
+///     HttpClient::sharedInstance().get(url, [self = RefPtr(this)](const HttpResponse& reply) { self->show(reply); });
+class HttpClient : public Singleton<HttpClient> {
+public:
+    using Callback = std::function<void(const HttpResponse&)>;
+
+    HttpClient();
+    ~HttpClient();
+
+    /// The callback may be empty.
+    void get(std::string url, Callback callback, HttpTimeouts timeouts = {});
+    /// Sends the body as form data.
+    void post(std::string url, std::string body, Callback callback, HttpTimeouts timeouts = {});
+
+    /// True when every reply has been delivered.
+    bool isIdle() const { return m_callbacks->empty(); }
+
+private:
+    using Callbacks = std::map<int, Callback>;
+
+    int remember(Callback callback);
+
+    std::shared_ptr<Callbacks> m_callbacks;  // Replies on their way to the main thread watch this.
+    std::unique_ptr<HttpWorker> m_worker;
+    int m_lastId = 0;
+};
+
+}  // namespace qan

@@ -1,0 +1,152 @@
+#include "io/HttpWorker.h"
+
+#include <curl/curl.h>
+
+#include <atomic>
+#include <mutex>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace qan {
+namespace {
+
+constexpr long kMaxRedirects = 5;
+constexpr int kLongestWaitMs = 1000;
+constexpr char kProtocols[] = "http,https";
+
+size_t appendToBody(char* bytes, size_t size, size_t count, std::string* body) {
+    body->append(bytes, size * count);
+    return size * count;
+}
+
+/// One request while it runs.
+class Transfer {
+public:
+    Transfer(CURLM* multi, HttpRequest request) : m_multi(multi), m_request(std::move(request)) {
+        set(CURLOPT_URL, m_request.url.c_str());
+        // Links come from the server, and must not reach local files or other services.
+        set(CURLOPT_PROTOCOLS_STR, kProtocols);
+        set(CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
+        set(CURLOPT_FOLLOWLOCATION, 1L);
+        set(CURLOPT_MAXREDIRS, kMaxRedirects);
+        set(CURLOPT_PROXY, "");  // The game takes no settings from the environment.
+        set(CURLOPT_NOSIGNAL, 1L);
+        set(CURLOPT_QUICK_EXIT, 1L);  // Do not wait for a name look-up when breaking off.
+        set(CURLOPT_CONNECTTIMEOUT, static_cast<long>(m_request.timeouts.connect.count()));
+        set(CURLOPT_LOW_SPEED_LIMIT, 1L);
+        set(CURLOPT_LOW_SPEED_TIME, static_cast<long>(m_request.timeouts.read.count()));
+        set(CURLOPT_WRITEFUNCTION, &appendToBody);
+        set(CURLOPT_WRITEDATA, &m_body);
+        if (m_request.postBody) {
+            set(CURLOPT_POSTFIELDSIZE, static_cast<long>(m_request.postBody->size()));
+            set(CURLOPT_POSTFIELDS, m_request.postBody->c_str());
+        }
+        curl_multi_add_handle(m_multi, m_handle);
+    }
+
+    ~Transfer() {
+        curl_multi_remove_handle(m_multi, m_handle);
+        curl_easy_cleanup(m_handle);
+    }
+
+    CURL* handle() const { return m_handle; }
+    int id() const { return m_request.id; }
+
+    HttpResponse takeResponse(CURLcode outcome) {
+        long status = 0;
+        curl_easy_getinfo(m_handle, CURLINFO_RESPONSE_CODE, &status);
+        HttpResponse response;
+        response.succeeded = outcome == CURLE_OK && status / 100 == 2;
+        response.status = static_cast<int>(status);
+        response.body = std::move(m_body);
+        if (!response.succeeded) {
+            response.error = outcome == CURLE_OK ? "status " + std::to_string(status) : curl_easy_strerror(outcome);
+        }
+        return response;
+    }
+
+private:
+    template <typename Value>
+    void set(CURLoption option, Value value) {
+        curl_easy_setopt(m_handle, option, value);
+    }
+
+    CURLM* m_multi;
+    CURL* m_handle = curl_easy_init();
+    HttpRequest m_request;
+    std::string m_body;
+};
+
+}  // namespace
+
+class HttpWorker::Loop {
+public:
+    explicit Loop(Finished finished) : m_finished(std::move(finished)) {
+        curl_global_init(CURL_GLOBAL_DEFAULT);
+        m_multi = curl_multi_init();
+        m_thread = std::thread([this] { run(); });
+    }
+
+    ~Loop() {
+        m_stopping = true;
+        curl_multi_wakeup(m_multi);
+        m_thread.join();
+        m_running.clear();
+        curl_multi_cleanup(m_multi);
+        curl_global_cleanup();
+    }
+
+    void enqueue(HttpRequest request) {
+        const std::lock_guard lock(m_mutex);
+        m_waiting.push_back(std::move(request));
+        curl_multi_wakeup(m_multi);
+    }
+
+private:
+    void run() {
+        while (!m_stopping) {
+            for (HttpRequest& request : takeWaiting()) {
+                auto transfer = std::make_unique<Transfer>(m_multi, std::move(request));
+                CURL* const handle = transfer->handle();
+                m_running.emplace(handle, std::move(transfer));
+            }
+            int stillRunning = 0;
+            curl_multi_perform(m_multi, &stillRunning);
+            reportFinished();
+            curl_multi_poll(m_multi, nullptr, 0, kLongestWaitMs, nullptr);
+        }
+    }
+
+    std::vector<HttpRequest> takeWaiting() {
+        const std::lock_guard lock(m_mutex);
+        return std::exchange(m_waiting, {});
+    }
+
+    void reportFinished() {
+        int left = 0;
+        while (const CURLMsg* message = curl_multi_info_read(m_multi, &left)) {
+            if (message->msg != CURLMSG_DONE) continue;
+            const auto entry = m_running.extract(message->easy_handle);
+            m_finished(entry.mapped()->id(), entry.mapped()->takeResponse(message->data.result));
+        }
+    }
+
+    Finished m_finished;
+    CURLM* m_multi = nullptr;
+    std::map<CURL*, std::unique_ptr<Transfer>> m_running;
+    std::mutex m_mutex;
+    std::vector<HttpRequest> m_waiting;  // Guarded by m_mutex.
+    std::atomic<bool> m_stopping = false;
+    std::thread m_thread;
+};
+
+HttpWorker::HttpWorker(Finished finished) : m_loop(std::make_unique<Loop>(std::move(finished))) {}
+
+HttpWorker::~HttpWorker() = default;
+
+void HttpWorker::start(HttpRequest request) {
+    m_loop->enqueue(std::move(request));
+}
+
+}  // namespace qan

@@ -1,0 +1,60 @@
+#include "io/PendingFile.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+
+#include "io/Files.h"
+
+namespace qan {
+namespace {
+
+bool mayWrite() {
+    return Files::sharedInstance().mayWrite();
+}
+
+}  // namespace
+
+PendingFile::PendingFile(std::string path) : m_path(std::move(path)) {
+    std::string pattern = m_path + ".XXXXXX";
+    if (mayWrite()) m_descriptor = ::mkostemp(pattern.data(), O_CLOEXEC);
+    m_sound = m_descriptor >= 0;
+    if (m_sound) m_temporaryPath = std::move(pattern);
+}
+
+PendingFile::~PendingFile() {
+    if (m_descriptor >= 0) ::close(m_descriptor);
+    if (!m_temporaryPath.empty()) ::unlink(m_temporaryPath.c_str());
+}
+
+bool PendingFile::write(std::string_view bytes) {
+    m_sound = m_sound && mayWrite();
+    while (m_sound && !bytes.empty()) {
+        const ssize_t written = ::write(m_descriptor, bytes.data(), bytes.size());
+        if (written > 0) {
+            bytes.remove_prefix(static_cast<size_t>(written));
+        } else {
+            m_sound = written < 0 && errno == EINTR;
+        }
+    }
+    return m_sound;
+}
+
+bool PendingFile::finish() {
+    if (m_descriptor < 0) return m_sound;
+    m_sound = m_sound && mayWrite() && ::fdatasync(m_descriptor) == 0;
+    if (::close(std::exchange(m_descriptor, -1)) != 0) m_sound = false;
+    return m_sound;
+}
+
+bool PendingFile::commit() {
+    if (!finish() || std::rename(m_temporaryPath.c_str(), m_path.c_str()) != 0) return false;
+    m_temporaryPath.clear();
+    return true;
+}
+
+}  // namespace qan
