@@ -69,7 +69,7 @@ def paint_layers(recipe, scale):
         placed = Image.new("RGBA", canvas.size)
         placed.paste(image, (round((canvas.width - image.width) / 2 + layer.at[0] * scale),
                              round((canvas.height - image.height) / 2 + layer.at[1] * scale)))
-        if "clip" in layer.options:
+        if layer.options.get("clip"):
             placed.putalpha(ImageChops.multiply(placed.getchannel("A"), canvas.getchannel("A")))
         canvas.alpha_composite(placed)
     return canvas

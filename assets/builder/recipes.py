@@ -6,9 +6,9 @@ from dataclasses import dataclass
 from builder import icons, palette, statements, templates
 from builder.errors import BuildError, blame
 
-NUMBERS = ["rotate", "hue", "saturation", "brightness", "opacity", "blur", "outline", "shadow", "glow"]
+NUMBERS = ["rotate", "hue", "saturation", "brightness", "opacity", "blur", "outline", "shadow", "glow", "clip"]
 COLORS = ["tint", "outline_color", "glow_color"]
-EFFECTS = ["size", "at", "flip", "clip", *NUMBERS, *COLORS]
+EFFECTS = ["size", "at", "flip", *NUMBERS, *COLORS]
 LETTERING = ["color", "edge", "ink"]
 PLACE = re.compile(r'<place x="([^"]*)" y="([^"]*)">(.*?)</place>', re.DOTALL)
 MAX_DEPTH = 8
@@ -92,6 +92,8 @@ class Library:
             recipe = self.recipe(statement, 0)
             if not head.words[0].endswith(".png" if sheet else (".png", ".jpg")):
                 raise ValueError("a picture's name ends in .png, or in .jpg if it has a folder")
+            if "insets" in head.options and not sheet:
+                raise ValueError("only a frame of a sheet can carry insets")
             insets = parse_insets(head.options["insets"], recipe.size) if "insets" in head.options else ""
             return Picture(head.words[0], statement.where, sheet, insets, recipe)
 
@@ -135,8 +137,8 @@ class Library:
     def effects(self, given):
         options = {name: float(given[name]) for name in NUMBERS if name in given}
         options |= {name: self.color(given[name]) for name in COLORS if name in given}
-        options |= {name: given[name] for name in ("flip", "clip") if name in given}
-        if options.get("flip", "x") not in ("x", "y", "xy", "no"):
+        options["flip"] = given.get("flip", "no")
+        if options["flip"] not in ("x", "y", "xy", "no"):
             raise ValueError("flip is x, y, xy or no")
         if "outline" in options:
             options.setdefault("outline_color", self.color("ink"))
