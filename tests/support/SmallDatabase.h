@@ -20,7 +20,8 @@ public:
     /// Changes the packaged file, which the game copies when it first opens the database.
     void run(const std::string& sql) const;
     /// Adds a row: the columns before the message, as SQL with a comma after each, and the message.
-    void insert(const std::string& table, const std::string& columns, const google::protobuf::MessageLite& record) const;
+    void insert(const std::string& table, const std::string& columns,
+                const google::protobuf::MessageLite& record) const;
 
     std::filesystem::path installedFile() const { return m_writable.path() / "data.db"; }
 

@@ -39,14 +39,14 @@ bool suits(PetListPurpose purpose, const PetData& pet, const PBPetInfo& info) {
     const bool isFood = info.career() == CAREER_FOOD;
     const bool isMaterial = info.career() == CAREER_4;
     switch (purpose) {
-    case PetListPurpose::Browse: return true;
-    case PetListPurpose::Improve: return !isFood && !isMaterial;
-    case PetListPurpose::Food: return fights(info) ? info.quality() <= QUALITY_BLUE : !isMaterial;
-    case PetListPurpose::Evolve: return !isFood && !isMaterial && pet.star() < info.starmax();
-    case PetListPurpose::AutoFood:
-        if (info.recommond() || pet.onbattle()) return false;
-        return fights(info) ? pet.quality() <= QUALITY_WHITE : isFood;
-    case PetListPurpose::Formation: return fights(info);
+        case PetListPurpose::Browse: return true;
+        case PetListPurpose::Improve: return !isFood && !isMaterial;
+        case PetListPurpose::Food: return fights(info) ? info.quality() <= QUALITY_BLUE : !isMaterial;
+        case PetListPurpose::Evolve: return !isFood && !isMaterial && pet.star() < info.starmax();
+        case PetListPurpose::AutoFood:
+            if (info.recommond() || pet.onbattle()) return false;
+            return fights(info) ? pet.quality() <= QUALITY_WHITE : isFood;
+        case PetListPurpose::Formation: return fights(info);
     }
     return true;
 }
@@ -96,15 +96,15 @@ int calcPetOrderGrade(const QNDatabase& database, const OwnedPets& owned, PetLis
     const int recommended = info->recommond() ? 1 : 0;
     const bool isFood = info->career() == CAREER_FOOD;
     switch (purpose) {
-    case PetListPurpose::Browse: return browseGrade(*info) + recommended;
-    case PetListPurpose::Improve: return improveGrade(database, pet, *info) + recommended;
-    case PetListPurpose::Food: return (isFood ? 20 : 10) - quality;
-    case PetListPurpose::Evolve: {
-        const bool ready = checkoutEvolveState(database, owned, pet) == EvolveState::Ready;
-        return (isFood ? 100 : 0) + (ready ? 10 : 0) + (fights(*info) ? quality : 10 - quality);
-    }
-    case PetListPurpose::AutoFood: return (fights(*info) ? 20 : 10) - pet.quality();
-    case PetListPurpose::Formation: return narrowed(int64_t{100} * pet.quality() + 10 * recommended + pet.star());
+        case PetListPurpose::Browse: return browseGrade(*info) + recommended;
+        case PetListPurpose::Improve: return improveGrade(database, pet, *info) + recommended;
+        case PetListPurpose::Food: return (isFood ? 20 : 10) - quality;
+        case PetListPurpose::Evolve: {
+            const bool ready = checkoutEvolveState(database, owned, pet) == EvolveState::Ready;
+            return (isFood ? 100 : 0) + (ready ? 10 : 0) + (fights(*info) ? quality : 10 - quality);
+        }
+        case PetListPurpose::AutoFood: return (fights(*info) ? 20 : 10) - pet.quality();
+        case PetListPurpose::Formation: return narrowed(int64_t{100} * pet.quality() + 10 * recommended + pet.star());
     }
     return 0;
 }

@@ -107,13 +107,13 @@ TEST_F(PetFormulasTest, EvolvingNeedsTheLevelATrueTwinAndEnoughBooks) {
 }
 
 TEST_F(PetFormulasTest, EachPurposeFiltersAndOrders) {
-    own(kFighter, 0, 10);                // 1: ready to evolve
+    own(kFighter, 0, 10);                 // 1: ready to evolve
     own(kFighter, 1).set_onbattle(true);  // 2
-    own(kRecommended, 3, 1, 3);          // 3: has all its stars
-    own(kFood, 2);                       // 4
-    own(kBook, 1);                       // 5
-    own(kKeepsake, 2);                   // 6
-    own(kUnknown, 0);                    // 7: kept, with grade 0
+    own(kRecommended, 3, 1, 3);           // 3: has all its stars
+    own(kFood, 2);                        // 4
+    own(kBook, 1);                        // 5
+    own(kKeepsake, 2);                    // 6
+    own(kUnknown, 0);                     // 7: kept, with grade 0
     const struct {
         PetListPurpose purpose;
         std::vector<int> ids;

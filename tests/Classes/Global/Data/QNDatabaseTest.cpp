@@ -94,7 +94,8 @@ TEST_F(DatabaseTest, ReadsTalentsAndNaturesByPosition) {
     EXPECT_EQ(m_database.selectTalentInfo(5, 1)->description, "one");
     EXPECT_THAT(*m_database.selectTalentInfo(5, 2),
                 FieldsAre(5, 2, 13, 2, "Zap", "sum", "two", true, false, true, 70, 12, "base"));
-    EXPECT_THAT(*m_database.selectTalentInfo(6, 1), FieldsAre(6, 1, 13, 6, "", "", "", false, true, false, 70, 12, "own"));
+    EXPECT_THAT(*m_database.selectTalentInfo(6, 1),
+                FieldsAre(6, 1, 13, 6, "", "", "", false, true, false, 70, 12, "own"));
     EXPECT_EQ(m_database.selectTalentInfo(6, 2), nullptr);
     EXPECT_THAT(m_database.selectPetNature(3), Optional(FieldsAre(3, "Sly", "Elsewhere", 8)));
 }

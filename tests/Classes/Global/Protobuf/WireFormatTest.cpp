@@ -25,11 +25,12 @@ TEST(WireFormat, WritesFieldsInNumberOrderWithWideNegativesAndUnpackedLists) {
     player.add_petdata()->set_exp2maxlvl(int64_t{1} << 32);
     player.set_name("Al");
 
-    EXPECT_EQ(player.SerializeAsString(), "\x12\x02\x41\x6c"                                  // 2
-                                          "\x42\x07\xa0\x01\x80\x80\x80\x80\x10"              // 8 { 20 }
-                                          "\xba\x01\x04\x08\x03\x08\x64"                      // 23 { 1 1 }
-                                          "\xf8\x01\xff\xff\xff\xff\xff\xff\xff\xff\xff\x01"  // 31
-                                          "\x98\x03\xac\x02"s);                               // 51
+    EXPECT_EQ(player.SerializeAsString(),
+              "\x12\x02\x41\x6c"                                  // 2
+              "\x42\x07\xa0\x01\x80\x80\x80\x80\x10"              // 8 { 20 }
+              "\xba\x01\x04\x08\x03\x08\x64"                      // 23 { 1 1 }
+              "\xf8\x01\xff\xff\xff\xff\xff\xff\xff\xff\xff\x01"  // 31
+              "\x98\x03\xac\x02"s);                               // 51
 }
 
 TEST(WireFormat, CarriesShopPricesAsExtensions) {
