@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace qan::bench {
+
+/// Prints one benchmark's figures as "benchmark.name: value" lines, and remembers whether they met their targets.
+class Report {
+public:
+    explicit Report(std::string benchmark) : m_benchmark(std::move(benchmark)) {}
+
+    void add(const std::string& name, double value) const;
+    void addAtMost(const std::string& name, double value, double target);
+    bool metTargets() const { return m_metTargets; }
+
+private:
+    std::string m_benchmark;
+    bool m_metTargets = true;
+};
+
+/// Enters a benchmark in the program. A new one is a file in this folder with one of these:
+///
+///     const Benchmark kSprites("sprites", [](Report& report) { report.add("frame_ms", measure()); });
+class Benchmark {
+public:
+    using Run = std::function<void(Report&)>;
+
+    Benchmark(const std::string& name, Run run) { all()[name] = std::move(run); }
+
+    static std::map<std::string, Run>& all();
+};
+
+double millisecondsOf(const std::function<void()>& work);
+
+/// The sample that the given fraction of all samples do not exceed. There must be one.
+double percentile(std::vector<double> samples, double fraction);
+inline double median(const std::vector<double>& samples) {
+    return percentile(samples, 0.5);
+}
+
+}  // namespace qan::bench

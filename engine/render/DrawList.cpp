@@ -1,0 +1,62 @@
+#include "render/DrawList.h"
+
+#include "render/ShaderProgram.h"
+#include "render/Texture.h"
+
+namespace qan {
+
+bool DrawState::operator==(const DrawState& other) const {
+    if (texture != other.texture || blend != other.blend || clip != other.clip) return false;
+    return shader == other.shader || (shader && other.shader && shader->drawsLike(*other.shader));
+}
+
+bool DrawList::Batch::overlaps(const Bounds& bounds) const {
+    if (!extent.overlaps(bounds)) return false;
+    // Newest first: a shape most often lies on the one drawn just before it.
+    return std::any_of(shapes.rbegin(), shapes.rend(), [&](const Bounds& shape) { return shape.overlaps(bounds); });
+}
+
+DrawList::DrawList() = default;
+DrawList::~DrawList() = default;
+
+void DrawList::reset(const Canvas& canvas) {
+    m_canvas = canvas;
+    m_batchCount = 0;
+    m_kept.clear();
+}
+
+void DrawList::add(const DrawState& state, std::span<const Vertex> vertices, const Bounds& bounds) {
+    Batch& batch = batchFor(state, bounds);
+    batch.vertices.insert(batch.vertices.end(), vertices.begin(), vertices.end());
+    batch.shapes.push_back(bounds);
+    batch.extent = batch.extent.united(bounds);
+}
+
+DrawList::Batch& DrawList::batchFor(const DrawState& state, const Bounds& bounds) {
+    std::size_t first = 0;
+    while (first < m_batchCount && m_batches[first].state != state) ++first;
+
+    // The earliest batch is taken, not the latest: otherwise each row of a list would start above the row before.
+    Batch* earliest = nullptr;
+    for (std::size_t index = m_batchCount; index-- > first;) {
+        Batch& batch = m_batches[index];
+        if (index == first) return batch;
+        if (batch.state == state) earliest = &batch;
+        if (batch.overlaps(bounds)) break;
+    }
+    return earliest ? *earliest : openBatch(state);
+}
+
+DrawList::Batch& DrawList::openBatch(const DrawState& state) {
+    if (m_batchCount == m_batches.size()) m_batches.emplace_back();
+    Batch& batch = m_batches[m_batchCount++];
+    batch.state = state;
+    batch.vertices.clear();
+    batch.shapes.clear();
+    batch.extent = {};
+    if (state.texture) m_kept.emplace_back(state.texture);
+    if (state.shader) m_kept.emplace_back(state.shader);
+    return batch;
+}
+
+}  // namespace qan

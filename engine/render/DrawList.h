@@ -1,0 +1,100 @@
+#pragma once
+
+#include <algorithm>
+#include <limits>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "core/Color.h"
+#include "core/Geometry.h"
+#include "core/Ref.h"
+
+namespace qan {
+
+class ShaderProgram;
+class Texture;
+
+/// What a drawing is made on.
+struct Canvas {
+    Size size;             ///< In points.
+    float pixelScale = 1;  ///< Device pixels per point.
+    Color background{0, 0, 0, 255};
+};
+
+/// An upright box in canvas points. It starts empty.
+struct Bounds {
+    static constexpr float kFar = std::numeric_limits<float>::max();
+
+    float left = kFar;
+    float bottom = kFar;
+    float right = -kFar;
+    float top = -kFar;
+
+    bool empty() const { return !(left < right && bottom < top); }
+    bool overlaps(const Bounds& b) const { return left < b.right && b.left < right && bottom < b.top && b.bottom < top; }
+    Bounds united(const Bounds& b) const {
+        return {std::min(left, b.left), std::min(bottom, b.bottom), std::max(right, b.right), std::max(top, b.top)};
+    }
+    Bounds within(const Bounds& b) const {
+        return {std::max(left, b.left), std::max(bottom, b.bottom), std::min(right, b.right), std::min(top, b.top)};
+    }
+    bool operator==(const Bounds&) const = default;
+};
+
+/// A corner as GL reads it: canvas points, texture coordinates from 0 to 1, and a premultiplied colour.
+struct Vertex {
+    Vec2 position;
+    Vec2 texCoord;
+    Color color;
+};
+
+/// Everything that must be equal for shapes to share a draw call.
+struct DrawState {
+    enum class Blend { Over, Replace, Erase };
+
+    Texture* texture = nullptr;
+    ShaderProgram* shader = nullptr;
+    Blend blend = Blend::Over;
+    std::optional<Bounds> clip;
+
+    bool operator==(const DrawState& other) const;
+};
+
+/// A recorded drawing, as few draw calls as give the same picture as drawing each shape in turn: a shape joins the
+/// earliest batch of its state that it can reach without passing behind something that it overlaps. The list keeps
+/// the textures and shaders that it names until it is reset.
+class DrawList {
+public:
+    static constexpr std::size_t kVerticesPerQuad = 4;
+
+    struct Batch {
+        DrawState state;
+        std::vector<Vertex> vertices;  ///< Four to a quad, going round it.
+        std::vector<Bounds> shapes;
+        Bounds extent;
+
+        bool overlaps(const Bounds& bounds) const;
+    };
+
+    DrawList();
+    ~DrawList();
+
+    /// Empties the list but keeps its memory, so that a steady scene allocates nothing.
+    void reset(const Canvas& canvas);
+    void add(const DrawState& state, std::span<const Vertex> vertices, const Bounds& bounds);
+
+    const Canvas& canvas() const { return m_canvas; }
+    std::span<const Batch> batches() const { return {m_batches.data(), m_batchCount}; }
+
+private:
+    Batch& batchFor(const DrawState& state, const Bounds& bounds);
+    Batch& openBatch(const DrawState& state);
+
+    Canvas m_canvas;
+    std::vector<Batch> m_batches;
+    std::size_t m_batchCount = 0;
+    std::vector<RefPtr<Ref>> m_kept;
+};
+
+}  // namespace qan

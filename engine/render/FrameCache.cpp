@@ -1,0 +1,74 @@
+#include "render/FrameCache.h"
+
+#include <filesystem>
+#include <sstream>
+
+#include "core/Log.h"
+#include "io/Files.h"
+#include "io/Plist.h"
+#include "render/TextureCache.h"
+
+namespace qan {
+namespace {
+
+std::optional<Insets> parseInsets(const std::string& text) {
+    if (text.empty()) return std::nullopt;
+    std::istringstream numbers(text);
+    Insets insets;
+    if (numbers >> insets.left >> insets.top >> insets.right >> insets.bottom) return insets;
+    log::error("Insets must be four numbers, not \"{}\"", text);
+    return std::nullopt;
+}
+
+}  // namespace
+
+SpriteFrame* FrameCache::frame(const std::string& name) {
+    SpriteFrame* found = find(name);
+    if (!found) log::error("There is no picture named \"{}\"", name);
+    return found;
+}
+
+SpriteFrame* FrameCache::find(const std::string& name) {
+    if (!m_frames.contains(name)) load(name);
+    const auto entry = m_frames.find(name);
+    return entry == m_frames.end() ? nullptr : entry->second.frame.get();
+}
+
+void FrameCache::load(const std::string& name) {
+    std::optional<PictureSource> source = m_locator ? m_locator(name) : std::nullopt;
+    if (!source && !name.empty() && Files::sharedInstance().exists(name)) source = PictureSource{name};
+    if (!source) return;
+
+    if (source->isSheet) {
+        addSheet(source->path);
+    } else if (Texture* texture = TextureCache::sharedInstance().texture(source->path)) {
+        m_frames[name] = {makeRef<SpriteFrame>(texture)};
+    }
+}
+
+bool FrameCache::addSheet(const std::string& plistPath) {
+    if (m_wholeSheets.contains(plistPath)) return true;
+    const std::optional<Plist> sheet = Plist::load(plistPath);
+    if (!sheet) return false;
+    const auto texturePath = std::filesystem::path(plistPath).replace_filename((*sheet)["texture"].asString());
+    Texture* texture = TextureCache::sharedInstance().texture(texturePath.string());
+    if (!texture) return false;
+
+    for (const auto& [name, frame] : (*sheet)["frames"].entries()) {
+        const Rect rect{frame["x"].asInt(), frame["y"].asInt(), frame["width"].asInt(), frame["height"].asInt()};
+        m_frames[name] = {makeRef<SpriteFrame>(texture, rect, parseInsets(frame["insets"].asString())), plistPath};
+    }
+    m_wholeSheets.insert(plistPath);
+    return true;
+}
+
+void FrameCache::removeSheet(const std::string& plistPath) {
+    std::erase_if(m_frames, [&](const auto& entry) { return entry.second.sheet == plistPath; });
+    m_wholeSheets.erase(plistPath);
+}
+
+void FrameCache::remove(const std::string& name) {
+    if (const auto removed = m_frames.extract(name)) m_wholeSheets.erase(removed.mapped().sheet);
+}
+
+}  // namespace qan

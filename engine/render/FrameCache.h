@@ -1,0 +1,57 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "core/Singleton.h"
+#include "render/SpriteFrame.h"
+
+namespace qan {
+
+/// Where a picture is: in a file of its own, or in the sheet that a plist describes.
+struct PictureSource {
+    std::string path;
+    bool isSheet = false;
+};
+
+/// Turns the name of a picture into a frame, loading its file or its sheet on first use. Frames stay until they are
+/// removed, and removing one does not disturb the nodes that still show it.
+///
+///     SpriteFrame* board = FrameCache::sharedInstance().frame("ui_board1.png");
+///
+/// A sheet is a plist with "texture", the name of a picture file beside it, and "frames", which gives for each name
+/// "x", "y", "width", "height" and optionally "insets", a string of "left top right bottom".
+class FrameCache : public Singleton<FrameCache> {
+public:
+    using Locator = std::function<std::optional<PictureSource>(const std::string& name)>;
+
+    /// Says where pictures are. A name that the locator does not know is tried as the path of a file.
+    void setLocator(Locator locator) { m_locator = std::move(locator); }
+
+    /// Null, with an error in the log, when there is no such picture.
+    SpriteFrame* frame(const std::string& name);
+    /// For a picture that need not exist: null, silently, when it does not.
+    SpriteFrame* find(const std::string& name);
+
+    /// Makes a sheet's frames known; a second call does nothing. False, with an error in the log, for a bad sheet.
+    bool addSheet(const std::string& plistPath);
+    void removeSheet(const std::string& plistPath);
+    void remove(const std::string& name);
+
+private:
+    struct Entry {
+        RefPtr<SpriteFrame> frame;
+        std::string sheet;  ///< empty for a file of its own
+    };
+
+    void load(const std::string& name);
+
+    Locator m_locator;
+    std::unordered_map<std::string, Entry> m_frames;
+    std::unordered_set<std::string> m_wholeSheets;
+};
+
+}  // namespace qan

@@ -1,0 +1,204 @@
+#include "render/GlDevice.h"
+
+#include <GLES2/gl2.h>
+#include <SDL.h>
+
+#include <cmath>
+
+namespace qan {
+namespace {
+
+/// Makes an empty texture and leaves it bound.
+GLuint makeTexture(int width, int height) {
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    return name;
+}
+
+/// Sends rows to the bound texture, premultiplied so that filtering leaves no dark fringe.
+void uploadRows(const Image& image, int begin, int end) {
+    if (image.empty()) return;
+    Image rows(image.width(), end - begin);
+    const int pitch = image.width() * Image::kBytesPerPixel;
+    // SDL premultiplies only this format. It has its alpha in the same byte, and the other channels are treated alike.
+    static_assert(SDL_BYTEORDER == SDL_LIL_ENDIAN);
+    SDL_PremultiplyAlpha(rows.width(), rows.height(), SDL_PIXELFORMAT_ARGB8888, image.row(begin).data(), pitch,
+                         SDL_PIXELFORMAT_ARGB8888, rows.bytes().data(), pitch);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, begin, rows.width(), rows.height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                    rows.bytes().data());
+}
+
+GLuint upload(const Image& image) {
+    const GLuint name = makeTexture(image.width(), image.height());
+    uploadRows(image, 0, image.height());
+    return name;
+}
+
+GLuint makeIndexBuffer() {
+    std::vector<GLushort> indices;
+    for (std::size_t quad = 0; quad < GlDevice::kQuadsPerCall; ++quad) {
+        for (const int corner : {0, 1, 2, 0, 2, 3}) {
+            indices.push_back(static_cast<GLushort>(quad * DrawList::kVerticesPerQuad + corner));
+        }
+    }
+    GLuint name = 0;
+    glGenBuffers(1, &name);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, name);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(indices).size_bytes(), indices.data(), GL_STATIC_DRAW);
+    return name;
+}
+
+void applyBlend(DrawState::Blend blend) {
+    if (blend == DrawState::Blend::Replace) {
+        glDisable(GL_BLEND);
+        return;
+    }
+    glEnable(GL_BLEND);
+    glBlendFunc(blend == DrawState::Blend::Erase ? GL_ZERO : GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void applyClip(const std::optional<Bounds>& clip, const Projection& projection, const PixelRect& viewport) {
+    if (!clip) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    const auto toPixel = [](float clipSpace, int origin, int length) {
+        return origin + static_cast<int>(std::lround((std::clamp(clipSpace, -1.0f, 1.0f) + 1) / 2 * length));
+    };
+    const auto column = [&](float x) {
+        return toPixel(x * projection.scaleX + projection.offsetX, viewport.x, viewport.width);
+    };
+    const auto row = [&](float y) {
+        return toPixel(y * projection.scaleY + projection.offsetY, viewport.y, viewport.height);
+    };
+    const auto [low, high] = std::minmax({row(clip->bottom), row(clip->top)});
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(column(clip->left), low, column(clip->right) - column(clip->left), high - low);
+}
+
+void clear(Color color) {
+    const float alpha = color.a / 255.0f;
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(color.r / 255.0f * alpha, color.g / 255.0f * alpha, color.b / 255.0f * alpha, alpha);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+}  // namespace
+
+GlDevice::GlDevice() : m_white(upload(Image(1, 1, Color{255, 255, 255, 255}))), m_indexBuffer(makeIndexBuffer()) {}
+
+GlDevice::~GlDevice() {
+    if (m_abandoned) return;
+    for (const auto& [texture, resident] : m_textures) glDeleteTextures(1, &resident.name);
+    glDeleteTextures(1, &m_white);
+    glDeleteBuffers(1, &m_indexBuffer);
+    m_programs.deleteAll();
+}
+
+void GlDevice::submit(const DrawList& list, const PixelRect& viewport) {
+    deleteOrphans();
+    prepareTextures(list);
+    play(list, viewport, FirstRow::Bottom);
+}
+
+Image GlDevice::readPixels(const PixelRect& area) {
+    Image image(area.width, area.height);
+    glReadPixels(area.x, area.y, area.width, area.height, GL_RGBA, GL_UNSIGNED_BYTE, image.bytes().data());
+    image.flipVertically();
+    return image;
+}
+
+void GlDevice::deleteOrphans() {
+    std::erase_if(m_textures, [](const auto& entry) {
+        if (entry.second.owner) return false;
+        glDeleteTextures(1, &entry.second.name);
+        return true;
+    });
+}
+
+void GlDevice::prepareTextures(const DrawList& list) {
+    for (const DrawList::Batch& batch : list.batches()) {
+        if (batch.state.texture) prepare(*batch.state.texture);
+    }
+}
+
+void GlDevice::prepare(Texture& texture) {
+    const auto resident = m_textures.find(&texture);
+    if (resident == m_textures.end()) {
+        const GLuint name = texture.m_drawing ? renderToTexture(*texture.m_drawing) : upload(texture.pixels());
+        m_textures.emplace(&texture, Resident{&texture, name});
+    } else if (texture.m_changedBegin < texture.m_changedEnd) {
+        glBindTexture(GL_TEXTURE_2D, resident->second.name);
+        uploadRows(texture.pixels(), texture.m_changedBegin, texture.m_changedEnd);
+    }
+    texture.didUpload();
+}
+
+unsigned GlDevice::renderToTexture(const DrawList& drawing) {
+    prepareTextures(drawing);
+
+    GLint largest = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+    const auto toPixels = [&](float points) {
+        return std::clamp(static_cast<int>(std::lround(points * drawing.canvas().pixelScale)), 1, largest);
+    };
+    const PixelRect whole{0, 0, toPixels(drawing.canvas().size.width), toPixels(drawing.canvas().size.height)};
+    const GLuint name = makeTexture(whole.width, whole.height);
+
+    GLint screen = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &screen);
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name, 0);
+    play(drawing, whole, FirstRow::Top);
+    glBindFramebuffer(GL_FRAMEBUFFER, screen);
+    glDeleteFramebuffers(1, &framebuffer);
+    return name;
+}
+
+void GlDevice::play(const DrawList& list, const PixelRect& viewport, FirstRow firstRow) {
+    const Size size = list.canvas().size;
+    const float up = firstRow == FirstRow::Bottom ? 1 : -1;
+    const Projection projection{2 / size.width, up * 2 / size.height, -1, -up};
+
+    clear(list.canvas().background);
+    glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indexBuffer);
+    for (const GLuint attribute : {GlPrograms::kPosition, GlPrograms::kColor, GlPrograms::kTexCoord}) {
+        glEnableVertexAttribArray(attribute);
+    }
+
+    const DrawState* previous = nullptr;
+    for (const DrawList::Batch& batch : list.batches()) {
+        const DrawState& state = batch.state;
+        if (!previous || previous->shader != state.shader) m_programs.use(state.shader, projection);
+        glBindTexture(GL_TEXTURE_2D, state.texture ? m_textures.at(state.texture).name : m_white);
+        applyBlend(state.blend);
+        applyClip(state.clip, projection, viewport);
+        drawQuads(batch.vertices);
+        previous = &state;
+    }
+}
+
+void GlDevice::drawQuads(std::span<const Vertex> vertices) {
+    constexpr std::size_t kIndicesPerQuad = 6;
+    while (!vertices.empty()) {
+        const std::size_t quads = std::min(vertices.size() / DrawList::kVerticesPerQuad, kQuadsPerCall);
+        const Vertex& first = vertices.front();
+        glVertexAttribPointer(GlPrograms::kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.position);
+        glVertexAttribPointer(GlPrograms::kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.texCoord);
+        glVertexAttribPointer(GlPrograms::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &first.color);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * kIndicesPerQuad), GL_UNSIGNED_SHORT, nullptr);
+        vertices = vertices.subspan(quads * DrawList::kVerticesPerQuad);
+    }
+}
+
+}  // namespace qan

@@ -1,0 +1,106 @@
+#include "render/GlPrograms.h"
+
+#include <GLES2/gl2.h>
+
+#include <array>
+
+#include "core/Log.h"
+#include "render/ShaderProgram.h"
+
+namespace qan {
+namespace {
+
+// Medium precision cannot address the pixels of a large sheet.
+constexpr const char* kPreamble = R"(
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+precision highp float;
+#else
+precision mediump float;
+#endif
+#line 0
+)";
+
+const std::string kVertexSource = R"(
+uniform vec4 u_projection;
+attribute vec2 a_position;
+attribute vec4 a_color;
+attribute vec2 a_texCoord;
+varying vec4 v_fragmentColor;
+varying vec2 v_texCoord;
+void main() {
+    gl_Position = vec4(a_position * u_projection.xy + u_projection.zw, 0.0, 1.0);
+    v_fragmentColor = a_color;
+    v_texCoord = a_texCoord;
+})";
+
+const std::string kStandardFragmentSource = R"(
+uniform sampler2D u_texture;
+varying vec4 v_fragmentColor;
+varying vec2 v_texCoord;
+void main() {
+    gl_FragColor = v_fragmentColor * texture2D(u_texture, v_texCoord);
+})";
+
+using InfoLog = std::array<char, 1024>;
+
+void attach(GLuint program, GLenum kind, const std::string& source) {
+    const GLuint shader = glCreateShader(kind);
+    const char* parts[] = {kind == GL_FRAGMENT_SHADER ? kPreamble : "", source.c_str()};
+    glShaderSource(shader, std::size(parts), parts, nullptr);
+    glCompileShader(shader);
+    GLint compiled = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    if (!compiled) {
+        InfoLog message{};
+        glGetShaderInfoLog(shader, message.size(), nullptr, message.data());
+        log::error("A shader does not compile: {}", message.data());
+    }
+    glAttachShader(program, shader);
+    glDeleteShader(shader);  // It lasts as long as the program.
+}
+
+GLuint link(const std::string& fragmentSource) {
+    const GLuint program = glCreateProgram();
+    attach(program, GL_VERTEX_SHADER, kVertexSource);
+    attach(program, GL_FRAGMENT_SHADER, fragmentSource);
+    glBindAttribLocation(program, GlPrograms::kPosition, "a_position");
+    glBindAttribLocation(program, GlPrograms::kColor, "a_color");
+    glBindAttribLocation(program, GlPrograms::kTexCoord, "a_texCoord");
+    glLinkProgram(program);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (linked) return program;
+
+    InfoLog message{};
+    glGetProgramInfoLog(program, message.size(), nullptr, message.data());
+    log::error("A shader does not link: {}", message.data());
+    glDeleteProgram(program);
+    return 0;
+}
+
+}  // namespace
+
+void GlPrograms::use(const ShaderProgram* shader, const Projection& projection) {
+    const GLuint custom = shader ? programFor(shader->fragmentSource()) : 0;
+    const GLuint program = custom ? custom : programFor(kStandardFragmentSource);
+    glUseProgram(program);
+    glUniform4f(glGetUniformLocation(program, "u_projection"), projection.scaleX, projection.scaleY, projection.offsetX,
+                projection.offsetY);
+    if (!custom) return;
+    for (const auto& [name, value] : shader->uniforms()) {
+        glUniform1f(glGetUniformLocation(program, name.c_str()), value);
+    }
+}
+
+void GlPrograms::deleteAll() {
+    for (const auto& [source, program] : m_programs) glDeleteProgram(program);
+    m_programs.clear();
+}
+
+unsigned GlPrograms::programFor(const std::string& fragmentSource) {
+    const auto [entry, isNew] = m_programs.try_emplace(fragmentSource);
+    if (isNew) entry->second = link(fragmentSource);
+    return entry->second;
+}
+
+}  // namespace qan

@@ -1,0 +1,85 @@
+#include "render/Image.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+
+#include "io/Files.h"
+
+namespace qan {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+/// A surface that borrows the image's pixels.
+Surface viewOf(Image& image) {
+    return {SDL_CreateRGBSurfaceWithFormatFrom(image.bytes().data(), image.width(), image.height(), 32,
+                                               image.width() * Image::kBytesPerPixel, SDL_PIXELFORMAT_RGBA32),
+            SDL_FreeSurface};
+}
+
+}  // namespace
+
+Image::Image(int width, int height, Color fill)
+    : m_width(std::max(width, 0)), m_height(std::max(height, 0)), m_bytes(offsetOf(0, m_height)) {
+    if (fill == Color{0, 0, 0, 0} || empty()) return;
+    for (int x = 0; x < m_width; ++x) setPixel(x, 0, fill);
+    for (int y = 1; y < m_height; ++y) std::ranges::copy(row(0), row(y).begin());
+}
+
+std::optional<Image> Image::load(const std::string& path) {
+    const auto file = Files::sharedInstance().read(path);
+    if (!file) return std::nullopt;
+    SDL_RWops* stream = SDL_RWFromConstMem(file->data(), static_cast<int>(file->size()));
+    const Surface decoded(IMG_Load_RW(stream, SDL_TRUE), SDL_FreeSurface);
+    if (!decoded) return std::nullopt;
+
+    Image image(decoded->w, decoded->h);
+    SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE);
+    if (SDL_BlitSurface(decoded.get(), nullptr, viewOf(image).get(), nullptr) != 0) return std::nullopt;
+    return image;
+}
+
+bool Image::savePng(const std::string& path) const {
+    std::error_code ignored;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
+    Image writable = *this;  // SDL has no surface over constant pixels.
+    return !empty() && IMG_SavePNG(viewOf(writable).get(), path.c_str()) == 0;
+}
+
+bool Image::isOpaque() const {
+    for (std::size_t alpha = 3; alpha < m_bytes.size(); alpha += kBytesPerPixel) {
+        if (m_bytes[alpha] != 255) return false;
+    }
+    return true;
+}
+
+Color Image::pixel(int x, int y) const {
+    const std::uint8_t* at = &m_bytes[offsetOf(x, y)];
+    return {at[0], at[1], at[2], at[3]};
+}
+
+void Image::setPixel(int x, int y, Color color) {
+    std::uint8_t* at = &m_bytes[offsetOf(x, y)];
+    at[0] = color.r;
+    at[1] = color.g;
+    at[2] = color.b;
+    at[3] = color.a;
+}
+
+bool Image::paste(int x, int y, const Image& patch) {
+    if (x < 0 || y < 0 || x + patch.width() > m_width || y + patch.height() > m_height) return false;
+    for (int line = 0; line < patch.height(); ++line) {
+        std::ranges::copy(patch.row(line), m_bytes.data() + offsetOf(x, y + line));
+    }
+    return true;
+}
+
+void Image::flipVertically() {
+    for (int y = 0; y < m_height / 2; ++y) std::ranges::swap_ranges(row(y), row(m_height - 1 - y));
+}
+
+}  // namespace qan

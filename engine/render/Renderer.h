@@ -1,0 +1,94 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "render/DrawList.h"
+#include "render/Material.h"
+
+namespace qan {
+
+class GlDevice;
+class Image;
+
+/// A rectangle of the GL surface, in pixels from its bottom left corner.
+struct PixelRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+
+/// What the last recorded frame holds.
+struct RenderStatistics {
+    int drawCalls = 0;
+    int quads = 0;
+    int culledShapes = 0;
+};
+
+/// Draws in two steps. Nodes first record shapes, which needs no GL context; `submit` then hands the batches to GL.
+/// The director owns the one that draws the screen.
+///
+///     void Badge::draw(Renderer& renderer, const Transform& toWorld) {
+///         renderer.draw({m_frame->texture(), shader()}, toWorld, Quad{area, m_frame->rect(), displayedColor()});
+///     }
+class Renderer {
+public:
+    Renderer();
+    ~Renderer();
+
+    /// Starts a new recording.
+    void begin(const Canvas& canvas);
+    /// Device pixels per point.
+    float pixelScale() const { return m_list->canvas().pixelScale; }
+
+    /// The quads of one call are culled and batched as one shape, so pass a whole label at once.
+    void draw(const Material& material, const Transform& toWorld, std::span<const Quad> quads);
+    void draw(const Material& material, const Transform& toWorld, const Quad& quad) {
+        draw(material, toWorld, {&quad, 1});
+    }
+    /// Four corners to a convex quadrilateral, going round it. A triangle repeats its last corner.
+    void drawCorners(const Material& material, const Transform& toWorld, std::span<const Corner> corners);
+
+    RenderStatistics statistics() const;
+    /// Gives the recording away, for a texture to show.
+    std::unique_ptr<DrawList> takeRecording();
+
+    /// Draws the recording into `viewport` of the current context's surface, and blackens the rest.
+    void submit(const PixelRect& viewport);
+    /// Reads back what was submitted, once GL has finished it.
+    static Image readPixels(const PixelRect& area);
+    /// Forgets every GL object without deleting it. The next `submit` makes again what it needs.
+    void contextLost();
+
+private:
+    friend class ClipScope;
+
+    void addShape(const Material& material, std::span<const Vertex> vertices);
+    std::span<Vertex> scratch(std::size_t count);
+
+    std::unique_ptr<DrawList> m_list;
+    std::unique_ptr<GlDevice> m_device;
+    std::optional<Bounds> m_clip;
+    std::vector<Vertex> m_scratch;
+    int m_culledShapes = 0;
+};
+
+/// While it lives, drawing is confined to a rectangle in world space, inside that of any enclosing scope.
+///
+///     ClipScope clip(renderer, worldRect);
+///     Node::visit(renderer, parentToWorld);
+class ClipScope {
+public:
+    ClipScope(Renderer& renderer, const Rect& worldRect);
+    ~ClipScope() { m_renderer.m_clip = m_outer; }
+    ClipScope(const ClipScope&) = delete;
+    ClipScope& operator=(const ClipScope&) = delete;
+
+private:
+    Renderer& m_renderer;
+    std::optional<Bounds> m_outer;
+};
+
+}  // namespace qan

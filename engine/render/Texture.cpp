@@ -1,0 +1,44 @@
+#include "render/Texture.h"
+
+#include <algorithm>
+
+#include "core/Log.h"
+#include "render/DrawList.h"
+
+namespace qan {
+
+Texture::Texture(Image pixels)
+    : m_size{static_cast<float>(pixels.width()), static_cast<float>(pixels.height())}, m_pixels(std::move(pixels)) {}
+
+Texture::Texture(Image pixels, std::string path) : Texture(std::move(pixels)) {
+    m_path = std::move(path);
+    m_opaque = m_pixels.isOpaque();
+}
+
+Texture::Texture(std::unique_ptr<DrawList> drawing) : m_size(drawing->canvas().size), m_drawing(std::move(drawing)) {}
+
+Texture::~Texture() = default;
+
+void Texture::update(int x, int y, const Image& patch) {
+    if (!m_path.empty() || !m_pixels.paste(x, y, patch)) {
+        log::error("A texture cannot take a patch of {}x{} at {},{}", patch.width(), patch.height(), x, y);
+        return;
+    }
+    m_changedBegin = m_changedBegin == m_changedEnd ? y : std::min(m_changedBegin, y);
+    m_changedEnd = std::max(m_changedEnd, y + patch.height());
+}
+
+const Image& Texture::pixels() {
+    if (m_pixels.empty() && !m_path.empty()) {
+        m_pixels = Image::load(m_path).value_or(Image());
+        if (m_pixels.empty()) log::error("The picture {} can no longer be read", m_path);
+    }
+    return m_pixels;
+}
+
+void Texture::didUpload() {
+    m_changedBegin = m_changedEnd = 0;
+    if (!m_path.empty()) m_pixels = Image();
+}
+
+}  // namespace qan

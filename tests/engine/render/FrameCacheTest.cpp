@@ -1,0 +1,64 @@
+#include "render/FrameCache.h"
+
+#include "core/Log.h"
+#include "support/DrawingTest.h"
+
+namespace qan::test {
+namespace {
+
+class FrameCacheTest : public DrawingTest {
+protected:
+    FrameCacheTest() {
+        addFile("images/ui.png", quarters());
+        addPlist("images/ui.plist", R"(
+            <key>texture</key><string>ui.png</string>
+            <key>frames</key><dict><key>blue.png</key><dict>
+                <key>x</key><integer>1</integer><key>y</key><integer>11</integer>
+                <key>width</key><integer>8</integer><key>height</key><integer>7</integer>
+                <key>insets</key><string>1 2 3 4</string>
+            </dict></dict>)");
+    }
+
+    FrameCache& m_cache = FrameCache::sharedInstance();
+};
+
+TEST_F(FrameCacheTest, LoadsASheetWhenOneOfItsPicturesIsFirstNamed) {
+    m_cache.setLocator([](const std::string& name) -> std::optional<PictureSource> {
+        if (name == "blue.png") return PictureSource{"images/ui.plist", true};
+        return std::nullopt;
+    });
+    auto* sprite = create<Sprite>("blue.png");
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite->size(), Size(8, 7));
+    EXPECT_EQ(sprite->frame()->insets(), (Insets{1, 2, 3, 4}));
+    EXPECT_EQ(m_cache.frame("images/ui.png")->texture(), sprite->texture());
+
+    m_cache.remove("blue.png");
+    EXPECT_TRUE(m_cache.find("blue.png"));
+}
+
+TEST_F(FrameCacheTest, ARemovedSheetIsForgottenButItsSpritesStillDraw) {
+    ASSERT_TRUE(m_cache.addSheet("images/ui.plist"));
+    place(create<Sprite>("blue.png"), {0, 0, 8, 7});
+    m_cache.removeSheet("images/ui.plist");
+    drainAutoreleasePool();
+    EXPECT_FALSE(m_cache.find("blue.png"));
+    render();
+    EXPECT_EQ(pixel(4, 3), kBlue);
+}
+
+TEST_F(FrameCacheTest, AMissingOrBrokenPictureIsAnErrorUnlessItWasOnlyLookedFor) {
+    std::string errors;
+    const Subscription listener = log::listen([&](log::Level level, std::string_view line) {
+        if (level == log::Level::Error) errors += line;
+    });
+    EXPECT_FALSE(m_cache.find("nothing.png"));
+    EXPECT_EQ(errors, "");
+    for (const char* name : {"nothing.png", "images/ui.plist"}) {
+        EXPECT_FALSE(create<Sprite>(name));
+        EXPECT_THAT(errors, testing::HasSubstr(name));
+    }
+}
+
+}  // namespace
+}  // namespace qan::test

@@ -1,0 +1,150 @@
+#include <random>
+
+#include "core/Log.h"
+#include "render/ShaderProgram.h"
+#include "scene/ColorLayer.h"
+#include "scene/RenderTexture.h"
+#include "support/DrawingTest.h"
+
+namespace qan::test {
+namespace {
+
+using RendererTest = DrawingTest;
+
+constexpr const char* kRedLevelShader = "uniform float u_red; void main() { gl_FragColor = vec4(u_red, 0, 0, 1); }";
+
+ShaderProgram* redLevel(float level) {
+    auto* shader = create<ShaderProgram>(kRedLevelShader);
+    shader->setUniform("u_red", level);
+    return shader;
+}
+
+TEST_F(RendererTest, BlendsTintAndOpacityWithTheTexturesAlpha) {
+    const struct {
+        BlendMode blend;
+        Color texture;
+        Color tint;
+        Color expected;
+    } cases[] = {
+        {BlendMode::Normal, kWhite, kGreen, kGreen},
+        {BlendMode::Normal, kRed.withAlpha(128), kWhite, {128, 0, 100}},
+        {BlendMode::Normal, kRed.withAlpha(128), kWhite.withAlpha(128), {64, 0, 150}},
+        {BlendMode::Additive, kRed.withAlpha(128), kWhite.withAlpha(128), {64, 0, 200}},
+    };
+    for (const auto& [blend, texture, tint, expected] : cases) {
+        m_root->removeAllChildren();
+        auto* sprite = place(create<Sprite>(plain(texture)), {0, 0, 10, 10});
+        sprite->setBlendMode(blend);
+        sprite->setColor(tint);
+        sprite->setOpacity(tint.a);
+        m_surface.render(*m_root, {0, 0, 200});
+        EXPECT_THAT(pixel(5, 5), LooksLike(expected));
+    }
+}
+
+TEST_F(RendererTest, AnOpaqueFileStillFades) {
+    addFile("red.png", Image(4, 4, kRed));
+    place(create<Sprite>("red.png"), {0, 0, 10, 10});
+    place(create<Sprite>("red.png"), {20, 0, 10, 10})->setOpacity(128);
+    m_surface.render(*m_root, kBlue);
+    EXPECT_EQ(pixel(5, 5), kRed);
+    EXPECT_THAT(pixel(25, 5), LooksLike(Color{128, 0, 127}));
+}
+
+TEST_F(RendererTest, AListCostsTheDrawCallsOfOneRowAndRowsOffScreenCostNothing) {
+    Texture* sheet = plain(kBlue);
+    Texture* glyphs = plain(kWhite);
+    for (int y = 0; y < 200; y += 10) {
+        place(create<Sprite>(sheet), {0, y, 100, 10});
+        place(create<Sprite>(glyphs), {10, y + 2, 40, 6});
+        place(create<Sprite>(sheet), {40, y + 2, 20, 6});
+        place(create<Sprite>(glyphs), {45, y + 2, 5, 6});
+    }
+    const RenderStatistics statistics = render();
+    EXPECT_EQ(statistics.drawCalls, 4);
+    EXPECT_EQ(statistics.quads, 40);
+}
+
+TEST_F(RendererTest, MergingBatchesNeverChangesThePicture) {
+    const Color colors[] = {kRed, kGreen, kBlue, kYellow};
+    Texture* textures[] = {plain(kRed), plain(kGreen), plain(kBlue), plain(kYellow)};
+    std::mt19937 random(7);
+    Image expected(100, 100, kBlack);
+    constexpr int kShapes = 300;
+    for (int shape = 0; shape < kShapes; ++shape) {
+        const int kind = random() % 4;
+        const int side = 2 + random() % 14;
+        const int x = random() % (101 - side);
+        const int y = random() % (101 - side);
+        place(create<Sprite>(textures[kind]), {x, y, side, side});
+        expected.paste(x, 100 - y - side, Image(side, side, colors[kind]));
+    }
+    EXPECT_LT(render().drawCalls, kShapes / 5);
+    EXPECT_TRUE(std::ranges::equal(m_surface.read().bytes(), expected.bytes()));
+}
+
+TEST_F(RendererTest, DrawsMoreQuadsThanOneCallCanIndex) {
+    struct Crowd : Node {
+        void draw(Renderer& renderer, const Transform& toWorld) override {
+            std::vector<Quad> quads(17000, {{0, 0, 1, 1}, {}, kRed});
+            quads.back().area = {50, 50, 2, 2};
+            renderer.draw({}, toWorld, quads);
+        }
+    };
+    m_root->addChild(create<Crowd>());
+    EXPECT_EQ(render().drawCalls, 2);
+    EXPECT_EQ(pixel(51, 51), kRed);
+}
+
+TEST_F(RendererTest, ShadersShareADrawCallOnlyWhenTheirUniformsAgree) {
+    Texture* texture = plain(kWhite);
+    place(create<Sprite>(texture), {0, 0, 10, 10})->setShader(redLevel(1));
+    place(create<Sprite>(texture), {10, 0, 10, 10})->setShader(redLevel(0.5f));
+    place(create<Sprite>(texture), {20, 0, 10, 10})->setShader(redLevel(1));
+    place(create<Sprite>(texture), {30, 0, 10, 10});
+    EXPECT_EQ(render().drawCalls, 3);
+    EXPECT_THAT(pixel(15, 5), LooksLike(Color{128, 0, 0}));
+    EXPECT_EQ(pixel(25, 5), kRed);
+    EXPECT_EQ(pixel(35, 5), kWhite);
+}
+
+TEST_F(RendererTest, ABrokenShaderIsReportedOnceAndDrawsPlainly) {
+    int errors = 0;
+    const Subscription listener = log::listen([&](log::Level level, auto) { errors += level == log::Level::Error; });
+    place(create<Sprite>(plain(kGreen)), {0, 0, 10, 10})->setShader(create<ShaderProgram>(""));
+    render();
+    EXPECT_EQ(pixel(5, 5), kGreen);
+    EXPECT_GT(std::exchange(errors, 0), 0);
+    render();
+    EXPECT_EQ(errors, 0);
+}
+
+TEST_F(RendererTest, PatchesReachATextureThatIsAlreadyUploaded) {
+    auto* atlas = create<Texture>(Image(20, 20, kRed));
+    place(create<Sprite>(atlas), {0, 0, 20, 20});
+    render();
+    atlas->update(10, 15, Image(5, 5, kBlue));
+    atlas->update(0, 2, Image(5, 5, kGreen));
+    render();
+    EXPECT_EQ(pixel(12, 2), kBlue);
+    EXPECT_EQ(pixel(2, 15), kGreen);
+    EXPECT_EQ(pixel(12, 10), kRed);
+}
+
+TEST_F(RendererTest, EverythingComesBackAfterALostContext) {
+    addFile("quarters.png", quarters());
+    place(create<Sprite>("quarters.png"), {0, 0, 20, 20});
+    place(create<Sprite>(plain(kGreen)), {20, 0, 20, 20});
+    place(create<Sprite>(plain(kWhite)), {40, 0, 20, 20})->setShader(redLevel(1));
+    place(create<RenderTexture>(Size{}), {60, 0, 20, 20})->capture(create<ColorLayer>(kBlue, Size{20, 20}));
+    render();
+    const Image before = m_surface.read();
+    ASSERT_EQ(pixel(70, 10), kBlue);
+
+    m_surface.replaceContext();
+    render();
+    EXPECT_TRUE(std::ranges::equal(m_surface.read().bytes(), before.bytes()));
+}
+
+}  // namespace
+}  // namespace qan::test
