@@ -32,7 +32,9 @@ struct Bounds {
     float top = -kFar;
 
     bool empty() const { return !(left < right && bottom < top); }
-    bool overlaps(const Bounds& b) const { return left < b.right && b.left < right && bottom < b.top && b.bottom < top; }
+    bool overlaps(const Bounds& b) const {
+        return left < b.right && b.left < right && bottom < b.top && b.bottom < top;
+    }
     Bounds united(const Bounds& b) const {
         return {std::min(left, b.left), std::min(bottom, b.bottom), std::max(right, b.right), std::max(top, b.top)};
     }

@@ -10,8 +10,11 @@ namespace {
 
 /// With premultiplied colours, light of no alpha is simply added: additive shapes need no state of their own.
 Color vertexColor(Color color, BlendMode blend) {
-    const auto scaled = [&](std::uint8_t channel) { return static_cast<std::uint8_t>((channel * color.a + 127) / 255); };
-    return {scaled(color.r), scaled(color.g), scaled(color.b), blend == BlendMode::Additive ? std::uint8_t{0} : color.a};
+    const auto scaled = [&](std::uint8_t channel) {
+        return static_cast<std::uint8_t>((channel * color.a + 127) / 255);
+    };
+    return {scaled(color.r), scaled(color.g), scaled(color.b),
+            blend == BlendMode::Additive ? std::uint8_t{0} : color.a};
 }
 
 /// The size of a texture's pixel in texture coordinates.

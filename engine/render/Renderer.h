@@ -55,7 +55,7 @@ public:
     /// Gives the recording away, for a texture to show.
     std::unique_ptr<DrawList> takeRecording();
 
-    /// Draws the recording into `viewport` of the current context's surface, and blackens the rest.
+    /// Draws the recording into `viewport` of the current context's surface, and fills the rest with the background.
     void submit(const PixelRect& viewport);
     /// Reads back what was submitted, once GL has finished it.
     static Image readPixels(const PixelRect& area);

@@ -3,6 +3,7 @@
 #include "core/Clock.h"
 #include "core/Scheduler.h"
 #include "input/TouchDispatcher.h"
+#include "render/Renderer.h"
 #include "scene/Scene.h"
 #include "scene/Transition.h"
 
@@ -13,6 +14,8 @@ namespace {
 constexpr float kLongestStep = 0.25f;
 
 }  // namespace
+
+Director::Director() : m_renderer(std::make_unique<Renderer>()) {}
 
 Director::~Director() {
     if (m_running) m_running->onExit();
@@ -89,6 +92,17 @@ void Director::advanceTransition(float seconds) {
     m_transition = nullptr;
     m_outgoing = nullptr;
     TouchDispatcher::sharedInstance().setEnabled(true);
+}
+
+void Director::recordFrame() {
+    m_renderer->begin({windowSize(), Viewport::sharedInstance().pixelScale()});
+    record(*m_renderer);
+}
+
+void Director::submitFrame() {
+    const auto [origin, size] = Viewport::sharedInstance().pixelArea();
+    m_renderer->submit({static_cast<int>(origin.x), static_cast<int>(origin.y), static_cast<int>(size.width),
+                        static_cast<int>(size.height)});
 }
 
 void Director::record(Renderer& renderer) {

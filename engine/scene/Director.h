@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -18,6 +19,7 @@ class Transition;
 /// A scene that is covered leaves the stage and keeps its actions; one that is popped or replaced is cleaned up.
 class Director : public Singleton<Director> {
 public:
+    Director();
     ~Director();
 
     void pushScene(Scene* scene);
@@ -39,12 +41,21 @@ public:
     void step();
     /// Moves the game on: timers and actions, the change of scene, the autorelease pool.
     void step(float seconds);
-    /// Records what is on stage.
+
+    /// Records what is on stage as the frame to be shown. It needs no GL context.
+    void recordFrame();
+    /// Draws the recorded frame on the current GL context, between black borders where the surface has another shape.
+    void submitFrame();
+    /// Holds the frame's statistics, and is what to tell of a lost context. A context should outlive the director.
+    Renderer& renderer() { return *m_renderer; }
+    /// Records what is on stage into a recording that has been begun.
     void record(Renderer& renderer);
 
 private:
     void switchScene();
     void advanceTransition(float seconds);
+
+    std::unique_ptr<Renderer> m_renderer;
 
     std::vector<RefPtr<Scene>> m_stack;
     RefPtr<Scene> m_running;

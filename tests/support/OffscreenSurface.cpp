@@ -2,7 +2,9 @@
 
 #include <GLES2/gl2.h>
 #include <SDL.h>
+#include <dlfcn.h>
 #include <fmt/format.h>
+#include <link.h>
 
 #include <stdexcept>
 
@@ -23,6 +25,13 @@ namespace {
 
 void require(bool succeeded, const char* what) {
     if (!succeeded) throw std::runtime_error(fmt::format("Cannot {}: {}", what, SDL_GetError()));
+}
+
+/// The GL driver keeps tables in its globals, which would look like leaks once SDL had unloaded it.
+void keepLibrariesLoaded() {
+    for (const link_map* library = _r_debug.r_map; library; library = library->l_next) {
+        dlopen(library->l_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+    }
 }
 
 }  // namespace
@@ -54,6 +63,7 @@ OffscreenSurface::OffscreenSurface(int width, int height) : m_area{0, 0, width, 
     m_window = SDL_CreateWindow("Qan", 0, 0, width, height, SDL_WINDOW_OPENGL);
     require(m_window, "make an offscreen window");
     m_context = std::make_unique<Context>(m_window);
+    keepLibrariesLoaded();
 }
 
 OffscreenSurface::~OffscreenSurface() {

@@ -1,7 +1,7 @@
 #include "render/FrameCache.h"
 
-#include "core/Log.h"
 #include "support/DrawingTest.h"
+#include "support/Stage.h"
 
 namespace qan::test {
 namespace {
@@ -48,15 +48,12 @@ TEST_F(FrameCacheTest, ARemovedSheetIsForgottenButItsSpritesStillDraw) {
 }
 
 TEST_F(FrameCacheTest, AMissingOrBrokenPictureIsAnErrorUnlessItWasOnlyLookedFor) {
-    std::string errors;
-    const Subscription listener = log::listen([&](log::Level level, std::string_view line) {
-        if (level == log::Level::Error) errors += line;
-    });
+    LoggedErrors errors;
     EXPECT_FALSE(m_cache.find("nothing.png"));
-    EXPECT_EQ(errors, "");
+    EXPECT_TRUE(errors.take().empty());
     for (const char* name : {"nothing.png", "images/ui.plist"}) {
         EXPECT_FALSE(create<Sprite>(name));
-        EXPECT_THAT(errors, testing::HasSubstr(name));
+        EXPECT_THAT(errors.take(), testing::Contains(testing::HasSubstr(name)));
     }
 }
 

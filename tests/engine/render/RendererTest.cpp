@@ -1,10 +1,10 @@
 #include <random>
 
-#include "core/Log.h"
 #include "render/ShaderProgram.h"
 #include "scene/ColorLayer.h"
 #include "scene/RenderTexture.h"
 #include "support/DrawingTest.h"
+#include "support/Stage.h"
 
 namespace qan::test {
 namespace {
@@ -109,14 +109,13 @@ TEST_F(RendererTest, ShadersShareADrawCallOnlyWhenTheirUniformsAgree) {
 }
 
 TEST_F(RendererTest, ABrokenShaderIsReportedOnceAndDrawsPlainly) {
-    int errors = 0;
-    const Subscription listener = log::listen([&](log::Level level, auto) { errors += level == log::Level::Error; });
+    LoggedErrors errors;
     place(create<Sprite>(plain(kGreen)), {0, 0, 10, 10})->setShader(create<ShaderProgram>(""));
     render();
     EXPECT_EQ(pixel(5, 5), kGreen);
-    EXPECT_GT(std::exchange(errors, 0), 0);
+    EXPECT_FALSE(errors.take().empty());
     render();
-    EXPECT_EQ(errors, 0);
+    EXPECT_TRUE(errors.take().empty());
 }
 
 TEST_F(RendererTest, PatchesReachATextureThatIsAlreadyUploaded) {

@@ -7,6 +7,7 @@
 #include "scene/RadialTransition.h"
 #include "scene/Scene.h"
 #include "support/DrawingTest.h"
+#include "support/Stage.h"
 
 namespace qan::test {
 namespace {
@@ -17,10 +18,7 @@ protected:
     StageDrawingTest() {
         Viewport::sharedInstance().setSurfaceSize({100, 100});
         Viewport::sharedInstance().setDesignSize({100, 100}, ScalePolicy::ShowAll);
-        auto* scene = create<Scene>();
-        scene->addChild(m_root);
-        m_director.pushScene(scene);
-        m_director.step(0);
+        openStage().addChild(m_root);
     }
 
     void play(int tenthsOfASecond) {
@@ -39,11 +37,11 @@ protected:
 };
 
 TEST_F(StageDrawingTest, AWindowOfAnotherShapeIsScaledBetweenBlackBordersAndClipsFollowIt) {
-    Viewport::sharedInstance().setDesignSize({50, 25}, ScalePolicy::ShowAll);
-    place(create<ColorLayer>(kRed), {-100, -100, 300, 300});
+    Viewport::sharedInstance().setDesignSize({500, 250}, ScalePolicy::ShowAll);
+    place(create<ColorLayer>(kRed), {-999, -999, 3000, 3000});
     auto* clip = m_root->addChild(create<ClipNode>());
-    clip->SetClipSize({20, 20});
-    place(create<ColorLayer>(kGreen), {-100, -100, 300, 300}, clip);
+    clip->SetClipSize({200, 200});
+    place(create<ColorLayer>(kGreen), {-999, -999, 3000, 3000}, clip);
     play(0);
     EXPECT_EQ(pixel(10, 24), kBlack);
     EXPECT_EQ(pixel(10, 75), kBlack);
