@@ -5,6 +5,7 @@ import math
 import os
 import plistlib
 import re
+import sqlite3
 import subprocess
 import sys
 import tempfile
@@ -122,6 +123,23 @@ class BuilderTest(unittest.TestCase):
             half_second = samples[start:start + 4000]
             self.assertAlmostEqual(sum(a * b < 0 for a, b in zip(half_second, half_second[1:])), hertz, delta=5)
 
+    def test_rows_are_repeated_calculated_and_gathered_into_messages(self):
+        self.write("database/Exp.txt", "columns: level | exp | note\nset: note = at {{ exp }}\n1..2 | {{ level / 2 }} |\n")
+        self.write("database/Guide.txt", "columns: id\nmessage: qan.model.ModelGuide datas\n"
+                   "cells: id | refUI.size\n7 | 5:6\ncells: id | sentence\n8 |\n7 | a\\n\n")
+        self.write("database/Battle.txt", "columns: id\nmessage: qan.protocol.MsgBattleInit\ncells: id | fields\n"
+                   "1 | movies { round: 1 }\n1 | movies { round: 2 }\n")
+        self.build()
+        database = sqlite3.connect(self.out / "data.db")
+        self.addCleanup(database.close)
+
+        def rows(query):
+            return database.execute(f"SELECT * FROM {query}").fetchall()
+
+        self.assertEqual(rows("Exp"), [(1, 0.5, "at 0.5"), (2, 1.0, "at 1.0")])
+        self.assertEqual(rows("Guide WHERE id = '7'"), [(7, bytes.fromhex("0807 1a083a061a0408051006 1a042202610a"))])
+        self.assertEqual(rows("Battle"), [(1, bytes.fromhex("4a023801 4a023802"))])
+
     def test_a_bad_source_gives_one_line_that_names_it(self):
         self.write("art/broken.svg", "<svg")
         self.write("art/typo.svg", "\n\n" + SVG % "{{redd}}")
@@ -137,6 +155,11 @@ class BuilderTest(unittest.TestCase):
             ("texts/a.txt", "A = 1\nA = 2", "already defined"),
             ("sounds/a.snd", "\na.mp3 : bell C4 D4 / E4", "4 beats"),
             ("layouts/a.xml", "<a>\n</b>", "mismatched tag"),
+            ("database/A.txt", "columns: id | name\n1", "expected 2 cells"),
+            ("database/A.txt", "columns: id\n{{ level }}", "'level' is not defined"),
+            ("database/A.txt", "cells: id | stack\n1 | 1..2\ncolumns: id\nkey: id\nmessage: qan.model.ModelItem", "UNIQUE"),
+            ("database/A.txt", "cells: nmae\nx\nmessage: qan.model.ModelItem", "neither a column nor a field"),
+            ("database/A.txt", "cells: quality\n9\nmessage: qan.model.ModelItem", "QualityCfg"),
         ]:
             with self.subTest(text):
                 path = self.write(name, text)
