@@ -56,6 +56,25 @@ void TouchDispatcher::cancelAll() {
     for (const auto& [id, finger] : std::map(m_fingers)) dispatch(TouchPhase::Cancelled, finger.touch.location, id);
 }
 
+bool TouchDispatcher::handOver(const Touch& touch, TouchHandler& from, TouchHandler& to) {
+    const auto entryOf = [this](const TouchHandler& handler) {
+        const auto found = std::ranges::find(m_entries, &handler, &Entry::handler);
+        return found == m_entries.end() ? nullptr : *found;
+    };
+    const auto giver = entryOf(from);
+    const auto taker = entryOf(to);
+    if (!giver || !taker) return false;
+    const RefPtr<Ref> held = hold(&to);
+    if (std::ranges::count(taker->claimed, touch.id) == 0) {
+        if (!to.onTouchBegan({touch.id, touch.start, touch.start, touch.start})) return false;
+        taker->claimed.push_back(touch.id);
+    }
+    std::erase(giver->claimed, touch.id);
+    from.onTouchCancelled(touch);
+    if (taker->handler) to.onTouchMoved(touch);
+    return true;
+}
+
 void TouchDispatcher::dispatch(TouchPhase phase, std::span<const TouchPoint> points) {
     const bool lifts = phase == TouchPhase::Ended || phase == TouchPhase::Cancelled;
     if (!m_enabled && !lifts) return;

@@ -39,6 +39,9 @@ public:
     void dispatch(TouchPhase phase, Vec2 location, int id = 0);
     /// Cancels every touch that is down.
     void cancelAll();
+    /// Cancels a moving touch for the handler that claimed it, and lets another have it from where it started, as when
+    /// a press turns into a drag. False, and nothing changed, when the other is not registered or refuses it.
+    bool handOver(const Touch& touch, TouchHandler& from, TouchHandler& to);
 
 private:
     friend class TouchHandler;

@@ -1,0 +1,152 @@
+#include "support/WidgetTest.h"
+#include "text/BitmapLabel.h"
+#include "text/CharMapLabel.h"
+#include "text/TextLabel.h"
+
+namespace qan::test {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr const char* kUiFont = "fonts/Font_UI.fnt";
+constexpr const char* kLongText = "Feed your pets every day and they will grow strong enough for the arena.";
+
+class LabelTest : public WidgetTest {
+protected:
+    static bool encloses(const Rect& outer, const Rect& inner) {
+        constexpr float kOverhang = 3;
+        const Rect grown{outer.origin - Vec2(kOverhang, kOverhang),
+                         {outer.size.width + 2 * kOverhang, outer.size.height + 2 * kOverhang}};
+        return !inner.isEmpty() && grown.intersection(inner) == inner;
+    }
+};
+
+TEST_F(LabelTest, SizeIsRightAtOnceAndTheInkFillsIt) {
+    for (Label* label : std::vector<RefPtr<Label>>{create<TextLabel>("", 30), create<BitmapLabel>("", kUiFont)}) {
+        EXPECT_EQ(label->size(), Size());
+        put(label, {480, 320});
+        for (const char* text : {"Quiet gorge", "宠物", "bad \xFF\xE5 bytes", "two\nlines"}) {
+            label->setText(text);
+            const Rect box = label->worldBox();
+            const Rect ink = inkBox();
+            EXPECT_TRUE(encloses(box, ink)) << text;
+            EXPECT_GT(ink.size.width, box.size.width - 10) << text;
+            EXPECT_EQ(label->text(), text);
+        }
+        EXPECT_GT(label->measure("宠"), 1.5f * label->measure("?")) << "it must come from the fall-back face";
+        label->removeFromParent();
+    }
+}
+
+TEST_F(LabelTest, WrapsAndGrowsOrShrinksToStayInItsBox) {
+    auto* label = put(create<TextLabel>(kLongText, 24), {480, 320});
+    label->setBox({260, 0});
+    EXPECT_GT(label->lineCount(), 2);
+    EXPECT_EQ(label->size(), Size(260, label->lineCount() * label->lineHeight()));
+    EXPECT_EQ(label->fitScale(), 1);
+    EXPECT_TRUE(encloses(label->worldBox(), inkBox()));
+
+    label->setBox({260, 50});
+    EXPECT_TRUE(encloses(label->worldBox(), inkBox()));
+    EXPECT_GT(label->fitScale(), 0.5f);
+    label->setShrinkToFit(false);
+    EXPECT_FALSE(encloses(label->worldBox(), inkBox()));
+
+    label->setShrinkToFit(true);
+    label->setText("Leaderboard");
+    label->setBox({label->measure("Leaderboard") - 20, 100});
+    EXPECT_EQ(label->lineCount(), 1) << "a word shrinks rather than split";
+
+    label->setBox({});
+    label->setMaxWidth(100);
+    EXPECT_EQ(label->size().width, 100);
+    EXPECT_TRUE(encloses(label->worldBox(), inkBox()));
+    label->setText("Go");
+    EXPECT_EQ(label->fitScale(), 1);
+}
+
+TEST_F(LabelTest, AlignsInItsBox) {
+    auto* label = put(create<TextLabel>("HH", 20), {480, 320});
+    label->setBox({400, 200});
+    const Vec2 topLeft = inkBox().origin;
+    const Vec2 spare{400 - label->measure("HH"), label->lineHeight() - 200};
+    label->setAlignment(TextAlign::Center, VerticalAlign::Center);
+    EXPECT_LT((inkBox().origin - topLeft - spare / 2).length(), 1.5f);
+    label->setAlignment(TextAlign::Right, VerticalAlign::Bottom);
+    EXPECT_LT((inkBox().origin - topLeft - spare).length(), 1.5f);
+}
+
+TEST_F(LabelTest, OutlineAndShadowKeepTheirColoursAndFadeWithTheText) {
+    auto* label = put(create<TextLabel>("H", 80), {480, 320});
+    render();
+    label->setColor(kGreen);
+    const Rect letter = boxOf(kGreen);
+    label->setOutline(TextOutline{4, kRed});
+    label->setShadow(TextShadow{{20, -20}, kBlue});
+    const Rect outline = boxOf(kRed);
+    EXPECT_EQ(boxOf(kGreen), letter);
+    EXPECT_NEAR(outline.size.width, letter.size.width + 8, 1);
+    EXPECT_EQ(boxOf(kBlue).maxX(), outline.maxX() + 20);
+    label->setOpacity(0);
+    EXPECT_TRUE(inkBox().isEmpty());
+}
+
+TEST_F(LabelTest, IsAsSharpInALargeWindowAsTextOfThatSize) {
+    auto* label = put(create<TextLabel>("Sharp 宠", 48), {200, 200});
+    label->setAnchor({0, 1});
+    render();
+    const Image large = surface().read();
+
+    label->setFontSize(24);
+    label->setPosition({100.1f, 100.1f});
+    render();
+    Renderer renderer;
+    renderer.begin({kWindow * 0.5f, 2});
+    m_stage.visit(renderer, {});
+    renderer.submit({0, 0, large.width(), large.height()});
+    EXPECT_TRUE(std::ranges::equal(surface().read().bytes(), large.bytes()));
+}
+
+TEST_F(LabelTest, LabelsShareOneBatchAndOutliveAFullAtlas) {
+    auto* first = put(create<TextLabel>("first", 20), {100, 100});
+    const Rect ink = inkBox();
+    auto* second = put(create<TextLabel>("宠物 second", 40), {400, 300});
+    second->setOutline(TextOutline{});
+    EXPECT_EQ(render().drawCalls, 1);
+
+    second->setText("WM");
+    for (float size = 300; size < 310; ++size) {
+        second->setFontSize(size);
+        render();
+    }
+    EXPECT_GT(render().drawCalls, 1) << "the atlas should have filled up";
+    second->removeFromParent();
+    EXPECT_EQ(inkBox(), ink);
+    first->setColor({254, 254, 254});
+    EXPECT_NEAR(inkBox().size.width, ink.size.width, 1);
+}
+
+TEST_F(LabelTest, CharMapCutsCellsAndSpacesThem) {
+    const TempDir folder;
+    Image strip(20, 20, kRed);  // '0' red and '1' green above, '2' blue below
+    strip.paste(10, 0, Image(10, 10, kGreen));
+    strip.paste(0, 10, Image(10, 10, kBlue));
+    const std::string file = folder.path() / "digits.png";
+    ASSERT_TRUE(strip.savePng(file));
+
+    auto* label = put(create<CharMapLabel>("21-9", file, Size(10, 10), '0', -4), {100, 100});
+    EXPECT_EQ(label->size(), Size(28, 10));
+    EXPECT_EQ(boxOf(kBlue), Rect(100, 100, 6, 10));
+    EXPECT_EQ(boxOf(kGreen), Rect(106, 100, 10, 10));
+    EXPECT_EQ(inkBox(), Rect(100, 100, 16, 10));
+}
+
+TEST_F(LabelTest, BadFontsAreReportedOnce) {
+    EXPECT_EQ(create<BitmapLabel>("a", "fonts/text.ttf"), nullptr);
+    const Size standard = create<TextLabel>("text", 20)->size();
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(create<TextLabel>("text", 20, kUiFont)->size(), standard);
+    EXPECT_THAT(m_errors.take(), testing::ElementsAre(HasSubstr("text.ttf"), HasSubstr(kUiFont)));
+}
+
+}  // namespace
+}  // namespace qan::test
