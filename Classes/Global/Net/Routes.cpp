@@ -4,29 +4,26 @@
 #include "Net/Commands.h"
 #include "Net/NetEvents.h"
 #include "Net/QNSegmentDispatchCenter.h"
-#include "Net/QNService.h"
+#include "Net/Services/AccountServices.h"
+#include "Net/Services/LevelServices.h"
+#include "Net/Services/MissionServices.h"
+#include "Net/Services/NoticeServices.h"
+#include "Net/Services/PlayerServices.h"
+#include "Net/Services/TableServices.h"
 #include "PBAbattoir.pb.h"
-#include "PBAccountCenter.pb.h"
 #include "PBActivity.pb.h"
 #include "PBCampaign.pb.h"
-#include "PBChange.pb.h"
 #include "PBChat.pb.h"
 #include "PBCommon.pb.h"
 #include "PBDemonor.pb.h"
 #include "PBDragonBall.pb.h"
 #include "PBDragonSlay.pb.h"
-#include "PBEquip.pb.h"
 #include "PBEscort.pb.h"
 #include "PBFate.pb.h"
-#include "PBFormation.pb.h"
-#include "PBGameSetting.pb.h"
 #include "PBItem.pb.h"
 #include "PBLevel.pb.h"
-#include "PBMission.pb.h"
-#include "PBNotify.pb.h"
 #include "PBPet.pb.h"
 #include "PBPlayer.pb.h"
-#include "PBPosture.pb.h"
 #include "PBPrize.pb.h"
 #include "PBPvp.pb.h"
 #include "PBRankList.pb.h"
@@ -34,7 +31,7 @@
 #include "PBTalk.pb.h"
 #include "PBTrade.pb.h"
 #include "PBVersion.pb.h"
-#include "PBWeather.pb.h"
+#include "QNScreenHooks.h"
 
 namespace qan {
 namespace {
@@ -57,75 +54,75 @@ constexpr auto generic = service<QNSimpleService<Message>>;
 
 constexpr RouteRow kRoutes[] = {
     // The link itself and the server's notices.
-    {kNotifyPush, generic<MsgNotify>},
-    {kDialogPush, generic<MsgDialogPush>},
-    {kNotEnoughDiamondPush, nullptr},
+    {kNotifyPush, service<QNNotifyService>},
+    {kDialogPush, service<QNDialogService>},
+    {kNotEnoughDiamondPush, service<QNNotEnoughDiamondService>},
 
     // Version, account and entering the game.
     {kVersionCheckReply, generic<MsgVersionCheckResponse>},
-    {kAccountLoginReply, generic<MsgLoginResponse>},
-    {kRegistAccountReply, generic<MsgRegistResponse>},
-    {kBindAccountReply, generic<MsgBindAccountResponse>},
-    {kServerListReply, nullptr},
-    {kLoginGameReply, generic<MsgLoginGameResponse>},
-    {kRandomNameReply, generic<MsgRandomNameRespose>},
-    {kCreatePlayerReply, generic<MsgCreatePlayerResponse>},
-    {kPlayerLoginReply, generic<MsgPlayerLoginResponse>},
+    {kAccountLoginReply, service<QNAccountCenterService>},
+    {kRegistAccountReply, service<QNRegistService>},
+    {kBindAccountReply, service<QNBindService>},
+    {kServerListReply, service<QNIPDService>},
+    {kLoginGameReply, service<QNUserLoginService>},
+    {kRandomNameReply, service<QNRandomRoleNameService>},
+    {kCreatePlayerReply, service<QNUserCreatePlayerService>},
+    {kPlayerLoginReply, service<QNPlayerService>},
 
     // The player and the town.
-    {kSyncChangePush, generic<PBSyncChange>, kDataChangePushEvent},
-    {kGameSettingPush, generic<GameSettingData>},
+    {kSyncChangePush, service<QNSyncChangeService>, kDataChangePushEvent},
+    {kGameSettingPush, service<QNGameSettingService>},
     {kFunctionOpenPush, generic<FunctionOpenData>, kOpenFuncPushEvent},
     {kBadgePush, generic<PBBadgePush>, kBadageChangePush},
-    {kWeatherPush, generic<WeatherData>, kWeatherChangeEvent},
+    {kWeatherPush, service<QNWeatherService>, kWeatherChangeEvent},
     {kTalkStoryPush, generic<TalkStory>},
     {kLookPlayerReply, generic<MsgPlayerLoginResponse>},
     {kPopulationBuyReply, generic<MsgPopulationBuyResponse>},
 
     // Levels.
-    {kLevelListReply, generic<MsgLevelListResponse>},
-    {kEnterInstReply, generic<MsgEnterInstResponse>},
+    {kLevelListReply, service<QNLevelListService>},
+    {kEnterInstReply, service<QNProgressService>},
     {kGridEventReply, generic<MsgGridEventResponse>},
     {kLevelAcceptPrizeReply, generic<MsgLevelAcceptPrizeResponse>},
     {kLevelSwipeReply, generic<MsgLevelSwipeResponse>},
-    {kInstPassedPush, generic<InstPassed>},
-    {kLevelOpenPush, generic<LevelOpen>, kLevelOpenPushEvent},
-    {kLevelPrizePush, generic<LevelPrizeData>},
+    {kInstPassedPush, service<QNInstPassService>},
+    {kLevelOpenPush, service<QNLevelOpenService>, kLevelOpenPushEvent},
+    {kLevelPrizePush, service<QNEvaluateUpdateService>},
 
     // Missions.
-    {kMissionFinishReply, generic<MissionFinishResponse>},
-    {kNewMissionPush, generic<NewMissionPush>, kMissionStateChangeEvent},
-    {kMissionProgressPush, generic<SyncMissionProgress>, kMissionStateChangeEvent},
+    {kMissionFinishReply, service<QNMissionFinishService>},
+    {kNewMissionPush, service<QNNewMissionService>, kMissionStateChangeEvent},
+    {kMissionProgressPush, service<QNSyncMissionProgressService>, kMissionStateChangeEvent},
 
     // Pets.
-    {kPetSwallowReply, generic<PBPetSwallowResponse>},
-    {kPetEvolutionReply, generic<PBPetEvolutionResponse>},
+    {kPetSwallowReply, service<QNPetSwallowResponseService>},
+    {kPetEvolutionReply, service<QNPetEvolveResponseService>},
     {kPetSummonReply, generic<MsgPetSummonResponse>},
-    {kPetBornReply, nullptr},
-    {kPetBornConfigPush, nullptr},
-    {kPetSwallowConfigPush, generic<PBPetSwallowConfig>},
-    {kPetEvolutionConfigPush, generic<PBPetEvolutionConfig>},
-    {kPetSummonConfigPush, generic<PBPetSummonConfig>},
+    {kPetBornReply, service<QNPetBornResponseService>},
+    {kPetBornConfigPush, service<QNPetBornConfigService>},
+    {kPetSwallowConfigPush, service<QNPetSwallowConfigService>},
+    {kPetEvolutionConfigPush, service<QNPetEvolveConifgService>},
+    {kPetSummonConfigPush, service<QNSummonConfigService>},
 
     // Formation, postures and talents.
-    {kSetFormationReply, generic<MsgFormationResponse>},
-    {kPostureSetReply, generic<MsgPostureSetResponse>},
+    {kSetFormationReply, service<QNFormationService>},
+    {kPostureSetReply, service<QNPostureService>},
     {kTalentLvlUpReply, generic<MsgTalentLvlUpResponse>},
     {kTalentPointCleanReply, generic<MsgTalentPointCleanResponse>},
-    {kPostureOpenPush, generic<MsgPostureOpenPush>},
-    {kFetterPush, generic<PBFormationFetterPush>, kFetterPushEvent},
+    {kPostureOpenPush, service<QNPostureOpenService>},
+    {kFetterPush, service<QNFetterPushService>, kFetterPushEvent},
 
     // Items and equipment.
-    {kEquipItemReply, nullptr},
-    {kUnEquipItemReply, nullptr},
-    {kEquipUpgradeInfoReply, generic<PBEquipUpgradeInfoResponse>},
-    {kEquipUpgradeReply, generic<PBEquipUpgradeResponse>},
-    {kSyntheticInfoReply, generic<PBSyntheticInfoResponse>},
-    {kSyntheticReply, generic<PBSyntheticResponse>},
+    {kEquipItemReply, service<QNEquipItemService>},
+    {kUnEquipItemReply, service<QNUnEquipItemService>},
+    {kEquipUpgradeInfoReply, service<QNEquipUpgradeInfoService>},
+    {kEquipUpgradeReply, service<QNEquipUpgradeService>},
+    {kSyntheticInfoReply, service<QNEquipSyntheticInfoService>},
+    {kSyntheticReply, service<QNEquipSyntheticService>},
     {kItemViewReply, generic<MsgItemViewResponse>},
     {kUseItemReply, generic<MsgUseItemResponse>},
-    {kExpandItemBagReply, generic<MsgExpandItemBagResponse>},
-    {kUpdateEquipPush, generic<UpdateEquipOnBodyPush>},
+    {kExpandItemBagReply, service<QNExpandBagService>},
+    {kUpdateEquipPush, service<QNUpdateEquipService>},
 
     // Fates.
     {kHuntFateInitReply, generic<MsgHuntFateInitResponse>},
@@ -180,7 +177,7 @@ constexpr RouteRow kRoutes[] = {
     {kDragonBallSecondReply, generic<MsgDragonBallResponse>},
 
     // Chat and mail.
-    {kChatPush, generic<MsgChatPush>, kMessagePushEvent},
+    {kChatPush, service<QNChatMessageService>, kMessagePushEvent},
 
     // Prizes and activities.
     {kSigninReply, generic<MsgSigninResponse>},
@@ -191,25 +188,31 @@ constexpr RouteRow kRoutes[] = {
     {kCampaignOpenReply, generic<MsgCampaignOpenResponse>},
     {kCampaignAwardReply, generic<MsgCampaignAwardResponse>},
     {kExchangeCodeReply, generic<MsgExchangeCodeResponse>},
-    {kSigninPush, generic<PBSigninPush>},
-    {kOnlinePrizePush, generic<MsgPrizeEverydayPush>},
-    {kPrizeListPush, generic<SyncPrizeListPush>},
-    {kCampaignListPush, generic<MsgCampaignListPush>},
+    {kSigninPush, service<QNSigninPushService>},
+    {kOnlinePrizePush, service<QNOnlinePrizePushService>},
+    {kPrizeListPush, service<QNSyncPrizeService>},
+    {kCampaignListPush, service<QNCampaignPushService>},
 
     // Shops and payment.
     {kShopListReply, generic<MsgShopListResponse>},
     {kPaymentOrderReply, generic<MsgPaymentOrderResponse>},
     {kSimulateChargeReply, generic<MsgSimulateChargeResponse>},
-    {kChargeResultPush, generic<MsgChargeResultNotify>, kTradeResultEvent},
-    {kChargePrizePush, generic<PBChargePrizePush>, kChargePrizePushEvent},
-    {kChargeListPush, generic<PBChargeListPush>},
+    {kChargeResultPush, service<QNChargeResultService>, kTradeResultEvent},
+    {kChargePrizePush, service<QNChargePrizeService>, kChargePrizePushEvent},
+    {kChargeListPush, service<QNChargeListService>},
 };
+
+Sender currentSender() {
+    const QNLoginState& login = dataManager().login();
+    return {login.getLoginID(), login.getCurrentServerModule()};
+}
 
 }  // namespace
 
 void QNSegmentDispatchCenter::registerDefaultService() {
+    setHost({.sender = currentSender, .hideNetworkLoading = [] { screenHooks().hideNetworkLoading(); }});
     for (const RouteRow& row : kRoutes) {
-        registerService(row.command, row.makeService ? row.makeService() : nullptr, row.broadcast);
+        registerService(row.command, row.makeService(), row.broadcast);
     }
 }
 

@@ -1,0 +1,44 @@
+#include "Data/QNDataManager.h"
+
+#include "Bridges/ThirdPartySdk.h"
+#include "Localize/Text.h"
+#include "Net/QNHeatBeating.h"
+#include "Net/QNSegmentDispatchCenter.h"
+#include "Net/XSocketThread.h"
+#include "PBPlayer.pb.h"
+#include "QNFeatureHooks.h"
+#include "QNScreenHooks.h"
+#include "Settings/QNSettingManager.h"
+#include "core/Log.h"
+
+namespace qan {
+
+std::string QNDataManager::replacePlayerNameSymbol(std::string line) const {
+    constexpr std::string_view kSymbol = "%player";
+    size_t at = line.find(kSymbol);
+    if (at == std::string::npos) return line;
+
+    const std::string name = m_player.hasSnapshot() ? m_player.snapshot().name() : text("Common.MaleName");
+    for (; at != std::string::npos; at = line.find(kSymbol, at + name.size())) line.replace(at, kSymbol.size(), name);
+    return line;
+}
+
+void QNDataManager::logout() {
+    purge();
+    if (!sharedInstance().database().initSqlite()) log::warn("the database could not be opened again");
+
+    QNSegmentDispatchCenter::sharedInstance().clearEvent();
+    QNHeatBeating::purge();
+    XSocketThread::purge();
+
+    screenHooks().removePopLayer();
+    QNSettingManager::sharedInstance().setIsAutoLogin(false);
+    ThirdPartySdk& sdk = ThirdPartySdk::sharedInstance();
+    sdk.setLoggedIn(false);
+    sdk.logout();
+    featureHooks().returnToLogin();
+    // The new scene may have woken the publisher's account, which must end up signed out.
+    sdk.logout();
+}
+
+}  // namespace qan

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <string>
+
+#include "Data/QNDatabase.h"
+#include "Data/QNFunctionDef.h"
+#include "Data/QNLevelProgress.h"
+#include "Data/QNLoginState.h"
+#include "Data/QNOnlinePrize.h"
+#include "Data/QNPlayerData.h"
+#include "Data/QNPushedData.h"
+#include "core/Singleton.h"
+
+namespace qan {
+
+/// Owns everything that lasts for one login. Logging out replaces it, so keep no reference to it or to its parts.
+///
+///     const int coins = playerData().snapshot().money();
+///     if (const auto setting = dataManager().pushed().setting) ...
+class QNDataManager : public Singleton<QNDataManager> {
+public:
+    /// Closed until the entry flow has checked the file and opened it.
+    QNDatabase& database() { return m_database; }
+    QNLoginState& login() { return m_login; }
+    QNPlayerData& player() { return m_player; }
+    QNLevelProgress& levels() { return m_levels; }
+    QNPushedData& pushed() { return m_pushed; }
+    QNOnlinePrize& onlinePrize() { return m_onlinePrize; }
+
+    bool isFunctionOpen(QNFunctionDef function) const { return m_player.checkFunctionOpen(function); }
+    /// Puts the player's name in the place of every "%player".
+    std::string replacePlayerNameSymbol(std::string line) const;
+
+    /// Forgets the login, closes the link and returns to the login scene.
+    static void logout();
+
+private:
+    QNDatabase m_database;
+    QNLoginState m_login;
+    QNPlayerData m_player{m_database};
+    QNLevelProgress m_levels;
+    QNPushedData m_pushed;
+    QNOnlinePrize m_onlinePrize;
+};
+
+inline QNDataManager& dataManager() {
+    return QNDataManager::sharedInstance();
+}
+
+inline QNPlayerData& playerData() {
+    return dataManager().player();
+}
+
+inline const QNDatabase& staticData() {
+    return dataManager().database();
+}
+
+}  // namespace qan

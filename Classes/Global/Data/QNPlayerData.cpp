@@ -1,0 +1,252 @@
+#include "Data/QNPlayerData.h"
+
+#include "Data/QNArithmetic.h"
+#include "Data/QNAttributes.h"
+#include "Data/QNDatabase.h"
+#include "Data/QNLists.h"
+#include "Data/QNUnitCodes.h"
+#include "ModelPet.pb.h"
+#include "PBCampaign.pb.h"
+#include "PBChange.pb.h"
+#include "PBChat.pb.h"
+#include "PBFormation.pb.h"
+#include "PBPlayer.pb.h"
+
+#include <algorithm>
+#include <array>
+
+namespace qan {
+
+using namespace protocol;
+
+namespace {
+
+constexpr int kDefaultPetFigure = 1;
+
+/// The charge that earns the prize of each tier. The last tier repeats.
+constexpr std::array kChargePrizeAmounts{1, 10000, 100000, 100000};
+constexpr int kFirstRepeatingChargeTier = 2;
+
+template <class Predicate>
+std::vector<int> idsOfPets(const MessageList<PetData>& pets, Predicate matches) {
+    std::vector<int> ids;
+    for (const PetData& pet : pets) {
+        if (matches(pet)) ids.push_back(pet.id());
+    }
+    return ids;
+}
+
+const FormationData& fightingFormation(const MsgPlayerLoginResponse& snapshot) {
+    return snapshot.formations().empty() ? FormationData::default_instance() : snapshot.formations(0);
+}
+
+}  // namespace
+
+QNPlayerData::QNPlayerData(const QNDatabase& database)
+    : m_database(database), m_loginResponse(std::make_unique<MsgPlayerLoginResponse>()) {}
+
+QNPlayerData::~QNPlayerData() = default;
+
+void QNPlayerData::initWithData(MsgPlayerLoginResponse snapshot) {
+    *m_loginResponse = std::move(snapshot);
+    m_hasSnapshot = true;
+    m_messages.clear();
+    m_prizes.clear();
+    m_dietChecks.clear();
+    for (ItemData& item : *m_loginResponse->mutable_bagitems()) noteItemGained(item);
+}
+
+const MessageList<MissionData>& QNPlayerData::getPtrMissionData() const {
+    return snapshot().missions();
+}
+
+MissionData* QNPlayerData::getPtrMission(int id) {
+    return findById(*m_loginResponse->mutable_missions(), id);
+}
+
+const MissionData* QNPlayerData::getMainMission() const {
+    for (const MissionData& mission : snapshot().missions()) {
+        if (mission.missiontype() == MISSION_MAIN) return &mission;
+    }
+    return nullptr;
+}
+
+void QNPlayerData::missionFinished(int id) {
+    eraseById(*m_loginResponse->mutable_missions(), id);
+}
+
+void QNPlayerData::addMissions(const NewMissionPush& push) {
+    if (!m_hasSnapshot) return;
+    for (const MissionData& mission : push.missions()) {
+        MissionData* held = getPtrMission(mission.id());
+        if (!held) held = m_loginResponse->add_missions();
+        *held = mission;
+    }
+}
+
+PetData* QNPlayerData::getPetData(int id) {
+    return elementAt(*m_loginResponse->mutable_petdata(), getPetIndex(id));
+}
+
+const PetData* QNPlayerData::getPetData(int id) const {
+    return elementAt(snapshot().petdata(), getPetIndex(id));
+}
+
+int QNPlayerData::getPetIndex(int id) const {
+    return isPetId(id) ? indexOfId(snapshot().petdata(), id) : -1;
+}
+
+std::vector<int> QNPlayerData::getPetsOfType(int dataId) const {
+    return idsOfPets(snapshot().petdata(), [&](const PetData& pet) { return pet.dataid() == dataId; });
+}
+
+std::vector<int> QNPlayerData::getPetsOfType(int dataId, int quality, int star, int excludedId) const {
+    return idsOfPets(snapshot().petdata(), [&](const PetData& pet) {
+        return pet.dataid() == dataId && pet.quality() == quality && pet.star() == star && pet.id() != excludedId;
+    });
+}
+
+int QNPlayerData::getCountOfPetType(int dataId) const {
+    return static_cast<int>(getPetsOfType(dataId).size());
+}
+
+int QNPlayerData::getCountOfPetType(int dataId, int quality, int star, int excludedId) const {
+    return static_cast<int>(getPetsOfType(dataId, quality, star, excludedId).size());
+}
+
+int QNPlayerData::getPetCCBid(int id) const {
+    if (!isPetId(id)) return id;
+    const PetData* pet = getPetData(id);
+    const auto* info = pet ? m_database.selectPetInfo(pet->dataid(), pet->quality()) : nullptr;
+    return info ? info->ccbid() : kDefaultPetFigure;
+}
+
+void QNPlayerData::addNewPet(const PetData& pet) {
+    if (m_hasSnapshot) *m_loginResponse->add_petdata() = pet;
+}
+
+int QNPlayerData::getFormationSlot(int index) const {
+    const int* slot = elementAt(fightingFormation(snapshot()).petid(), index);
+    return slot ? *slot : kSlotLocked;
+}
+
+bool QNPlayerData::writeFormationSlot(int index, int value) {
+    if (!hasIndex(fightingFormation(snapshot()).petid(), index)) return false;
+    m_loginResponse->mutable_formations(0)->set_petid(index, value);
+    return true;
+}
+
+void QNPlayerData::setFormation(int index, int value) {
+    if (!writeFormationSlot(index, value)) return;
+    if (PetData* pet = getPetData(value)) pet->set_onbattle(true);
+}
+
+int QNPlayerData::getUnlockLevel(int index) const {
+    const int* level = elementAt(snapshot().formationmodel().level(), index);
+    return level ? *level : 0;
+}
+
+int QNPlayerData::getOnbattleUnitCount() const {
+    if (!m_hasSnapshot) return 0;
+    const auto pets = std::ranges::count_if(fightingFormation(snapshot()).petid(), isPetId);
+    return 1 + static_cast<int>(pets);
+}
+
+int QNPlayerData::sumOverFormation(int index, uint8_t property) const {
+    const FormationData* formation = elementAt(snapshot().formations(), index);
+    if (!formation) return 0;
+    int sum = 0;
+    for (const int code : formation->petid()) {
+        if (code == kSlotHero) {
+            sum = addClamped(sum, getPropValue(snapshot().attrs(), property));
+        } else if (const PetData* pet = getPetData(code)) {
+            sum = addClamped(sum, getPropValue(pet->attrs(), property));
+        }
+    }
+    return sum;
+}
+
+int QNPlayerData::sumOverFormations(uint8_t property) const {
+    int sum = 0;
+    for (int index = 0; index < snapshot().formations_size(); ++index) {
+        sum = addClamped(sum, sumOverFormation(index, property));
+    }
+    return sum;
+}
+
+int QNPlayerData::getFormationPower(int index) const {
+    return sumOverFormation(index, kPropFightPower);
+}
+
+int QNPlayerData::getFormationSpeed(int index) const {
+    return sumOverFormation(index, kPropActionSpeed);
+}
+
+int QNPlayerData::getSumPower() const {
+    return sumOverFormations(kPropFightPower);
+}
+
+int QNPlayerData::getSumSpeed() const {
+    return sumOverFormations(kPropActionSpeed);
+}
+
+int QNPlayerData::getCurrentPosture() const {
+    int id = 0;
+    for (const PostureData& posture : snapshot().posturedata()) {
+        if (posture.current()) id = posture.id();
+    }
+    return id;
+}
+
+PostureData* QNPlayerData::getPosture(int id) {
+    return findById(*m_loginResponse->mutable_posturedata(), id);
+}
+
+TalentData* QNPlayerData::getPostureSuperTalent(int postureId, int talentId) {
+    PostureData* posture = getPosture(postureId);
+    return posture ? findById(*posture->mutable_supertalent(), talentId) : nullptr;
+}
+
+bool QNPlayerData::checkFunctionOpen(int functionId) const {
+    const auto& open = snapshot().openfunction().functionid();
+    return std::ranges::find(open, functionId) != open.end();
+}
+
+bool QNPlayerData::canGetPrize(const MsgCampaignOpenResponse* campaign) {
+    if (!campaign) return false;
+    const auto isUntaken = [](const PBCampaignAwardData& award) {
+        return award.operate() == 0 || award.operate() == 1;
+    };
+    return std::any_of(campaign->awards().begin(), campaign->awards().end(), isUntaken);
+}
+
+int QNPlayerData::getChargePrizeIdx() const {
+    const auto lastTier = kChargePrizeAmounts.end() - 1;
+    const auto tier = std::upper_bound(kChargePrizeAmounts.begin(), lastTier, snapshot().chargeprizegotamt());
+    return static_cast<int>(tier - kChargePrizeAmounts.begin());
+}
+
+int QNPlayerData::getChargePrizeAmt() const {
+    return kChargePrizeAmounts[getChargePrizeIdx()];
+}
+
+bool QNPlayerData::getChargePrizeState() const {
+    if (snapshot().currencycharge() <= 0) return false;
+    int64_t charged = snapshot().totalcharge();
+    if (getChargePrizeIdx() >= kFirstRepeatingChargeTier) charged -= snapshot().chargeprizegotamt();
+    return charged >= getChargePrizeAmt();
+}
+
+void QNPlayerData::addNewMessage(const MsgChatPush& message) {
+    if (m_hasSnapshot) m_messages.push_back(message);
+}
+
+void QNPlayerData::setPrizes(const MessageList<PBPlayerPrize>& prizes) {
+    if (m_hasSnapshot) m_prizes.assign(prizes.begin(), prizes.end());
+}
+
+void QNPlayerData::setFetters(const PBFormationFetterPush& fetters) {
+    m_fetters = std::make_unique<PBFormationFetterPush>(fetters);
+}
+
+}  // namespace qan

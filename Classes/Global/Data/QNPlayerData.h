@@ -1,0 +1,180 @@
+#pragma once
+
+#include "PBForward.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace qan {
+
+class QNDatabase;
+struct QNEquipInfoData;
+struct QNFateInfoData;
+
+/// The most stamina (aule) that a player can hold for the boss raid.
+constexpr int kMaxAuliNum = 12;
+
+/// The `state` of a mission that is done and waits to be handed in.
+constexpr int kMissionStateFinished = 3;
+
+/// The logged-in player: the snapshot that the server sends at login, kept current by its pushes.
+///
+/// Before the login the snapshot is empty: look-ups find nothing and changes are skipped. A pointer that a look-up
+/// gives lasts only until the next push, so keep the id or a copy.
+class QNPlayerData {
+public:
+    explicit QNPlayerData(const QNDatabase& database);
+    ~QNPlayerData();
+
+    /// Takes a new snapshot, and forgets the mail and prizes of the previous one.
+    void initWithData(protocol::MsgPlayerLoginResponse snapshot);
+    bool hasSnapshot() const { return m_hasSnapshot; }
+    const protocol::MsgPlayerLoginResponse& snapshot() const { return *m_loginResponse; }
+    /// For changing the snapshot in place; null before the login.
+    protocol::MsgPlayerLoginResponse* mutableSnapshot() { return m_hasSnapshot ? m_loginResponse.get() : nullptr; }
+
+    // The two halves of a state-change push.
+    void syncDataChange(const protocol::SyncDataChange& change);
+    void syncAttrChange(const MessageList<protocol::SyncAttrChange>& changes);
+
+    // Missions.
+    const MessageList<protocol::MissionData>& getPtrMissionData() const;
+    protocol::MissionData* getPtrMission(int id);
+    const protocol::MissionData* getMainMission() const;
+    void missionFinished(int id);
+    /// Appends the missions; one that is already held is replaced where it stands.
+    void addMissions(const protocol::NewMissionPush& push);
+
+    // Pets.
+    protocol::PetData* getPetData(int id);
+    const protocol::PetData* getPetData(int id) const;
+    int getPetIndex(int id) const;
+    std::vector<int> getPetsOfType(int dataId) const;
+    std::vector<int> getPetsOfType(int dataId, int quality, int star, int excludedId) const;
+    int getCountOfPetType(int dataId) const;
+    int getCountOfPetType(int dataId, int quality, int star, int excludedId) const;
+    /// The number of the pet's figure. A slot code comes back unchanged.
+    int getPetCCBid(int id) const;
+    void addNewPet(const protocol::PetData& pet);
+
+    // Items, equipment and fates. An owner is a pet id or `kOwnerHero`.
+    const protocol::ItemData* getItem(int id) const;
+    int getItemIndex(int id) const;
+    /// Looks in the bag, on the hero and on every pet.
+    protocol::ItemData* getEquip(int id);
+    /// The record in that slot, blank when nothing is worn there; null when there is no such owner or slot.
+    protocol::ItemData* getEquipSlot(int ownerId, int slot);
+    int getEquipPartsInBagCount(int part) const;
+    const protocol::PBFateData* getFate(int id) const;
+    int getFateIndex(int id) const;
+    void loadPetEquipt(int ownerId, int itemId, int slot);
+    void unloadPetEquipt(int ownerId, int slot);
+    void loadPetFate(int ownerId, int fateId, int slot);
+    void unloadPetFate(int ownerId, int slot);
+    /// Every piece for that part of the body: the owner's own, what the others wear, then the bag's.
+    std::vector<QNEquipInfoData> getEquipParts(int ownerId, int part) const;
+    /// Every fate, in the same order.
+    std::vector<QNFateInfoData> geFateParts(int ownerId) const;
+
+    // Formations and postures.
+    /// The slot code in that slot of the fighting formation; locked when there is no such slot.
+    int getFormationSlot(int index) const;
+    void setFormation(int index, int value);
+    int getUnlockLevel(int index) const;
+    int getOnbattleUnitCount() const;
+    int getFormationPower(int index) const;
+    int getFormationSpeed(int index) const;
+    int getSumPower() const;
+    int getSumSpeed() const;
+    int getCurrentPosture() const;
+    protocol::PostureData* getPosture(int id);
+    protocol::TalentData* getPostureSuperTalent(int postureId, int talentId);
+
+    bool checkFunctionOpen(int functionId) const;
+    /// Whether the campaign has an award that is still to be taken.
+    static bool canGetPrize(const protocol::MsgCampaignOpenResponse* campaign);
+
+    // The charge prizes come in tiers.
+    int getChargePrizeIdx() const;
+    int getChargePrizeAmt() const;
+    /// Whether the prize of the current tier can be taken.
+    bool getChargePrizeState() const;
+
+    // Mail, waiting prizes and bonds.
+    std::vector<protocol::MsgChatPush>& getMessages() { return m_messages; }
+    void addNewMessage(const protocol::MsgChatPush& message);
+    const std::vector<protocol::PBPlayerPrize>& getPrizes() const { return m_prizes; }
+    void setPrizes(const MessageList<protocol::PBPlayerPrize>& prizes);
+    /// Null before the first push.
+    const protocol::PBFormationFetterPush* getFetters() const { return m_fetters.get(); }
+    void setFetters(const protocol::PBFormationFetterPush& fetters);
+
+    // What one screen or service leaves for another to show.
+    bool getNeedPopMission() const { return m_needPopMission; }
+    void setNeedPopMission(bool need) { m_needPopMission = need; }
+    int getBattleSpeed() const { return m_battleSpeed; }
+    void setBattleSpeed(int speed) { m_battleSpeed = speed; }
+    bool getUpdatePosture() const { return m_updatePosture; }
+    void setUpdatePosture(bool changed) { m_updatePosture = changed; }
+    bool getIsLevelUp() const { return m_isLevelUp; }
+    void setIsLevelUp(bool levelUp) { m_isLevelUp = levelUp; }
+    bool getIsPetLevelUp() const { return m_isPetLevelUp; }
+    void setIsPetLevelUp(bool levelUp) { m_isPetLevelUp = levelUp; }
+    bool getPlayObtainSound() const { return m_playObtainSound; }
+    void setPlayObtainSound(bool play) { m_playObtainSound = play; }
+    bool getPoped7Prize() const { return m_poped7Prize; }
+    void setPoped7Prize(bool shown) { m_poped7Prize = shown; }
+    /// When the next point of boss-raid stamina comes back, in seconds since the epoch.
+    int64_t getAoliRestoreTime() const { return m_aoliRestoreTime; }
+    void setAoliRestoreTime(int64_t time) { m_aoliRestoreTime = time; }
+    bool getNewEvil() const { return m_newEvil; }
+    void setNewEvil(bool waiting) { m_newEvil = waiting; }
+
+private:
+    // Equipment carries `canSynthetic` while the bag holds a drawing for its model.
+    void noteItemGained(protocol::ItemData& item);
+    void noteItemLost(const protocol::ItemData& item);
+    void addDietCheck(int equipModelId);
+    void removeDietCheck(int equipModelId);
+    void addEquipCheck(protocol::ItemData& item) const;
+    void markAllEquipsCanUp(int equipModelId, bool flag);
+
+    std::vector<MessageList<protocol::ItemData>*> allItemLists();
+    protocol::PBFateData* getFateSlot(int ownerId, int slot);
+    bool isEquipPart(const protocol::ItemData& item, int part) const;
+
+    bool writeFormationSlot(int index, int value);
+    int sumOverFormation(int index, uint8_t property) const;
+    int sumOverFormations(uint8_t property) const;
+
+    void syncItems(const protocol::SyncDataChange& change);
+    void syncPets(const protocol::SyncDataChange& change);
+    void syncFates(const protocol::SyncDataChange& change);
+    void syncWornGear(const protocol::SyncDataChange& change);
+    void syncNumber(const protocol::PBAttribute& entry, const protocol::SyncDataChange& change);
+    void syncHero(const protocol::SyncAttrChange& change);
+    void syncPet(protocol::PetData& pet, const protocol::SyncAttrChange& change);
+    void playSyncSound(const char* file) const;
+
+    const QNDatabase& m_database;
+    std::unique_ptr<protocol::MsgPlayerLoginResponse> m_loginResponse;
+    bool m_hasSnapshot = false;
+    std::map<int, int> m_dietChecks;  ///< Equipment model id to the number of its drawings in the bag.
+    std::vector<protocol::MsgChatPush> m_messages;
+    std::vector<protocol::PBPlayerPrize> m_prizes;
+    std::unique_ptr<protocol::PBFormationFetterPush> m_fetters;
+
+    bool m_needPopMission = false;
+    int m_battleSpeed = 1;
+    bool m_updatePosture = false;
+    bool m_isLevelUp = false;
+    bool m_isPetLevelUp = false;
+    bool m_playObtainSound = true;
+    bool m_poped7Prize = false;
+    int64_t m_aoliRestoreTime = 0;
+    bool m_newEvil = false;
+};
+
+}  // namespace qan

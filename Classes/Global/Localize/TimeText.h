@@ -1,0 +1,12 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace qan {
+
+/// A duration in words, such as "1h0m5s". Parts that are zero are left out at either end, but for the minutes before
+/// seconds.
+std::string convertTimeStr(int64_t seconds);
+
+}  // namespace qan

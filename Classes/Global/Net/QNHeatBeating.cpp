@@ -1,0 +1,15 @@
+#include "Net/QNHeatBeating.h"
+
+#include "Net/Request.h"
+
+namespace qan {
+namespace {
+
+constexpr float kHeartbeatSeconds = 10;
+
+}  // namespace
+
+QNHeatBeating::QNHeatBeating()
+    : m_timer(Scheduler::sharedInstance().every(kHeartbeatSeconds, [](float) { sendNoResponse(kHeartbeat); })) {}
+
+}  // namespace qan
