@@ -35,9 +35,18 @@ bool openDevice() {
     return false;
 }
 
+Mix_Chunk* decodeEffect(const char* path) {
+    // Left to the library, the stream would stay open when the file is of no known format.
+    SDL_RWops* stream = SDL_RWFromFile(path, "rb");
+    if (!stream) return nullptr;
+    Mix_Chunk* effect = Mix_LoadWAV_RW(stream, SDL_FALSE);
+    SDL_RWclose(stream);
+    return effect;
+}
+
 /// `cache` is null without a device.
 template <typename Sound>
-bool load(Cache<Sound>* cache, const std::string& file, Sound* (*decode)(SDL_RWops*, int)) {
+bool load(Cache<Sound>* cache, const std::string& file, Sound* (*decode)(const char*)) {
     if (cache && cache->contains(file)) return true;
     const auto path = Files::sharedInstance().resolve(file);
     if (!path) {
@@ -45,7 +54,7 @@ bool load(Cache<Sound>* cache, const std::string& file, Sound* (*decode)(SDL_RWo
         return false;
     }
     if (!cache) return true;
-    Sound* sound = decode(SDL_RWFromFile(path->c_str(), "rb"), SDL_TRUE);
+    Sound* sound = decode(path->c_str());
     if (!sound) {
         log::error("the sound {} cannot be read: {}", file, Mix_GetError());
         return false;
@@ -89,7 +98,7 @@ void Mixer::setVolumes(float music, float effects) {
 }
 
 bool Mixer::loadMusic(const std::string& file) {
-    return load(m_sounds ? &m_sounds->music : nullptr, file, Mix_LoadMUS_RW);
+    return load(m_sounds ? &m_sounds->music : nullptr, file, Mix_LoadMUS);
 }
 
 void Mixer::unloadMusic(const std::string& file) {
@@ -114,7 +123,7 @@ void Mixer::setMusicPaused(bool paused) {
 }
 
 bool Mixer::loadEffect(const std::string& file) {
-    return load(m_sounds ? &m_sounds->effects : nullptr, file, Mix_LoadWAV_RW);
+    return load(m_sounds ? &m_sounds->effects : nullptr, file, decodeEffect);
 }
 
 void Mixer::unloadEffect(const std::string& file) {
