@@ -1,0 +1,227 @@
+#include "LocalServer.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <deque>
+
+#include "game/Game.h"
+#include "game/Outbox.h"
+#include "game/ReadFile.h"
+#include "transport/Framing.h"
+#include "transport/Gateway.h"
+
+namespace qan::server {
+namespace {
+
+constexpr std::size_t kLoggedRequests = 4096;
+
+constexpr const char* kNotice =
+    "Welcome to Qan!\n\n"
+    "Two worlds are open. In Dawn Meadow you start afresh with your first pets. "
+    "In Elder Peaks a new hero is already strong and rich.\n\n"
+    "Come back on each of your first seven days for a present. Your progress is saved as you play.";
+
+}  // namespace
+
+/// What tests have asked for, and what they may look at.
+struct LocalServer::Script {
+    struct Answer {
+        std::optional<Key> key;
+        std::optional<Response> response;  ///< Nothing: status 0 under the usual reply key.
+    };
+
+    std::optional<Answer> takeAnswer(const Request& request) {
+        const auto fits = [&](const Answer& answer) { return answer.key ? answer.key == request.key : request.serial != 0; };
+        const auto found = std::ranges::find_if(answers, fits);
+        if (found == answers.end()) return std::nullopt;
+        Answer answer = std::move(*found);
+        answers.erase(found);
+        return answer;
+    }
+
+    std::deque<Answer> answers;
+    std::deque<Request> log;
+    bool silent = false;
+};
+
+LocalServer::LocalServer() : m_game(std::make_unique<Game>()), m_script(std::make_unique<Script>()) {
+    m_gateway = std::make_unique<Gateway>(Gateway::Listener{
+        .onRequest = [this](ConnectionId id, const Request& request) { onRequest(id, request); },
+        .onClosed = [this](ConnectionId id) { m_game->forget(id); },
+    });
+}
+
+LocalServer::~LocalServer() {
+    // The thread reads `m_gateway`, so it must end before that pointer is touched.
+    m_gateway->stop();
+}
+
+std::unique_ptr<LocalServer> LocalServer::start(const Options& options, std::string& error) {
+    std::unique_ptr<LocalServer> server(new LocalServer);
+    Realm& realm = server->m_game->realm();
+    realm.random.seed(options.seed);
+    if (options.frozenAt) realm.calendar.freezeAt(*options.frozenAt);
+    if (!options.dataDir.empty() && !realm.file.open(options.dataDir, error)) return nullptr;
+
+    server->m_web.setNotice(kNotice);
+    if (!options.packageDir.empty()) {
+        const std::filesystem::path database = options.packageDir / "data.db";
+        const std::optional<std::string> bytes = readFile(database);
+        if (!bytes || !realm.data.load(database)) {
+            error = "cannot read " + database.string();
+            return nullptr;
+        }
+        server->m_web.setDatabase(*bytes);
+    }
+
+    const auto portTaken = [&](std::uint16_t port) {
+        error = fmt::format("cannot listen on {}:{}", kAddress, port);
+        return nullptr;
+    };
+    if (!server->m_web.start(options.webPort)) return portTaken(options.webPort);
+    if (!server->m_gateway->start(options.gatewayPort)) return portTaken(options.gatewayPort);
+    return server;
+}
+
+void LocalServer::onRequest(ConnectionId connection, const Request& request) {
+    m_script->log.push_back(request);
+    if (m_script->log.size() > kLoggedRequests) m_script->log.pop_front();
+    if (m_script->silent) return;
+
+    std::vector<Response> frames;
+    if (const std::optional<Script::Answer> answer = m_script->takeAnswer(request)) {
+        frames = {answer->response.value_or(failure(m_game->realm().rules.replyKey(request.key)))};
+        frames.front().serial = request.serial;
+    } else {
+        frames = m_game->handle(connection, request);
+    }
+    for (const Response& frame : frames) m_gateway->send(connection, encodeFrame(frame, request.destination));
+}
+
+std::uint16_t LocalServer::gatewayPort() const {
+    return m_gateway->port();
+}
+
+std::uint16_t LocalServer::webPort() const {
+    return m_web.port();
+}
+
+Traffic LocalServer::settle() {
+    Traffic traffic;
+    m_gateway->run([&] { traffic = m_gateway->traffic(); });
+    return traffic;
+}
+
+std::vector<Request> LocalServer::requests() {
+    std::vector<Request> requests;
+    m_gateway->run([&] { requests.assign(m_script->log.begin(), m_script->log.end()); });
+    return requests;
+}
+
+std::vector<Request> LocalServer::requests(Key key) {
+    std::vector<Request> matching = requests();
+    std::erase_if(matching, [&](const Request& request) { return request.key != key; });
+    return matching;
+}
+
+int LocalServer::connectionCount() {
+    int count = 0;
+    m_gateway->run([&] { count = static_cast<int>(m_gateway->connections().size()); });
+    return count;
+}
+
+void LocalServer::setSilent(bool silent) {
+    m_gateway->run([&] { m_script->silent = silent; });
+}
+
+void LocalServer::setHolding(bool holding) {
+    m_gateway->run([&] { m_gateway->pace().held = holding; });
+}
+
+void LocalServer::setDelay(std::chrono::milliseconds delay) {
+    m_gateway->run([&] { m_gateway->pace().delay = delay; });
+}
+
+void LocalServer::splitWrites(std::size_t bytesPerWrite) {
+    m_gateway->run([&] { m_gateway->pace().bytesPerWrite = bytesPerWrite; });
+}
+
+void LocalServer::dropConnections() {
+    m_gateway->run([&] { m_gateway->closeConnections(); });
+}
+
+void LocalServer::setReachable(bool reachable) {
+    m_web.setAvailable(reachable);
+    m_gateway->run([&] {
+        m_gateway->setListening(reachable);
+        if (!reachable) m_gateway->closeConnections();
+    });
+}
+
+void LocalServer::refuseNext(std::optional<Key> key) {
+    m_gateway->run([&] { m_script->answers.push_back({key, std::nullopt}); });
+}
+
+void LocalServer::refuseNextWithNotice(const std::string& text, std::optional<Key> key) {
+    answerNext(notice(NoticeKind::Warning, text), key);
+}
+
+void LocalServer::answerNext(Response response, std::optional<Key> key) {
+    m_gateway->run([&] { m_script->answers.push_back({key, std::move(response)}); });
+}
+
+void LocalServer::push(const Response& response) {
+    sendBytes(encodeFrame(response, 0));
+}
+
+void LocalServer::push(Key key, const google::protobuf::MessageLite& message) {
+    push({key, message.SerializeAsString()});
+}
+
+void LocalServer::sendNotice(NoticeKind kind, const std::string& text) {
+    push(notice(kind, text));
+}
+
+void LocalServer::sendBytes(const std::string& bytes) {
+    m_gateway->run([&] {
+        for (ConnectionId id : m_gateway->connections()) m_gateway->send(id, bytes);
+    });
+}
+
+void LocalServer::advanceTime(std::chrono::seconds time) {
+    m_gateway->run([&] { m_game->realm().calendar.advance(time); });
+}
+
+void LocalServer::changeConditions(const std::function<void(Conditions&)>& change) {
+    m_gateway->run([&] { change(m_game->realm().conditions); });
+}
+
+void LocalServer::offerUpdate(int resourceVersion, const FileSet& files) {
+    const std::string link = m_web.setUpdate(files);
+    changeConditions([&](Conditions& conditions) { conditions.update = {resourceVersion, link}; });
+}
+
+protocol::MsgPlayerLoginResponse LocalServer::snapshot() {
+    protocol::MsgPlayerLoginResponse snapshot;
+    m_gateway->run([&] {
+        Realm& realm = m_game->realm();
+        if (realm.latestRoleId != 0) snapshot = realm.file.save().roles(realm.latestRoleId - 1).snapshot();
+    });
+    return snapshot;
+}
+
+bool LocalServer::withPlayer(const std::function<void(Player&)>& action) {
+    std::optional<std::vector<Response>> pushes;
+    m_gateway->run([&] {
+        pushes = m_game->withLatestRole(action);
+        for (ConnectionId id : m_gateway->connections()) {
+            const Session session = m_game->session(id);
+            if (!pushes || session.roleId != m_game->realm().latestRoleId) continue;
+            for (const Response& push : *pushes) m_gateway->send(id, encodeFrame(push, session.world));
+        }
+    });
+    return pushes.has_value();
+}
+
+}  // namespace qan::server

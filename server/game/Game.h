@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "game/Realm.h"
+
+namespace qan::server {
+
+class Player;
+
+/// Turns requests into frames: checks who is asking, applies the rule, and saves before anything is answered.
+/// It knows connections only by number, and belongs to one thread.
+class Game {
+public:
+    Game();
+
+    Realm& realm() { return m_realm; }
+
+    std::vector<Response> handle(int connection, const Request& request);
+    void forget(int connection) { m_sessions.erase(connection); }
+    Session session(int connection) const;
+
+    /// Acts on the role that logged in last and gives the pushes; nothing without a role or when the save fails.
+    std::optional<std::vector<Response>> withLatestRole(const std::function<void(Player&)>& action);
+
+private:
+    std::vector<Response> turnAway(const Session& session, const Request& request);
+    std::vector<Response> apply(const RuleTable::Rule& rule, Session& session, const Request& request);
+    std::vector<Response> fail(const Request& request) const;
+
+    Realm m_realm;
+    std::map<int, Session> m_sessions;
+};
+
+}  // namespace qan::server

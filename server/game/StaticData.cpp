@@ -1,0 +1,116 @@
+#include "game/StaticData.h"
+
+#include "game/Database.h"
+
+namespace qan::server {
+namespace {
+
+using Row = Database::Row;
+
+constexpr int kPowerAttacker = 0;
+constexpr int kMagicAttacker = 1;
+
+template <class Map>
+const typename Map::mapped_type* lookUp(const Map& map, const typename Map::key_type& key) {
+    const auto found = map.find(key);
+    return found == map.end() ? nullptr : &found->second;
+}
+
+/// Four columns from `first` on: attack, the two defences and health. The attack is of one kind only.
+Fighting<int> readGrowth(const Row& row, int attackKind, int first) {
+    return {.hp = row.integer(first + 3),
+            .powerAttack = attackKind == kPowerAttacker ? row.integer(first) : 0,
+            .powerDefence = row.integer(first + 1),
+            .magicAttack = attackKind == kMagicAttacker ? row.integer(first) : 0,
+            .magicDefence = row.integer(first + 2)};
+}
+
+}  // namespace
+
+bool StaticData::load(const std::filesystem::path& path) {
+    Database database(path);
+    bool parsed = true;
+    database.forEach("SELECT id, talentId, passiveId, protoBytes FROM PetInfo", [&](const Row& row) {
+        PetKind& kind = m_petKinds[row.integer(0)];
+        kind.talentId = row.integer(1);
+        kind.passiveId = row.integer(2);
+        parsed &= kind.model.ParseFromString(row.bytes(3));
+    });
+    database.forEach("SELECT id, price, protoBytes FROM Item", [&](const Row& row) {
+        Item& item = m_items[row.integer(0)];
+        item.price = row.integer(1);
+        parsed &= item.model.ParseFromString(row.bytes(2));
+    });
+    database.forEach("SELECT id, protoBytes FROM Fate",
+                     [&](const Row& row) { parsed &= m_fates[row.integer(0)].ParseFromString(row.bytes(1)); });
+    database.forEach("SELECT protoBytes FROM PetConfig LIMIT 1",
+                     [&](const Row& row) { parsed &= m_petSteps.ParseFromString(row.bytes(0)); });
+    database.forEach("SELECT level, quality, exp FROM ExpData",
+                     [&](const Row& row) { m_experience[{row.integer(0), row.integer(1)}] = row.integer(2); });
+    database.forEach(
+        "SELECT growId, star, attackKind, recommendCoe, qualityCoe, attack, powerDef, magicDef, hp, "
+        "attackGrow, powerDefGrow, magicDefGrow, hpGrow FROM GrowData",
+        [&](const Row& row) {
+            const int kind = row.integer(2);
+            const Growth growth{row.real(3), row.real(4), readGrowth(row, kind, 5), readGrowth(row, kind, 9)};
+            m_growth[{row.integer(0), row.integer(1)}] = growth;
+        });
+    database.forEach("SELECT growId, star, hp, powerAtk, powerDef, magicAtk, magicDef FROM StarCoe", [&](const Row& row) {
+        const Fighting<double> factors{row.real(2), row.real(3), row.real(4), row.real(5), row.real(6)};
+        m_starFactors[{row.integer(0), row.integer(1)}] = factors;
+    });
+    return parsed && database.isSound();
+}
+
+const StaticData::PetKind* StaticData::petKind(int id) const {
+    return lookUp(m_petKinds, id);
+}
+
+const model::PBPetInfo* StaticData::petInfo(int id, int quality) const {
+    const PetKind* kind = petKind(id);
+    if (!kind) return nullptr;
+    for (const model::PBPetInfo& info : kind->model.infos()) {
+        if (info.quality() == quality) return &info;
+    }
+    return nullptr;
+}
+
+const StaticData::Item* StaticData::item(int id) const {
+    return lookUp(m_items, id);
+}
+
+const model::ModelFate* StaticData::fate(int id) const {
+    return lookUp(m_fates, id);
+}
+
+int StaticData::petLevelCap(int star, int quality) const {
+    for (const model::ConfigData& step : m_petSteps.configs()) {
+        if (step.star() == star && step.quality() == quality) return step.elevel();
+    }
+    return 0;
+}
+
+int StaticData::petExperience(int level, int quality) const {
+    const int* experience = lookUp(m_experience, {level, quality});
+    return experience ? *experience : 0;
+}
+
+Fighting<int> StaticData::petValues(const model::PBPetInfo& info, int star, int level) const {
+    const Growth* growth = lookUp(m_growth, {info.growid(), star});
+    if (!growth) return {};
+    const Fighting<double>* starFactors = lookUp(m_starFactors, {info.growid(), star});
+
+    double factor = info.recommond() ? 1 + growth->recommendedBonus : 1;
+    if (info.quality() == protocol::QUALITY_YELLOW) factor *= 1 + growth->topQualityBonus;
+    const auto value = [&](int Fighting<int>::*which, double Fighting<double>::*starFactor) {
+        const int grown = static_cast<int>((growth->base.*which + level * growth->perLevel.*which) * factor);
+        return starFactors ? static_cast<int>(grown * starFactors->*starFactor) : grown;
+    };
+    return {.hp = value(&Fighting<int>::hp, &Fighting<double>::hp),
+            .powerAttack = value(&Fighting<int>::powerAttack, &Fighting<double>::powerAttack),
+            .powerDefence = value(&Fighting<int>::powerDefence, &Fighting<double>::powerDefence),
+            .magicAttack = value(&Fighting<int>::magicAttack, &Fighting<double>::magicAttack),
+            .magicDefence = value(&Fighting<int>::magicDefence, &Fighting<double>::magicDefence)};
+}
+
+}  // namespace qan::server

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "PBPlayer.pb.h"
+#include "game/StaticData.h"
+
+// The records of the hero and of pets, and the values that follow from their levels.
+
+namespace qan::server {
+
+using Snapshot = protocol::MsgPlayerLoginResponse;
+using Attributes = google::protobuf::RepeatedPtrField<protocol::PBAttribute>;
+
+/// The ids in a unit's attribute lists.
+enum class Attribute {
+    Power = 1,
+    Magic = 3,
+    Hp = 4,
+    PowerAttack = 5,
+    MagicAttack = 7,
+    PowerDefence = 8,
+    MagicDefence = 10,
+    Critical = 11,
+    Hit = 12,
+    Break = 13,
+    Kill = 14,
+    Resilience = 15,
+    Dodge = 16,
+    Parry = 17,
+    Cure = 18,
+    HpGrowth = 19,
+    PowerAttackGrowth = 20,
+    MagicAttackGrowth = 21,
+    PowerDefenceGrowth = 22,
+    MagicDefenceGrowth = 23,
+    Speed = 32,
+    Fire = 35,
+    Grass = 36,
+    Water = 37,
+    DamageFix = 40,
+    FightPower = 42,
+};
+
+/// What a formation slot holds, when not a pet's id.
+inline constexpr int kLockedSlot = -1;
+inline constexpr int kEmptySlot = -2;
+inline constexpr int kHeroSlot = -3;
+
+inline constexpr int kHeroLevelCap = 60;
+
+/// 0 when the list lacks it.
+int valueOf(const Attributes& attributes, Attribute id);
+
+/// Brings the hero's attributes and experience target in line with the level, and opens the slots that it allows.
+void updateHero(Snapshot& hero);
+/// Brings a pet's attributes and experience targets in line with its level, quality and star.
+void updatePet(protocol::PetData& pet, const StaticData& data);
+
+/// Gives a new unit every slot record and additional attribute: the client's merges never add what is missing.
+void addEmptyLists(Snapshot& hero);
+void addEmptyLists(protocol::PetData& pet);
+
+}  // namespace qan::server

@@ -1,0 +1,59 @@
+#include <fmt/core.h>
+
+#include <CLI/CLI.hpp>
+#include <csignal>
+#include <random>
+
+#include "LocalServer.h"
+
+namespace {
+
+using qan::server::LocalServer;
+
+constexpr std::uint16_t kGatewayPort = 18889;
+constexpr std::uint16_t kWebPort = 12223;
+
+/// The build puts the package beside the folder of the programs, or one higher for a preset's own build.
+std::filesystem::path defaultPackageDir() {
+    std::error_code ignored;
+    const std::filesystem::path build = std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path().parent_path();
+    return std::filesystem::exists(build / "package", ignored) ? build / "package" : build.parent_path() / "package";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string dataDir;
+    std::string packageDir = defaultPackageDir();
+    LocalServer::Options options{.gatewayPort = kGatewayPort, .webPort = kWebPort, .seed = std::random_device()()};
+
+    CLI::App flags("The local server of Qan. It listens on the loopback interface only.");
+    flags.add_option("--data-dir", dataDir, "Where the save is kept")->required();
+    flags.add_option("--package-dir", packageDir, "The game's package")->capture_default_str();
+    flags.add_option("--gateway-port", options.gatewayPort, "0 for any free port")->capture_default_str();
+    flags.add_option("--web-port", options.webPort, "0 for any free port")->capture_default_str();
+    flags.add_option("--seed", options.seed, "Makes every chance repeatable");
+    CLI11_PARSE(flags, argc, argv);
+    options.dataDir = dataDir;
+    options.packageDir = packageDir;
+
+    // Blocked before the server's threads start, so that the signals reach only the wait below.
+    sigset_t endSignals;
+    sigemptyset(&endSignals);
+    sigaddset(&endSignals, SIGINT);
+    sigaddset(&endSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &endSignals, nullptr);
+
+    std::string error;
+    const std::unique_ptr<LocalServer> server = LocalServer::start(options, error);
+    if (!server) {
+        fmt::print(stderr, "qan-server: {}\n", error);
+        return EXIT_FAILURE;
+    }
+    fmt::print("Gateway on {0}:{1}, web service on {0}:{2}\n", LocalServer::kAddress, server->gatewayPort(), server->webPort());
+    std::fflush(stdout);
+
+    int signal = 0;
+    sigwait(&endSignals, &signal);
+    return EXIT_SUCCESS;
+}

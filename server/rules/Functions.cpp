@@ -1,0 +1,39 @@
+// Which parts of the client are unlocked, and when.
+
+#include <array>
+
+#include "game/Call.h"
+#include "rules/Rules.h"
+
+namespace qan::server {
+namespace {
+
+constexpr int kFromTheStart = 0;
+
+struct Unlock {
+    Function function;
+    int afterInstance;  ///< The database's GameFunction table tells the player the same.
+};
+
+/// Only functions whose screens the client has. All others stay closed, on the veterans' world too.
+constexpr std::array kUnlocks = {
+    Unlock{Function::LoginDays, kFromTheStart},
+    Unlock{Function::OnlinePrize, instanceNumber(1, 2)},
+    Unlock{Function::SuperLevel, instanceNumber(1, 5)},
+};
+
+void openEarnedFunctions(Call& call) {
+    Player player = call.player();
+    for (const auto& [function, afterInstance] : kUnlocks) {
+        const bool earned = afterInstance == kFromTheStart || player.tally(Deed::PassInstance, afterInstance) > 0;
+        if (earned || player.isVeteran()) player.open(function);
+    }
+}
+
+}  // namespace
+
+void addFunctionRules(RuleTable& rules) {
+    rules.on(Moment::Changed, openEarnedFunctions);
+}
+
+}  // namespace qan::server

@@ -1,0 +1,150 @@
+// From a chosen world to a playing role: game login, names, role creation, the snapshot and the heartbeat.
+
+#include <algorithm>
+#include <array>
+
+#include "PBAccountCenter.pb.h"
+#include "game/Call.h"
+#include "rules/Rules.h"
+#include "rules/Worlds.h"
+
+namespace qan::server {
+namespace {
+
+using namespace protocol;
+
+constexpr Key kGameLogin{48, 1};
+constexpr Key kCreateRole{48, 5};
+constexpr Key kRoleLogin{48, 7};
+constexpr Key kHeartbeat{48, 9};
+constexpr Key kRandomName{48, 10};
+
+constexpr int kHasRole = 0;
+constexpr int kNeedsRole = 1;
+constexpr int kRefused = -1;
+
+/// As many characters as the client's name box takes.
+constexpr int kLongestName = 6;
+constexpr std::array kBoysNames = {"Aldo", "Bram", "Corin", "Dario", "Emeric", "Fenn", "Hale", "Ivo", "Joren", "Tavi"};
+constexpr std::array kGirlsNames = {"Anwen", "Bria", "Cleo", "Della", "Elka", "Faye", "Ilse", "Junia", "Mirel", "Nessa"};
+
+std::string drawName(Call& call, GenderCfg gender) {
+    const auto& names = gender == GENDER_FEMALE ? kGirlsNames : kBoysNames;
+    return names[call.random(0, names.size() - 1)];
+}
+
+bool isFitName(const std::string& name) {
+    const auto startsCharacter = [](unsigned char byte) { return (byte & 0xC0) != 0x80; };
+    const auto isControl = [](unsigned char byte) { return byte < ' ' || byte == 0x7F; };
+    return name.find_first_not_of(' ') != std::string::npos && name.size() <= 4 * kLongestName &&
+           std::ranges::count_if(name, startsCharacter) <= kLongestName && std::ranges::none_of(name, isControl);
+}
+
+const Role* findRole(Call& call) {
+    for (const Role& role : call.save().roles()) {
+        if (role.account_id() == call.session().accountId && role.world() == call.session().world) return &role;
+    }
+    return nullptr;
+}
+
+std::optional<std::string> reasonToRefuse(const Conditions& conditions, std::int32_t world) {
+    if (std::ranges::count(kWorlds, world, &World::id) == 0) return "There is no such server.";
+    const auto closed = conditions.closedWorlds.find(world);
+    if (closed == conditions.closedWorlds.end()) return conditions.gameRefusal;
+    return closed->second.empty() ? "This server is closed for maintenance." : closed->second;
+}
+
+Reply<MsgLoginGameResponse> logIntoGame(Call& call, const MsgLoginGameRequest& request) {
+    const auto account = std::ranges::find(call.save().accounts(), request.loginkey(), &Account::login_key);
+    std::optional<std::string> refusal = reasonToRefuse(call.realm().conditions, call.destination());
+    if (account == call.save().accounts().end()) refusal = "Your login has expired. Please log in again.";
+
+    MsgLoginGameResponse reply;
+    if (refusal) {
+        reply.set_code(kRefused);
+        reply.set_msg(*refusal);
+        return reply;
+    }
+
+    // A repeated login on a live link leaves the role playing, so that requests already on their way are served.
+    Session& session = call.session();
+    if (session.accountId != account->id() || session.world != call.destination()) {
+        session = {.accountId = account->id(), .world = call.destination()};
+    }
+    const Role* role = findRole(call);
+    reply.set_code(role ? kHasRole : kNeedsRole);
+    reply.set_playername(role ? role->snapshot().name() : drawName(call, GENDER_MALE));
+    return reply;
+}
+
+Reply<MsgRandomNameRespose> randomName(Call& call, const MsgRandomNameRequest& request) {
+    MsgRandomNameRespose reply;
+    reply.set_name(drawName(call, request.gender()));
+    return reply;
+}
+
+void addRole(Call& call, const MsgCreatePlayerRequest& request) {
+    Role& role = *call.save().add_roles();
+    role.set_account_id(call.session().accountId);
+    role.set_world(call.session().world);
+    role.mutable_snapshot()->set_id(call.save().roles_size());
+    role.mutable_snapshot()->set_name(request.name());
+    role.mutable_snapshot()->set_gender(request.gender() == GENDER_FEMALE ? GENDER_FEMALE : GENDER_MALE);
+
+    call.session().roleId = role.snapshot().id();
+    call.announce(Moment::RoleCreated);
+    // The role plays, and hears of all this, only from its login on.
+    call.session().roleId = 0;
+    call.outbox().clear();
+}
+
+/// Asked twice, it gives the role that it made the first time.
+Reply<MsgCreatePlayerResponse> createRole(Call& call, const MsgCreatePlayerRequest& request) {
+    if (!isFitName(request.name())) return call.refuse("Please choose a name of one to six characters.");
+    if (!findRole(call)) addRole(call, request);
+
+    const Snapshot& hero = findRole(call)->snapshot();
+    MsgCreatePlayerResponse reply;
+    reply.set_playerid(hero.id());
+    reply.set_name(hero.name());
+    return reply;
+}
+
+void makeLatestWorld(Account& account, std::int32_t world) {
+    auto& worlds = *account.mutable_worlds();
+    if (std::ranges::count(worlds, world) == 0) worlds.Add(world);
+    const auto found = std::ranges::find(worlds, world);
+    std::rotate(worlds.begin(), found, found + 1);
+}
+
+Reply<Snapshot> logRoleIn(Call& call, const MsgPlayerLoginRequest& request) {
+    const Role* role = findRole(call);
+    if (!role || role->snapshot().name() != request.name()) return std::nullopt;
+    call.session().roleId = role->snapshot().id();
+    call.realm().latestRoleId = role->snapshot().id();
+    makeLatestWorld(*call.save().mutable_accounts(role->account_id() - 1), role->world());
+
+    call.announce(Moment::TimePassed);
+    call.announce(Moment::Changed);
+    call.outbox().clear();  // The snapshot says it all.
+    Snapshot snapshot = role->snapshot();
+
+    call.followReply();
+    call.announce(Moment::LoggedIn);
+    return snapshot;
+}
+
+/// It only lets time pass, as every request of a role does.
+void heartbeat(Call&, const NoPayload&) {}
+
+}  // namespace
+
+void addLoginRules(RuleTable& rules) {
+    rules.add(kGameLogin, logIntoGame, Access::Anyone);
+    rules.add(kRandomName, randomName, Access::Account);
+    rules.add(kCreateRole, createRole, Access::Account);
+    rules.add(kRoleLogin, logRoleIn, Access::Account);
+    rules.add(kHeartbeat, heartbeat);
+}
+
+}  // namespace qan::server

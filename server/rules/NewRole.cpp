@@ -1,0 +1,123 @@
+// What a role starts with, on either world.
+
+#include <array>
+
+#include "game/Call.h"
+#include "rules/Power.h"
+#include "rules/Rules.h"
+
+namespace qan::server {
+namespace {
+
+using namespace protocol;
+
+/// The level at which each slot of the 3 x 3 formation opens. The hero stands in the middle.
+constexpr std::array kSlotLevels = {3, 1, 6, 15, 1, 20, 25, 1, 30};
+constexpr int kHeroPlace = 4;
+
+constexpr int kBagSize = 100;
+constexpr int kFateBagSize = 24;
+/// No instance opens for a player whose pets fill the population, and no screen can yet make room.
+constexpr int kPopulation = 999;
+
+constexpr int kFireStarter = 1;
+constexpr int kWaterStarter = 17;
+constexpr int kFightingKinds = 24;
+constexpr int kVeteranLevel = 40;
+
+struct Posture {
+    const char* name;
+    std::array<int, 2> baseTalents;
+    std::array<int, 2> superTalents;
+    std::array<int, 2> passiveTalents;
+};
+
+constexpr std::array kPostures = {
+    Posture{"Warrior", {5, 6}, {7, 8}, {21, 22}},
+    Posture{"Assassin", {9, 10}, {11, 12}, {23, 24}},
+    Posture{"Wizard", {13, 14}, {15, 16}, {25, 26}},
+};
+
+void addTalents(google::protobuf::RepeatedPtrField<TalentData>& list, const std::array<int, 2>& ids) {
+    for (int id : ids) {
+        TalentData& talent = *list.Add();
+        talent.set_id(id);
+        talent.set_level(1);
+        talent.set_open(true);
+    }
+}
+
+void addPostures(Snapshot& hero, bool allOpen) {
+    for (const Posture& posture : kPostures) {
+        const int id = hero.posturedata_size();
+        PostureData& data = *hero.add_posturedata();
+        data.set_id(id);
+        data.set_name(posture.name);
+        data.set_current(id == 0);
+        data.set_open(id == 0 || allOpen);
+        data.set_supertalentid(posture.superTalents.front());
+        addTalents(*data.mutable_basetalent(), posture.baseTalents);
+        addTalents(*data.mutable_supertalent(), posture.superTalents);
+        addTalents(*data.mutable_passivetalent(), posture.passiveTalents);
+    }
+}
+
+void addFormation(Snapshot& hero) {
+    FormationData& formation = *hero.add_formations();
+    formation.set_level(1);
+    for (int level : kSlotLevels) {
+        hero.mutable_formationmodel()->add_level(level);
+        formation.add_petid(kLockedSlot);
+    }
+    formation.set_petid(kHeroPlace, kHeroSlot);
+}
+
+void furnishBeginner(Player player) {
+    player.add(Purse::Money, 1000);
+    player.add(Purse::Diamonds, 50);
+    player.set(Standing::Leadership, 30);
+    player.addPet(kFireStarter);
+    player.addPet(kWaterStarter);
+}
+
+void furnishVeteran(Player player, const StaticData& data) {
+    player.add(Purse::Money, 2'500'000);
+    player.add(Purse::Diamonds, 9000);
+    for (Purse purse : {Purse::Credit, Purse::HuntDebris, Purse::Feats, Purse::Metal}) player.add(purse, 5000);
+    player.add(Purse::Aule, 12);
+    player.set(Standing::VipLevel, 3);
+    player.set(Standing::TalentPoints, kVeteranLevel - 1);
+    player.set(Standing::Leadership, 200);
+
+    // One of each kind, from green to yellow in turn.
+    for (int id = 1; id <= kFightingKinds; ++id) player.addPet(id, QUALITY_GREEN + id % QUALITY_YELLOW, kVeteranLevel);
+    for (const auto& [id, item] : data.items()) player.addItem(id, std::clamp(item.model.stack(), 1, 10));
+    for (const auto& entry : data.fates()) player.addFate(entry.first);
+}
+
+void furnish(Call& call) {
+    Player player = call.player();
+    Snapshot& hero = *player.role().mutable_snapshot();
+    hero.set_level(player.isVeteran() ? kVeteranLevel : 1);
+    hero.set_bagopen(kBagSize);
+    hero.set_bagmax(kBagSize);
+    hero.set_fatebagamount(kFateBagSize);
+    hero.set_population(kPopulation);
+    hero.set_power(kPowerCap);
+    hero.set_featsawardlvl(hero.level());
+    addPostures(hero, player.isVeteran());
+    addFormation(hero);
+    addEmptyLists(hero);
+    updateHero(hero);
+
+    if (player.isVeteran()) return furnishVeteran(player, call.data());
+    furnishBeginner(player);
+}
+
+}  // namespace
+
+void addNewRoleRules(RuleTable& rules) {
+    rules.on(Moment::RoleCreated, furnish);
+}
+
+}  // namespace qan::server

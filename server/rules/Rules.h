@@ -1,0 +1,35 @@
+#pragma once
+
+namespace qan::server {
+
+class RuleTable;
+
+/// One for each file of this folder.
+void addEntryRules(RuleTable& rules);
+void addLoginRules(RuleTable& rules);
+void addNewRoleRules(RuleTable& rules);
+void addSettingsRules(RuleTable& rules);
+void addPowerRules(RuleTable& rules);
+void addFormationRules(RuleTable& rules);
+void addLevelRules(RuleTable& rules);
+void addMissionRules(RuleTable& rules);
+void addFunctionRules(RuleTable& rules);
+void addOnlinePrizeRules(RuleTable& rules);
+void addLoginDaysRules(RuleTable& rules);
+
+/// The order is that in which the features' hooks run.
+inline void addAllRules(RuleTable& rules) {
+    addEntryRules(rules);
+    addLoginRules(rules);
+    addNewRoleRules(rules);
+    addSettingsRules(rules);
+    addPowerRules(rules);
+    addFormationRules(rules);
+    addLevelRules(rules);
+    addMissionRules(rules);
+    addFunctionRules(rules);
+    addOnlinePrizeRules(rules);
+    addLoginDaysRules(rules);
+}
+
+}  // namespace qan::server

@@ -1,0 +1,30 @@
+// The game-wide numbers, which the client must hold before it shows the town.
+
+#include "PBGameSetting.pb.h"
+#include "game/Call.h"
+#include "rules/Power.h"
+#include "rules/Rules.h"
+
+namespace qan::server {
+namespace {
+
+constexpr Key kSettingsPush{86, 2};
+
+constexpr int kDoubleSpeedLevel = 3;
+constexpr int kTripleSpeedVipLevel = 2;
+
+void pushSettings(Call& call) {
+    protocol::GameSettingData settings;
+    settings.set_maxphysicalpower(kPowerCap);
+    settings.set_battlex2needlevel(kDoubleSpeedLevel);
+    settings.set_battlex3needviplvl(kTripleSpeedVipLevel);
+    call.push(kSettingsPush, settings);
+}
+
+}  // namespace
+
+void addSettingsRules(RuleTable& rules) {
+    rules.on(Moment::LoggedIn, pushSettings);
+}
+
+}  // namespace qan::server

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "transport/Message.h"
+
+namespace qan::server {
+
+using ConnectionId = int;
+
+/// The TCP side of the server: one thread that accepts loopback connections, reads requests and writes frames.
+/// Once it has started, other threads reach it only through `run`.
+class Gateway {
+public:
+    /// Both are called on the gateway's thread.
+    struct Listener {
+        std::function<void(ConnectionId, const Request&)> onRequest;
+        std::function<void(ConnectionId)> onClosed;
+    };
+
+    /// How frames are put on the wire, for tests of a bad network.
+    struct Pace {
+        std::chrono::milliseconds delay{0};
+        std::size_t bytesPerWrite = 0;  ///< 0: as many as the socket takes.
+        bool held = false;
+    };
+
+    explicit Gateway(Listener listener);
+    ~Gateway();
+
+    /// Listens on `port`, or on a free one for 0. False when the port cannot be had.
+    bool start(std::uint16_t port);
+    /// Ends the thread; no listener is called afterwards.
+    void stop();
+    std::uint16_t port() const;
+
+    /// Runs `task` on the gateway's thread, after every request that has arrived, and waits for it.
+    void run(const std::function<void()>& task);
+
+    void send(ConnectionId id, std::string frame);
+    void closeConnections();
+    /// While not listening the port stays reserved, and connections to it are refused.
+    void setListening(bool listening);
+
+    Pace& pace();
+
+    std::vector<ConnectionId> connections() const;
+    Traffic traffic() const;
+
+private:
+    class Loop;
+    std::unique_ptr<Loop> m_loop;
+};
+
+}  // namespace qan::server

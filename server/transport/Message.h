@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace qan::server {
+
+/// The command pair that says what a frame carries.
+struct Key {
+    std::uint8_t main = 0;
+    std::uint8_t sub = 0;
+
+    /// Where a request of this key is answered, as a rule.
+    constexpr Key reply() const { return {main, static_cast<std::uint8_t>(sub + 1)}; }
+
+    friend constexpr bool operator==(Key, Key) = default;
+    friend constexpr bool operator<(Key a, Key b) { return a.main != b.main ? a.main < b.main : a.sub < b.sub; }
+};
+
+/// One frame from a client, taken apart.
+struct Request {
+    Key key;
+    std::int32_t serial = 0;  ///< 0 when the client awaits no reply.
+    std::int32_t source = 0;
+    std::int32_t destination = 0;
+    std::int64_t loginId = 0;
+    std::uint8_t flag = 0;
+    std::string payload;
+    bool damaged = false;  ///< The body was too short or did not inflate: only the header's fields are known.
+};
+
+/// One frame for a client: a reply, or a push when the serial is 0.
+struct Response {
+    Key key;
+    std::string payload = {};
+    bool ok = true;  ///< The status byte.
+    std::int32_t serial = 0;
+};
+
+/// The bare answer to a request that failed.
+inline Response failure(Key reply) {
+    return {.key = reply, .ok = false};
+}
+
+/// Frames counted since the server started, over all connections.
+struct Traffic {
+    std::uint64_t received = 0;
+    std::uint64_t sent = 0;
+    std::uint64_t waiting = 0;  ///< Delayed or partly written; they go out by themselves. Held frames are not counted.
+};
+
+}  // namespace qan::server

@@ -1,0 +1,150 @@
+#include <gmock/gmock.h>
+
+#include <random>
+
+#include "PBNotify.pb.h"
+#include "support/WireClient.h"
+#include "transport/Framing.h"
+
+namespace qan::test {
+namespace {
+
+using namespace server;
+using namespace std::string_literals;
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr Key kVersionCheck{18, 1};
+constexpr Key kAccountLogin{16, 1};
+constexpr Key kUnknown{200, 7};
+
+class GatewayTest : public testing::Test {
+protected:
+    std::string error;
+    std::unique_ptr<LocalServer> server = LocalServer::start({}, error);
+    WireClient client{*server};
+};
+
+TEST(ServerFramingTest, FramesAreTheseBytes) {
+    FrameReader reader;
+    reader.append(
+        "\0\0\xA0\x01\0\0\x15\x01\x12\x01\0\0\x01\x02\0\0\0\0\0\x24"
+        "\x01\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFB\0\0\0\0\x01hi"s);
+    const Request request = reader.next().value();
+    EXPECT_EQ(request.key, kVersionCheck);
+    EXPECT_EQ(request.destination, 0x1501);
+    EXPECT_EQ(request.serial, 258);
+    EXPECT_EQ(request.loginId, -5);
+    EXPECT_EQ(request.payload, "hi");
+
+    EXPECT_EQ(encodeFrame({.key = {18, 2}, .payload = "ok", .serial = 258}, 0x1501),
+              "\0\0\x15\x01\0\0\xA0\x01\x12\x02\0\0\x01\x02\0\0\0\0\0\x24"
+              "\x01\0\0\0\0\0\0\0\0\0\0\0\0\x01ok"s);
+}
+
+TEST_F(GatewayTest, AnswersEverySerialHoweverTheBytesAreSplit) {
+    const std::string bytes = client.frame(1, kVersionCheck) + client.frame(0, kUnknown) + client.frame(2, kUnknown) +
+                              client.frame(3, kAccountLogin, "\xFF") + client.frame(4, {85, 1});
+    for (std::size_t piece : {bytes.size(), std::size_t{1}, std::size_t{23}}) {
+        for (std::size_t at = 0; at < bytes.size(); at += piece) {
+            client.write(bytes.substr(at, piece));
+            server->settle();
+        }
+        const Answers answers = client.collect();
+        ASSERT_THAT(answers.keys(), ElementsAre("18,2", "200,8!", "16,49!", "85,2!"));
+        EXPECT_EQ(answers.frames[3].serial, 4);
+    }
+    EXPECT_EQ(server->settle().received, 15u);
+    EXPECT_EQ(server->settle().sent, 12u);
+}
+
+TEST_F(GatewayTest, GzipsLargeFramesAndWaitsForASlowReader) {
+    std::mt19937 random;
+    std::string noise(12 << 20, '\0');
+    for (std::size_t i = 0; i < noise.size(); i += 4096) noise[i] = static_cast<char>(random());
+    server->push({kUnknown, noise});
+    EXPECT_TRUE(client.collect().frames.at(0).payload == noise);
+    EXPECT_EQ(client.compressedFrames(), 1);
+
+    // More than the sockets hold, so the server must wait for room.
+    server->sendBytes(client.frame(0, kUnknown, noise));
+    EXPECT_EQ(server->settle().waiting, 1u);
+    EXPECT_TRUE(client.collect().frames.at(0).payload == noise);
+}
+
+TEST_F(GatewayTest, DropsAClientWhoseFramesCannotBeFollowed) {
+    const std::string header = client.frame(1, kVersionCheck).substr(0, 16);
+    client.write(header + "\0\0\0\x15x"s);
+    EXPECT_THAT(client.collect().keys(), ElementsAre("18,2!")) << "a short body is only a failed request";
+
+    for (const std::string& length : {"\0\0\0\x13"s, "\x01\0\0\x01"s, "\xFF\xFF\xFF\xFF"s}) {
+        WireClient other(*server);
+        other.write(header + length);
+        other.collect();
+        EXPECT_FALSE(other.isConnected());
+    }
+    EXPECT_THAT(client.ask(kVersionCheck).keys(), ElementsAre("18,2"));
+}
+
+TEST_F(GatewayTest, SurvivesMutatedFrames) {
+    std::mt19937 random(7);
+    for (int round = 0; round < 400; ++round) {
+        std::string bytes = client.frame(1, kVersionCheck, "\x0A\x03x.y") + client.frame(2, kAccountLogin, "\x0A\x01u");
+        for (int i = 0; i < 3; ++i) bytes[random() % bytes.size()] = static_cast<char>(random() % 2 ? random() : 1);
+        WireClient other(*server);
+        other.write(bytes);
+        other.collect();
+    }
+    EXPECT_THAT(client.ask(kVersionCheck).keys(), ElementsAre("18,2"));
+    EXPECT_EQ(server->connectionCount(), 1);
+}
+
+TEST_F(GatewayTest, CanBeSilentLateOrSlow) {
+    server->setSilent(true);
+    EXPECT_THAT(client.ask(kVersionCheck).frames, IsEmpty());
+    server->setSilent(false);
+    EXPECT_THAT(client.collect().frames, IsEmpty());
+    EXPECT_EQ(server->requests(kVersionCheck).size(), 1u);
+
+    server->setHolding(true);
+    EXPECT_THAT(client.ask(kVersionCheck).frames, IsEmpty());
+    EXPECT_THAT(client.ask(kUnknown).frames, IsEmpty());
+    server->splitWrites(3);
+    server->setHolding(false);
+    EXPECT_THAT(client.collect().keys(), ElementsAre("18,2", "200,8!"));
+
+    server->setDelay(1h);
+    client.write(client.frame(9, kVersionCheck));
+    EXPECT_EQ(server->settle().waiting, 1u);
+    server->dropConnections();
+    EXPECT_THAT(client.collect().frames, IsEmpty());
+    EXPECT_FALSE(client.isConnected());
+}
+
+TEST_F(GatewayTest, ScriptedAnswersMeetOneRequestEach) {
+    server->refuseNext(kAccountLogin);
+    server->refuseNextWithNotice("No.");
+    EXPECT_THAT(client.askAs(0, kUnknown).frames, IsEmpty());
+
+    const Answers refused = client.ask(kVersionCheck);
+    EXPECT_EQ(refused.get<protocol::MsgNotify>({0, 1}).msg(), "No.");
+    EXPECT_EQ(refused.frames.at(0).serial, client.lastSerial());
+    EXPECT_THAT(client.ask(kVersionCheck).keys(), ElementsAre("18,2"));
+    EXPECT_THAT(client.ask(kAccountLogin).keys(), ElementsAre("16,49!"));
+    EXPECT_THAT(client.ask(kAccountLogin).keys(), ElementsAre("16,49"));
+}
+
+TEST_F(GatewayTest, ComesBackOnTheSamePortAndKeepsItToItself) {
+    server->setReachable(false);
+    EXPECT_FALSE(WireClient(*server).isConnected());
+    server->setReachable(true);
+    EXPECT_THAT(WireClient(*server).ask(kVersionCheck).keys(), ElementsAre("18,2"));
+
+    EXPECT_FALSE(LocalServer::start({.gatewayPort = server->gatewayPort()}, error));
+    EXPECT_FALSE(LocalServer::start({.webPort = server->webPort()}, error));
+    EXPECT_THAT(error, testing::HasSubstr(std::to_string(server->webPort())));
+}
+
+}  // namespace
+}  // namespace qan::test

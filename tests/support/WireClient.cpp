@@ -1,0 +1,112 @@
+#include "support/WireClient.h"
+
+#include <arpa/inet.h>
+#include <fmt/core.h>
+#include <google/protobuf/message_lite.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <array>
+
+namespace qan::test {
+namespace {
+
+using server::Key;
+using server::Response;
+
+constexpr std::size_t kHeaderSize = 20;
+constexpr std::size_t kPrefixSize = 14;
+constexpr std::size_t kLargestBody = 64 << 20;
+
+std::string int32(std::uint32_t value) {
+    return {static_cast<char>(value >> 24), static_cast<char>(value >> 16), static_cast<char>(value >> 8),
+            static_cast<char>(value)};
+}
+
+std::uint32_t int32At(const std::string& bytes, std::size_t offset) {
+    std::uint32_t value = 0;
+    for (unsigned char byte : bytes.substr(offset, 4)) value = value << 8 | byte;
+    return value;
+}
+
+}  // namespace
+
+const Response* Answers::find(Key key) const {
+    const auto found = std::ranges::find(frames, key, &Response::key);
+    return found == frames.end() ? nullptr : &*found;
+}
+
+std::vector<std::string> Answers::keys() const {
+    std::vector<std::string> keys;
+    for (const Response& frame : frames) {
+        keys.push_back(fmt::format("{},{}{}", frame.key.main, frame.key.sub, frame.ok ? "" : "!"));
+    }
+    return keys;
+}
+
+WireClient::WireClient(server::LocalServer& server) : m_server(server), m_socket(::socket(AF_INET, SOCK_STREAM, 0)) {
+    const int on = 1;
+    ::setsockopt(m_socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(server.gatewayPort())};
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    m_connected = ::connect(m_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+}
+
+WireClient::~WireClient() {
+    ::close(m_socket);
+}
+
+Answers WireClient::ask(Key key, const google::protobuf::MessageLite& message) {
+    return ask(key, message.SerializeAsString());
+}
+
+Answers WireClient::ask(Key key, const std::string& payload) {
+    return askAs(++m_serial, key, payload);
+}
+
+Answers WireClient::askAs(int serial, Key key, const std::string& payload) {
+    write(frame(serial, key, payload));
+    return collect();
+}
+
+std::string WireClient::frame(int serial, Key key, const std::string& payload) const {
+    const std::string body = '\1' + int32(0) + int32(loginId) + int32(0) + '\1' + payload;
+    const std::string command = {static_cast<char>(key.main), static_cast<char>(key.sub)};
+    return int32(0xA001) + int32(destination) + command + int32(serial) + std::string(2, '\0') +
+           int32(kHeaderSize + body.size()) + body;
+}
+
+void WireClient::write(const std::string& bytes) {
+    ::send(m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+}
+
+Answers WireClient::collect() {
+    while (m_server.settle().waiting > 0) readAvailable();
+    readAvailable();
+
+    Answers answers;
+    while (m_input.size() >= kHeaderSize && m_input.size() >= int32At(m_input, 16)) {
+        const std::size_t length = int32At(m_input, 16);
+        std::string body = m_input.substr(kHeaderSize, length - kHeaderSize);
+        if (m_input[15] == 1) {
+            body = server::gunzip(body, kLargestBody).value();
+            ++m_compressedFrames;
+        }
+        answers.frames.push_back({.key = {static_cast<std::uint8_t>(m_input[8]), static_cast<std::uint8_t>(m_input[9])},
+                                  .payload = body.substr(kPrefixSize),
+                                  .ok = body[kPrefixSize - 1] != 0,
+                                  .serial = static_cast<int>(int32At(m_input, 10))});
+        m_input.erase(0, length);
+    }
+    return answers;
+}
+
+void WireClient::readAvailable() {
+    std::array<char, 65536> block;
+    ssize_t size = 0;
+    while ((size = ::recv(m_socket, block.data(), block.size(), MSG_DONTWAIT)) > 0) m_input.append(block.data(), size);
+    if (size == 0 || errno != EAGAIN) m_connected = false;
+}
+
+}  // namespace qan::test

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "LocalServer.h"
+
+namespace qan::test {
+
+/// What the server sent in answer to something.
+struct Answers {
+    /// The first frame of that key, or null.
+    const server::Response* find(server::Key key) const;
+    /// "main,sub" of each frame, in order, with a "!" where the status is 0.
+    std::vector<std::string> keys() const;
+
+    /// The message in the first frame of that key. Fails the test when there is none.
+    template <class Message>
+    Message get(server::Key key) const {
+        Message message;
+        const server::Response* frame = find(key);
+        EXPECT_TRUE(frame && frame->ok && message.ParseFromString(frame->payload))
+            << "no " << int{key.main} << "," << int{key.sub} << " in " << testing::PrintToString(keys());
+        return message;
+    }
+
+    std::vector<server::Response> frames;
+};
+
+/// A bare client for tests of the local server: a socket and the frame format, sharing no code with the game or the
+/// server's framing.
+class WireClient {
+public:
+    explicit WireClient(server::LocalServer& server);
+    ~WireClient();
+    WireClient(const WireClient&) = delete;
+    WireClient& operator=(const WireClient&) = delete;
+
+    bool isConnected() const { return m_connected; }
+
+    /// Sends a request under the next serial, and gives all that came of it.
+    Answers ask(server::Key key, const google::protobuf::MessageLite& message);
+    Answers ask(server::Key key, const std::string& payload = {});
+    /// Likewise under a given serial; 0 awaits no reply.
+    Answers askAs(int serial, server::Key key, const std::string& payload = {});
+    int lastSerial() const { return m_serial; }
+
+    std::string frame(int serial, server::Key key, const std::string& payload = {}) const;
+    void write(const std::string& bytes);
+    /// Waits until the server has written all that it is going to, and gives it.
+    Answers collect();
+    /// How many gzipped frames have arrived.
+    int compressedFrames() const { return m_compressedFrames; }
+
+    int destination = 0;
+    int loginId = 0;
+
+private:
+    void readAvailable();
+
+    server::LocalServer& m_server;
+    int m_socket;
+    bool m_connected = false;
+    int m_serial = 0;
+    int m_compressedFrames = 0;
+    std::string m_input;
+};
+
+}  // namespace qan::test
