@@ -32,7 +32,9 @@ struct LocalServer::Script {
     };
 
     std::optional<Answer> takeAnswer(const Request& request) {
-        const auto fits = [&](const Answer& answer) { return answer.key ? answer.key == request.key : request.serial != 0; };
+        const auto fits = [&](const Answer& answer) {
+            return answer.key ? answer.key == request.key : request.serial != 0;
+        };
         const auto found = std::ranges::find_if(answers, fits);
         if (found == answers.end()) return std::nullopt;
         Answer answer = std::move(*found);

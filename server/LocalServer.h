@@ -43,7 +43,7 @@ public:
         std::filesystem::path packageDir = {};  ///< Holds data.db; empty: a world without pets or items.
         std::uint16_t gatewayPort = 0;          ///< 0: any free port.
         std::uint16_t webPort = 0;
-        std::uint32_t seed = 1;                                  ///< Of every chance in the rules.
+        std::uint32_t seed = 1;                                 ///< Of every chance in the rules.
         std::optional<std::chrono::sys_seconds> frozenAt = {};  ///< The time, if it is to move only by `advanceTime`.
     };
 

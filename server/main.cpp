@@ -16,7 +16,8 @@ constexpr std::uint16_t kWebPort = 12223;
 /// The build puts the package beside the folder of the programs, or one higher for a preset's own build.
 std::filesystem::path defaultPackageDir() {
     std::error_code ignored;
-    const std::filesystem::path build = std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path().parent_path();
+    const std::filesystem::path build =
+        std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path().parent_path();
     return std::filesystem::exists(build / "package", ignored) ? build / "package" : build.parent_path() / "package";
 }
 
@@ -50,7 +51,8 @@ int main(int argc, char** argv) {
         fmt::print(stderr, "qan-server: {}\n", error);
         return EXIT_FAILURE;
     }
-    fmt::print("Gateway on {0}:{1}, web service on {0}:{2}\n", LocalServer::kAddress, server->gatewayPort(), server->webPort());
+    fmt::print("Gateway on {0}:{1}, web service on {0}:{2}\n", LocalServer::kAddress, server->gatewayPort(),
+               server->webPort());
     std::fflush(stdout);
 
     int signal = 0;

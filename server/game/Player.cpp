@@ -186,7 +186,8 @@ const PetData* Player::findPet(int petId) const {
 void Player::addExperience(int amount) {
     if (amount <= 0) return;
     const int levelBefore = hero().level();
-    *m_outbox.change().add_attrchange() = gainExperience(hero(), kHeroId, amount, kHeroLevelCap, [&] { updateHero(hero()); });
+    *m_outbox.change().add_attrchange() =
+        gainExperience(hero(), kHeroId, amount, kHeroLevelCap, [&] { updateHero(hero()); });
     const int levelsGained = hero().level() - levelBefore;
     if (levelsGained > 0) set(Standing::TalentPoints, hero().talentpoint() + levelsGained);
 }

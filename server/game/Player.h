@@ -9,7 +9,16 @@ namespace qan::server {
 class Outbox;
 
 /// What a player gains and spends by amounts. The numbers are the change types of the wire.
-enum class Purse { Money = 1, Credit = 2, Power = 8, Diamonds = 15, HuntDebris = 18, Aule = 26, Feats = 28, Metal = 30 };
+enum class Purse {
+    Money = 1,
+    Credit = 2,
+    Power = 8,
+    Diamonds = 15,
+    HuntDebris = 18,
+    Aule = 26,
+    Feats = 28,
+    Metal = 30
+};
 
 /// What is set rather than added to. The numbers are the change types of the wire.
 enum class Standing { VipLevel = 16, TalentPoints = 21, Leadership = 24, Population = 25, Sweeps = 33 };

@@ -45,8 +45,9 @@ bool StaticData::load(const std::filesystem::path& path) {
                      [&](const Row& row) { parsed &= m_fates[row.integer(0)].ParseFromString(row.bytes(1)); });
     database.forEach("SELECT protoBytes FROM PetConfig LIMIT 1",
                      [&](const Row& row) { parsed &= m_petSteps.ParseFromString(row.bytes(0)); });
-    database.forEach("SELECT level, quality, exp FROM ExpData",
-                     [&](const Row& row) { m_experience[{row.integer(0), row.integer(1)}] = row.integer(2); });
+    database.forEach("SELECT level, quality, exp FROM ExpData", [&](const Row& row) {
+        m_experience[{row.integer(0), row.integer(1)}] = row.integer(2);
+    });
     database.forEach(
         "SELECT growId, star, attackKind, recommendCoe, qualityCoe, attack, powerDef, magicDef, hp, "
         "attackGrow, powerDefGrow, magicDefGrow, hpGrow FROM GrowData",
@@ -55,10 +56,11 @@ bool StaticData::load(const std::filesystem::path& path) {
             const Growth growth{row.real(3), row.real(4), readGrowth(row, kind, 5), readGrowth(row, kind, 9)};
             m_growth[{row.integer(0), row.integer(1)}] = growth;
         });
-    database.forEach("SELECT growId, star, hp, powerAtk, powerDef, magicAtk, magicDef FROM StarCoe", [&](const Row& row) {
-        const Fighting<double> factors{row.real(2), row.real(3), row.real(4), row.real(5), row.real(6)};
-        m_starFactors[{row.integer(0), row.integer(1)}] = factors;
-    });
+    database.forEach(
+        "SELECT growId, star, hp, powerAtk, powerDef, magicAtk, magicDef FROM StarCoe", [&](const Row& row) {
+            const Fighting<double> factors{row.real(2), row.real(3), row.real(4), row.real(5), row.real(6)};
+            m_starFactors[{row.integer(0), row.integer(1)}] = factors;
+        });
     return parsed && database.isSound();
 }
 

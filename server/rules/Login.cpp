@@ -26,7 +26,8 @@ constexpr int kRefused = -1;
 /// As many characters as the client's name box takes.
 constexpr int kLongestName = 6;
 constexpr std::array kBoysNames = {"Aldo", "Bram", "Corin", "Dario", "Emeric", "Fenn", "Hale", "Ivo", "Joren", "Tavi"};
-constexpr std::array kGirlsNames = {"Anwen", "Bria", "Cleo", "Della", "Elka", "Faye", "Ilse", "Junia", "Mirel", "Nessa"};
+constexpr std::array kGirlsNames = {"Anwen", "Bria", "Cleo",  "Della", "Elka",
+                                    "Faye",  "Ilse", "Junia", "Mirel", "Nessa"};
 
 std::string drawName(Call& call, GenderCfg gender) {
     const auto& names = gender == GENDER_FEMALE ? kGirlsNames : kBoysNames;

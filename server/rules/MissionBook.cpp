@@ -6,10 +6,10 @@ namespace {
 using protocol::MISSION_MAIN;
 using protocol::MISSION_SIDE;
 
-constexpr MissionSender kElder{"Elder Rowan", 501};
-constexpr MissionSender kKeeper{"Keeper Posy", 502};
-constexpr MissionSender kSmith{"Smith Bruno", 503};
-constexpr MissionSender kScout{"Scout Wren", 504};
+constexpr MissionSender kElder{"Elder Rowan", 502};
+constexpr MissionSender kKeeper{"Keeper Posy", 503};
+constexpr MissionSender kCaptain{"Captain Bruno", 504};
+constexpr MissionSender kScout{"Scout Wren", 501};
 
 constexpr MissionGoal pass(const char* title, int level, int instance) {
     const auto passes = [](const Player& player, int number) { return player.tally(Deed::PassInstance, number); };
@@ -41,8 +41,8 @@ constexpr Mission kMissions[] = {
     {3, 2, MISSION_MAIN, kKeeper, "The Strays",
      "My little ones ran off in fright. Make the path safe, and one of them will gladly join you.",
      pass("Clear stage 1-3", 1, 3), 100, 900, Prize::pet(2, protocol::QUALITY_GREEN)},
-    {4, 3, MISSION_MAIN, kSmith, "Open the Road",
-     "No cart has come through for a week, and my forge is cold. Clear the road for us.",
+    {4, 3, MISSION_MAIN, kCaptain, "Open the Road",
+     "No cart has come through for a week, and the stores run low. Clear the road for us.",
      pass("Clear stage 1-4", 1, 4), 120, 1100},
     {5, 4, MISSION_MAIN, kElder, "The Troublemaker",
      "Now we know who stirs up the wild. Put an end to it, and the town will pay you in diamonds.",
@@ -53,8 +53,8 @@ constexpr Mission kMissions[] = {
     {7, 6, MISSION_MAIN, kKeeper, "Cries in the Dark",
      "I hear them calling every night. Please, go and see to them.",
      pass("Clear stage 2-2", 2, 2), 200, 1900},
-    {8, 7, MISSION_MAIN, kSmith, "Lost Cargo",
-     "My best ore went missing out there. Find it, and I will make you a weapon.",
+    {8, 7, MISSION_MAIN, kCaptain, "Lost Cargo",
+     "A crate of arms went missing out there. Find it, and you may keep one of the weapons.",
      pass("Clear stage 2-3", 2, 3), 220, 2100, Prize::item(107)},
     {9, 8, MISSION_MAIN, kScout, "To the Lair",
      "Its guards hold the last pass. Break through, and I will show you the way in.",
@@ -63,10 +63,10 @@ constexpr Mission kMissions[] = {
      "All our hopes go with you. Win this fight, and the town's finest pet is yours.",
      pass("Clear stage 2-5", 2, 5), 300, 5000, Prize::pet(24, protocol::QUALITY_PURPLE)},
 
-    {101, 0, MISSION_SIDE, kSmith, "Sparring",
+    {101, 0, MISSION_SIDE, kCaptain, "Sparring",
      "Nothing tempers a team like a real fight. Win a few, then come and tell me about it.",
      total<Deed::WinBattle>("Battles won", 3), 40, 600},
-    {102, 101, MISSION_SIDE, kSmith, "Seasoned",
+    {102, 101, MISSION_SIDE, kCaptain, "Seasoned",
      "You are getting the hang of it. Keep at it until they know your name out there.",
      total<Deed::WinBattle>("Battles won", 20), 150, 3000},
     {103, 0, MISSION_SIDE, kKeeper, "Good Company",

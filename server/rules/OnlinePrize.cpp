@@ -58,7 +58,8 @@ void startWaiting(Call& call, int taken) {
 
 void startNewDay(Call& call) {
     Player player = call.player();
-    if (player.isOpen(Function::OnlinePrize) && player.role().online_prize().day() < call.today()) startWaiting(call, 0);
+    if (player.isOpen(Function::OnlinePrize) && player.role().online_prize().day() < call.today())
+        startWaiting(call, 0);
 }
 
 Reply<MsgPrizeEverydayGetResponse> takePrize(Call& call, const MsgPrizeEverydayGetRequest&) {

@@ -73,7 +73,8 @@ public:
     }
 
     void send(ConnectionId id, std::string frame) {
-        if (Connection* connection = find(id)) connection->queue.push_back({Clock::now() + pace.delay, std::move(frame)});
+        if (Connection* connection = find(id))
+            connection->queue.push_back({Clock::now() + pace.delay, std::move(frame)});
     }
 
     void closeConnections() {
