@@ -23,6 +23,12 @@ void sendHalf(httplib::Response& response, const std::string& body) {
     });
 }
 
+/// In an archive the changed byte lies in the last entry's data, so that it still opens but cannot be extracted.
+void damage(std::string& body) {
+    const std::size_t directory = body.find("PK\1\2");
+    body[directory == std::string::npos ? 0 : directory - 2] ^= '\xFF';
+}
+
 }  // namespace
 
 WebService::WebService() : m_http(std::make_unique<httplib::Server>()) {
@@ -112,8 +118,7 @@ void WebService::serve(WebPage page, httplib::Response& response) {
         return;
     }
     if (fault == WebFault::Cut) return sendHalf(response, body);
-    // A third of the way in lies an archive's data rather than its directory.
-    if (fault == WebFault::Damaged) body[body.size() / 3] ^= '\x55';
+    if (fault == WebFault::Damaged) damage(body);
     response.set_content(body, kContentType);
 }
 

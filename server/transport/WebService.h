@@ -23,7 +23,7 @@ enum class WebFault {
     None,
     Error,    ///< Status 503.
     Cut,      ///< The connection ends halfway through the body.
-    Damaged,  ///< The body arrives whole, with one byte of its first half changed.
+    Damaged,  ///< The body arrives whole, with one byte changed.
 };
 
 /// The HTTP side of the server: the notice, the database's checksum and the two archives. Safe to call from any thread.

@@ -1,0 +1,179 @@
+#include <fstream>
+#include <random>
+
+#include "PBCampaign.pb.h"
+#include "PBNotify.pb.h"
+#include "support/RulesFixture.h"
+
+namespace qan::test {
+namespace {
+
+using namespace protocol;
+using namespace server;
+using namespace std::string_literals;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+constexpr Key kClaim{124, 4};
+
+std::string firstDayClaim() {
+    MsgCampaignAwardRequest request;
+    request.set_campaignid(8);
+    request.set_index(1);
+    return request.SerializeAsString();
+}
+
+using LoginTest = RulesFixture;
+
+TEST_F(LoginTest, LeadsANewAccountToItsSnapshotAndRemembersIt) {
+    EXPECT_THAT(logIntoAccount().serveridlist(), IsEmpty());
+    const MsgLoginGameResponse offer = logIntoGame();
+    EXPECT_EQ(offer.code(), 1);
+    EXPECT_THAT(logRoleIn(offer.playername()).keys(), ElementsAre("48,8!"));
+    EXPECT_NE(client->ask({48, 10}).get<MsgRandomNameRespose>({48, 11}).name(), "");
+
+    for (const char* unfit : {"", "  ", "Seventy", "a\nb"}) EXPECT_THAT(createRole(unfit).keys(), ElementsAre("0,1"));
+    EXPECT_THAT(createRole("小小的勇敢者").keys(), ElementsAre("48,6"));
+    EXPECT_EQ(createRole("Twice").get<MsgCreatePlayerResponse>({48, 6}).name(), "小小的勇敢者");
+
+    const Answers login = logRoleIn("小小的勇敢者");
+    EXPECT_THAT(login.keys(), ElementsAre("48,8", "86,2"));
+    EXPECT_GT(login.get<GameSettingData>({86, 2}).maxphysicalpower(), 0);
+    EXPECT_THAT(client->ask({85, 1}).keys(), ElementsAre("85,2"));
+
+    restart();
+    EXPECT_THAT(logIntoAccount().serveridlist(), ElementsAre(kFreshWorld));
+    const MsgLoginGameResponse known = logIntoGame();
+    EXPECT_EQ(known.code(), 0);
+    EXPECT_EQ(logRoleIn(known.playername()).frames.at(0).payload, login.frames.at(0).payload);
+
+    logIntoAccount("somebody else");
+    EXPECT_EQ(logIntoGame().code(), 1);
+    EXPECT_THAT(client->ask({85, 1}).keys(), ElementsAre("85,2!")) << "the first account's role has left the link";
+}
+
+TEST_F(LoginTest, EachWorldHasItsOwnRoleWithEveryRecordThatMergesNeed) {
+    const auto beginner = play(kFreshWorld).get<Snapshot>({48, 8});
+    const auto veteran = play(kVeteranWorld).get<Snapshot>({48, 8});
+    EXPECT_THAT(logIntoAccount().serveridlist(), ElementsAre(kVeteranWorld, kFreshWorld));
+
+    EXPECT_EQ(beginner.level(), 1);
+    EXPECT_THAT(beginner.openfunction().functionid(), ElementsAre(21));
+    EXPECT_THAT(veteran.openfunction().functionid(), testing::UnorderedElementsAre(8, 19, 21));
+    EXPECT_EQ(std::ranges::count_if(beginner.petdata(), &PetData::onbattle), 2);
+    EXPECT_EQ(std::ranges::count_if(veteran.petdata(), &PetData::onbattle), 4);
+    EXPECT_GT(veteran.petdata_size(), 20);
+    EXPECT_LE(veteran.bagitems_size(), veteran.bagopen());
+
+    const auto expectWhole = [](const auto& unit) {
+        EXPECT_EQ(unit.attrs_size(), 26);
+        EXPECT_EQ(unit.additionalattrs_size(), 26);
+        EXPECT_EQ(unit.equips_size(), 8);
+        EXPECT_EQ(unit.fatesonbody_size(), 8);
+        EXPECT_GT(unit.lvlupexp(), 0);
+        EXPECT_GT(valueOf(unit.attrs(), Attribute::Hp), 0);
+    };
+    for (const Snapshot& snapshot : {beginner, veteran}) {
+        expectWhole(snapshot);
+        for (const PetData& pet : snapshot.petdata()) expectWhole(pet);
+        EXPECT_THAT(snapshot.formations(0).petid(), Contains(kHeroSlot));
+    }
+}
+
+TEST_F(LoginTest, ListsAndRefusesAsTheOperatorSays) {
+    server->changeConditions([](Conditions& conditions) { conditions.closedWorlds[kVeteranWorld] = "Soon"; });
+    EXPECT_EQ(client->ask({17, 3}).frames.at(0).payload,
+              "\2\0\013Dawn Meadow\0\013Elder Peaks"
+              "\0\0\0\2\0\0\0\1\0\0\0\2"
+              "\0\0\0\2\0\0\x20\1\0\0\x20\2"
+              "\0\0\0\2\0\0\0\0\0\0\0\1"
+              "\2\0\0\0\4Soon"
+              "\0\0\0\2\0\1"s);
+
+    logIntoAccount();
+    EXPECT_EQ(logIntoGame(kVeteranWorld).msg(), "Soon");
+    EXPECT_EQ(logIntoGame(0x7777).code(), -1);
+    loginKey = "a guess";
+    EXPECT_EQ(logIntoGame().code(), -1);
+
+    server->changeConditions([](Conditions& conditions) { conditions.accountRefusal = "Banned"; });
+    const MsgLoginResponse refused = logIntoAccount();
+    EXPECT_NE(refused.code(), 0);
+    EXPECT_EQ(refused.msg(), "Banned");
+}
+
+TEST_F(LoginTest, ARequestSentAgainIsAppliedOnceOnAnyLink) {
+    play();
+    const Answers first = client->askAs(50, kClaim, firstDayClaim());
+    const int diamonds = hero().diamond();
+    ASSERT_THAT(first.keys(), ElementsAre("86,1", "124,5"));
+
+    logIntoGame();
+    logRoleIn();
+    EXPECT_THAT(client->askAs(50, kClaim, firstDayClaim()).keys(), ElementsAre("124,5"));
+
+    reconnect();
+    EXPECT_EQ(client->ask({85, 1}).get<MsgNotify>({0, 1}).type(), NOTIFY_RELOGIN);
+    logIntoGame();
+    logRoleIn();
+    const Answers again = client->askAs(50, kClaim, firstDayClaim());
+    ASSERT_THAT(again.keys(), ElementsAre("124,5"));
+    EXPECT_EQ(again.frames[0].payload, first.frames[1].payload);
+
+    play();
+    EXPECT_THAT(client->askAs(50, kClaim, firstDayClaim()).keys(), ElementsAre("0,1")) << "a new launch counts anew";
+    EXPECT_EQ(hero().diamond(), diamonds);
+}
+
+TEST_F(LoginTest, NothingIsAcknowledgedThatWasNotSaved) {
+    play();
+    const std::string before = hero().SerializeAsString();
+    const std::filesystem::path obstacle = folder.path() / "worlds.save.new";
+    std::filesystem::create_directory(obstacle);
+    const Answers failed = client->ask(kClaim, firstDayClaim());
+    EXPECT_THAT(failed.keys(), ElementsAre("0,1"));
+    EXPECT_EQ(failed.get<MsgNotify>({0, 1}).type(), NOTIFY_ERROR);
+    EXPECT_EQ(hero().SerializeAsString(), before);
+
+    std::filesystem::remove(obstacle);
+    EXPECT_THAT(client->ask(kClaim, firstDayClaim()).keys(), Contains("124,5"));
+    const int diamonds = hero().diamond();
+    restart();
+    logIntoGame();
+    EXPECT_EQ(logRoleIn().get<Snapshot>({48, 8}).diamond(), diamonds);
+}
+
+TEST_F(LoginTest, DoesNotStartOverASaveInUseOrDamagedOrWithoutItsPackage) {
+    std::string error;
+    EXPECT_FALSE(LocalServer::start({.dataDir = folder.path()}, error));
+    EXPECT_THAT(error, HasSubstr("another server"));
+
+    server.reset();
+    std::ofstream(folder.path() / "worlds.save") << "\x0A\x7F cut short";
+    EXPECT_FALSE(LocalServer::start({.dataDir = folder.path()}, error));
+    EXPECT_THAT(error, HasSubstr("worlds.save"));
+
+    std::ofstream(folder.path() / "data.db") << "not a database";
+    EXPECT_FALSE(LocalServer::start({.packageDir = folder.path()}, error));
+    EXPECT_THAT(error, HasSubstr("data.db"));
+}
+
+TEST_F(LoginTest, AnswersEveryKeyWithAnyNumbersInIt) {
+    play();
+    std::mt19937 random(3);
+    for (int main : {48, 52, 58, 85, 124}) {
+        for (int round = 0; round < 400; ++round) {
+            const Key key{static_cast<std::uint8_t>(main), static_cast<std::uint8_t>(round % 50)};
+            std::string payload;
+            for (char tag : {'\x08', '\x10', '\x18'}) {
+                payload += tag + (random() % 4 ? std::string(1, random() % 10) : "\xFF\xFF\xFF\xFF\x0F");
+            }
+            ASSERT_THAT(client->ask(key, payload).frames, testing::Not(IsEmpty())) << main << "," << int{key.sub};
+        }
+    }
+}
+
+}  // namespace
+}  // namespace qan::test

@@ -1,0 +1,97 @@
+#include <thread>
+
+#include "PBVersion.pb.h"
+#include "Resources/QNZip.h"
+#include "core/Scheduler.h"
+#include "game/ReadFile.h"
+#include "io/HttpClient.h"
+#include "support/RulesFixture.h"
+#include "support/Sandbox.h"
+
+namespace qan::test {
+namespace {
+
+using namespace protocol;
+using namespace server;
+using namespace std::chrono_literals;
+
+/// Fetches and unpacks with the game's own HTTP client and extractor.
+class WebServiceTest : public RulesFixture {
+protected:
+    HttpResponse post(const std::string& path) {
+        HttpClient::sharedInstance().post(fmt::format("http://127.0.0.1:{}{}", server->webPort(), path), " ", keep());
+        return await();
+    }
+
+    HttpResponse get(const std::string& url) {
+        HttpClient::sharedInstance().get(url, keep());
+        return await();
+    }
+
+    bool unpack(const std::string& archive) {
+        sandbox.addToData("archive.zip", archive);
+        QNZip zip;
+        return zip.unzipOpenFile(sandbox.dataPath() + "archive.zip") && zip.unzipFileToAndOverWrite(sandbox.dataPath());
+    }
+
+    MsgVersionCheckResponse checkVersion(const std::string& resourceVersion) {
+        MsgVersionCheckRequest request;
+        request.set_resversion(resourceVersion);
+        return client->ask({18, 1}, request).get<MsgVersionCheckResponse>({18, 2});
+    }
+
+    Sandbox sandbox;
+
+private:
+    HttpClient::Callback keep() {
+        return [this](const HttpResponse& response) { m_response = response; };
+    }
+
+    HttpResponse await() {
+        for (; !HttpClient::sharedInstance().isIdle(); std::this_thread::sleep_for(1ms))
+            Scheduler::sharedInstance().tick(0);
+        return m_response;
+    }
+
+    HttpResponse m_response;
+};
+
+TEST_F(WebServiceTest, ServesTheNoticeAndThePackagesDatabase) {
+    EXPECT_THAT(post("/game/notice").body, testing::StartsWith("Welcome"));
+    ASSERT_TRUE(unpack(post("/1.0/data.zip").body));
+    EXPECT_TRUE(sandbox.dataFiles().at("data.db") == readFile(packageDir() / "data.db"));
+
+    server->web().setDatabase("c");  // Its CRC-32 is 06B9DF6F.
+    EXPECT_EQ(post("/game/getdbcrc32").body, "6B9DF6F");
+    EXPECT_EQ(post("/../worlds.save").status, 404);
+}
+
+TEST_F(WebServiceTest, OffersAnUpdateToOlderClientsOnly) {
+    EXPECT_EQ(checkVersion("1").resstate(), RES_CURRENT);
+    server->offerUpdate(2, {{"a.txt", "first"}, {"deep/b.txt", "second"}});
+    EXPECT_EQ(checkVersion("2").resstate(), RES_CURRENT);
+
+    const MsgVersionCheckResponse offer = checkVersion("1");
+    EXPECT_EQ(offer.resstate(), RES_UPDATE);
+    EXPECT_EQ(offer.resversion(), "2");
+    ASSERT_TRUE(unpack(get(offer.resdownloadlink()).body));
+    EXPECT_EQ(sandbox.dataFiles().at("deep/b.txt"), "second");
+}
+
+TEST_F(WebServiceTest, EveryFaultSpoilsBothArchivesUntilItIsLifted) {
+    server->offerUpdate(2, {{"a.txt", "short"}});
+    const std::string link = checkVersion("1").resdownloadlink();
+    for (WebPage page : {WebPage::DatabaseArchive, WebPage::UpdateArchive}) {
+        for (WebFault fault : {WebFault::Error, WebFault::Cut, WebFault::Damaged, WebFault::None}) {
+            server->web().setFault(page, fault);
+            const HttpResponse response = page == WebPage::UpdateArchive ? get(link) : post("/1.0/data.zip");
+            EXPECT_EQ(response.succeeded, fault == WebFault::Damaged || fault == WebFault::None);
+            if (response.succeeded) {
+                EXPECT_EQ(unpack(response.body), fault == WebFault::None);
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace qan::test
