@@ -3,6 +3,7 @@
 #include "core/NotificationCenter.h"
 #include "input/Acceleration.h"
 #include "input/TextInput.h"
+#include "render/Renderer.h"
 #include "scene/Director.h"
 #include "scene/Viewport.h"
 
@@ -11,6 +12,7 @@ namespace qan {
 bool Activity::surfaceCreated(int width, int height, const ApplicationFactory& makeApplication) {
     surfaceResized(width, height);
     if (m_application) {
+        Director::sharedInstance().renderer().contextLost();
         NotificationCenter::sharedInstance().post(kComeToForegroundEvent);
         return true;
     }
@@ -28,7 +30,10 @@ void Activity::frame() {
     draw();
 }
 
-void Activity::draw() {}
+void Activity::draw() {
+    Director::sharedInstance().recordFrame();
+    Director::sharedInstance().submitFrame();
+}
 
 void Activity::pause() {
     TouchDispatcher::sharedInstance().cancelAll();

@@ -12,6 +12,7 @@
 #include "input/TextInput.h"
 #include "input/TouchDispatcher.h"
 #include "java/JniBackend.h"
+#include "scene/ColorLayer.h"
 #include "scene/Director.h"
 #include "scene/Scene.h"
 #include "support/OffscreenSurface.h"
@@ -133,9 +134,11 @@ struct Player : TouchHandler, TextInputClient {
     std::vector<std::string> heard;
 };
 
-void checkActivity(const Sandbox& sandbox) {
+void checkActivity(const Sandbox& sandbox, OffscreenSurface& surface) {
     ASSERT_TRUE(kScript.callStatic<bool>("launch", packageDir().string(), sandbox.dataPath(), 1136, 640).value);
-    Director::sharedInstance().replaceScene(create<Scene>());
+    Scene* scene = create<Scene>();
+    scene->addChild(create<ColorLayer>(kWhite));
+    Director::sharedInstance().replaceScene(scene);
     Player player;
     TouchDispatcher::sharedInstance().add(player, std::numeric_limits<int>::min(), TouchMode::Swallow);
     TextInput::sharedInstance().focus(player, {});
@@ -147,14 +150,17 @@ void checkActivity(const Sandbox& sandbox) {
     EXPECT_THAT(takeNotes(), HasSubstr("showKeyboard[true]"));
     EXPECT_THAT(player.heard, ElementsAre("finger 4 at 100,600", "ch", "宠🐾", "delete", "0.5 g"));
     EXPECT_EQ(Scheduler::sharedInstance().frame(), frame + 1);
+    EXPECT_EQ(surface.pixel(1135, 0), kWhite);
     EXPECT_TRUE(Director::sharedInstance().isStopped());
-    kScript.callStatic("resume");
-    EXPECT_FALSE(Director::sharedInstance().isStopped());
+
+    surface.replaceContext();
+    kScript.callStatic("resumeOnNewSurface");
+    EXPECT_EQ(surface.pixel(1135, 0), kWhite);
 }
 
 // A process can start only one VM, so this is one test.
 TEST(JavaShell, CallsAndIsCalledByARealVirtualMachine) {
-    const OffscreenSurface surface(1136, 640);
+    OffscreenSurface surface(1136, 640);
     const Sandbox sandbox;
     const TempDir classPath;
     addClasses(classPath, "org/qan");
@@ -166,7 +172,7 @@ TEST(JavaShell, CallsAndIsCalledByARealVirtualMachine) {
     checkUtilityClass();
     checkSdkCalls(sandbox);
     checkSdkCallbacks(sandbox);
-    checkActivity(sandbox);
+    checkActivity(sandbox, surface);
     purgeSingletons();
 }
 

@@ -36,5 +36,9 @@ public final class Script {
         QanActivity.nativePause();
     }
 
-    public static void resume() { QanActivity.nativeResume(); }
+    public static void resumeOnNewSurface() {
+        QanRenderer.nativeInit(1136, 640);
+        QanActivity.nativeResume();
+        QanRenderer.nativeRender();
+    }
 }
