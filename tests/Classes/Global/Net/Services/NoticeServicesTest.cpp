@@ -1,0 +1,119 @@
+#include <gmock/gmock.h>
+
+#include "Data/QNDataEvents.h"
+#include "Data/QNDataManager.h"
+#include "Localize/Text.h"
+#include "PBChat.pb.h"
+#include "PBNotify.pb.h"
+#include "PBTrade.pb.h"
+#include "support/HeadlessClient.h"
+
+namespace qan::test {
+namespace {
+
+using namespace protocol;
+using testing::ElementsAre;
+using Lines = std::vector<std::string>;
+
+class NoticeServices : public testing::Test {
+protected:
+    static constexpr int32_t kSerial = 7;
+
+    NoticeServices() { receive(kPlayerLoginReply, makePlayer()); }
+
+    void awaitReply() {
+        const auto note = [this](Ref* result) { m_client.shown.add(result ? "replied" : "failed"); };
+        QNSegmentDispatchCenter::sharedInstance().bindSegmentEvent(kSerial, {note});
+    }
+
+    HeadlessClient m_client;
+};
+
+TEST_F(NoticeServices, ANoticeIsShownByItsTypeAndLength) {
+    const std::tuple<NotifyType, std::string, Lines> cases[] = {
+        {NOTIFY_INFO, "1234567890", {"toast: 1234567890"}},
+        {NOTIFY_INFO, "12345678901", {"Notify.Info: 12345678901"}},
+        {NOTIFY_WARNING, "Oh", {"Notify.Warn: Oh"}},
+        {NOTIFY_ERROR, "Oh", {"Notify.Error: Oh"}},
+        {NOTIFY_RELOGIN, "Oh", {"relogin"}},
+        {NOTIFY_RELOGIN, "", {}},
+    };
+    for (const auto& [type, message, expected] : cases) {
+        MsgNotify notice;
+        notice.set_type(type);
+        notice.set_msg(message);
+        playerData().setPlayObtainSound(false);
+        receive(kNotifyPush, notice);
+        EXPECT_EQ(m_client.shown.take(), expected);
+        EXPECT_EQ(playerData().getPlayObtainSound(), !message.empty());
+    }
+}
+
+TEST_F(NoticeServices, ADialogLiftsTheOverlayAndMayFailItsRequest) {
+    using namespace std::string_literals;
+    // Type, then the text "Oh" and the serial, then `cancelLast`.
+    const std::string rest = "\x12\x02Oh\x28\x07";
+    const std::pair<std::string, Lines> cases[] = {
+        {"\x08\0"s + rest, {"toast: Oh"}},
+        {"\x08\x09" + rest, {"toast: Oh"}},
+        {"\x08\x01" + rest + "\x30\x01", {"failed", "Notify.Warn: Oh"}},
+        {"\x08\x02" + rest, {"Notify.Error: Oh"}},
+        {"\x08\x02", {}},
+        {"\x08\x04" + rest, {"failed", "confirm: Oh"}},
+    };
+    for (const auto& [payload, expected] : cases) {
+        awaitReply();
+        m_client.isLoading = true;
+        receiveBytes(kDialogPush, payload);
+        EXPECT_EQ(m_client.shown.take(), expected);
+        EXPECT_FALSE(m_client.isLoading);
+    }
+
+    const auto acceptVipOffer = m_client.confirmations.back().ok;
+    acceptVipOffer();
+    playerData().mutableSnapshot()->mutable_openfunction()->add_functionid(kFunctionVip);
+    acceptVipOffer();
+    EXPECT_THAT(m_client.shown.take(), ElementsAre("toast: " + text("Common.FunctionExpecting"), "VIP page"));
+}
+
+TEST_F(NoticeServices, LackOfDiamondsLeadsToACharge) {
+    awaitReply();
+    receiveBytes(kNotEnoughDiamondPush, "", false, kSerial);
+    m_client.confirmations.at(0).ok();
+    EXPECT_THAT(m_client.shown.take(),
+                ElementsAre("failed", "confirm: " + text("Notify.NoDiamondWarning"), "charge screen"));
+
+    m_client.javaCalls.take();
+    MsgChargeResultNotify result;
+    result.set_orderid("A1");
+    result.set_chargeamount(60);
+    result.set_msg("Declined");
+    receive(kChargeResultPush, result);
+    result.set_result(true);
+    receive(kChargeResultPush, result);
+    EXPECT_THAT(m_client.shown.take(), ElementsAre("warning: Declined", testing::HasSubstr("60")));
+    EXPECT_THAT(m_client.javaCalls.take(), ElementsAre("onChargeSuccess A1"));
+}
+
+TEST_F(NoticeServices, AChatLineGoesWhereItsChannelSays) {
+    m_client.watch(kUIMessageChanged);
+    const std::pair<int, Lines> cases[] = {
+        {-13, {kUIMessageChanged}}, {-12, {"marquee: Hi", kUIMessageChanged}}, {-11, {"chat -6 Bo to Ann: Hi"}},
+        {-9, {"marquee: Hi"}},      {-7, {"chat -7 Bo#0: Hi", "marquee: Hi"}}, {-6, {"chat -6 Bo#0: Hi"}},
+        {-1, {"chat -1 Bo#8: Hi"}},
+    };
+    for (const auto& [channel, expected] : cases) {
+        MsgChatPush line;
+        line.set_dest(channel);
+        line.set_srcname("Bo");
+        line.set_destname("Ann");
+        line.set_infoid(8);
+        line.set_msg("Hi");
+        receive(kChatPush, line);
+        EXPECT_EQ(m_client.shown.take(), expected) << channel;
+    }
+    EXPECT_THAT(playerData().getMessages(), ElementsAre(testing::Property(&MsgChatPush::dest, -13)));
+}
+
+}  // namespace
+}  // namespace qan::test

@@ -1,0 +1,140 @@
+#include <gmock/gmock.h>
+
+#include "Data/QNAttributes.h"
+#include "Data/QNDataEvents.h"
+#include "Data/QNDataManager.h"
+#include "Data/QNResults.h"
+#include "Data/QNUnitCodes.h"
+#include "Net/NetEvents.h"
+#include "PBChange.pb.h"
+#include "PBEquip.pb.h"
+#include "PBFormation.pb.h"
+#include "PBPosture.pb.h"
+#include "support/HeadlessClient.h"
+
+namespace qan::test {
+namespace {
+
+using namespace protocol;
+using testing::ElementsAre;
+using testing::Property;
+
+class PlayerServices : public testing::Test {
+protected:
+    PlayerServices() { receive(kPlayerLoginReply, makePlayer()); }
+
+    HeadlessClient m_client;
+    QNPlayerData& m_player = playerData();
+};
+
+TEST_F(PlayerServices, AMissionRunsFromItsPushToItsHandIn) {
+    NewMissionPush push;
+    for (const int id : {2, 1}) {
+        MissionData& mission = *push.add_missions();
+        mission.set_id(id);
+        mission.set_title("Again");
+        mission.set_popup(true);
+        mission.add_conditions()->set_id(4);
+    }
+    receive(kNewMissionPush, push);
+    EXPECT_THAT(m_player.getPtrMissionData(),
+                ElementsAre(Property(&MissionData::id, 1), Property(&MissionData::id, 2)));
+    EXPECT_EQ(m_player.getMainMission()->title(), "Again");
+
+    SyncMissionProgress progress;
+    progress.set_missionid(1);
+    progress.set_conditionid(4);
+    progress.set_conditioncurrcount(2);
+    receive(kMissionProgressPush, progress);
+    EXPECT_EQ(m_player.getPtrMission(1)->conditions(0).targetdata().currcount(), 2);
+    EXPECT_FALSE(m_player.getNeedPopMission());
+    progress.set_missionfinished(true);
+    receive(kMissionProgressPush, progress);
+    EXPECT_EQ(m_player.getPtrMission(1)->state(), kMissionStateFinished);
+    EXPECT_TRUE(m_player.getNeedPopMission());
+
+    m_client.watch(kMissionStateChangeEvent);
+    MissionFinishResponse reply;
+    reply.set_missionid(1);
+    reply.set_msg("Bag full");
+    EXPECT_FALSE(resultOf<QNAck>(kMissionFinishReply, reply.SerializeAsString()));
+    EXPECT_TRUE(m_player.getPtrMission(1));
+    reply.clear_msg();
+    EXPECT_TRUE(resultOf<QNAck>(kMissionFinishReply, reply.SerializeAsString()));
+    EXPECT_FALSE(m_player.getPtrMission(1));
+    EXPECT_THAT(m_client.shown.take(), ElementsAre("warning: Bag full", kMissionStateChangeEvent));
+}
+
+TEST_F(PlayerServices, ExactlyThePetsInTheFormationAreOnBattle) {
+    using Slots = std::vector<std::pair<int, int>>;
+    const auto fightersAfter = [this](const Slots& slots) {
+        MsgFormationResponse reply;
+        for (const auto& [slot, code] : slots) addAttribute(reply.mutable_unit(), slot, code);
+        receive(kSetFormationReply, reply);
+        std::vector<int> fighters;
+        for (const PetData& pet : m_player.snapshot().petdata()) {
+            if (pet.onbattle()) fighters.push_back(pet.id());
+        }
+        return fighters;
+    };
+    EXPECT_THAT(fightersAfter({{2, 7}, {5, 12}}), ElementsAre(12, 7)) << "two change places";
+    EXPECT_THAT(fightersAfter({{2, 7}}), ElementsAre(12, 7)) << "one stays where it is";
+    EXPECT_THAT(fightersAfter({{0, 15}, {7, 15}}), ElementsAre(12, 7)) << "no such slots";
+    EXPECT_THAT(fightersAfter({{2, 15}, {5, kSlotEmpty}}), ElementsAre(15));
+    EXPECT_THAT(m_player.snapshot().formations(0).petid(),
+                ElementsAre(kSlotHero, 15, kSlotEmpty, kSlotLocked, kSlotEmpty, kSlotLocked));
+}
+
+TEST_F(PlayerServices, AWornPieceIsReplacedAndStrengthenedInPlace) {
+    UpdateEquipOnBodyPush push;
+    push.set_ownerid(7);
+    push.set_slot(1);
+    *push.mutable_equip() = makeItem(40, kCoatModel);
+    addAttribute(push.mutable_equip()->mutable_attrs(), kPropHpMax, 10);
+    receive(kUpdateEquipPush, push);
+
+    PBEquipUpgradeResponse reply;
+    reply.set_identifyid(40);
+    reply.set_level(3);
+    reply.set_reqlevel(6);
+    reply.set_newprice(90);
+    addAttribute(reply.mutable_attrs(), kPropHpMax, 25);
+    const ItemData& piece = m_player.getPetData(7)->equips(1);
+    receive(kEquipUpgradeReply, reply);
+    EXPECT_EQ(getPropValue(piece.attrs(), kPropHpMax), 10);
+    reply.set_result(true);
+    receive(kEquipUpgradeReply, reply);
+    EXPECT_EQ(std::tuple(piece.upgradelvl(), piece.reqlevel(), piece.price(), getPropValue(piece.attrs(), kPropHpMax)),
+              std::tuple(3, 6, 90, 25));
+}
+
+TEST_F(PlayerServices, BagPosturesAndPrizesFollowTheServer) {
+    MsgExpandItemBagResponse bag;
+    bag.set_bagsize(30);
+    bag.set_curraddsize(6);
+    bag.set_maxaddsize(50);
+    receive(kExpandItemBagReply, bag);
+    const MsgPlayerLoginResponse& snapshot = m_player.snapshot();
+    EXPECT_EQ(std::tuple(snapshot.bagopen(), snapshot.buybagcnt(), snapshot.sellbagcnt()), std::tuple(30, 6, 50));
+
+    MsgPostureOpenPush posture;
+    posture.set_postureid(1);
+    posture.set_open(true);
+    posture.set_talentopenid(2);
+    posture.set_msg("A new stance");
+    receive(kPostureOpenPush, posture);
+    EXPECT_TRUE(snapshot.posturedata(0).open() && snapshot.posturedata(0).supertalent(0).open());
+    EXPECT_THAT(resultOf<bool>(kPostureSetReply, ""), testing::Optional(false));
+    EXPECT_TRUE(m_player.getUpdatePosture());
+
+    m_client.watch(kUIMessageChanged);
+    SyncPrizeListPush prizes;
+    prizes.add_prizelist()->set_title("Gift");
+    receive(kPrizeListPush, prizes);
+    receive(kPrizeListPush, prizes);
+    EXPECT_THAT(m_player.getPrizes(), ElementsAre(Property(&PBPlayerPrize::title, "Gift")));
+    EXPECT_THAT(m_client.shown.take(), ElementsAre("marquee: A new stance", kUIMessageChanged, kUIMessageChanged));
+}
+
+}  // namespace
+}  // namespace qan::test
