@@ -9,6 +9,9 @@
 
 namespace qan {
 
+class Node;
+class QNSceneLayer;
+
 /// What the prize pop-up is to show.
 struct QNPrizePanel {
     std::string title;
@@ -21,10 +24,18 @@ struct QNPrizePanel {
 /// entries; one that is left alone does nothing.
 struct QNFeatureHooks : Singleton<QNFeatureHooks> {
     static constexpr auto kUnfilled = [](const auto&...) {};
+    static constexpr auto kUnmade = [](const auto&...) { return nullptr; };
     using Text = const std::string&;
 
     /// Replaces the running screen by a login scene that does not log in by itself.
     std::function<void()> returnToLogin = kUnfilled;
+
+    std::function<QNSceneLayer*()> makeLevelScene = kUnmade;
+    /// Turns the level screen to a page, and points an arrow with a hint at one of its instances.
+    std::function<void(QNSceneLayer& levelScene, int levelIndex, int instIndex, Text hint)> pointAtInstance = kUnfilled;
+    std::function<Node*()> makeMissionLayer = kUnmade;
+    /// Pops up the news that a function has opened, and returns the pop-up, or null. It calls back once it has closed.
+    std::function<Node*(int functionId, std::function<void()> onClosed)> showNewFunction = kUnmade;
 
     /// A chat line has arrived. `senderId` is 0 outside the world channel.
     std::function<void(int channel, Text sender, Text line, int senderId)> receiveChat = kUnfilled;

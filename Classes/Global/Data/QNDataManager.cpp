@@ -1,6 +1,7 @@
 #include "Data/QNDataManager.h"
 
 #include "Bridges/ThirdPartySdk.h"
+#include "Localize/ReplaceAll.h"
 #include "Localize/Text.h"
 #include "Net/QNHeatBeating.h"
 #include "Net/QNSegmentDispatchCenter.h"
@@ -15,12 +16,9 @@ namespace qan {
 
 std::string QNDataManager::replacePlayerNameSymbol(std::string line) const {
     constexpr std::string_view kSymbol = "%player";
-    size_t at = line.find(kSymbol);
-    if (at == std::string::npos) return line;
-
+    if (line.find(kSymbol) == std::string::npos) return line;
     const std::string name = m_player.hasSnapshot() ? m_player.snapshot().name() : text("Common.MaleName");
-    for (; at != std::string::npos; at = line.find(kSymbol, at + name.size())) line.replace(at, kSymbol.size(), name);
-    return line;
+    return replaceAll(std::move(line), kSymbol, name);
 }
 
 void QNDataManager::logout() {

@@ -1,5 +1,7 @@
 #include "Localize/TimeText.h"
 
+#include <fmt/core.h>
+
 #include "Localize/Text.h"
 
 namespace qan {
@@ -13,6 +15,14 @@ std::string convertTimeStr(int64_t seconds) {
     if (seconds % 3600 != 0) duration += part(seconds % 3600 / 60, "Common.Min");
     if (seconds % 60 != 0) duration += part(seconds % 60, "Common.Sec");
     return duration;
+}
+
+std::string convertSecondToHour(int seconds) {
+    return fmt::format("{}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
+}
+
+std::string convertSecondToMinute(int seconds) {
+    return fmt::format("{:02}:{:02}", seconds / 60, seconds % 60);
 }
 
 }  // namespace qan

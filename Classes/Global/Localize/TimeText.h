@@ -9,4 +9,8 @@ namespace qan {
 /// seconds.
 std::string convertTimeStr(int64_t seconds);
 
+/// As on a clock: "1:02:05", and "62:05".
+std::string convertSecondToHour(int seconds);
+std::string convertSecondToMinute(int seconds);
+
 }  // namespace qan

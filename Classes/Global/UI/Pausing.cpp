@@ -1,0 +1,47 @@
+#include "UI/Pausing.h"
+
+#include "input/TouchDispatcher.h"
+#include "scene/Layer.h"
+
+namespace qan {
+namespace {
+
+struct InputLocks : Singleton<InputLocks, SingletonRank::Service> {
+    int count = 0;
+};
+
+void forEachLayer(Node* root, void (Layer::*operation)()) {
+    if (!root) return;
+    root->forEachInTree([operation](Node& node) {
+        auto* layer = dynamic_cast<Layer*>(&node);
+        if (layer && layer->isTouchEnabled()) (layer->*operation)();
+    });
+}
+
+}  // namespace
+
+void pauseTouchEvent(Node* root) {
+    forEachLayer(root, &Layer::suspendTouches);
+}
+
+void resumeTouchEvent(Node* root) {
+    forEachLayer(root, &Layer::resumeTouches);
+}
+
+void RevursivelyPauseAllChildren(Node* root) {
+    if (root) root->forEachInTree(&Node::pause);
+}
+
+void RevursivelyResumeAllChildren(Node* root) {
+    if (root) root->forEachInTree(&Node::resume);
+}
+
+Subscription lockInput() {
+    ++InputLocks::sharedInstance().count;
+    TouchDispatcher::sharedInstance().setEnabled(false);
+    return Subscription([] {
+        if (--InputLocks::sharedInstance().count == 0) TouchDispatcher::sharedInstance().setEnabled(true);
+    });
+}
+
+}  // namespace qan

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <vector>
+
+#include "UI/QNLayer.h"
+
+namespace qan {
+
+class QNNavigationController;
+
+/// The screens that the scene manager must be able to tell from the others.
+enum class QNSceneIndex { None = -1, Town, Level };
+
+/// The base of every screen: a stack of modal pop layers, of which only the top one takes touches; layers shown above
+/// the screen that block nothing; and a queue of pop layers that are shown one after another.
+class QNSceneLayer : public QNLayer {
+public:
+    ~QNSceneLayer() override;
+
+    bool init() override;
+    void onEnter() override;
+    virtual QNSceneIndex sceneIndex() const { return QNSceneIndex::None; }
+
+    // Pop layers. One that is removed lives to the end of the frame, so it may remove itself in its own callback.
+
+    void showPopLayer(Node* layer, bool animate);
+    /// The pop layer is a dimming layer around the node.
+    void showBlackPopLayer(Node* node, bool animate);
+    /// Removes whichever is on top. A pop-up that closes itself uses `closePopup`.
+    void removePopLayer();
+    /// Does nothing for a node that is no pop layer of this screen.
+    void removePopLayer(Node* layer);
+    void removeNetworkLoading();
+    Node* getTopPopLayer() const { return m_popLayers.empty() ? nullptr : m_popLayers.back().get(); }
+    bool hasPopLayer(const Node* layer) const;
+
+    /// Whether the loading overlay is up; kept by the scene manager.
+    bool getInLoading() const { return m_inLoading; }
+    void setInLoading(bool inLoading) { m_inLoading = inLoading; }
+
+    // Layers that lie above the screen, in its parent, and leave its touches alone.
+
+    void showNormalLayer(Node* layer);
+    void removeNormalLayer();
+    Node* currentNormalLayer() const { return m_normalLayers.empty() ? nullptr : m_normalLayers.back().get(); }
+
+    /// Queues a pop layer, which shows once those before it have been popped.
+    void addStackLayers(Node* layer);
+    void popStackLayers();
+    /// Called once, when the last queued layer has been popped.
+    void setStackFinishedCallback(std::function<void()> callback) { m_onStackFinished = std::move(callback); }
+
+    // As a page of a navigation controller.
+
+    QNNavigationController* navigationController() const;
+    /// This is the root page, and the player wants to go back.
+    virtual void popInRootLayerNotify() {}
+    /// This page is about to be popped.
+    virtual void popLayerNotify() {}
+
+protected:
+    /// Whether the screen opens and closes with a sound.
+    bool m_playSceneSound = false;
+
+private:
+    friend class QNNavigationController;
+
+    void keepCoveredTouchesPaused();
+
+    std::vector<RefPtr<Node>> m_popLayers;
+    std::vector<RefPtr<Node>> m_normalLayers;
+    std::deque<RefPtr<Node>> m_stackLayers;
+    std::function<void()> m_onStackFinished;
+    WeakPtr<QNNavigationController> m_navigationController;
+    uint64_t m_seenRegistrations = 0;
+    bool m_inLoading = false;
+};
+
+}  // namespace qan

@@ -1,0 +1,110 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "UI/QNSceneLayer.h"
+#include "Widgets/VQXTransitDelegate.h"
+#include "core/Singleton.h"
+
+namespace qan {
+
+class QNRollMessage;
+class Transition;
+
+/// Posted to show the level-up effect, if one is due.
+inline constexpr char kLevelUpUINotify[] = "LevelUpUINotify";
+
+/// Keeps the stack of screens in step with the director's scenes, and puts on the running one what belongs to no
+/// screen in particular: the loading overlay, the marquee, new functions and the level-up effect.
+/// See also UI/Dialogs.h, UI/Toasts.h and UI/Popup.h.
+class QNSceneManager final : public Singleton<QNSceneManager>, private VQXTransitDelegate {
+public:
+    QNSceneManager();
+
+    // The stack. The new screen is the running one at once, and enters the stage at the end of the frame.
+
+    void runWithLayer(QNSceneLayer* screen) { pushLayer(screen); }
+    void pushLayer(QNSceneLayer* screen);
+    void replaceLayer(QNSceneLayer* screen);
+    void replaceLayerWithTransition(QNSceneLayer* screen);
+    /// The last screen is never popped.
+    void popLayer();
+    /// Leaves only the new screen on the stack.
+    void replaceAllLayers(QNSceneLayer* screen);
+    /// These two make the page the root of a `QNCloseNavigationController`.
+    void pushNavigationLayer(QNSceneLayer* page, bool showBorder);
+    void replaceNavigationLayer(QNSceneLayer* page, bool showBorder);
+
+    QNSceneLayer* getCurrentRunningLayer() const { return m_layers.empty() ? nullptr : m_layers.back().get(); }
+    /// Null when the running screen is no navigation controller.
+    QNNavigationController* getCurrentNavigationCtrl() const;
+
+    // The ways between the town and the level screen, which lies over it.
+
+    void gotoSceneWithTransit(QNSceneIndex index);
+    QNSceneLayer* gotoLevelScene();
+    /// Also points at the instance that the player's first mission asks for.
+    void gotoMissionLevelScene();
+    /// The town if it is running. Otherwise pops one screen and gives null.
+    QNSceneLayer* gotoMainScene();
+
+    /// Pops up the mission list: always, or only when the player's data asks for it. Returns the list, or null.
+    Node* popMissionLayer(bool force);
+    Node* gotoChargeUI();
+
+    // The loading overlay. A screen has at most one, so one hide ends any number of shows.
+
+    void showNetworkLoading(bool animate = true, float delay = 0.5f, const std::string& tip = {});
+    /// Shows at once.
+    void showNetworkLoadingWithTip(const std::string& tip) { showNetworkLoading(true, 0, tip); }
+    void updateNetworkLoadingTip(const std::string& tip);
+    void hideNetworkLoading();
+
+    /// Opens a function, and queues its pop-up for `showOpenFunctions`.
+    void addNewFunctionOpen(int functionId);
+    bool hasNewFunctions() const { return !m_newFunctions.empty(); }
+    /// Shows the queued pop-ups one after another, and then calls back once; at once when there are none.
+    void showOpenFunctions(std::function<void()> onAllShown = {});
+
+    /// Queues a line for the marquee.
+    void addRollMessage(std::string line);
+
+private:
+    Node* createNextNode() override;
+    void showNextNodeNotify(VQXTransit& transit, Node* next) override;
+
+    void replace(QNSceneLayer* screen, Transition* transition);
+    void onRunningScreenChanged();
+    bool isRunning(QNSceneIndex index) const;
+    void showLevelScene(QNSceneLayer* screen);
+    void showNewFunction();
+    void showRollMessage();
+    void syncDataChangePush();
+    void showLevelUpEffect();
+
+    std::vector<RefPtr<QNSceneLayer>> m_layers;
+    QNSceneIndex m_nextScene = QNSceneIndex::None;
+
+    std::deque<int> m_newFunctions;
+    WeakPtr<Node> m_functionPopup;
+    std::function<void()> m_onFunctionsShown;
+
+    std::deque<std::string> m_rollMessages;
+    RefPtr<QNRollMessage> m_rollMessage;  // null while the marquee rests
+
+    std::vector<Subscription> m_observers;
+};
+
+inline QNSceneManager& sceneManager() {
+    return QNSceneManager::sharedInstance();
+}
+
+/// Null only before the launch has run the first screen.
+inline QNSceneLayer* runningScreen() {
+    return sceneManager().getCurrentRunningLayer();
+}
+
+}  // namespace qan

@@ -1,0 +1,89 @@
+#include "Widgets/VQXDialog.h"
+
+#include "UI/UIConstants.h"
+#include "scene/NineSlice.h"
+#include "text/TextLabel.h"
+#include "widgets/Button.h"
+
+namespace qan {
+namespace {
+
+constexpr float kWidth = 480;
+constexpr float kTextWidth = 440;
+constexpr float kLineHeight = 36;
+/// A longer text shrinks, so that the buttons stay in the window.
+constexpr int kMostLines = 12;
+constexpr float kTextPadding = 10;
+constexpr float kButtonRowHeight = 100;
+constexpr Size kButtonSize{140, 80};
+constexpr float kPairedButtonX = 136.66667f;
+
+/// The height of a label's row, with its padding; nothing for an empty one.
+float rowHeight(const Label& label) {
+    return label.text().empty() ? 0 : label.size().height + 2 * kTextPadding;
+}
+
+}  // namespace
+
+VQXDialog::VQXDialog(VQXDialogType type, std::string content, std::string title) {
+    m_title = addChild(create<TextLabel>(std::move(title), 32, kDefaultTextFont), 1);
+    m_title->setAnchor({0.5f, 1});
+    m_title->setMaxWidth(kTextWidth);
+    m_content = addChild(create<TextLabel>("", 26, kDefaultTextFont), 1);
+    m_content->setAnchor({0, 1});
+
+    const bool paired = type == VQXDialogType::OkCancel;
+    m_confirmButton = addButton("OK", paired ? kPairedButtonX : kWidth / 2);
+    if (paired) m_cancelButton = addButton("Cancel", kWidth - kPairedButtonX);
+    setContent(std::move(content));
+}
+
+Button* VQXDialog::addButton(const std::string& title, float x) {
+    auto* button = addChild(create<Button>("ui_button1_nor.png", "ui_button1_sel.png"), 1);
+    button->setTitleFont(kChaoCuTextFont, 32);
+    button->setTitle(title);
+    button->setTouchPriority(kDefaultTouchPriority);
+    button->setSize(kButtonSize);
+    button->setPosition({x, kButtonRowHeight / 2});
+    return button;
+}
+
+void VQXDialog::setTitle(std::string title) {
+    m_title->setText(std::move(title));
+    updateView();
+}
+
+// The lines are counted as they are laid out: a width alone misses line breaks, and words that move down whole.
+void VQXDialog::setContent(std::string content) {
+    m_content->setBox({kTextWidth, 0});
+    m_content->setText(std::move(content));
+    const int lines = std::min(m_content->lineCount(), kMostLines);
+    m_content->setBox({kTextWidth, static_cast<float>(lines) * kLineHeight});
+    m_content->setAlignment(lines == 1 ? TextAlign::Center : TextAlign::Left);
+    updateView();
+}
+
+void VQXDialog::setBackground(NineSlice* background) {
+    removeChild(m_background);
+    m_background = addChild(background, 0);
+    if (m_background) m_background->setAnchor({0, 0});
+    updateView();
+}
+
+void VQXDialog::updateView() {
+    const float height = kButtonRowHeight + rowHeight(*m_title) + rowHeight(*m_content);
+    setSize({kWidth, height});
+    m_title->setPosition({kWidth / 2, height - kTextPadding});
+    m_content->setPosition({(kWidth - kTextWidth) / 2, height - rowHeight(*m_title) - kTextPadding});
+    if (m_background) m_background->setSize(size());
+}
+
+Button* VQXDialog::confirmButton() const {
+    return m_confirmButton;
+}
+
+Button* VQXDialog::cancelButton() const {
+    return m_cancelButton;
+}
+
+}  // namespace qan
