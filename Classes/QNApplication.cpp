@@ -1,11 +1,22 @@
 #include "QNApplication.h"
 
+#include "Analytics/QNTDManager.h"
+#include "Bridges/TPInterface.h"
+#include "CfgFile.h"
+#include "Features.h"
+#include "Localize/Text.h"
+#include "Net/QNSegmentDispatchCenter.h"
 #include "Resources/AssetLoader.h"
+#include "Settings/QNSettingManager.h"
 #include "Sound/QNSoundManager.h"
 #include "core/Clock.h"
+#include "core/Log.h"
 #include "core/Random.h"
 #include "io/Files.h"
+#include "layout/LayoutLibrary.h"
+#include "layout/LayoutReader.h"
 #include "scene/Director.h"
+#include "scene/Scene.h"
 #include "scene/Viewport.h"
 
 namespace qan {
@@ -13,6 +24,29 @@ namespace {
 
 constexpr float kFrameInterval = 1.0f / 30;
 constexpr Size kDesignSize{960, 640};
+
+constexpr char kChannelFile[] = "velmora.cfg";
+constexpr char kDefaultChannelLabel[] = "Y31014300000";
+constexpr std::size_t kChannelDigits = 11;
+
+std::string channelLabel(const std::string& serviceId) {
+    if (serviceId.size() < kChannelDigits) return kDefaultChannelLabel;
+    const std::string label = 'Y' + serviceId.substr(serviceId.size() - kChannelDigits);
+    log::info("-----m_CfgFile TdChannelId = {}", label);
+    return label;
+}
+
+void startAnalytics() {
+    const CfgFile channel(kChannelFile);
+    QNTDManager::sharedInstance().start(channel.GetString("analyticsAppId"),
+                                        channelLabel(channel.GetString("serviceId")));
+}
+
+/// Each starts its work as it is made; the router also becomes the link's delegate.
+void startServices() {
+    QNSettingManager::sharedInstance();
+    QNSegmentDispatchCenter::sharedInstance();
+}
 
 void setUpWindow() {
     Director::sharedInstance().setFrameInterval(kFrameInterval);
@@ -25,11 +59,25 @@ void setUpWindow() {
 }  // namespace
 
 bool QNApplication::onLaunch() {
+    TPInterface::xgPushClearLocalNotifications();
+    startAnalytics();  // Before the search paths change: no download may hide the channel file.
     setUpWindow();
     Random::sharedInstance().seed(Clock::sharedInstance().unixSeconds());
     setSearchPaths();
     AssetLoader::install();
+    LayoutLibrary::sharedInstance().setTranslator([](const std::string& key) { return text(key); });
+    installFeatures();
+    startServices();
+    runFirstScreen();
+    TPInterface::xgPushClearRemoteNotifications();
+    TPInterface::xgPushClearLocalNotifications();
     return true;
+}
+
+void QNApplication::runFirstScreen() {
+    auto* scene = create<Scene>();
+    scene->addChild(readLayout("ccbi/Showcase.ccbi"));
+    Director::sharedInstance().pushScene(scene);
 }
 
 void QNApplication::onBackground() {

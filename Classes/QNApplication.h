@@ -16,6 +16,10 @@ public:
 
     /// Lets the files in the writable path hide the package's.
     static void setSearchPaths();
+
+protected:
+    /// The last step of the launch. Tests of single screens put their own in its place.
+    virtual void runFirstScreen();
 };
 
 }  // namespace qan

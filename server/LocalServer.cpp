@@ -115,6 +115,12 @@ Traffic LocalServer::settle() {
     return traffic;
 }
 
+std::optional<ConnectionTraffic> LocalServer::settle(std::uint16_t clientPort) {
+    std::optional<ConnectionTraffic> traffic;
+    m_gateway->run([&] { traffic = m_gateway->traffic(clientPort); });
+    return traffic;
+}
+
 std::vector<Request> LocalServer::requests() {
     std::vector<Request> requests;
     m_gateway->run([&] { requests.assign(m_script->log.begin(), m_script->log.end()); });

@@ -59,6 +59,8 @@ public:
     /// Answers whatever has arrived, then counts. With nothing `waiting`, a client that has written `received` frames
     /// and read `sent` frames has nothing more to expect.
     Traffic settle();
+    /// The same for the one connection that comes from a port; nothing when there is none.
+    std::optional<ConnectionTraffic> settle(std::uint16_t clientPort);
     /// The latest requests, oldest first, answered or not.
     std::vector<Request> requests();
     std::vector<Request> requests(Key key);

@@ -14,8 +14,9 @@ HttpClient::HttpClient() : m_callbacks(std::make_shared<Callbacks>()) {
         if (entry.mapped()) entry.mapped()(response);
     };
     m_worker = std::make_unique<HttpWorker>(
-        [deliver, &scheduler = Scheduler::sharedInstance()](int id, HttpResponse response) {
+        [this, deliver, &scheduler = Scheduler::sharedInstance()](int id, HttpResponse response) {
             scheduler.post([deliver, id, response = std::move(response)] { deliver(id, response); });
+            --m_unanswered;
         });
 }
 
@@ -30,6 +31,7 @@ void HttpClient::post(std::string url, std::string body, Callback callback, Http
 }
 
 int HttpClient::remember(Callback callback) {
+    ++m_unanswered;
     m_callbacks->emplace(++m_lastId, std::move(callback));
     return m_lastId;
 }

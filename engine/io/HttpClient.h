@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <map>
@@ -44,6 +45,8 @@ public:
 
     /// True when every reply has been delivered.
     bool isIdle() const { return m_callbacks->empty(); }
+    /// True while a reply has yet to arrive. Those that have are delivered in the next frame.
+    bool isWaiting() const { return m_unanswered > 0; }
 
 private:
     using Callbacks = std::map<int, Callback>;
@@ -51,6 +54,7 @@ private:
     int remember(Callback callback);
 
     std::shared_ptr<Callbacks> m_callbacks;  // Replies on their way to the main thread watch this.
+    std::atomic<int> m_unanswered = 0;
     std::unique_ptr<HttpWorker> m_worker;
     int m_lastId = 0;
 };

@@ -35,6 +35,8 @@ struct Connection {
     FrameReader reader;
     std::deque<QueuedFrame> queue;
     bool writeScheduled = false;
+    std::uint64_t bytesReceived = 0;
+    std::uint64_t bytesSent = 0;
 };
 
 }  // namespace
@@ -100,6 +102,15 @@ public:
         return traffic;
     }
 
+    std::optional<ConnectionTraffic> traffic(std::uint16_t clientPort) const {
+        for (const auto& [id, connection] : m_connections) {
+            asio::error_code ignored;
+            if (connection.socket.remote_endpoint(ignored).port() != clientPort) continue;
+            return {{connection.bytesReceived, connection.bytesSent, !pace.held && !connection.queue.empty()}};
+        }
+        return std::nullopt;
+    }
+
     Pace pace;
 
 private:
@@ -155,6 +166,7 @@ private:
         asio::error_code error;
         while (!error && !connection->reader.isLost()) {
             const std::size_t size = connection->socket.read_some(asio::buffer(block), error);
+            connection->bytesReceived += size;
             connection->reader.append({block.data(), size});
             while (const std::optional<Request> request = connection->reader.next()) {
                 ++m_traffic.received;
@@ -207,6 +219,7 @@ private:
     }
 
     void strikeWritten(Connection& connection, std::size_t size) {
+        connection.bytesSent += size;
         std::deque<QueuedFrame>& queue = connection.queue;
         while (!queue.empty() && size >= queue.front().unwritten.size()) {
             size -= queue.front().unwritten.size();
@@ -277,6 +290,10 @@ std::vector<ConnectionId> Gateway::connections() const {
 
 Traffic Gateway::traffic() const {
     return m_loop->traffic();
+}
+
+std::optional<ConnectionTraffic> Gateway::traffic(std::uint16_t clientPort) const {
+    return m_loop->traffic(clientPort);
 }
 
 }  // namespace qan::server

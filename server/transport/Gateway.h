@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,7 @@ public:
 
     std::vector<ConnectionId> connections() const;
     Traffic traffic() const;
+    std::optional<ConnectionTraffic> traffic(std::uint16_t clientPort) const;
 
 private:
     class Loop;

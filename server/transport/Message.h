@@ -49,4 +49,11 @@ struct Traffic {
     std::uint64_t waiting = 0;  ///< Delayed or partly written; they go out by themselves. Held frames are not counted.
 };
 
+/// The bytes that have passed over one connection.
+struct ConnectionTraffic {
+    std::uint64_t received = 0;
+    std::uint64_t sent = 0;
+    bool waiting = false;  ///< More will go out by itself.
+};
+
 }  // namespace qan::server

@@ -9,6 +9,7 @@ namespace qan {
 
 inline constexpr char kSocketIp[] = "127.0.0.1";
 inline constexpr uint16_t kSocketPort = 18889;
+inline constexpr uint16_t kWebPort = 12223;
 
 /// Where the game's servers are. The shell or a test sets these before the launch; purgeSingletons() resets them.
 struct NetSettings : Singleton<NetSettings> {
@@ -21,6 +22,14 @@ struct NetSettings : Singleton<NetSettings> {
     std::string downloadUrl = "http://127.0.0.1:12223";
     /// Fetched before a reconnect to wake the network; the answer is not read.
     std::string reachabilityUrl = "http://127.0.0.1:12223/";
+
+    /// For a host that runs all of them.
+    void useHost(const std::string& ip, uint16_t gatewayPort = kSocketPort, uint16_t webPort = kWebPort) {
+        socketIp = ip;
+        socketPort = gatewayPort;
+        webServiceUrl = downloadUrl = "http://" + ip + ':' + std::to_string(webPort);
+        reachabilityUrl = webServiceUrl + '/';
+    }
 };
 
 }  // namespace qan

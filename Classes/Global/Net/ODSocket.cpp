@@ -53,17 +53,20 @@ bool ODSocket::Send(std::span<const uint8_t> bytes) {
         if (shouldRetry(count)) continue;
         if (count <= 0) return false;
         bytes = bytes.subspan(count);
+        m_bytesSent += count;
     }
     return true;
 }
 
 bool ODSocket::Recv(std::span<uint8_t> buffer) {
     while (!buffer.empty()) {
+        m_bytesHandled = m_bytesReceived;
         if (!Select(POLLIN)) return false;
         const ssize_t count = recv(m_socket, buffer.data(), buffer.size(), 0);
         if (shouldRetry(count)) continue;
         if (count <= 0) return false;
         buffer = buffer.subspan(count);
+        m_bytesReceived += count;
     }
     return true;
 }
@@ -71,6 +74,13 @@ bool ODSocket::Recv(std::span<uint8_t> buffer) {
 void ODSocket::Shutdown() {
     eventfd_write(m_shutdownEvent, 1);
     shutdown(m_socket, SHUT_RDWR);
+}
+
+uint16_t ODSocket::localPort() const {
+    sockaddr_in address{};
+    socklen_t size = sizeof address;
+    getsockname(m_socket, reinterpret_cast<sockaddr*>(&address), &size);
+    return ntohs(address.sin_port);
 }
 
 bool ODSocket::Select(short events) {

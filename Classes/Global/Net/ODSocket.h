@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -22,6 +23,11 @@ public:
     bool Recv(std::span<uint8_t> buffer);
     void Shutdown();
 
+    uint16_t localPort() const;
+    uint64_t bytesSent() const { return m_bytesSent; }
+    /// Bytes count only once the reader has come back for more, and so is done with them.
+    uint64_t bytesHandled() const { return m_bytesHandled; }
+
 private:
     /// Sleeps until the socket is ready for `events`; false once it has been shut down.
     bool Select(short events);
@@ -29,6 +35,10 @@ private:
     const int m_socket;
     /// Becomes readable at Shutdown(), which alone would not stop a connect that has yet to begin.
     const int m_shutdownEvent;
+
+    uint64_t m_bytesReceived = 0;
+    std::atomic<uint64_t> m_bytesHandled = 0;
+    std::atomic<uint64_t> m_bytesSent = 0;
 };
 
 }  // namespace qan

@@ -84,6 +84,16 @@ bool XSocketThread::isBusy() const {
     return !m_requests.empty() || m_receiver.m_undelivered > 0;
 }
 
+bool XSocketThread::isSending() const {
+    const std::lock_guard lock(m_sendMutex);
+    return !m_sendQueue.empty() && m_connectResult != ConnectResult::Failed;
+}
+
+const ODSocket* XSocketThread::liveSocket() const {
+    const bool failed = m_connectResult == ConnectResult::Failed || m_receiver.m_connectionLost;
+    return failed ? nullptr : m_socket.get();
+}
+
 void XSocketThread::lazyInitThread() {
     if (m_socket) return;
     const NetSettings& settings = NetSettings::sharedInstance();

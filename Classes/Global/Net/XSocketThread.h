@@ -48,6 +48,10 @@ public:
     bool isTimedOut() const { return m_requests.inTimeOut(); }
     /// True from a send until its frame is written and its reply, if it awaits one, is delivered or has timed out.
     bool isBusy() const;
+    /// True while the send thread is connecting or has frames to write.
+    bool isSending() const;
+    /// Null unless there is a connection, or an attempt at one, that is not known to have failed.
+    const ODSocket* liveSocket() const;
 
 private:
     enum class ConnectResult { None, Connected, Failed };

@@ -1,0 +1,19 @@
+#include "Features.h"
+
+#include "Showcase/ShowcaseFeature.h"
+
+namespace qan {
+namespace {
+
+/// One row for each feature, in alphabetical order.
+constexpr void (*kFeatures[])() = {
+    installShowcaseFeature,
+};
+
+}  // namespace
+
+void installFeatures() {
+    for (const auto install : kFeatures) install();
+}
+
+}  // namespace qan

@@ -1,0 +1,119 @@
+// Every other journey trusts the driver: that it reaches only what a player can, and that the wire never races the
+// clock.
+
+#include <gtest/gtest-spi.h>
+
+#include "Net/Commands.h"
+#include "Net/NetSettings.h"
+#include "Net/QNSegmentDispatchCenter.h"
+#include "Net/XSocketThread.h"
+#include "core/Clock.h"
+#include "io/HttpClient.h"
+#include "support/Journey.h"
+#include "support/RawText.h"
+#include "text/TextLabel.h"
+#include "widgets/Button.h"
+
+namespace qan::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+class Driver : public Journey {
+protected:
+    Button* addButton(Node& parent, const std::string& title, Vec2 position, const std::string& name) {
+        auto* button = parent.addChild(create<Button>("ui_button1_nor.png"));
+        button->setTitle(title);
+        button->setPosition(position);
+        button->onClick([this, name] { clicks.push_back(name); });
+        return button;
+    }
+
+    /// Sends a request that the server refuses, and counts the frames until the link is done with it.
+    int framesForARequest() {
+        QNSegment request = QNSegmentDispatchCenter::sharedInstance().makeSegment(kSignin);
+        XSocketThread& link = XSocketThread::getInst();
+        link.sendInNewThread(std::move(request));
+        int frames = 0;
+        for (; link.isBusy(); ++frames) step();
+        return frames;
+    }
+
+    std::vector<std::string> clicks;
+};
+
+TEST_F(Driver, ReachesOnlyWhatThePlayerSees) {
+    Scene& stage = launchBare();
+    addButton(stage, "Hidden", {300, 300}, "hidden")->setVisible(false);
+    addButton(stage, "Outside", {-300, 300}, "outside");
+    addButton(stage, "Covered", {600, 300}, "covered");
+    addButton(stage, "Cover", {600, 300}, "cover");
+
+    EXPECT_THROW(tap("Hidden"), DriverError);
+    EXPECT_THROW(tap("Outside"), DriverError);
+    EXPECT_THROW(type("nowhere"), DriverError);
+    tap("Covered");
+    EXPECT_THAT(clicks, testing::ElementsAre("cover"));
+}
+
+TEST_F(Driver, TellsAlikeThingsApart) {
+    Scene& stage = launchBare();
+    for (const int day : {2, 1, 3}) {
+        Node* row = stage.addChild(create<Node>(), 0, day);
+        row->setPosition({300, 500 - 100 * day});
+        row->addChild(create<TextLabel>("Day " + std::to_string(day), 22.0f));
+        addButton(*row, "Get", {200, 0}, std::to_string(day));
+    }
+
+    tap(Target("Get").beside("Day 2"));
+    tap(ofClass<Button>().within(tagged(3)));
+    tap(Target("Get").nth(0));
+    EXPECT_THAT(clicks, testing::ElementsAre("2", "3", "1"));
+    EXPECT_EQ(textOf(tagged(1)), "Day 1 Get");
+    EXPECT_EQ(count(containing("Day")), 3);
+}
+
+TEST_F(Driver, AReplyTakesTheSameGameTimeHoweverSlowTheWire) {
+    launchBare();
+    framesForARequest();  // The first also connects.
+    const int usual = framesForARequest();
+    server().setDelay(150ms);
+    server().splitWrites(3);
+    EXPECT_EQ(framesForARequest(), usual);
+
+    bool fetched = false;
+    HttpClient::sharedInstance().get(NetSettings::sharedInstance().reachabilityUrl, [&](auto&) { fetched = true; });
+    step();
+    EXPECT_TRUE(fetched);
+}
+
+TEST_F(Driver, TimeRunsOnWhenNoReplyWillCome) {
+    const std::function<void()> troubles[] = {[this] { server().dropConnections(); },
+                                              [this] { server().setSilent(true); }};
+    for (const auto& cause : troubles) {
+        launchBare();
+        framesForARequest();
+        cause();
+        EXPECT_NEAR(framesForARequest() * kFrame, kRequestTimeout, 0.1);
+        quit();
+    }
+    EXPECT_NEAR(Clock::sharedInstance().unixSeconds() - kStartTime, 2 * kRequestTimeout, 1);
+
+    launchBare();
+    server().setReachable(false);
+    EXPECT_EQ(framesForARequest(), 1);
+}
+
+TEST_F(Driver, AScreenshotFailsOnTextNotMeantForPlayers) {
+    for (const char* raw : {"Shop.Title", "ui_star.png", "Costs {0}", "Level %d", "%02d:00", "Hi %player", "${name}"}) {
+        EXPECT_TRUE(looksRaw(raw)) << raw;
+    }
+    for (const char* fine : {"Lv.Max", "Lv.12", "+5% speed", "Wait...Go!", "Done. Next", "1.5K", "100%"}) {
+        EXPECT_FALSE(looksRaw(fine)) << fine;
+    }
+    launchBare().addChild(create<TextLabel>("Shop.Title", 22.0f))->setPosition({300, 300});
+    EXPECT_NONFATAL_FAILURE(screenshot("failed/raw-text"), "Shop.Title");
+}
+
+}  // namespace
+}  // namespace qan::test
