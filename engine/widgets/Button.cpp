@@ -3,12 +3,10 @@
 #include <algorithm>
 
 #include "core/Singleton.h"
-#include "input/TouchDispatcher.h"
 #include "scene/NineSlice.h"
 #include "text/BitmapLabel.h"
 #include "text/TextLabel.h"
 #include "widgets/HitTest.h"
-#include "widgets/ScrollView.h"
 
 namespace qan {
 namespace {
@@ -201,7 +199,7 @@ bool Button::onTouchBegan(const Touch& touch) {
 }
 
 void Button::onTouchMoved(const Touch& touch) {
-    if (!m_tracking || yieldToScrollView(touch)) return;
+    if (!m_tracking || yieldToScrollView(*this, touch)) return;
     const bool inside = isShownAt(*this, touch.location);
     if (inside == m_pressed) return;
     setPressed(inside);
@@ -217,15 +215,6 @@ void Button::onTouchEnded(const Touch& touch) {
 
 void Button::onTouchCancelled(const Touch&) {
     if (m_tracking) finishTouch(ControlEvent::TouchCancel);
-}
-
-bool Button::yieldToScrollView(const Touch& touch) {
-    for (Node* ancestor = parent(); ancestor; ancestor = ancestor->parent()) {
-        auto* view = dynamic_cast<ScrollView*>(ancestor);
-        if (!view || !view->isDrag(touch.location - touch.start)) continue;
-        if (TouchDispatcher::sharedInstance().handOver(touch, *this, *view)) return true;
-    }
-    return false;
 }
 
 void Button::finishTouch(ControlEvent event) {

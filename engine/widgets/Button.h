@@ -81,7 +81,6 @@ private:
     void setPressed(bool pressed);
     void animateZoom(float elapsed);
     void finishTouch(ControlEvent event);
-    bool yieldToScrollView(const Touch& touch);
     void send(ControlEvent event);
 
     std::map<ButtonState, RefPtr<NineSlice>> m_backgrounds;

@@ -1,5 +1,6 @@
 #include "widgets/HitTest.h"
 
+#include "input/TouchDispatcher.h"
 #include "scene/ClipNode.h"
 #include "widgets/ScrollView.h"
 
@@ -16,11 +17,23 @@ bool cutsOff(const Node& node, Vec2 world) {
 }  // namespace
 
 bool isShownAt(const Node& node, Vec2 world) {
-    if (!node.isVisibleInTree() || !node.containsWorldPoint(world)) return false;
+    return node.isVisibleInTree() && node.containsWorldPoint(world) && !isClippedAt(node, world);
+}
+
+bool isClippedAt(const Node& node, Vec2 world) {
     for (const Node* ancestor = node.parent(); ancestor; ancestor = ancestor->parent()) {
-        if (cutsOff(*ancestor, world)) return false;
+        if (cutsOff(*ancestor, world)) return true;
     }
-    return true;
+    return false;
+}
+
+bool yieldToScrollView(Layer& button, const Touch& touch) {
+    for (Node* ancestor = button.parent(); ancestor; ancestor = ancestor->parent()) {
+        auto* view = dynamic_cast<ScrollView*>(ancestor);
+        if (!view || !view->isDrag(touch.location - touch.start)) continue;
+        if (TouchDispatcher::sharedInstance().handOver(touch, button, *view)) return true;
+    }
+    return false;
 }
 
 }  // namespace qan

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+
+#include "Widgets/ClickHook.h"
+#include "layout/LayoutBinder.h"
+#include "scene/Layer.h"
+
+namespace qan {
+
+/// An invisible tap area, window-sized at first. Only its own visibility decides whether it takes a touch.
+class VQXEventLayer : public Layer, public LayoutOwner {
+public:
+    VQXEventLayer();
+
+    /// Sets what every event layer calls after its own callback, and returns the former hook.
+    static ClickHook setClickHook(ClickHook hook);
+
+    void setCall(std::function<void()> call) { m_call = std::move(call); }
+    bool getTouchAble() const { return m_touchable; }
+    void setTouchAble(bool touchable) { m_touchable = touchable; }
+    /// Off at first.
+    bool getSwallow() const { return m_swallow; }
+    void setSwallow(bool swallow);
+
+    void bindLayout(LayoutBinder& layout) override { layout.property("m_swallow", m_swallow); }
+    void onEnter() override;
+    bool onTouchBegan(const Touch& touch) override;
+    void onTouchMoved(const Touch& touch) override;
+    void onTouchEnded(const Touch& touch) override;
+
+    /// When set, a release inside `m_touchRect` counts even after a drag.
+    bool m_checkRectOnEnd = false;
+    /// In the layer's space. An empty one stands for the whole layer.
+    Rect m_touchRect;
+
+private:
+    std::function<void()> m_call;
+    bool m_touchable = true;
+    bool m_swallow = false;
+    bool m_tapping = false;
+};
+
+}  // namespace qan

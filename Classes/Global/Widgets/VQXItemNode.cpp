@@ -1,0 +1,124 @@
+#include "Widgets/VQXItemNode.h"
+
+#include "Widgets/WidgetColors.h"
+#include "scene/NineSlice.h"
+#include "scene/Sprite.h"
+#include "text/TextLabel.h"
+#include "widgets/HitTest.h"
+
+namespace qan {
+namespace {
+
+constexpr int kBorderZ = -1;
+constexpr int kIconZ = 0;
+constexpr int kCaptionZ = 1;
+constexpr float kNameFontSize = 20;
+constexpr float kCountFontSize = 26;
+constexpr float kCaptionMargin = 5;
+/// A single move longer than this ends a tap.
+constexpr float kTapSlip = 5;
+
+bool isEmpty(Size size) {
+    return size.width <= 0 || size.height <= 0;
+}
+
+}  // namespace
+
+VQXItemNode::VQXItemNode() {
+    enableTouches(0, TouchMode::AllAtOnce);
+}
+
+Sprite* VQXItemNode::itemImage() const {
+    return m_icon;
+}
+
+TextLabel* VQXItemNode::nameLabel() const {
+    return m_nameLabel;
+}
+
+TextLabel* VQXItemNode::countLabel() const {
+    return m_countLabel;
+}
+
+void VQXItemNode::setItemImage(Sprite* icon) {
+    removeChild(m_icon);
+    m_icon = addChild(icon, kIconZ);
+    if (icon && isEmpty(m_innerSize) && isEmpty(size())) setSize(icon->size());
+    placeParts();
+}
+
+void VQXItemNode::setBorder(Sprite* border, Size innerSize) {
+    if (border) replaceBorder(*border, innerSize);
+}
+
+void VQXItemNode::setBorder(NineSlice* border, Size size, Size innerSize) {
+    if (!border) return;
+    border->setSize(size);
+    replaceBorder(*border, innerSize);
+}
+
+void VQXItemNode::replaceBorder(Node& border, Size innerSize) {
+    removeChild(m_border);
+    m_border = addChild(&border, kBorderZ);
+    m_innerSize = innerSize;
+    setSize(border.size());
+    border.setPosition(size().center());
+    placeParts();
+}
+
+void VQXItemNode::setItemName(const std::string& name, const std::string& font, Color color) {
+    if (!m_nameLabel) m_nameLabel = addCaption(font, kNameFontSize, {0.5f, 0});
+    m_nameLabel->setText(name);
+    m_nameLabel->setColor(color);
+    placeParts();
+}
+
+void VQXItemNode::setItemCount(int count, const std::string& font, Color color) {
+    if (!m_countLabel) m_countLabel = addCaption(font, kCountFontSize, {1, 0});
+    m_countLabel->setText(std::to_string(count));
+    m_countLabel->setColor(color);
+    placeParts();
+}
+
+TextLabel* VQXItemNode::addCaption(const std::string& font, float fontSize, Vec2 anchor) {
+    auto* label = addChild(create<TextLabel>("", fontSize, font), kCaptionZ);
+    label->setAnchor(anchor);
+    label->setOutline(kCaptionOutline);
+    return label;
+}
+
+void VQXItemNode::placeParts() {
+    const float captionRoom = size().width - 2 * kCaptionMargin;
+    if (m_icon) {
+        const float width = isEmpty(m_innerSize) ? size().width : m_innerSize.width;
+        if (m_icon->size().width > 0) m_icon->setScale(width / m_icon->size().width);
+        m_icon->setPosition(size().center());
+    }
+    if (m_nameLabel) {
+        m_nameLabel->setMaxWidth(captionRoom);
+        m_nameLabel->setPosition({size().width / 2, kCaptionMargin});
+    }
+    if (m_countLabel) {
+        m_countLabel->setMaxWidth(captionRoom);
+        m_countLabel->setPosition({size().width - kCaptionMargin, kCaptionMargin});
+    }
+}
+
+void VQXItemNode::onTouchesBegan(std::span<const Touch> touches) {
+    m_tapping = isShownAt(*this, touches.front().location);
+}
+
+void VQXItemNode::onTouchesMoved(std::span<const Touch> touches) {
+    if (touches.front().delta().length() > kTapSlip) m_tapping = false;
+}
+
+void VQXItemNode::onTouchesEnded(std::span<const Touch>) {
+    if (!std::exchange(m_tapping, false)) return;
+    if (const auto call = m_call) call(*this);
+}
+
+void VQXItemNode::onTouchesCancelled(std::span<const Touch>) {
+    m_tapping = false;
+}
+
+}  // namespace qan

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "scene/Layer.h"
+
+namespace qan {
+
+class NineSlice;
+class Sprite;
+class TextLabel;
+
+/// An icon in a border, with a name and a count along its bottom. It reports taps, and never swallows one.
+class VQXItemNode : public Layer {
+public:
+    VQXItemNode();
+
+    /// Replaces the icon, and scales it to the inner width. Null leaves the border empty.
+    void setItemImage(Sprite* icon);
+    Sprite* itemImage() const;
+    /// The node takes the border's size. An empty inner size means the whole of it. Null changes nothing.
+    void setBorder(Sprite* border, Size innerSize = {});
+    void setBorder(NineSlice* border, Size size, Size innerSize);
+    Node* border() const { return m_border; }
+    void setItemName(const std::string& name, const std::string& font = {}, Color color = kWhite);
+    void setItemCount(int count, const std::string& font = {}, Color color = kWhite);
+    /// Null until set.
+    TextLabel* nameLabel() const;
+    TextLabel* countLabel() const;
+
+    void onTouchesBegan(std::span<const Touch> touches) override;
+    void onTouchesMoved(std::span<const Touch> touches) override;
+    void onTouchesEnded(std::span<const Touch> touches) override;
+    void onTouchesCancelled(std::span<const Touch> touches) override;
+
+    std::function<void(VQXItemNode& tapped)> m_call;
+
+private:
+    void replaceBorder(Node& border, Size innerSize);
+    TextLabel* addCaption(const std::string& font, float fontSize, Vec2 anchor);
+    void placeParts();
+
+    RefPtr<Node> m_border;
+    RefPtr<Sprite> m_icon;
+    RefPtr<TextLabel> m_nameLabel;
+    RefPtr<TextLabel> m_countLabel;
+    Size m_innerSize;
+    bool m_tapping = false;
+};
+
+}  // namespace qan
