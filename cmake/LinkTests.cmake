@@ -1,0 +1,18 @@
+# The link's socket tests as a program of their own, for ThreadSanitizer: only the sources that its threads run.
+
+set(link ${PROJECT_SOURCE_DIR}/Classes/Global/Net)
+set(core ${PROJECT_SOURCE_DIR}/engine/core)
+set(transport ${PROJECT_SOURCE_DIR}/server/transport)
+
+add_executable(qan-link-tests
+    main.cpp support/LinkFixture.cpp Classes/Global/Net/XSocketThreadTest.cpp
+    ${link}/Gzip.cpp ${link}/ODSocket.cpp ${link}/PendingRequests.cpp ${link}/QNSegment.cpp ${link}/XInputStream.cpp
+    ${link}/XOutputStream.cpp ${link}/XSocketRevThread.cpp ${link}/XSocketThread.cpp
+    ${core}/Log.cpp ${core}/NotificationCenter.cpp ${core}/Ref.cpp ${core}/Scheduler.cpp ${core}/Singleton.cpp
+    ${transport}/Compression.cpp ${transport}/Framing.cpp ${transport}/Gateway.cpp)
+target_include_directories(qan-link-tests PRIVATE . ${link}/.. ${core}/.. ${transport}/..)
+target_link_libraries(qan-link-tests PRIVATE
+    GTest::gmock Threads::Threads fmt::fmt spdlog::spdlog protobuf::libprotobuf-lite PkgConfig::zlib)
+# Asio has a fence that the sanitizer does not model. The gateway's one thread does not depend on it.
+set_source_files_properties(${transport}/Gateway.cpp PROPERTIES COMPILE_OPTIONS -Wno-tsan)
+gtest_discover_tests(qan-link-tests DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT 300)

@@ -1,0 +1,334 @@
+#include "Net/XSocketThread.h"
+
+#include <arpa/inet.h>
+#include <gmock/gmock.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <ctime>
+#include <map>
+
+#include "Net/Commands.h"
+#include "Net/NetEvents.h"
+#include "Net/NetSettings.h"
+#include "Net/ODSocket.h"
+#include "Net/XSocketDelegate.h"
+#include "Net/XSocketRevThread.h"
+#include "core/NotificationCenter.h"
+#include "support/LinkFixture.h"
+
+namespace qan::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// More than the sockets' buffers hold.
+constexpr size_t kBlockingSize = 32 * 1024 * 1024;
+
+/// A port that takes one connection and never reads from it; a second connect hangs.
+class DeafPeer {
+public:
+    DeafPeer() {
+        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socklen_t size = sizeof address;
+        auto* generic = reinterpret_cast<sockaddr*>(&address);
+        EXPECT_EQ(bind(m_socket, generic, size), 0);
+        EXPECT_EQ(listen(m_socket, 0), 0);
+        EXPECT_EQ(getsockname(m_socket, generic, &size), 0);
+        NetSettings::sharedInstance().socketPort = ntohs(address.sin_port);
+    }
+    ~DeafPeer() { close(m_socket); }
+
+private:
+    const int m_socket = socket(AF_INET, SOCK_STREAM, 0);
+};
+
+std::string headerClaiming(int32_t length) {
+    XOutputStream header;
+    header.writeData(std::string(16, '\0'));
+    header.writeInt(length);
+    return {header.getStreamData().begin(), header.getStreamData().end()};
+}
+
+class Link : public LinkFixture, public XSocketDelegate {
+protected:
+    Link() {
+        XSocketRevThread::getInst().setDelegate(this);
+        for (const char* name :
+             {kSocketConnectSucNotify, kSocketConnectFailNotify, kRequestTimeoutNotify, kRevSegmentInTimeOutNotify}) {
+            m_watches.push_back(NotificationCenter::sharedInstance().observe(name, [this, name] { ++m_posts[name]; }));
+        }
+    }
+
+    void dispatch(QNSegment& segment) override {
+        const ByteSpan payload = segment.input().getStreamData().last(segment.input().remaining());
+        m_payloads.emplace_back(payload.begin(), payload.end());
+        m_headers.push_back(segment.header());
+    }
+    void abandon(int32_t serial) override { m_abandoned.push_back(serial); }
+
+    static XSocketThread& link() { return XSocketThread::getInst(); }
+
+    static QNSegment frame(std::string_view payload = {}) {
+        QNSegment segment;
+        segment.initOutputSegment(kSignin, {});
+        segment.output().writeData(payload);
+        return segment;
+    }
+
+    static int32_t send(std::string_view payload = {}) { return link().sendInNewThread(frame(payload)); }
+    void reply(int32_t serial, std::string payload = {}) { serverSends({{48, 52}, std::move(payload), true, serial}); }
+
+    bool awaitDelivered(size_t count) {
+        return runUntil([&] { return m_payloads.size() == count; });
+    }
+    bool awaitPosts(const char* name, int count) {
+        return runUntil([&] { return m_posts[name] == count; });
+    }
+    bool awaitThreads(int count) const {
+        return waitUntil([&] { return threadCount() == m_restingThreads + count; });
+    }
+
+    /// Lets the request that has just been sent go unanswered.
+    bool timeOut() {
+        return waitUntil([] {
+            pass(kRequestTimeout);
+            return link().isTimedOut();
+        });
+    }
+
+    /// Milliseconds of processor time that the process uses while this thread sleeps for 300.
+    static long processorTimeAtRest() {
+        const std::clock_t start = std::clock();
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        return (std::clock() - start) * 1000 / CLOCKS_PER_SEC;
+    }
+
+    const int m_restingThreads = threadCount();
+    std::vector<Subscription> m_watches;
+    std::map<std::string, int> m_posts;
+    std::vector<std::string> m_payloads;
+    std::vector<QNSegment::Header> m_headers;
+    std::vector<int32_t> m_abandoned;
+};
+
+TEST_F(Link, NumbersRequestsAcrossAPurgeAndAwaitsNoReplyToSerialZero) {
+    const int32_t first = send();
+    EXPECT_EQ(awaitRequest(1).serial, first);
+    XSocketThread::purgeInst();
+
+    link().sendInNewThread(frame(), 0);
+    EXPECT_EQ(awaitRequest(2).serial, 0);
+    pass(1000);
+    EXPECT_FALSE(link().isTimedOut());
+
+    startEchoing();
+    EXPECT_EQ(send(), first + 1);
+    EXPECT_TRUE(awaitDelivered(1));
+}
+
+TEST_F(Link, JoinsSplitFramesAndGunzips) {
+    startEchoing();
+    m_gateway.run([this] { m_gateway.pace().bytesPerWrite = 3; });
+    const std::string large(5000, 'z');
+    send("small");
+    send(large);
+    ASSERT_TRUE(awaitDelivered(2));
+    EXPECT_THAT(m_payloads, ElementsAre("small", large));
+    EXPECT_EQ(m_headers[1].isCompressed, 1);
+}
+
+TEST_F(Link, DeliversCoalescedFramesInOrderOneAFrame) {
+    startEchoing();
+    m_gateway.run([this] { m_gateway.pace().held = true; });
+    for (const char* payload : {"a", "b", "c"}) send(payload);
+    awaitRequest(3);
+    m_gateway.run([this] { m_gateway.pace().held = false; });
+
+    // The receive thread ends only after it has queued all three, and they outlive the connection.
+    serverHangsUp();
+    ASSERT_TRUE(awaitThreads(1));
+    ASSERT_TRUE(awaitDelivered(1));
+    pass(0);
+    EXPECT_THAT(m_payloads, ElementsAre("a", "b"));
+    pass(0);
+    EXPECT_THAT(m_payloads, ElementsAre("a", "b", "c"));
+    EXPECT_FALSE(link().isBusy());
+}
+
+TEST_F(Link, TimesOutOnSilenceWhichAnyFrameWithABodyBreaks) {
+    send();
+    awaitRequest(1);
+    pass(15);
+    reply(0, "push");
+    ASSERT_TRUE(awaitDelivered(1));
+    pass(19.9f);
+    EXPECT_EQ(m_posts[kRequestTimeoutNotify], 0);
+
+    serverSendsBytes(headerClaiming(20) + headerClaiming(-1));
+    serverHangsUp();
+    ASSERT_TRUE(awaitThreads(1));
+    pass(0.2f);
+    pass(100);
+    EXPECT_EQ(m_posts[kRequestTimeoutNotify], 1);
+    EXPECT_THAT(m_payloads, ElementsAre("push"));
+}
+
+TEST_F(Link, RefusesSendsWhileTimedOutThenSendsTheSameBytesAgain) {
+    const int32_t serial = send("once");
+    awaitRequest(1);
+    ASSERT_TRUE(timeOut());
+    EXPECT_EQ(send("refused"), 0);
+    EXPECT_FALSE(link().sendInNewThread(frame("refused"), 0));
+    EXPECT_FALSE(link().reRequestPendings());
+
+    // The recovery's own request times out too. It is dropped, and the first is still kept.
+    link().resumeRequest();
+    EXPECT_EQ(send("login"), serial + 1);
+    EXPECT_EQ(awaitRequest(2).payload, "login");
+    ASSERT_TRUE(timeOut());
+    EXPECT_EQ(m_posts[kSocketConnectSucNotify], 1);
+
+    startEchoing();
+    link().resumeRequest();
+    link().stop();
+    EXPECT_TRUE(link().reRequestPendings());
+    EXPECT_FALSE(link().reRequestPendings());
+    ASSERT_TRUE(runUntil([] { return !link().isBusy(); }));
+    EXPECT_THAT(m_payloads, ElementsAre("once"));
+    EXPECT_EQ(m_headers.at(0).serial, serial);
+    EXPECT_EQ(m_posts[kSocketConnectSucNotify], 2);
+}
+
+TEST_F(Link, LateRepliesEndTheTimeOutAndNoneOfTheirRequestsIsSentAgain) {
+    const int32_t serials[] = {send("a"), send("b"), send("c")};
+    awaitRequest(3);
+    ASSERT_TRUE(timeOut());
+    reply(serials[0], "a");
+    reply(serials[2], "c");
+    ASSERT_TRUE(awaitDelivered(2));
+    EXPECT_TRUE(awaitPosts(kRevSegmentInTimeOutNotify, 1));
+
+    startEchoing();
+    EXPECT_TRUE(link().reRequestPendings());
+    ASSERT_TRUE(runUntil([] { return !link().isBusy(); }));
+    EXPECT_THAT(m_payloads, ElementsAre("a", "c", "b"));
+}
+
+TEST_F(Link, ARequestIsPendingBeforeItsWriteEndsAndStopEndsTheWrite) {
+    const DeafPeer peer;
+    send(std::string(kBlockingSize, 'x'));
+    EXPECT_TRUE(timeOut());
+    link().stop();
+    EXPECT_TRUE(awaitThreads(0));
+}
+
+TEST_F(Link, AfterThePeerClosesRequestsTimeOutAndTheRetryConnectsAnew) {
+    link().sendInNewThread(frame(), 0);
+    awaitRequest(1);
+    serverSendsBytes(headerClaiming(100) + "cut short");
+    serverHangsUp();
+    ASSERT_TRUE(awaitThreads(1));
+
+    send("lost");
+    ASSERT_TRUE(timeOut());
+    startEchoing();
+    link().resumeRequest();
+    link().reRequestPendings();
+    ASSERT_TRUE(awaitDelivered(1));
+    EXPECT_THAT(m_payloads, ElementsAre("lost"));
+}
+
+TEST_F(Link, AnOversizeFrameEndsTheConnection) {
+    send();
+    awaitRequest(1);
+    serverSendsBytes(headerClaiming(QNSegment::kMaxLength + 1));
+    EXPECT_TRUE(runUntil([this] { return connectionCount() == 0; }));
+    EXPECT_TRUE(timeOut());
+    EXPECT_THAT(m_payloads, IsEmpty());
+}
+
+TEST_F(Link, ARefusedConnectAbandonsItsRequestsAndTheNextSendConnects) {
+    m_gateway.run([this] { m_gateway.setListening(false); });
+    link().sendInNewThread(frame(), 0);
+    const int32_t serial = send("first try");
+    ASSERT_TRUE(awaitPosts(kSocketConnectFailNotify, 1));
+    EXPECT_THAT(m_abandoned, ElementsAre(serial));
+    pass(100);
+    EXPECT_FALSE(link().isTimedOut());
+
+    m_gateway.run([this] { m_gateway.setListening(true); });
+    send("second try");
+    EXPECT_EQ(awaitRequest(1).payload, "second try");
+}
+
+TEST_F(Link, StopEndsAConnectThatHangsAndReportsNothing) {
+    const DeafPeer peer;
+    ODSocket other;
+    ASSERT_TRUE(other.Connect(kSocketIp, NetSettings::sharedInstance().socketPort));
+    send();
+    EXPECT_LT(processorTimeAtRest(), 30);
+    link().stop();
+    pass(100);
+    EXPECT_THAT(m_posts, IsEmpty());
+    EXPECT_TRUE(awaitThreads(0));
+}
+
+TEST_F(Link, NothingOfAStoppedRunReachesTheNext) {
+    send();
+    awaitRequest(1);
+    reply(0, "queued");
+    serverSendsBytes(headerClaiming(100) + "half a frame");
+    link().stop();
+    EXPECT_TRUE(timeOut()) << "the unanswered request is kept";
+
+    link().resumeRequest();
+    startEchoing();
+    send("new");
+    ASSERT_TRUE(awaitDelivered(1));
+    EXPECT_THAT(m_payloads, ElementsAre("new"));
+}
+
+TEST_F(Link, AnObserverMayPurgeIt) {
+    for (const char* name : {kSocketConnectSucNotify, kRequestTimeoutNotify}) {
+        const Subscription watch = NotificationCenter::sharedInstance().observe(name, XSocketThread::purgeInst);
+        send();
+        EXPECT_TRUE(waitUntil([] {
+            pass(kRequestTimeout);
+            return !XSocketThread::existingInstance();
+        }));
+    }
+}
+
+TEST_F(Link, UsesNoProcessorWhileIdleOrBroken) {
+    send();
+    awaitRequest(1);
+    EXPECT_LT(processorTimeAtRest(), 30);
+    serverHangsUp();
+    EXPECT_LT(processorTimeAtRest(), 30);
+}
+
+TEST_F(Link, AThousandRunsLeaveNoThreadOrDescriptor) {
+    startEchoing();
+    const int descriptors = descriptorCount();
+    for (int run = 0; run < 1000; ++run) {
+        const int connects = m_posts[kSocketConnectSucNotify];
+        const size_t delivered = m_payloads.size();
+        send();
+        // Each run is cut at another point: at once, when connected, or when answered.
+        if (run % 3 == 1) {
+            ASSERT_TRUE(awaitPosts(kSocketConnectSucNotify, connects + 1));
+        }
+        if (run % 3 == 2) {
+            ASSERT_TRUE(awaitDelivered(delivered + 1));
+        }
+        run % 2 ? link().stop() : XSocketThread::purgeInst();
+    }
+    EXPECT_TRUE(awaitThreads(0));
+    EXPECT_TRUE(waitUntil([this] { return connectionCount() == 0; }));
+    EXPECT_EQ(descriptorCount(), descriptors);
+}
+
+}  // namespace
+}  // namespace qan::test
