@@ -1,6 +1,7 @@
 #include "game/StaticData.h"
 
 #include "game/Database.h"
+#include "game/LookUp.h"
 
 namespace qan::server {
 namespace {
@@ -9,12 +10,6 @@ using Row = Database::Row;
 
 constexpr int kPowerAttacker = 0;
 constexpr int kMagicAttacker = 1;
-
-template <class Map>
-const typename Map::mapped_type* lookUp(const Map& map, const typename Map::key_type& key) {
-    const auto found = map.find(key);
-    return found == map.end() ? nullptr : &found->second;
-}
 
 /// Four columns from `first` on: attack, the two defences and health. The attack is of one kind only.
 Fighting<int> readGrowth(const Row& row, int attackKind, int first) {
@@ -61,7 +56,7 @@ bool StaticData::load(const std::filesystem::path& path) {
             const Fighting<double> factors{row.real(2), row.real(3), row.real(4), row.real(5), row.real(6)};
             m_starFactors[{row.integer(0), row.integer(1)}] = factors;
         });
-    return parsed && database.isSound();
+    return parsed && m_battle.load(database) && database.isSound();
 }
 
 const StaticData::PetKind* StaticData::petKind(int id) const {

@@ -7,6 +7,7 @@
 #include "ModelFate.pb.h"
 #include "ModelItem.pb.h"
 #include "ModelPet.pb.h"
+#include "battle/BattleData.h"
 
 namespace qan::server {
 
@@ -36,6 +37,7 @@ public:
 
     bool load(const std::filesystem::path& database);
 
+    const BattleData& battle() const { return m_battle; }
     const std::map<int, Item>& items() const { return m_items; }
     const std::map<int, model::ModelFate>& fates() const { return m_fates; }
 
@@ -60,6 +62,7 @@ private:
 
     using IdPair = std::pair<int, int>;
 
+    BattleData m_battle;
     std::map<int, PetKind> m_petKinds;
     std::map<int, Item> m_items;
     std::map<int, model::ModelFate> m_fates;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PBPlayer.pb.h"
+#include "game/Attribute.h"
 #include "game/StaticData.h"
 
 // The records of the hero and of pets, and the values that follow from their levels.
@@ -9,36 +10,6 @@ namespace qan::server {
 
 using Snapshot = protocol::MsgPlayerLoginResponse;
 using Attributes = google::protobuf::RepeatedPtrField<protocol::PBAttribute>;
-
-/// The ids in a unit's attribute lists.
-enum class Attribute {
-    Power = 1,
-    Magic = 3,
-    Hp = 4,
-    PowerAttack = 5,
-    MagicAttack = 7,
-    PowerDefence = 8,
-    MagicDefence = 10,
-    Critical = 11,
-    Hit = 12,
-    Break = 13,
-    Kill = 14,
-    Resilience = 15,
-    Dodge = 16,
-    Parry = 17,
-    Cure = 18,
-    HpGrowth = 19,
-    PowerAttackGrowth = 20,
-    MagicAttackGrowth = 21,
-    PowerDefenceGrowth = 22,
-    MagicDefenceGrowth = 23,
-    Speed = 32,
-    Fire = 35,
-    Grass = 36,
-    Water = 37,
-    DamageFix = 40,
-    FightPower = 42,
-};
 
 /// What a formation slot holds, when not a pet's id.
 inline constexpr int kLockedSlot = -1;
