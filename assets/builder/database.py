@@ -1,4 +1,4 @@
-"""Step: database/*.txt become the tables of data.db."""
+"""Step: database/*.txt, and the stages of maps/*.map, become the tables of data.db."""
 
 import sqlite3
 from contextlib import closing
@@ -7,7 +7,7 @@ from pathlib import Path
 
 from google.protobuf import descriptor_pb2, descriptor_pool, message_factory, text_format
 
-from builder import programs, rows
+from builder import programs, rows, stages
 from builder.errors import blame
 from builder.jobs import Job
 
@@ -128,11 +128,11 @@ def execute(database, where, sql, values=()):
             raise ValueError(error) from None
 
 
-def make(sources, schemas):
+def make(folder, sources, maps, schemas):
     find = compile_schemas(schemas)
     with closing(sqlite3.connect(":memory:")) as database:
-        for path in sources:
-            write_table(database, rows.read(path), find)
+        for table in [*map(rows.read, sources), *(stages.tables(folder, maps) if maps else [])]:
+            write_table(database, table, find)
         database.commit()
         return database.serialize()
 
@@ -141,5 +141,6 @@ def plan(context):
     sources = context.find("database/*.txt")
     if sources:
         schemas = sorted(SCHEMAS.glob("*.proto"))
-        inputs = [[path.name for path in sources], *sources, *schemas]
-        yield Job(["data.db"], inputs, partial(make, sources, schemas), "assets/database")
+        maps = context.find("maps/*.map")
+        inputs = [[path.name for path in sources], *sources, *maps, *schemas]
+        yield Job(["data.db"], inputs, partial(make, context.sources, sources, maps, schemas), "assets/database")

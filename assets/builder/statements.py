@@ -81,8 +81,12 @@ def expand(text):
 
 
 def read(path):
+    return parse(path, lines(path))
+
+
+def parse(path, numbered):
     joined = []
-    for number, line in lines(path):
+    for number, line in numbered:
         if line[0].isspace() and joined:
             joined[-1][1] += " " + line
         else:

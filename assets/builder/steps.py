@@ -1,6 +1,6 @@
 """The steps, in order. Each is a module whose plan(context) yields jobs (see jobs.py)."""
 
-from builder import art, database, files, fonts, index, layouts, sounds, texts
+from builder import art, database, files, fonts, index, layouts, maps, sounds, texts
 
 STEPS = [
     sounds,
@@ -8,6 +8,7 @@ STEPS = [
     fonts,
     texts,
     layouts,
+    maps,
     database,
     files,
     index,  # Last, as it lists what the others make.
