@@ -9,6 +9,8 @@
 #include "Resources/AssetLoader.h"
 #include "Settings/QNSettingManager.h"
 #include "Sound/QNSoundManager.h"
+#include "UI/QNSceneManager.h"
+#include "UI/UIConstants.h"
 #include "core/Clock.h"
 #include "core/Log.h"
 #include "core/Random.h"
@@ -16,14 +18,13 @@
 #include "layout/LayoutLibrary.h"
 #include "layout/LayoutReader.h"
 #include "scene/Director.h"
-#include "scene/Scene.h"
 #include "scene/Viewport.h"
 
 namespace qan {
 namespace {
 
 constexpr float kFrameInterval = 1.0f / 30;
-constexpr Size kDesignSize{960, 640};
+constexpr Size kDesignSize{kStandardWidth, kStandardHeight};
 
 constexpr char kChannelFile[] = "velmora.cfg";
 constexpr char kDefaultChannelLabel[] = "Y31014300000";
@@ -75,9 +76,7 @@ bool QNApplication::onLaunch() {
 }
 
 void QNApplication::runFirstScreen() {
-    auto* scene = create<Scene>();
-    scene->addChild(readLayout("ccbi/Showcase.ccbi"));
-    Director::sharedInstance().pushScene(scene);
+    sceneManager().runWithLayer(dynamic_cast<QNSceneLayer*>(readLayout("ccbi/Showcase.ccbi")));
 }
 
 void QNApplication::onBackground() {

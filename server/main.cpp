@@ -5,6 +5,7 @@
 #include <random>
 
 #include "LocalServer.h"
+#include "PackageDir.h"
 
 namespace {
 
@@ -13,19 +14,11 @@ using qan::server::LocalServer;
 constexpr std::uint16_t kGatewayPort = 18889;
 constexpr std::uint16_t kWebPort = 12223;
 
-/// The build puts the package beside the folder of the programs, or one higher for a preset's own build.
-std::filesystem::path defaultPackageDir() {
-    std::error_code ignored;
-    const std::filesystem::path build =
-        std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path().parent_path();
-    return std::filesystem::exists(build / "package", ignored) ? build / "package" : build.parent_path() / "package";
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     std::string dataDir;
-    std::string packageDir = defaultPackageDir();
+    std::string packageDir = qan::server::defaultPackageDir();
     LocalServer::Options options{.gatewayPort = kGatewayPort, .webPort = kWebPort, .seed = std::random_device()()};
 
     CLI::App flags("The local server of Qan. It listens on the loopback interface only.");

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "layout/LayoutBinder.h"
-#include "scene/Layer.h"
+#include "UI/QNSceneLayer.h"
 
 namespace qan {
 
@@ -9,7 +8,7 @@ class EditBox;
 class Label;
 
 /// Shows the theme, and greets whoever types a name.
-class ShowcaseLayer : public Layer, public LayoutOwner {
+class ShowcaseLayer : public QNSceneLayer {
 public:
     void bindLayout(LayoutBinder& layout) override;
     void onLayoutLoaded() override;

@@ -11,6 +11,7 @@
 #include "Net/ODSocket.h"
 #include "Net/XSocketThread.h"
 #include "QNApplication.h"
+#include "UI/QNSceneManager.h"
 #include "core/Clock.h"
 #include "input/TextInput.h"
 #include "io/Files.h"
@@ -89,6 +90,13 @@ void GameDriver::launch() {
 Scene& GameDriver::launchBare() {
     start([] { return std::make_unique<BareApplication>(); });
     return *Director::sharedInstance().runningScene();
+}
+
+QNSceneLayer& GameDriver::launchBlankScreen() {
+    launchBare();
+    sceneManager().runWithLayer(create<QNSceneLayer>());
+    step();
+    return *runningScreen();
 }
 
 void GameDriver::start(const Activity::ApplicationFactory& makeApplication) {

@@ -13,6 +13,7 @@
 
 namespace qan {
 class Application;
+class QNSceneLayer;
 enum class TouchPhase;
 namespace shell {
 class DesktopDevice;
@@ -55,6 +56,8 @@ public:
     void launch();
     /// Launches with an empty scene in place of the first screen, and with the static data open.
     Scene& launchBare();
+    /// The same with a blank running screen, which pop-ups, dialogs and toasts need.
+    QNSceneLayer& launchBlankScreen();
     /// Ends the game. The data folder, the server and the time go on; the device is a new object.
     void quit();
     void relaunch();

@@ -2,12 +2,11 @@
 
 #include <GLES2/gl2.h>
 #include <SDL.h>
-#include <dlfcn.h>
 #include <fmt/format.h>
-#include <link.h>
 
 #include <stdexcept>
 
+#include "GlDriver.h"
 #include "scene/Director.h"
 #include "scene/Node.h"
 #include "support/Paths.h"
@@ -25,13 +24,6 @@ namespace {
 
 void require(bool succeeded, const char* what) {
     if (!succeeded) throw std::runtime_error(fmt::format("Cannot {}: {}", what, SDL_GetError()));
-}
-
-/// The GL driver keeps tables in its globals, which would look like leaks once SDL had unloaded it.
-void keepLibrariesLoaded() {
-    for (const link_map* library = _r_debug.r_map; library; library = library->l_next) {
-        dlopen(library->l_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
-    }
 }
 
 }  // namespace
@@ -53,17 +45,11 @@ OffscreenSurface::OffscreenSurface(int width, int height) : m_area{0, 0, width, 
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     require(SDL_InitSubSystem(SDL_INIT_VIDEO) == 0, "start the video system");
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
-        SDL_GL_SetAttribute(channel, 8);
-    }
+    shell::requestGlEs2();
     m_window = SDL_CreateWindow("Qan", 0, 0, width, height, SDL_WINDOW_OPENGL);
     require(m_window, "make an offscreen window");
     m_context = std::make_unique<Context>(m_window);
-    keepLibrariesLoaded();
+    shell::keepGlDriverLoaded();
 }
 
 OffscreenSurface::~OffscreenSurface() {

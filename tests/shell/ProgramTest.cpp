@@ -1,0 +1,128 @@
+// The real program, as a player starts it.
+
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <fstream>
+
+#include "scene/Viewport.h"
+#include "support/GameDriver.h"
+#include "support/OffscreenSurface.h"
+#include "support/VirtualDisplay.h"
+
+namespace qan::test {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+using Words = std::vector<std::string>;
+
+fs::path program() {
+    return fs::read_symlink("/proc/self/exe").parent_path() / "qan";
+}
+
+/// Whether two pictures of the screen agree where a node is.
+bool looksAlike(const Image& one, const Image& other, const Node& node) {
+    constexpr int kTolerance = 8;
+    const Rect box = node.worldBox();
+    const Vec2 from = Viewport::sharedInstance().toSurface({box.minX(), box.maxY()});
+    const Vec2 to = Viewport::sharedInstance().toSurface({box.maxX(), box.minY()});
+    for (int y = static_cast<int>(from.y); y < to.y; ++y) {
+        for (int x = static_cast<int>(from.x); x < to.x; ++x) {
+            if (std::abs(one.pixel(x, y).g - other.pixel(x, y).g) > kTolerance) return false;
+        }
+    }
+    return true;
+}
+
+TEST(Program, SaysInOneLineWhyItCannotStart) {
+    const TempDir folder;
+    const fs::path file = folder.path() / "file";
+    std::ofstream(file) << "not a folder";
+    const fs::path strayed = folder.path() / "lost/bin/qan";
+    fs::create_directories(strayed.parent_path());
+    fs::copy(program(), strayed);
+
+    const struct {
+        Words command;
+        std::string display;
+        std::string words;
+    } cases[] = {
+        {{program(), "--fullscreen"}, "", "--fullscreen"},
+        {{program(), "--size", "800x600x2"}, "", "--size"},
+        {{program(), "--size", "0x0"}, "", "--size"},
+        {{program(), "--server", "::1"}, "", "--server"},
+        {{program(), "--data-dir", file / "qan"}, "", "cannot write to " + file.string()},
+        {{strayed}, "", "package is missing"},
+        {{program()}, "", "no display"},
+        {{program()}, ":54321", "cannot open the display"},
+    };
+    for (const auto& [command, display, words] : cases) {
+        Process game(command, {"-uSDL_VIDEODRIVER", "-uWAYLAND_DISPLAY", "DISPLAY=" + display,
+                               "XDG_DATA_HOME=" + folder.path().string()});
+        EXPECT_EQ(game.exitCode(), EXIT_FAILURE) << words;
+        EXPECT_THAT(game.output(), testing::AllOf(testing::MatchesRegex("qan: [^\n]*\n"), HasSubstr(words)));
+    }
+    EXPECT_TRUE(fs::exists(folder.path() / "qan"));
+
+    Process help({program(), "--help"});
+    EXPECT_EQ(help.exitCode(), EXIT_SUCCESS);
+    EXPECT_THAT(help.output(), HasSubstr("--data-dir"));
+}
+
+TEST(Program, KeepsASecondGameOffItsSaveAndEndsOnASignal) {
+    const TempDir data;
+    const Words command{program(), "--data-dir", data.path()};
+    Process game(command, {"SDL_AUDIODRIVER=none"});
+    ASSERT_TRUE(eventually([&] { return game.output().find("TdChannelId") != std::string::npos; })) << game.output();
+
+    Process second(command);
+    EXPECT_EQ(second.exitCode(), EXIT_FAILURE);
+    EXPECT_THAT(second.output(), HasSubstr("another server is using"));
+
+    game.signal(SIGINT);
+    EXPECT_EQ(game.exitCode(), EXIT_SUCCESS) << game.output();
+}
+
+// The driver plays alongside, to say where things are and what the window should show.
+TEST(Program, FollowsTheMouseAndKeyboardInAResizedWindow) {
+    constexpr ScreenSize kSize{1200, 800};
+    GameDriver model(kSize);
+    model.launch();
+
+    const VirtualDisplay display(kSize.width, kSize.height);
+    const TempDir data;
+    Process game({program(), "--size", "960x640", "--data-dir", data.path()}, display.settings());
+    const auto shows = [&](const Target& target) {
+        const Node& node = model.waitFor(target);
+        const Image expected = model.draw().read();
+        const bool seen = eventually([&] { return looksAlike(display.screen(), expected, node); });
+        display.screen().savePng(screensDir() / "window.png");
+        return seen;
+    };
+    const auto click = [&](const Target& target) {
+        const Vec2 pixel = Viewport::sharedInstance().toSurface(model.placeOf(target));
+        const auto [x, y] = std::pair(std::lround(pixel.x), std::lround(pixel.y));
+        EXPECT_TRUE(display.xdotool({"mousemove", std::to_string(x), std::to_string(y), "click", "1"}));
+        model.tap(target);
+    };
+
+    ASSERT_TRUE(eventually([&] { return game.output().find("TdChannelId") != std::string::npos; })) << game.output();
+    ASSERT_TRUE(display.xdotool({"search", "--name", "^Qan$", "windowmove", "0", "0", "windowsize",
+                                 std::to_string(kSize.width), std::to_string(kSize.height), "windowfocus"}));
+    ASSERT_TRUE(shows("What is your name?")) << game.output();
+
+    click(named("m_field"));
+    ASSERT_TRUE(shows(named("m_field")));
+    EXPECT_TRUE(display.xdotool({"key", "A", "n", "n", "x", "BackSpace", "Return"}));
+    model.type("Ann\n");
+    click("Say hello");
+    EXPECT_TRUE(shows("Hello, Ann!"));
+
+    game.signal(SIGTERM);
+    EXPECT_EQ(game.exitCode(), EXIT_SUCCESS) << game.output();
+    EXPECT_THAT(game.output(), testing::Not(HasSubstr("error:")));
+}
+
+}  // namespace
+}  // namespace qan::test
