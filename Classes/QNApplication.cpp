@@ -4,7 +4,7 @@
 #include "Bridges/TPInterface.h"
 #include "CfgFile.h"
 #include "Features.h"
-#include "Localize/Text.h"
+#include "GlobalLayouts.h"
 #include "Net/QNSegmentDispatchCenter.h"
 #include "Resources/AssetLoader.h"
 #include "Settings/QNSettingManager.h"
@@ -15,7 +15,6 @@
 #include "core/Log.h"
 #include "core/Random.h"
 #include "io/Files.h"
-#include "layout/LayoutLibrary.h"
 #include "layout/LayoutReader.h"
 #include "scene/Director.h"
 #include "scene/Viewport.h"
@@ -66,7 +65,7 @@ bool QNApplication::onLaunch() {
     Random::sharedInstance().seed(Clock::sharedInstance().unixSeconds());
     setSearchPaths();
     AssetLoader::install();
-    LayoutLibrary::sharedInstance().setTranslator([](const std::string& key) { return text(key); });
+    installGlobalLayouts();
     installFeatures();
     startServices();
     runFirstScreen();

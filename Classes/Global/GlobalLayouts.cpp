@@ -1,0 +1,22 @@
+#include "GlobalLayouts.h"
+
+#include "Localize/Text.h"
+#include "Widgets/VQXEventLayer.h"
+#include "layout/LayoutLibrary.h"
+
+namespace qan {
+namespace {
+
+constexpr LayoutClass kLayoutClasses[] = {
+    layoutClass<VQXEventLayer>("VQXEventLayer"),
+};
+
+}  // namespace
+
+void installGlobalLayouts() {
+    LayoutLibrary& library = LayoutLibrary::sharedInstance();
+    library.setTranslator([](const std::string& key) { return text(key); });
+    library.registerClasses(kLayoutClasses);
+}
+
+}  // namespace qan
