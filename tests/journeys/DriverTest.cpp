@@ -8,11 +8,13 @@
 #include "Net/QNSegmentDispatchCenter.h"
 #include "Net/XSocketThread.h"
 #include "core/Clock.h"
+#include "input/Acceleration.h"
 #include "io/HttpClient.h"
 #include "support/Journey.h"
 #include "support/RawText.h"
 #include "text/TextLabel.h"
 #include "widgets/Button.h"
+#include "widgets/ScrollView.h"
 
 namespace qan::test {
 namespace {
@@ -71,6 +73,34 @@ TEST_F(Driver, TellsAlikeThingsApart) {
     EXPECT_THAT(clicks, testing::ElementsAre("2", "3", "1"));
     EXPECT_EQ(textOf(tagged(1)), "Day 1 Get");
     EXPECT_EQ(count(containing("Day")), 3);
+}
+
+TEST_F(Driver, ADragStopsWhereAFlickCoastsOn) {
+    auto* list = launchBare().addChild(create<ScrollView>(Size(300, 300)));
+    list->setContentSize({300, 3000});
+    list->scrollToStart();
+    addButton(*list->container(), "Further down", {150, 2620}, "row");
+    EXPECT_FALSE(sees("Further down"));
+
+    const auto distanceCoasted = [&] {
+        const float from = list->container()->position().y;
+        wait(1);
+        return list->container()->position().y - from;
+    };
+    drag(list, {0, 140});
+    EXPECT_NEAR(distanceCoasted(), 0, 1);
+    hold("Further down", 1);
+    EXPECT_THAT(clicks, testing::ElementsAre("row"));
+    flick(list, {0, 140});
+    EXPECT_GT(distanceCoasted(), 50);
+}
+
+TEST_F(Driver, AShakeSwingsBothWays) {
+    std::vector<double> swings;
+    launchBare().observeWhileOnStage<Acceleration>(kAccelerationEvent,
+                                                   [&](auto* sample) { swings.push_back(sample->x); });
+    shake(1);
+    EXPECT_THAT(swings, testing::AllOf(testing::Contains(testing::Gt(1)), testing::Contains(testing::Lt(-1))));
 }
 
 TEST_F(Driver, AReplyTakesTheSameGameTimeHoweverSlowTheWire) {

@@ -29,6 +29,8 @@ using namespace std::chrono_literals;
 constexpr int kFramesPerSecond = 30;
 constexpr int kDragFrames = 10;
 constexpr int kFlickFrames = 4;
+/// Long enough for a list to forget the speed of the drag.
+constexpr int kFramesBeforeLifting = 12;
 /// Frames without a change after which a thing counts as still.
 constexpr int kStillFrames = 3;
 /// A target that never comes to rest, such as a bobbing arrow, is tapped on the move after this many frames.
@@ -127,7 +129,7 @@ void GameDriver::holdAt(Vec2 point, float seconds) {
 }
 
 void GameDriver::drag(Vec2 from, Vec2 to) {
-    slide(from, to, kDragFrames, kStillFrames);
+    slide(from, to, kDragFrames, kFramesBeforeLifting);
 }
 
 void GameDriver::drag(const Target& target, Vec2 offset) {
