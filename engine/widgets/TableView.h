@@ -122,7 +122,7 @@ protected:
 
     const std::map<int, RefPtr<TableCell>>& shownCells() const { return m_shown; }
     /// The cell under a point of the container, or `kNoCell`.
-    int indexAt(Vec2 point) const;
+    virtual int indexAt(Vec2 point) const;
 
 private:
     bool startsAtTop() const;
