@@ -138,8 +138,8 @@ Fighter wildFighter(const Monster& monster, int level, int slot, const BattleDat
 
     using enum Attribute;
     const int defence = 8 + 3 * level;
-    fighter.values = {{Hp, (80 + 26 * level) * monster.healthPercent / 100},
-                      {fighter.usesMagic ? MagicAttack : PowerAttack, (70 + 20 * level) * monster.attackPercent / 100},
+    fighter.values = {{Hp, (140 + 22 * level) * monster.healthPercent / 100},
+                      {fighter.usesMagic ? MagicAttack : PowerAttack, (60 + 26 * level) * monster.attackPercent / 100},
                       {PowerDefence, defence},
                       {MagicDefence, defence},
                       {Critical, 8},

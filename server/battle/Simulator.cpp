@@ -239,7 +239,7 @@ private:
 
     Battle result() {
         m_script.set_battleresult(m_defenders.living().empty() ? 0 : 1);
-        Battle battle{.script = std::move(m_script), .hpLeft = {}, .attackerRage = m_attackers.rage};
+        Battle battle{.script = std::move(m_script), .hpLeft = {}, .rounds = m_round, .attackerRage = m_attackers.rage};
         for (const Side* side : {&m_attackers, &m_defenders}) {
             for (const Combatant& unit : side->units) battle.hpLeft[unit.slot] = unit.hp;
         }

@@ -11,6 +11,7 @@ namespace qan::server {
 struct Battle {
     protocol::MsgBattleInit script;
     std::map<int, int> hpLeft;  ///< By slot, as the script numbers them.
+    int rounds = 0;
     int attackerRage = 0;       ///< At the end.
 
     bool isWon() const { return script.battleresult() == 0; }

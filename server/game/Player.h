@@ -47,6 +47,7 @@ public:
     Player(Role& role, const StaticData& data, Outbox& outbox) : m_role(role), m_data(data), m_outbox(outbox) {}
 
     const Snapshot& snapshot() const { return m_role.snapshot(); }
+    const StaticData& data() const { return m_data; }
     /// For a feature's own state. Changes made here are saved, but not pushed.
     Role& role() { return m_role; }
     /// The role lives on the world where everything starts out open.

@@ -56,7 +56,7 @@ bool StaticData::load(const std::filesystem::path& path) {
             const Fighting<double> factors{row.real(2), row.real(3), row.real(4), row.real(5), row.real(6)};
             m_starFactors[{row.integer(0), row.integer(1)}] = factors;
         });
-    return parsed && m_battle.load(database) && database.isSound();
+    return parsed && m_battle.load(database) && m_campaign.load(database) && database.isSound();
 }
 
 const StaticData::PetKind* StaticData::petKind(int id) const {

@@ -8,6 +8,7 @@
 #include "ModelItem.pb.h"
 #include "ModelPet.pb.h"
 #include "battle/BattleData.h"
+#include "campaign/CampaignData.h"
 
 namespace qan::server {
 
@@ -38,6 +39,7 @@ public:
     bool load(const std::filesystem::path& database);
 
     const BattleData& battle() const { return m_battle; }
+    const CampaignData& campaign() const { return m_campaign; }
     const std::map<int, Item>& items() const { return m_items; }
     const std::map<int, model::ModelFate>& fates() const { return m_fates; }
 
@@ -63,6 +65,7 @@ private:
     using IdPair = std::pair<int, int>;
 
     BattleData m_battle;
+    CampaignData m_campaign;
     std::map<int, PetKind> m_petKinds;
     std::map<int, Item> m_items;
     std::map<int, model::ModelFate> m_fates;

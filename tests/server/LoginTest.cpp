@@ -39,7 +39,7 @@ TEST_F(LoginTest, LeadsANewAccountToItsSnapshotAndRemembersIt) {
     EXPECT_EQ(createRole("Twice").get<MsgCreatePlayerResponse>({48, 6}).name(), "小小的勇敢者");
 
     const Answers login = logRoleIn("小小的勇敢者");
-    EXPECT_THAT(login.keys(), ElementsAre("48,8", "86,2"));
+    EXPECT_THAT(login.keys(), ElementsAre("48,8", "86,2", "85,2"));
     EXPECT_GT(login.get<GameSettingData>({86, 2}).maxphysicalpower(), 0);
     EXPECT_THAT(client->ask({85, 1}).keys(), ElementsAre("85,2"));
 

@@ -1,0 +1,24 @@
+#include "support/CampaignSetup.h"
+
+#include <gtest/gtest.h>
+
+#include "campaign/Progress.h"
+
+namespace qan::test {
+
+void passStagesThrough(server::LocalServer& server, int levelId, int stageId, int stars) {
+    protocol::MsgLevelListResponse levels;
+    EXPECT_TRUE(server.withPlayer([&](server::Player& player) {
+        server::Progress progress(player);
+        progress.skipThrough(server::instanceNumber(levelId, stageId), stars);
+        levels = progress.describeLevels();
+    }));
+    server.push({85, 2}, levels);
+}
+
+void setFoes(server::LocalServer& server, Foes foes) {
+    const int percent = foes == Foes::Feeble ? 1 : foes == Foes::Usual ? 100 : 20'000;
+    server.changeConditions([&](server::Conditions& conditions) { conditions.foeStrength = percent; });
+}
+
+}  // namespace qan::test
