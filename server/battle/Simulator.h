@@ -12,7 +12,7 @@ struct Battle {
     protocol::MsgBattleInit script;
     std::map<int, int> hpLeft;  ///< By slot, as the script numbers them.
     int rounds = 0;
-    int attackerRage = 0;       ///< At the end.
+    int attackerRage = 0;  ///< At the end.
 
     bool isWon() const { return script.battleresult() == 0; }
 };

@@ -70,12 +70,14 @@ void loadEvents(Database& database, Levels& levels) {
     database.forEach("SELECT stage, grid, monster FROM StageFoe ORDER BY rowid",
                      [&](const Row& row) { eventOf(levels, row).foes.push_back(row.integer(2)); });
     database.forEach("SELECT stage, grid, kind, 1, dataId, quality, chance FROM StagePrize ORDER BY rowid",
-                     [&](const Row& row) { eventOf(levels, row).drops.push_back({prizeAt(row, 2), row.integer(6)}); });
+                     [&](const Row& row) {
+                         eventOf(levels, row).drops.push_back({prizeAt(row, 2), row.integer(6)});
+                     });
     database.forEach("SELECT stage, grid, moment, style, figure, speaker, text FROM StageLine ORDER BY rowid",
                      [&](const Row& row) {
-                         eventOf(levels, row).lines.push_back({static_cast<Event::Line::Moment>(row.integer(2)),
-                                                               row.integer(3), row.integer(4), row.bytes(5),
-                                                               row.bytes(6)});
+                         eventOf(levels, row)
+                             .lines.push_back({static_cast<Event::Line::Moment>(row.integer(2)), row.integer(3),
+                                               row.integer(4), row.bytes(5), row.bytes(6)});
                      });
 }
 

@@ -99,7 +99,8 @@ Army foesOf(const Stage& stage, const Event& event, const BattleData& data) {
     Army army;
     for (const int id : event.foes) {
         const Monster* monster = data.monster(id);
-        if (monster) army.fighters.push_back(wildFighter(*monster, stage.level, kFoeSlots.at(army.fighters.size()), data));
+        if (monster)
+            army.fighters.push_back(wildFighter(*monster, stage.level, kFoeSlots.at(army.fighters.size()), data));
     }
     if (event.kind == Event::Kind::Boss && !army.fighters.empty() && !army.fighters.front().look.isboss()) {
         Fighter& leader = army.fighters.front();

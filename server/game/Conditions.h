@@ -26,7 +26,7 @@ struct Conditions {
     std::optional<std::string> accountRefusal;         ///< Account logins fail with this text.
     std::optional<std::string> gameRefusal;            ///< Game logins fail with this text.
     bool listWorlds = true;                            ///< False: the server list is empty.
-    int foeStrength = 100; ///< Of the campaign's monsters, in percent.
+    int foeStrength = 100;                             ///< Of the campaign's monsters, in percent.
 };
 
 }  // namespace qan::server

@@ -169,7 +169,8 @@ private:
         m_visit.set_under_way(false);
 
         Loot starItems;
-        for (const int item : m_stage.starItems | std::views::take(m_progress.stars(m_stage)) | std::views::drop(starsBefore)) {
+        for (const int item :
+             m_stage.starItems | std::views::take(m_progress.stars(m_stage)) | std::views::drop(starsBefore)) {
             starItems.things.push_back(Prize::item(item));
         }
         collect(starItems, Listed::Things);
@@ -194,7 +195,8 @@ private:
         *passed.mutable_headicons() = m_progress.describeStars(m_stage);
         *passed.mutable_gotitems() = m_visit.items_found();
         *passed.mutable_gotpets() = m_visit.pets_found();
-        const std::array lists = {passed.mutable_copperprize(), passed.mutable_silverprize(), passed.mutable_goldprize()};
+        const std::array lists = {passed.mutable_copperprize(), passed.mutable_silverprize(),
+                                  passed.mutable_goldprize()};
         listContents(chest, *lists.at(passed.star() - 1));
         return passed;
     }

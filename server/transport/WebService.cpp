@@ -23,10 +23,11 @@ void sendHalf(httplib::Response& response, const std::string& body) {
     });
 }
 
-/// In an archive the changed byte lies in the last entry's data, so that it still opens but cannot be extracted.
+/// In an archive the changed byte lies in the last entry's checksum, so that it still opens but cannot be extracted.
 void damage(std::string& body) {
-    const std::size_t directory = body.find("PK\1\2");
-    body[directory == std::string::npos ? 0 : directory - 2] ^= '\xFF';
+    constexpr std::size_t kChecksumOffset = 16;
+    const std::size_t entry = body.rfind("PK\1\2");
+    body[entry == std::string::npos ? 0 : entry + kChecksumOffset] ^= '\xFF';
 }
 
 }  // namespace

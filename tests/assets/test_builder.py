@@ -168,6 +168,17 @@ class BuilderTest(unittest.TestCase):
                 self.assertEqual(done.returncode, 1)
                 self.assertRegex(done.stderr, rf"\Asrc/{name}:2: .*{re.escape(complaint)}.*\n\Z")
 
+    def test_a_road_that_the_game_could_not_walk_is_refused(self):
+        for road, complaint in [
+            ("> @-o-$\n> |   |\n> o-o-o", "a loop"),
+            ("> @-o $", "cannot be reached"),
+            ("> @-$-", "leads nowhere"),
+            ("> @-a-a-$", "no letter twice"),
+        ]:
+            with self.subTest(road):
+                self.write("maps/a.map", road)
+                self.assertRegex(self.run_builder().stderr, rf"\Asrc/maps/a.map: .*{complaint}")
+
     def test_a_picture_set_with_another_checksum_is_refused(self):
         npm = self.write("bin/npm", '#!/bin/sh\nwhile [ "$1" != --pack-destination ]; do shift; done\necho x > "$2/a.tgz"\n')
         npm.chmod(0o755)

@@ -76,7 +76,8 @@ private:
 
     static bool touch(const TileObject& a, const TileObject& b) {
         const auto meet = [&](const char* from, const char* size) {
-            return a.getInt(from) <= b.getInt(from) + b.getInt(size) && b.getInt(from) <= a.getInt(from) + a.getInt(size);
+            return a.getInt(from) <= b.getInt(from) + b.getInt(size) &&
+                   b.getInt(from) <= a.getInt(from) + a.getInt(size);
         };
         return meet("x", "width") && meet("y", "height");
     }
@@ -175,8 +176,9 @@ TEST_F(Campaign, EveryEventOfEveryStageLiesOnItsMapsRoadAndGivesThingsThatExist)
             for (const Event& event : stage.events | std::views::values) {
                 EXPECT_TRUE(event.kind != Event::Kind::Talk || Road(levelId, stageId).hasGrid(event.seat));
                 for (const auto& [prize, chance] : event.drops) {
-                    EXPECT_TRUE(prize.kind == Prize::Kind::Item ? serverData().item(prize.dataId) != nullptr
-                                                                : serverData().petInfo(prize.dataId, prize.quality) != nullptr);
+                    EXPECT_TRUE(prize.kind == Prize::Kind::Item
+                                    ? serverData().item(prize.dataId) != nullptr
+                                    : serverData().petInfo(prize.dataId, prize.quality) != nullptr);
                 }
             }
         }

@@ -11,7 +11,7 @@ namespace qan::test {
 void passStagesThrough(server::LocalServer& server, int levelId, int stageId, int stars = 3);
 
 enum class Foes {
-    Feeble,      ///< Any blow fells them.
+    Feeble,  ///< Any blow fells them.
     Usual,
     Unbeatable,  ///< The team falls within a few rounds.
 };
