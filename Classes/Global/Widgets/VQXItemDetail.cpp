@@ -25,6 +25,12 @@ TextLabel* addText(Node& parent, const std::string& text, const std::string& fon
     return label;
 }
 
+/// Shrinks a line to a width, and keeps it on the baseline that it had.
+void fitLine(TextLabel& label, float width) {
+    label.setMaxWidth(width);
+    label.setY(label.position().y - kFontSize * (1 - label.fitScale()));
+}
+
 }  // namespace
 
 VQXItemDetail::VQXItemDetail() {
@@ -43,8 +49,8 @@ void VQXItemDetail::addAttri(Node* parent, const std::string& text, Color color,
 
 void VQXItemDetail::addAttri(Node* parent, const std::string& name, const std::string& value, Color color,
                              float& y) const {
-    addText(*parent, name, m_fontName, color, {kTextX, y})->setMaxWidth(kValueX - kTextX - kColumnGap);
-    addText(*parent, value, m_fontName, color, {kValueX, y})->setMaxWidth(s_detailWidth - kValueX - kColumnGap);
+    fitLine(*addText(*parent, name, m_fontName, color, {kTextX, y}), kValueX - kTextX - kColumnGap);
+    fitLine(*addText(*parent, value, m_fontName, color, {kValueX, y}), s_detailWidth - kValueX - kColumnGap);
     y -= s_lineHeight;
 }
 

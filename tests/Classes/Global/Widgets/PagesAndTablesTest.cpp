@@ -1,0 +1,166 @@
+#include "Resources/AssetLoader.h"
+#include "UI/QNLeftTabCell.h"
+#include "UI/QNLeftTabController.h"
+#include "UI/QNTable.h"
+#include "Widgets/VQXButton.h"
+#include "Widgets/VQXItemDetail.h"
+#include "Widgets/VQXItemNode.h"
+#include "Widgets/VQXRadioList.h"
+#include "Widgets/VQXRadioTouch.h"
+#include "Widgets/VQXRowLineTableView.h"
+#include "Widgets/VQXTabTableController.h"
+#include "core/Clock.h"
+#include "scene/NineSlice.h"
+#include "scene/Sprite.h"
+#include "support/WidgetTest.h"
+#include "widgets/Button.h"
+
+namespace qan::test {
+namespace {
+
+using testing::ElementsAre;
+
+struct BlankPage : VQXTabView {
+    void loadResource() override { ++loads; }
+    int loads = 0;
+};
+
+class PagesAndTables : public WidgetTest, public VQXTabTableControllerDelegate {
+protected:
+    PagesAndTables() { AssetLoader::install(); }
+
+    Size cellSizeForTab() override { return {100, 100}; }
+    int numberOfCells() override { return 25; }
+    Node* cellAtIndex(int index) override {
+        auto* item = create<VQXItemNode>();
+        item->setBorder(create<Sprite>("pet_btn2.png"), {72, 72});
+        item->setItemImage(create<Sprite>("jinbi.png"));
+        index % 2 ? item->setItemCount(index * 37) : item->setItemName("Lucky coin");
+        return item;
+    }
+    void onTabelCellClick(Node&, int index) override { m_taps.push_back(index); }
+    void onTabIndexChanged(int newIndex, int) override { m_turns.push_back(newIndex); }
+    VQXRadioList* addTabIndicator(int pages) override { return m_dots = create<VQXRadioList>(pages); }
+
+    /// Three rows of four places, each 110 x 110, above a strip of 22.
+    VQXTabTableController* putGrid(Vec2 position = {}) {
+        return put(create<VQXTabTableController>(VQXTabTableControllerType::Fitted, Size(440, 330), this), position);
+    }
+    static void swipe(float distance, int frames) {
+        dragBetween({270, 190}, {270 + distance, 190}, frames);
+        stepSeconds(0.3f);
+    }
+    QNLeftTabController* putTabs(const std::vector<std::string>& titles, Size size) {
+        std::vector<VQXTabView*> pages;
+        for (const std::string& title : titles) pages.emplace_back(create<BlankPage>())->setTitle(title);
+        return put(create<QNLeftTabController>(size, pages, 140.0f), {});
+    }
+
+    std::vector<int> m_taps;
+    std::vector<int> m_turns;
+    VQXRadioList* m_dots = nullptr;
+};
+
+TEST_F(PagesAndTables, OnlyAQuickLongSwipeTurnsAPageAndNoSwipeTaps) {
+    Clock::sharedInstance().freeze(5'000'000);
+    const auto* grid = putGrid();
+    swipe(60, 6);
+    swipe(-200, 24);
+    EXPECT_THAT(m_turns, ElementsAre(0));
+    swipe(-60, 6);
+    swipe(-60, 6);
+    swipe(-60, 6);
+    EXPECT_THAT(m_turns, ElementsAre(0, 1, 2));
+    EXPECT_TRUE(m_dots->isOn(2));
+    EXPECT_EQ(grid->getCellAtIdx(24)->worldBox(), Rect(5, 247, 100, 100));
+
+    for (Vec2 point : {Vec2(55, 300), Vec2(165, 300), Vec2(108, 300)}) tapAt(point);
+    EXPECT_THAT(m_taps, ElementsAre(24));
+}
+
+TEST_F(PagesAndTables, LeftTabsSwitchLoadOnceAndRememberAChoiceOutOfSight) {
+    auto* tabs = putTabs({"A", "B", "C", "D", "E"}, {600, 160});
+    VQXTabController& pages = tabs->tabController();
+    tapAt({70, 30});
+    EXPECT_TRUE(tabs->tabButton(1)->isHighlighted() && !tabs->tabButton(0)->isHighlighted());
+    EXPECT_FALSE(pages.getTabView(0)->isOnStage());
+    tapAt({70, 110});
+    EXPECT_EQ(pages.getTabView<BlankPage>(0)->loads, 1);
+    pages.reloadPages();
+    EXPECT_EQ(pages.getTabView<BlankPage>(0)->loads, 2);
+    EXPECT_EQ(pages.getTabView<BlankPage>(1)->loads, 1);
+
+    pages.setCurrentView(4);
+    dragBetween({70, 10}, {70, 300});
+    stepSeconds(2);
+    ASSERT_TRUE(tabs->tabButton(4));
+    EXPECT_TRUE(tabs->tabButton(4)->isHighlighted());
+}
+
+TEST_F(PagesAndTables, TableScrollsFromItsButtonsAndLeavesNoBlankRowAfterARemoval) {
+    std::vector<int> items{0, 1, 2, 3, 4, 5, 6, 7};
+    const QNRows<> rows{
+        .cellSize = {300, 100},
+        .count = [&] { return items.size(); },
+        .fill =
+            [&](Node& row, int index) {
+                row.setTag(items[index]);
+                row.addChild(create<VQXButton>("ui_round_blue.png"))->setTouchEventCallBack([&] {
+                    m_taps.push_back(-1);
+                });
+            },
+        .tap = [&](int index) { m_taps.push_back(items[index]); },
+    };
+    auto* table = put(create<QNTable>(Size(300, 290), rows), {0, 100});
+    table->removeCellAtIndex(1);
+    items.erase(items.begin() + 1);
+    table->reloadData();
+    for (int index : {0, 1, 2}) EXPECT_EQ(table->rowAt(index)->tag(), items[index]);
+    EXPECT_EQ(table->rowAt(0)->children().size(), 1u);
+
+    for (Vec2 point : {Vec2(200, 240), Vec2(40, 240), Vec2(40, 95)}) tapAt(point);
+    dragBetween({40, 130}, {40, 380});
+    EXPECT_THAT(m_taps, ElementsAre(2, -1));
+    EXPECT_EQ(table->rowAt(0), nullptr);
+}
+
+TEST_F(PagesAndTables, GridGivesATapBesideItToTheNearestPlace) {
+    struct Source : VQXRowLineTableViewDataSource, VQXTableViewDelegate {
+        int numberOfColumnsInRow(TableView&) override { return 2; }
+        int numberOfCellsInTableView(TableView&) override { return 3; }
+        Size cellSizeForTable(TableView&) override { return {240, 90}; }
+        TableCell* tableCellAtIndex(TableView& table, int) override { return table.reuseOrCreateCell<TableCell>(); }
+        void tableCellTouched(TableView&, TableCell& cell) override { taps.push_back(cell.index()); }
+        std::vector<int> taps;
+    } source;
+    auto* grid = put(create<VQXRowLineTableView>(&source, Size(600, 300)), {});
+    grid->setDelegate(&source);
+    for (Vec2 point : {Vec2(100, 250), Vec2(550, 250), Vec2(100, 20), Vec2(300, 150)}) tapAt(point);
+    EXPECT_THAT(source.taps, ElementsAre(0, 1, 2));
+    grid->removeFromParent();
+}
+
+TEST_F(PagesAndTables, EveryWidgetFindsItsPictures) {
+    put(create<NineSlice>("ui_board2.png", kWindow), kWindow.center());
+    putTabs({"Mail", "Rewards", "Leaderboard"}, {600, 560})->setPosition({30, 40});
+    putGrid({190, 240});
+    put(create<VQXStarList>(5), {200, 150})->setValue(3);
+    put(create<VQXRadioTouch>(), {430, 154});
+    put(create<VQXRadioTouch>(), {480, 154});
+    tapAt({490, 164});
+    put(create<VQXButton>("ui_round_green.png"), {200, 40})->addButtonText("Go", "", 28, kWhite);
+
+    auto* detail = create<VQXItemDetail>();
+    detail->setSize({280, 200});
+    detail->addChild(create<NineSlice>("ui_board14.png", detail->size()))->setPosition(detail->size().center());
+    float y = 185;
+    detail->addAttri(detail, "Magic defence", "+120", kYellow, y);
+    detail->addAttri(detail, "A coin that always lands on the side you call.", kWhite, y);
+    detail->addButton(create<Button>("ui_button1_nor.png"), 0)->setTitle("Use");
+    put(detail, {650, 30});
+    render();
+    surface().saveScreenshot("widgets-gallery");
+}
+
+}  // namespace
+}  // namespace qan::test

@@ -1,0 +1,233 @@
+#include "Resources/AssetLoader.h"
+#include "UI/QNEffect.h"
+#include "Widgets/FileHelper.h"
+#include "Widgets/TouchDelegateSingle.h"
+#include "Widgets/VQXBlinkNumberLabel.h"
+#include "Widgets/VQXButton.h"
+#include "Widgets/VQXEventLayer.h"
+#include "Widgets/VQXGuideMask.h"
+#include "Widgets/VQXItemDetail.h"
+#include "Widgets/VQXItemNode.h"
+#include "Widgets/VQXLayout.h"
+#include "Widgets/VQXRadioList.h"
+#include "Widgets/VQXRadioTouch.h"
+#include "Widgets/VQXShadowNode.h"
+#include "core/Clock.h"
+#include "layout/LayoutLibrary.h"
+#include "layout/LayoutReader.h"
+#include "support/DrawingTest.h"
+#include "support/WidgetTest.h"
+#include "widgets/Button.h"
+
+namespace qan::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class TouchWidgets : public WidgetTest {
+protected:
+    TouchWidgets() { AssetLoader::install(); }
+
+    auto note(const char* what) {
+        return [this, what](auto&&...) { m_heard.emplace_back(what); };
+    }
+    std::vector<std::string> heard() { return std::exchange(m_heard, {}); }
+
+    /// 84 x 84.
+    VQXButton* putButton(Vec2 position, Node* parent = nullptr) {
+        auto* button = put(create<VQXButton>("ui_round_blue.png", "ui_round_blue_sel.png"), position, parent);
+        button->setTouchEventCallBack(note("button"));
+        return button;
+    }
+
+    std::vector<std::string> m_heard;
+};
+
+TEST_F(TouchWidgets, ButtonClicksAfterTheHookAndOnlyWhenItCanBePressed) {
+    VQXButton::setClickHook(note("hook"));
+    Node* holder = put(create<Node>(), {});
+    VQXButton* button = putButton({100, 100}, holder);
+    tapAt({140, 140});
+    EXPECT_THAT(heard(), ElementsAre("hook", "button"));
+
+    dragBetween({140, 140}, {300, 140});
+    holder->setVisible(false);
+    tapAt({140, 140});
+    holder->setVisible(true);
+    press({140, 140});
+    EXPECT_EQ(button->getButtonState(), KSButtonState::Pressed);
+    button->setButtonState(KSButtonState::Disabled);
+    lift({140, 140});
+    tapAt({140, 140});
+    EXPECT_THAT(heard(), IsEmpty());
+}
+
+TEST_F(TouchWidgets, EventLayerSwallowsAsItsLayoutSaysAndDropsATapThatJumps) {
+    const LayoutClass classes[] = {layoutClass<VQXEventLayer>("VQXEventLayer")};
+    LayoutLibrary::sharedInstance().registerClasses(classes);
+    VQXEventLayer::setClickHook(note("hook"));
+    putButton({100, 100});
+    auto* area = dynamic_cast<VQXEventLayer*>(readLayoutText(R"(<Layer class="VQXEventLayer" m_swallow="true"/>)"));
+    put(area, {})->setCall(note("area"));
+    dragBetween({120, 120}, {160, 120}, 10);
+    EXPECT_THAT(heard(), ElementsAre("area", "hook"));
+    dragBetween({120, 120}, {126, 120}, 1);
+    EXPECT_THAT(heard(), IsEmpty());
+    area->setSwallow(false);
+    tapAt({120, 120});
+    EXPECT_THAT(heard(), ElementsAre("area", "hook", "button"));
+}
+
+TEST_F(TouchWidgets, GuideMaskOpensOnlyItsHole) {
+    putButton({100, 200});
+    putButton({400, 200});
+    auto* mask = create<VQXGuideMask>();
+    mask->showBlack(true);
+    mask->onSetSpriteAndPosition({90, 190}, {104, 104});
+    mask->setTouchEvent(note("mask"));
+    put(mask, {});
+    tapAt({440, 240});
+    EXPECT_THAT(heard(), IsEmpty());
+    tapAt({140, 240});
+    EXPECT_THAT(heard(), ElementsAre("mask", "button"));
+    render(kWhite);
+    EXPECT_THAT(surface().pixel(10, 10), LooksLike(Color{102, 102, 102}));
+    EXPECT_THAT(surface().pixel(103, 203), LooksLike(kWhite));
+    surface().saveScreenshot("widgets-guide");
+}
+
+TEST_F(TouchWidgets, ItemNodeFitsAndReplacesItsIconAndReportsTaps) {
+    auto* item = put(create<VQXItemNode>(), {100, 100});
+    item->setBorder(create<Sprite>("pet_btn2.png"), {80, 80});
+    item->setItemImage(create<Sprite>("ui_star.png"));
+    item->setItemImage(nullptr);
+    item->setItemImage(create<Sprite>("ui_glow.png"));
+    EXPECT_EQ(item->children().size(), 2u);
+    EXPECT_EQ(item->itemImage()->boundingBox(), Rect(10, 10, 80, 80));
+    item->m_call = note("item");
+    tapAt({150, 150});
+    tapAt({250, 150});
+    dragBetween({150, 150}, {160, 150}, 1);
+    EXPECT_THAT(heard(), ElementsAre("item"));
+}
+
+TEST_F(TouchWidgets, DetailStaysInTheWindowAndHidesOnlyOnATouchElsewhere) {
+    struct Detail : VQXItemDetail {
+        void hide() override { ++hides; }
+        int hides = 0;
+    };
+    putButton({500, 400});
+    auto* detail = create<Detail>();
+    detail->setSize({280, 200});
+    for (int id : {7, 8}) detail->addButton(create<Button>("ui_button1_nor.png"), id);
+    detail->registerButtonEvent(7, note("top"));
+    EXPECT_EQ(put(detail, {20, -50})->position(), Vec2(96, 0));
+    for (Vec2 point : {Vec2(48, 96), Vec2(48, 32), Vec2(200, 100)}) tapAt(point);
+    EXPECT_EQ(detail->hides, 0);
+    tapAt({540, 440});
+    EXPECT_EQ(detail->hides, 1);
+    EXPECT_THAT(heard(), ElementsAre("top", "button"));
+
+    detail->setButtonsRight(true);
+    detail->setPosition({900, 600});
+    EXPECT_EQ(detail->position(), Vec2(584, 440));
+}
+
+TEST_F(TouchWidgets, SingleTouchTellsDoubleTapsEvenOnAClockPast32Bits) {
+    auto* box = put(create<TouchDelegateSingle>(), {100, 100});
+    Clock::sharedInstance().freeze(5'000'000);
+    std::vector<bool> doubles;
+    for (float wait : {0.0f, 0.3f, 0.3f, 0.6f}) {
+        Clock::sharedInstance().advance(wait);
+        tapAt({120, 100});
+        doubles.push_back(box->IsDoubleTouch());
+    }
+    EXPECT_THAT(doubles, ElementsAre(false, true, false, false));
+
+    putButton({60, 60});
+    box->ReRegisterTouch(-100, true);
+    tapAt({100, 100});
+    stepFrames(2);
+    tapAt({100, 100});
+    tapAt({126, 100});
+    EXPECT_THAT(heard(), ElementsAre("button", "button"));
+}
+
+TEST_F(TouchWidgets, RadiosLightTheRightMarksAndSurviveAMissingPicture) {
+    auto* stars = create<VQXStarList>(5);
+    stars->setValue(3);
+    EXPECT_TRUE(stars->isOn(2) && !stars->isOn(3));
+    EXPECT_EQ(create<VQXRadioList>(3)->size(), Size(81, 22));
+    EXPECT_EQ(create<VQXRadioList>(3, "absent.png")->count(), 0);
+    EXPECT_THAT(m_errors.take(), testing::Not(IsEmpty()));
+
+    std::vector<bool> states;
+    put(create<VQXRadioTouch>(), {100, 100})->m_call = [&states](bool on) { states.push_back(on); };
+    dragBetween({110, 110}, {300, 300});
+    tapAt({110, 110});
+    EXPECT_THAT(states, ElementsAre(true, false));
+}
+
+TEST_F(TouchWidgets, LayoutSpacesAndSpreadsItsChildren) {
+    auto* layout = create<VQXLayout>();
+    const auto add = [layout](Size size) {
+        Node* child = layout->addChild(create<Node>());
+        child->setSize(size);
+        return child;
+    };
+    Node* first = add({40, 20});
+    layout->layoutHorizonByAverage(200, true);
+    EXPECT_EQ(first->position(), Vec2());
+    Node* second = add({40, 10});
+    layout->layoutHorizonByAverage(200, true);
+    EXPECT_EQ(second->position(), Vec2(160, 3));
+    layout->layoutHorizonBySpace(10, true);
+    EXPECT_EQ(second->position(), Vec2(50, 5));
+    layout->layoutVerticalBySpace(5, true);
+    EXPECT_EQ(layout->size(), Size(40, 35));
+    EXPECT_EQ(second->position(), Vec2(0, 21));
+}
+
+TEST_F(TouchWidgets, ShadersTurnHuesAndGray) {
+    const auto putSwatch = [this](Color color, float x) {
+        return put(create<Sprite>(create<Texture>(Image(20, 20, color))), {x, 50});
+    };
+    QNEffect::setSpriteGrayMode(putSwatch(kRed, 50));
+    QNEffect::setSpriteHSVMode(putSwatch(kRed, 100), 120);
+    QNEffect::setSpriteHSVMode(putSwatch(kGreen, 150), 240);
+    QNEffect::setSpriteHSVMode(putSwatch({200, 40, 120}, 200), 0);
+    QNEffect::addFlashEffect(&m_stage, kWhite);
+    stepSeconds(0.2f);
+    render();
+    EXPECT_THAT(surface().pixel(50, 50), LooksLike(Color{76, 76, 76}));
+    EXPECT_THAT(surface().pixel(100, 50), LooksLike(kGreen));
+    EXPECT_THAT(surface().pixel(150, 50), LooksLike(kRed));
+    EXPECT_THAT(surface().pixel(200, 50), LooksLike(Color{200, 40, 120}));
+}
+
+TEST_F(TouchWidgets, NumberCountsAndShadowsFadeAway) {
+    auto* label = put(create<VQXBlinkNumberLabel>(), {});
+    label->setFormateString("x%d");
+    label->blinkToNumber(100, 1);
+    auto* shadow = put(create<VQXShadowNode>(create<Sprite>("ui_star.png")), {});
+    shadow->runAction(create<VQXSHadowScale>(1, 3));
+    stepSeconds(0.5f);
+    EXPECT_NEAR(label->number(), 50, 5);
+    EXPECT_GT(shadow->children().size(), 1u);
+    stepSeconds(1.2f);
+    EXPECT_EQ(label->text(), "x100");
+    EXPECT_GT(shadow->getScale(), 2.5f);
+    EXPECT_EQ(shadow->children().size(), 1u);
+}
+
+TEST(FileHelperTest, DescribesSizesAndPaths) {
+    const std::pair<int64_t, const char*> sizes[] = {
+        {-1, "-1"}, {1023, "1023Bytes"}, {1536, "1.50KB"}, {1048575, "1023.99KB"}, {INT64_MAX, "7.99EB"}};
+    for (const auto& [size, text] : sizes) EXPECT_EQ(FileHelper::get_file_size_txt(size), text);
+    EXPECT_EQ(FileHelper::get_image_type("a/b\\c.PNG"), ImageType::Png);
+    EXPECT_EQ(FileHelper::get_file_parent_path("a/b\\c.PNG"), "a/b\\");
+}
+
+}  // namespace
+}  // namespace qan::test
