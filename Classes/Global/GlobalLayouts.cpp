@@ -1,6 +1,7 @@
 #include "GlobalLayouts.h"
 
 #include "Localize/Text.h"
+#include "UI/Qan/QNUnitNode.h"
 #include "Widgets/VQXEventLayer.h"
 #include "layout/LayoutLibrary.h"
 
@@ -8,6 +9,7 @@ namespace qan {
 namespace {
 
 constexpr LayoutClass kLayoutClasses[] = {
+    layoutClass<QNUnitNode>("QNUnitNode"),
     layoutClass<VQXEventLayer>("VQXEventLayer"),
 };
 

@@ -12,6 +12,7 @@ from builder.jobs import place
 EXPRESSION = re.compile(r"\{\{(.*?)\}\}", re.DOTALL)
 PARAMETERS = re.compile(r"<!--\s*parameters:(.*?)-->", re.DOTALL)
 LOOP = re.compile(r'<for (\w+)="([^"]*)">(.*?)</for>', re.DOTALL)
+CONDITION = re.compile(r'<if test="([^"]*)">(.*?)</if>', re.DOTALL)
 FUNCTIONS = {"light": palette.light, "dark": palette.dark, "mix": palette.mix, "min": min, "max": max, "abs": abs,
              "round": round, "range": range, "sin": math.sin, "cos": math.cos, "pi": math.pi}
 
@@ -42,7 +43,8 @@ class Template:
             items = self.evaluate(loop[2], names)
             return "".join(self.substitute(loop[3], names | {loop[1]: item}) for item in items)
 
-        return self.substitute(LOOP.sub(repeat, self.text), names)
+        chosen = CONDITION.sub(lambda part: part[2] if self.evaluate(part[1], names) else "", self.text)
+        return self.substitute(LOOP.sub(repeat, chosen), names)
 
     def substitute(self, text, names):
         return EXPRESSION.sub(lambda match: str(self.evaluate(match[1], names)), text)

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "UI/Qan/QNUnitNode.h"
+
+namespace qan {
+
+/// A character standing in a scene or on a card, with its feet at the node's position. It faces left at first.
+class QNNPCNode : public Layer {
+public:
+    using TapListener = std::function<void(QNNPCNode&)>;
+
+    /// A pet, a monster or one of the townsfolk.
+    explicit QNNPCNode(int ccbId);
+    /// The hero.
+    QNNPCNode(int posture, int gender);
+    /// Whatever the layout shows; null gives an empty figure.
+    explicit QNNPCNode(Node* layout);
+
+    bool init() override;
+
+    /// -1 for the hero.
+    int npcId() const { return m_npcId; }
+    void setTapListener(TapListener listener) { m_listener = std::move(listener); }
+
+    void runAnimation(std::string_view name);
+    void turnLeft();
+    void turnRight();
+    bool isLeft() const;
+    /// Scales the body without its shadow, and makes it face left.
+    void setNPCScale(float scale);
+    void showShadow(bool show);
+    void fadeOut(float duration, float delay = 0);
+
+    bool onTouchBegan(const Touch& touch) override;
+    void onTouchMoved(const Touch& touch) override;
+    void onTouchEnded(const Touch& touch) override;
+
+private:
+    RefPtr<Node> m_layout;
+    RefPtr<Node> m_body;
+    RefPtr<Node> m_shadow;
+    TapListener m_listener;
+    float m_scale = 1;
+    int m_npcId = -1;
+    bool m_touchArmed = false;
+};
+
+}  // namespace qan

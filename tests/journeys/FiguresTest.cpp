@@ -1,0 +1,91 @@
+#include <filesystem>
+
+#include "UI/Qan/QNNPCNode.h"
+#include "layout/LayoutReader.h"
+#include "layout/Timelines.h"
+#include "scene/ColorLayer.h"
+#include "scene/Scene.h"
+#include "support/Journey.h"
+
+namespace qan::test {
+namespace {
+
+class Figures : public Journey {};
+
+/// Notes the marks of an attack.
+struct Marks : QNUnitNodeListener {
+    void onBeginMoveNotify() override { seen += "begin "; }
+    void onMoveEndNotify() override { seen += "end "; }
+    void onAttackToBodyNotify() override { seen += "blow "; }
+    void onMoveBackNotify() override { seen += "back "; }
+
+    std::string seen;
+};
+
+TEST_F(Figures, EveryPictureHasAFigureThatStands) {
+    Scene& scene = launchBare();
+    scene.addChild(create<ColorLayer>(Color{140, 190, 110, 255}));
+    std::vector<QNNPCNode*> figures;
+    for (int posture = 0; posture < 3; ++posture) {
+        for (const int gender : {1, 0}) figures.push_back(create<QNNPCNode>(posture, gender));
+    }
+    for (const auto& file : std::filesystem::directory_iterator(packageDir() / "petimage")) {
+        int id = 0;
+        if (std::sscanf(file.path().filename().c_str(), "petImage%d", &id) != 1) continue;
+        // Asked for by its id, a missing figure would be replaced by the first pet.
+        figures.push_back(create<QNNPCNode>(readLayout("ccbi/pet" + std::to_string(id))));
+    }
+    ASSERT_GT(figures.size(), 50u);
+
+    int place = 0;
+    for (QNNPCNode* figure : figures) {
+        EXPECT_TRUE(figure->isLeft());
+        EXPECT_GT(figure->size().height, 0);
+        scene.addChild(figure)->setPosition({55 + place % 12 * 93, 520 - place / 12 * 102});
+        figure->setScale(0.7f);
+        figure->showShadow(true);
+        ++place;
+    }
+    screenshot("figures");
+}
+
+TEST_F(Figures, AttacksPassTheirMarksInOrderAndReturnToIdle) {
+    const std::pair<const char*, const char*> attacks[] = {{kAttack1Action, "begin end blow back "},
+                                                           {kSkill1Action, "begin end blow back "},
+                                                           {kAttack2Action, "blow "},
+                                                           {kSkill2Action, "blow "}};
+    Scene& scene = launchBare();
+    auto* hero = dynamic_cast<QNUnitNode*>(scene.addChild(readLayout("ccbi/role2_fashi")));
+    ASSERT_TRUE(hero);
+    for (const auto& [timeline, expected] : attacks) {
+        Marks marks;
+        hero->setListener(&marks);
+        runTimeline(hero, timeline);
+        wait(2);
+        EXPECT_EQ(marks.seen, expected) << timeline;
+        EXPECT_EQ(Timelines::of(hero)->runningName(), kNormalAction) << timeline;
+    }
+}
+
+TEST_F(Figures, ATapCountsAroundTheFeetAndADragDoesNot) {
+    auto* figure = launchBare().addChild(create<QNNPCNode>(1));
+    figure->setPosition({300, 200});
+    figure->setScale(0.5f);
+    int taps = 0;
+    figure->setTapListener([&](QNNPCNode&) { ++taps; });
+
+    tapAt({280, 220});
+    EXPECT_EQ(taps, 1);
+    tapAt({340, 220});
+    tapAt({300, 190});
+    drag({300, 220}, {800, 220});
+    EXPECT_EQ(taps, 1);
+
+    figure->turnRight();
+    EXPECT_FALSE(figure->isLeft());
+    figure->setNPCScale(0.8f);
+    EXPECT_TRUE(figure->isLeft());
+}
+
+}  // namespace
+}  // namespace qan::test
