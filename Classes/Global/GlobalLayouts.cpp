@@ -1,6 +1,8 @@
 #include "GlobalLayouts.h"
 
 #include "Localize/Text.h"
+#include "UI/Qan/QNCoinInfoBoard.h"
+#include "UI/Qan/QNDesc.h"
 #include "UI/Qan/QNUnitNode.h"
 #include "Widgets/VQXEventLayer.h"
 #include "layout/LayoutLibrary.h"
@@ -9,6 +11,8 @@ namespace qan {
 namespace {
 
 constexpr LayoutClass kLayoutClasses[] = {
+    layoutClass<QNCoinInfoBoard>("QNCoinInfoBoard"),
+    layoutClass<QNDescCCB>("QNDescCCB"),
     layoutClass<QNUnitNode>("QNUnitNode"),
     layoutClass<VQXEventLayer>("VQXEventLayer"),
 };

@@ -95,6 +95,10 @@ float FontFace::lineHeight() const {
     return m_handles->toEm(m_handles->face->ascender - m_handles->face->descender);
 }
 
+float FontFace::maxAdvance() const {
+    return m_handles->toEm(m_handles->face->max_advance_width);
+}
+
 GlyphBitmap FontFace::rasterise(char32_t code, const GlyphStyle& style) const {
     const FT_Face face = m_handles->face;
     FT_Glyph glyph = nullptr;

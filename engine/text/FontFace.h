@@ -45,6 +45,7 @@ public:
     std::optional<float> advance(char32_t code) const;
     float ascent() const;
     float lineHeight() const;
+    float maxAdvance() const;
 
     /// Empty for a blank character.
     GlyphBitmap rasterise(char32_t code, const GlyphStyle& style) const;

@@ -1,0 +1,74 @@
+#include "UI/Qan/QNDetail.h"
+
+#include "UI/StandardButton.h"
+#include "UI/Popup.h"
+#include "UI/QNSceneManager.h"
+#include "UI/Qan/Panels.h"
+#include "scene/ColorLayer.h"
+#include "text/TextLabel.h"
+#include "widgets/Button.h"
+
+namespace qan {
+namespace {
+
+constexpr float kMargin = 15;
+constexpr float kInnerWidth = VQXItemDetail::s_detailWidth - 2 * kMargin;
+constexpr float kHeadingFontSize = 26;
+constexpr float kHeadingHeight = 34;
+constexpr float kNoteRight = 270;
+constexpr float kSeparatorGap = 10;
+constexpr Color kSeparatorColor{120, 97, 69};
+constexpr float kSpaceAbove = 25;
+constexpr float kSpaceBelow = 30;
+
+}  // namespace
+
+Button* QNDetail::addButton(const std::string& title, int id) {
+    return addButton(createButton(QNButtonType::Blue, title, QNButtonSize::Medium), id);
+}
+
+void QNDetail::show() {
+    if (QNSceneLayer* screen = runningScreen()) screen->showPopLayer(this, false);
+}
+
+void QNDetail::hide() {
+    closePopup(*this);
+}
+
+void QNDetail::beginPanel() {
+    removeChild(m_lines);
+    removeChild(m_background);
+    m_lines = addChild(create<Node>());
+    m_y = 0;
+}
+
+TextLabel* QNDetail::addHeading(const std::string& heading, Color color, const std::string& note) {
+    float room = kInnerWidth;
+    if (!note.empty()) {
+        auto* noteLabel = m_lines->addChild(create<TextLabel>(note, kHeadingFontSize));
+        noteLabel->setAnchor({1, 1});
+        noteLabel->setPosition({kNoteRight, m_y});
+        room -= noteLabel->size().width + kMargin / 2;
+    }
+    auto* label = m_lines->addChild(create<TextLabel>(heading, kHeadingFontSize));
+    label->setColor(color);
+    label->setMaxWidth(room);
+    label->setAnchor({0, 1});
+    label->setPosition({kMargin, m_y});
+    addGap(kHeadingHeight);
+    return label;
+}
+
+void QNDetail::addSeparator() {
+    addGap(kSeparatorGap);
+    m_lines->addChild(create<ColorLayer>(kSeparatorColor, Size{kInnerWidth, 1}))->setPosition({kMargin, m_y});
+    addGap(kSeparatorGap);
+}
+
+void QNDetail::endPanel() {
+    setSize({s_detailWidth, kSpaceAbove - m_y + kSpaceBelow});
+    m_lines->setY(size().height - kSpaceAbove);
+    m_background = addPanel(*this, "ui_board14.png", {{}, size()}, -1);
+}
+
+}  // namespace qan

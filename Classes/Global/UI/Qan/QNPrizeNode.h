@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "scene/Node.h"
+
+namespace qan {
+
+/// One reward line: an icon and a few words on a plate, which fade as one.
+class QNPrizeNode : public Node {
+public:
+    /// Either may be empty.
+    QNPrizeNode(const std::string& words, const std::string& icon);
+
+    /// A drop on the map, by its prize type. Any but coins and experience gives an empty plate.
+    static QNPrizeNode* createWithDrop(int type, int amount);
+    /// A change to one of the player's numbers, under its own name or the one given. Null for a number that is not
+    /// worth a line.
+    static QNPrizeNode* createWithChange(int id, int amount, const std::string& name = {});
+    static QNPrizeNode* createWithItem(int iconId, const std::string& name, int count);
+    /// "Coins +30" or "Coins -30", from the key of the name.
+    static QNPrizeNode* createWithAmount(const char* nameKey, int amount, const std::string& icon);
+};
+
+}  // namespace qan

@@ -1,0 +1,120 @@
+#include "UI/Qan/QNStoryDialog.h"
+
+#include <fmt/format.h>
+
+#include "Data/QNDataManager.h"
+#include "PBPlayer.pb.h"
+#include "Resources/AssetLoader.h"
+#include "Sound/QNSoundManager.h"
+#include "UI/Qan/Panels.h"
+#include "UI/ScreenPoint.h"
+#include "UI/UIConstants.h"
+#include "Widgets/WidgetColors.h"
+#include "actions/Actions.h"
+#include "text/TextLabel.h"
+
+namespace qan {
+namespace {
+
+constexpr Size kNamePlateSize{260, 76};
+constexpr float kNameMargin = 34;
+constexpr Color kContentColor{170, 158, 147};
+/// In a window of the standard width; it widens with the window.
+constexpr Size kContentSize{730, 94};
+constexpr int kGirl = 0;
+constexpr int kBoy = 1;
+
+}  // namespace
+
+bool QNStoryDialog::init() {
+    if (!QNRootDialog::init()) return false;
+    addBox();
+    addNamePlate();
+    m_roleSprite = addChild(create<Sprite>(), -1);
+    m_roleSprite->setAnchor({1, 0});
+    m_hint = addChild(create<Sprite>("ui_click.png"));
+    updateDirection();
+    return true;
+}
+
+void QNStoryDialog::addBox() {
+    const auto [width, height] = windowSize();
+    addPanel(*this, "ui_dialog1.png", {{20, -2}, {width * 0.96f, height * 0.26f}});
+
+    m_label->setFontSize(34);
+    m_label->setColor(kContentColor);
+    m_label->setBox({width - kStandardWidth + kContentSize.width, kContentSize.height});
+    m_label->setPosition({120, 20});
+}
+
+void QNStoryDialog::addNamePlate() {
+    m_namePlate = addChild(create<Node>());
+    addPanel(*m_namePlate, "ui_dialogname.png", {{}, kNamePlateSize});
+    m_nameLabel = m_namePlate->addChild(create<TextLabel>("", 32));
+    m_nameLabel->setOutline(kCaptionOutline);
+    m_nameLabel->setMaxWidth(kNamePlateSize.width - 2 * kNameMargin);
+    m_nameLabel->setPosition(kNamePlateSize.center());
+}
+
+// Hiding stops the hint's action, so it starts with each entry.
+void QNStoryDialog::onEnter() {
+    QNRootDialog::onEnter();
+    if (!m_hint) return;
+    m_hint->stopAllActions();
+    m_hint->setPosition(VQXGetScreenPoint(-120, 35, kAlignBottomRight));
+    m_hint->runAction(
+        act::forever(act::sequence(act::moveBy(0.3f, {0, -6}), act::moveBy(0.3f, {0, 6}), act::delay(0.5f))));
+}
+
+void QNStoryDialog::setName(const std::string& speaker) {
+    m_nameLabel->setText(speaker);
+}
+
+void QNStoryDialog::setLeft(bool left) {
+    m_left = left;
+    updateDirection();
+}
+
+void QNStoryDialog::setRoleFilename(const std::string& picture) {
+    if (picture.empty()) return;
+    if (SpriteFrame* frame = AssetLoader::getSpriteFrame(picture)) m_roleSprite->setFrame(frame);
+}
+
+void QNStoryDialog::setRoleCCBid(int id) {
+    if (id >= 0) return setRoleFilename(fmt::format("petimage/petImage{}.png", id));
+    const int gender = playerData().hasSnapshot() ? playerData().snapshot().gender() : kBoy;
+    if (gender == kBoy) setRoleFilename("petimage/roleImage_man.png");
+    if (gender == kGirl) setRoleFilename("petimage/roleImage_girl.png");
+}
+
+// Figures are drawn facing left, so the one on the left is mirrored.
+void QNStoryDialog::updateDirection() {
+    const VQXAlignment corner = m_left ? kAlignBottomLeft : kAlignBottomRight;
+    m_roleSprite->setScaleX(m_left ? -1 : 1);
+    m_roleSprite->setPosition(VQXGetScreenPoint(m_left ? 41 : -41, 146, corner));
+    m_namePlate->setPosition(VQXGetScreenPoint(m_left ? 50 : -312, 116, corner));
+}
+
+void QNStoryDialog::show() {
+    QNRootDialog::show();
+    if (m_sound.empty()) return;
+    auto& sound = QNSoundManager::sharedInstance();
+    sound.stopAllEffects();
+    m_soundId = sound.playEffect(m_sound);
+}
+
+void QNStoryDialog::hide() {
+    stopVoice();
+    QNRootDialog::hide();
+}
+
+void QNStoryDialog::postEvent() {
+    stopVoice();
+    QNRootDialog::postEvent();
+}
+
+void QNStoryDialog::stopVoice() {
+    if (m_soundId != kNoVoice) QNSoundManager::sharedInstance().stopEffect(std::exchange(m_soundId, kNoVoice));
+}
+
+}  // namespace qan
