@@ -1,9 +1,9 @@
 #include "UI/Qan/QNDetail.h"
 
-#include "UI/StandardButton.h"
 #include "UI/Popup.h"
 #include "UI/QNSceneManager.h"
 #include "UI/Qan/Panels.h"
+#include "UI/StandardButton.h"
 #include "scene/ColorLayer.h"
 #include "text/TextLabel.h"
 #include "widgets/Button.h"

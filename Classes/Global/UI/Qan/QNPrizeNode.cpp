@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 
 #include "Data/QNChangeType.h"
+#include "Data/QNPrizeType.h"
 #include "Localize/Text.h"
 #include "Resources/Icons.h"
-#include "Data/QNPrizeType.h"
 #include "UI/Qan/Panels.h"
 #include "text/TextLabel.h"
 

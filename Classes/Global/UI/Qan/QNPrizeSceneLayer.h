@@ -5,8 +5,6 @@
 
 namespace qan {
 
-
-
 /// A screen that shows a line for each reward that the server pushes while it is on stage.
 class QNPrizeSceneLayer : public QNSceneLayer {
 public:

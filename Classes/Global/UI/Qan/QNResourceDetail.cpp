@@ -13,7 +13,8 @@ struct Resource {
 };
 
 constexpr Resource kResources[] = {
-    {kPrizeMoney, "Common.Coin"}, {kPrizeDiamond, "Common.Diamond"}, {kPrizeGiftDiamond, "Common.Diamond"}, {kPrizeCredit, "String.Reputation"}, {kPrizePower, "Common.Power"},
+    {kPrizeMoney, "Common.Coin"},        {kPrizeDiamond, "Common.Diamond"}, {kPrizeGiftDiamond, "Common.Diamond"},
+    {kPrizeCredit, "String.Reputation"}, {kPrizePower, "Common.Power"},
 };
 
 }  // namespace
