@@ -7,6 +7,8 @@
 namespace qan {
 
 inline constexpr float kBattleUnitHorSpace = 135;
+/// Of pets, and of what units throw.
+inline constexpr float kBattleScale = 0.9f;
 
 Vec2 calcPetPosition(int slot);
 /// Units lower on the screen are drawn in front.

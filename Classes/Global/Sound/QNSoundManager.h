@@ -18,6 +18,8 @@ public:
 
     /// Asking for the music that is already playing does not start it again.
     void playBackgroundMusic(const std::string& file, bool loop = true);
+    /// Empty when none plays.
+    const std::string& currentMusic() const { return m_currentMusic; }
     void stopBackgroundMusic(bool releaseData = false);
     void preloadBackgroundMusic(const std::string& file);
     void pauseBackgroundMusic();
