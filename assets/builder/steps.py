@@ -1,6 +1,6 @@
 """The steps, in order. Each is a module whose plan(context) yields jobs (see jobs.py)."""
 
-from builder import art, database, files, fonts, index, layouts, maps, sounds, texts
+from builder import art, database, files, fonts, index, layouts, maps, particles, sounds, texts
 
 STEPS = [
     sounds,
@@ -8,6 +8,7 @@ STEPS = [
     fonts,
     texts,
     layouts,
+    particles,
     maps,
     database,
     files,

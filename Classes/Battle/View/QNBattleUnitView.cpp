@@ -1,0 +1,254 @@
+#include "Battle/View/QNBattleUnitView.h"
+
+#include "Battle/View/EffectLayouts.h"
+#include "Battle/View/HitSigns.h"
+#include "Data/QNAttributes.h"
+#include "Resources/BattleGrid.h"
+#include "Resources/BuffNode.h"
+#include "Resources/Layouts.h"
+#include "UI/Qan/QNBloodBar.h"
+#include "UI/ScreenPoint.h"
+#include "UI/UIConstants.h"
+#include "actions/Actions.h"
+#include "io/MessageBox.h"
+#include "layout/Timelines.h"
+#include "scene/Sprite.h"
+
+namespace qan {
+
+using namespace protocol;
+
+namespace {
+
+constexpr float kBattleRoleScale = 1;
+constexpr float kBattleBossScale = 1.1f;
+constexpr float kPetScale = 0.9f;
+
+constexpr int kFittingsZ = 2;
+constexpr int kHitPointTag = 10;
+constexpr int kAuraTag = 12;
+
+/// Of the pictures "blood_bg.png" and "blood_bar.png".
+constexpr float kBarBackgroundWidth = 84;
+constexpr float kBarWidth = 72;
+constexpr float kBeanSpacing = 18;
+/// More than this would reach across the field.
+constexpr int kMostBeans = 16;
+
+constexpr float kKnockBackDistance = 40;
+constexpr float kBuffInterval = 0.8f;
+constexpr float kRageStepTime = 0.4f;
+constexpr Vec2 kRageBarPoint{82, 66};
+
+const char* energyIcon(int nature) {
+    return nature == 1 ? "icon_wood.png" : nature == 2 ? "icon_water.png" : "icon_fire.png";
+}
+
+const char* statusLayout(int status) {
+    if (status == BATTLE_STATUS_STUNNED) return "ccbi/effect_xuanyun.ccbi";
+    return status == BATTLE_STATUS_SILENCED ? "ccbi/effect_chenmo.ccbi" : nullptr;
+}
+
+void removeMark(std::map<int, RefPtr<Node>>& marks, int key) {
+    const auto mark = marks.extract(key);
+    if (mark && mark.mapped()) mark.mapped()->removeFromParent();
+}
+
+}  // namespace
+
+QNBattleUnitView::QNBattleUnitView(QNBattleUnitModel& model, QNBattleUnitViewListener& listener)
+    : m_model(&model), m_listener(listener) {}
+
+QNBattleUnitView::~QNBattleUnitView() {
+    m_model->removeListener(this);
+    if (m_layout) m_layout->setListener(nullptr);
+}
+
+bool QNBattleUnitView::init() {
+    m_model->setListener(this);
+    setPosition(home());
+    addChild(create<Sprite>("shadow.png"));
+    buildFigure();
+    buildBloodBar();
+    return true;
+}
+
+QNUnitNode* QNBattleUnitView::createUnitNode() const {
+    if (!m_model->isHero()) return readPetNode<QNUnitNode>(m_model->getUnitID());
+    const std::string hero = getHeroCCB(m_model->getPosture(), m_model->getGender());
+    return hero.empty() ? nullptr : readCCBNode<QNUnitNode>(hero);
+}
+
+void QNBattleUnitView::buildFigure() {
+    m_layout = createUnitNode();
+    m_figureSize = QNUnitNode::figureSize(m_layout);
+    m_body = QNUnitNode::mount(m_layout, *this);
+    if (m_layout) m_layout->setListener(this);
+    if (!m_body) m_body = addChild(create<Node>());
+    if (m_layout && !m_body->childByTag(kHitPointTag)) {
+        showMessageBox("pet " + std::to_string(m_model->getUnitID()) + " ccb hitsp tag config error.", "CCBError");
+    }
+    resetScale();
+}
+
+void QNBattleUnitView::buildBloodBar() {
+    m_bloodBar = addChild(create<QNBloodBar>("blood_bg.png", "blood_bar.png"), kFittingsZ);
+    m_bloodBar->setBarPosition({-2, 2});
+    m_bloodBar->setPosition(top() + Vec2(0, 15));
+    m_bloodBar->setPercent(m_model->getHPPercent(), false);
+    if (Node* icon = m_bloodBar->addChild(create<Sprite>(energyIcon(m_model->getNature())))) {
+        icon->setAnchor({1, 0.5f});
+        icon->setPosition({-kBarWidth / 2 + 2, 8});
+    }
+    m_beans = addChild(create<Node>(), kFittingsZ);
+    m_beans->setPosition(top());
+    updateTalentBean(0);
+}
+
+void QNBattleUnitView::updateTalentBean(int filled) {
+    m_beans->removeAllChildren();
+    const int count = std::min(std::max(m_model->getTalentCd(), filled), kMostBeans);
+    for (int place = 0; place < count; ++place) {
+        Node* bean = m_beans->addChild(create<Sprite>(place < filled ? "ui_bean_full.png" : "ui_bean_empty.png"));
+        if (!bean) return;
+        bean->setAnchor({0, 0.5f});
+        bean->setX(place * kBeanSpacing - kBarBackgroundWidth / 2);
+    }
+}
+
+void QNBattleUnitView::updateUnitID(int) {
+    removeChild(m_layout);
+    removeChild(m_body);
+    buildFigure();
+}
+
+void QNBattleUnitView::resetScale() {
+    const float scale = m_model->isHero() ? kBattleRoleScale : m_model->isBoss() ? kBattleBossScale : kPetScale;
+    setScale(1);
+    m_body->setScale({scale * facing(), scale});
+}
+
+Vec2 QNBattleUnitView::home() const {
+    return calcPetPosition(m_model->getPosition());
+}
+
+Vec2 QNBattleUnitView::hitPosition() const {
+    const Node* point = m_body->childByTag(kHitPointTag);
+    return position() + (point ? m_body->toParentTransform().apply(point->position()) : Vec2());
+}
+
+void QNBattleUnitView::playAnimation(std::string_view name) {
+    if (!m_model->isDead()) runTimeline(m_layout, name);
+}
+
+void QNBattleUnitView::fadeIn() {
+    m_body->setOpacity(0);
+    m_body->runAction(act::fadeIn(0.5f));
+}
+
+void QNBattleUnitView::fadeInvisible() {
+    m_body->runAction(act::sequence(act::fadeOut(0.4f), act::call([this] {
+                                        setVisible(false);
+                                        m_body->setOpacity(255);
+                                    })));
+}
+
+void QNBattleUnitView::performHurtAction(const MsgBattleAtkInfo& hit, const QNSkillData*, float scale) {
+    showHurtState(hit);
+    for (const int status : hit.tgtstatus()) showStatus(status);
+    if (Node* number = parent() ? createDamageNumber(hit, scale) : nullptr) {
+        parent()->addChild(number, kTopZorder)->setPosition(position() + top());
+    }
+    // A unit that hits itself must still finish its attack.
+    if (hit.damage() < 0 && !m_model->isAttacking()) {
+        playAnimation(kHurtAction);
+        knockBack();
+    }
+    m_bloodBar->setPercent(m_model->getHPPercent(), true);
+}
+
+void QNBattleUnitView::showHurtState(const MsgBattleAtkInfo& hit) {
+    if (Node* icon = addChild(createHurtState(hit), kFittingsZ)) {
+        icon->setPosition({-facing() * (icon->size().width / 2 + 36), m_figureSize.height / 2});
+    }
+}
+
+void QNBattleUnitView::showStatus(int status) {
+    const char* layout = statusLayout(status);
+    if (layout && !m_statusMarks.contains(status)) m_statusMarks[status] = addEffect(*this, layout, top(), kTopZorder);
+}
+
+void QNBattleUnitView::knockBack() {
+    // From its slot and not from where it is, or quick hits would push it away for good.
+    stopAction(kMoveTag);
+    setPosition(home() + Vec2(facing() * kKnockBackDistance, 0));
+    runAction(act::sequence(act::delay(0.25f), act::easeOut(act::moveTo(0.15f, home()), 2)), kMoveTag);
+}
+
+void QNBattleUnitView::performDeadAction() {
+    runTimeline(m_layout, kDeadAction);
+    if (m_dontDie) return;
+    m_body->runAction(act::sequence(act::tintTo(0.5f, {255, 0, 0, 255}), act::fadeOut(0.5f)));
+    const ActionPtr drop = act::call([this] {
+        if (!m_model->isAttackerSide()) m_listener.showDropAni(toWorld({}));
+    });
+    const ActionPtr dust = act::call([this] { m_listener.showDeadParticle(toWorld({})); });
+    runAction(act::sequence(act::delay(0.2f), drop, act::delay(0.6f), dust, act::delay(0.2f), act::hide()), kDeathTag);
+}
+
+void QNBattleUnitView::resetStatusNotify() {
+    stopAction(kDeathTag);
+    m_body->stopAllActions();
+    m_body->setColor(kWhite);
+    m_body->setOpacity(255);
+    setVisible(true);
+    m_bloodBar->setPercent(m_model->getHPPercent(), false);
+    performNormalAction();
+}
+
+void QNBattleUnitView::removeStatus(int status) {
+    removeMark(m_statusMarks, status);
+}
+
+void QNBattleUnitView::removeBuff(int originId) {
+    removeMark(m_buffMarks, originId);
+}
+
+void QNBattleUnitView::performBuffEffect(const MsgBattleBuffInfo& buff, QNBattleUnitModel& attacker, int index) {
+    runAfter(index * kBuffInterval, [this, buff, attacker = RefPtr(&attacker)] {
+        attacker->buffFinished();
+        showUnitBuff(buff);
+    });
+}
+
+void QNBattleUnitView::showUnitBuff(const MsgBattleBuffInfo& buff) {
+    if (m_buffMarks.contains(buff.orgid())) return;
+    showBuffSigns(buff, false);
+    Node* aura = buff.effect().empty() ? nullptr : addEffect(*this, buff.effect(), {}, kTopZorder);
+    if (!aura) return;
+    removeChildByTag(kAuraTag);
+    aura->setTag(kAuraTag);
+    m_buffMarks[buff.orgid()] = aura;
+}
+
+void QNBattleUnitView::showBuffSigns(const MsgBattleBuffInfo& buff, bool withDamageFactor) {
+    for (const PBAttribute& change : buff.attrs()) {
+        if (change.id() == kPropDmgFix && !withDamageFactor) continue;
+        playOnce(*this, createBuff(change.id(), change.value()), top() / 2, kTopZorder);
+    }
+}
+
+void QNBattleUnitView::performRageChange(int, bool attackerSide, int) {
+    playAnimation(kRageAction);
+    playOnce(*this, "ccbi/effect_nuqida.ccbi", {}, 1);
+    runAfter(kRageStepTime, [this, attackerSide] { rageActionFinish(attackerSide); });
+}
+
+void QNBattleUnitView::rageActionFinish(bool attackerSide) {
+    performNormalAction();
+    const Vec2 rightBar = VQXGetScreenPoint(-kRageBarPoint.x, kRageBarPoint.y, kAlignBottomRight);
+    m_listener.showRageParticle(toWorld(top()), attackerSide ? kRageBarPoint : rightBar);
+    runAfter(kRageStepTime, [this] { m_model->rageActionFinished(); });
+}
+
+}  // namespace qan
