@@ -1,5 +1,6 @@
 #include "Features.h"
 
+#include "Battle/BattleFeature.h"
 #include "Showcase/ShowcaseFeature.h"
 
 namespace qan {
@@ -7,6 +8,7 @@ namespace {
 
 /// One row for each feature, in alphabetical order.
 constexpr void (*kFeatures[])() = {
+    installBattleFeature,
     installShowcaseFeature,
 };
 

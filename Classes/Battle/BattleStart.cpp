@@ -1,0 +1,97 @@
+#include "Battle/BattleStart.h"
+
+#include "Battle/BattleTransits.h"
+#include "Battle/Model/QNBattleFieldModel.h"
+#include "Battle/QNBattleScene.h"
+#include "Battle/QNPvPFailBoard.h"
+#include "Battle/QNSIMBattle.h"
+#include "Data/QNDataManager.h"
+#include "PBChange.pb.h"
+#include "Resources/Layouts.h"
+#include "Sound/QNSoundManager.h"
+#include "UI/Popup.h"
+#include "UI/QNSceneManager.h"
+#include "Widgets/VQXTransit.h"
+
+namespace qan {
+namespace {
+
+/// Sees one battle through, from its transit to its result. The transit and the battle scene keep it alive.
+class BattleRun : public Ref, public VQXTransitDelegate, private QNBattleSceneListener {
+public:
+    BattleRun(Node& host, BattleOptions options)
+        : m_host(&host),
+          m_options(std::move(options)),
+          m_formerMusic(QNSoundManager::sharedInstance().currentMusic()) {}
+
+    void start(const protocol::MsgBattleInit& script) {
+        playerData().setPlayObtainSound(false);
+        m_model = create<QNBattleFieldModel>(script);
+        m_model->setBuff(m_options.buff);
+        if (m_options.drops) m_drops = *std::exchange(m_options.drops, nullptr);
+        runBattleTransit(m_options.transit, *this).setUserObject(this);
+    }
+
+private:
+    Node* createNextNode() override {
+        auto* scene = m_host ? create<QNBattleScene>(m_model.get(), m_options.playerDefender) : nullptr;
+        if (!scene) return nullptr;
+        scene->setUserObject(this);
+        scene->setListener(this);
+        scene->setBattleBG(m_options.background);
+        scene->setBossMusic(m_options.bossMusic);
+        if (m_drops) scene->setDropData(*m_drops);
+        return scene;
+    }
+
+    void showNextNodeNotify(VQXTransit& /*transit*/, Node* scene) override {
+        if (!scene) return;
+        runningScreen()->showPopLayer(scene, false);
+        if (m_options.onShown) m_options.onShown();
+    }
+
+    // A battle that cannot be shown has been fought all the same.
+    void transitFinishNotify(VQXTransit& /*transit*/, Node* next) override {
+        if (auto* scene = dynamic_cast<QNBattleScene*>(next)) return scene->beginBattle(m_options.opening);
+        finish(m_model->isVictory());
+    }
+
+    void battleSuccessNotify() override { finish(true); }
+    void battleFailedNotify() override { finish(false); }
+
+    void finish(bool won) {
+        playerData().setPlayObtainSound(true);
+        if (m_formerMusic.empty()) {
+            QNSoundManager::sharedInstance().stopBackgroundMusic();
+        } else {
+            QNSoundManager::sharedInstance().playBackgroundMusic(m_formerMusic);
+        }
+        if (m_host && m_options.onEnd) m_options.onEnd(won);
+    }
+
+    WeakPtr<Node> m_host;
+    BattleOptions m_options;
+    std::string m_formerMusic;
+    RefPtr<QNBattleFieldModel> m_model;
+    std::optional<protocol::SyncDataChange> m_drops;
+};
+
+}  // namespace
+
+void startBattle(Node& host, const protocol::MsgBattleInit& script, BattleOptions options) {
+    create<BattleRun>(host, std::move(options))->start(script);
+}
+
+void showDefeatBoard(std::function<void()> onConfirm, std::function<void()> onUpgrade) {
+    auto* board = readCCBNode<QNPvPFailBoard>("ccbi/pvp_fail.ccbi");
+    if (!board) return;
+    board->onConfirm = std::move(onConfirm);
+    board->onUpgrade = std::move(onUpgrade);
+    showPopup(board);
+}
+
+QNSceneLayer* makeFirstBattles(std::function<QNSceneLayer*()> makeTown) {
+    return create<QNSIMBattle>(std::move(makeTown));
+}
+
+}  // namespace qan

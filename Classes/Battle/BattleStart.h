@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "PBForward.h"
+
+/// All that other features know of battles.
+///
+///     startBattle(*this, reply->battle(), {.background = "map/battle1.jpg", .onEnd = [this](bool won) { ... }});
+namespace qan {
+
+class Node;
+class QNSceneLayer;
+
+enum class BattleTransit { Wipe, BossWarning, Fade };
+
+struct BattleOptions {
+    std::string background{};
+    BattleTransit transit = BattleTransit::Wipe;
+    bool bossMusic = false;
+    /// The defenders are another player's team: their rage is shown, and nothing drops.
+    bool playerDefender = false;
+    /// The hero transforms before the fight.
+    bool opening = true;
+    /// The factor by which the team's attack is raised, if it is.
+    float buff = -1;
+    /// What the defenders drop. Copied.
+    const protocol::SyncDataChange* drops = nullptr;
+
+    /// The battle has just covered the screen.
+    std::function<void()> onShown{};
+    /// Called once, when the battle has gone and the music that it interrupted plays again.
+    std::function<void(bool won)> onEnd{};
+};
+
+/// Runs a transit, and replays a copy of the script over the running screen. The sound of obtaining things is held
+/// back meanwhile. The callbacks are dropped if `host` has gone by then.
+void startBattle(Node& host, const protocol::MsgBattleInit& script, BattleOptions options);
+
+/// Pops up the defeat board, which closes itself before either callback runs. Without `onUpgrade` it offers none.
+void showDefeatBoard(std::function<void()> onConfirm, std::function<void()> onUpgrade);
+
+/// The screen that a new role sees first: the opening and two scripted battles. It then gives way to the town.
+QNSceneLayer* makeFirstBattles(std::function<QNSceneLayer*()> makeTown);
+
+}  // namespace qan

@@ -1,0 +1,33 @@
+#include "Battle/OpeningLayer.h"
+
+#include "Data/QNDataManager.h"
+#include "PBPlayer.pb.h"
+#include "Widgets/VQXEventLayer.h"
+#include "scene/Sprite.h"
+
+namespace qan {
+namespace {
+
+constexpr int kFemale = 0;
+
+}  // namespace
+
+void OpeningLayer::bindLayout(LayoutBinder& layout) {
+    layout.member("m_hero", m_hero);
+    layout.onTap("onSkipClick", [this] { finish(); });
+    layout.onCall("onTold", [this] { addTapLayer(); });
+}
+
+void OpeningLayer::onLayoutLoaded() {
+    if (playerData().snapshot().gender() == kFemale) m_hero->setFrame("petimage/roleImage_girl.png");
+}
+
+void OpeningLayer::addTapLayer() {
+    addChild(create<VQXEventLayer>())->setCall([this] { finish(); });
+}
+
+void OpeningLayer::finish() {
+    if (const auto callback = std::exchange(onFinished, nullptr)) callback();
+}
+
+}  // namespace qan

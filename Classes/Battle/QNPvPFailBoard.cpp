@@ -1,0 +1,44 @@
+#include "Battle/QNPvPFailBoard.h"
+
+#include "Data/QNDataManager.h"
+#include "Localize/Text.h"
+#include "Sound/QNSoundManager.h"
+#include "scene/Sprite.h"
+#include "text/Label.h"
+
+namespace qan {
+
+void QNPvPFailBoard::bindLayout(LayoutBinder& layout) {
+    layout.member("m_BtnLabel", m_BtnLabel);
+    layout.member("m_Text", m_Text);
+    layout.member("m_upgrade", m_upgrade);
+    layout.member("m_confirm", m_confirm);
+    layout.onTap("onUpgradeClick", [this] { closeAndCall(onUpgrade); });
+    layout.onTap("onConfirmClick", [this] { closeAndCall(onConfirm); });
+}
+
+void QNPvPFailBoard::onEnter() {
+    QNLayer::onEnter();
+    QNSoundManager::sharedInstance().playEffect("sound/pvp_fail.mp3");
+    if (onUpgrade && dataManager().isFunctionOpen(kFunctionEquipUpgrade)) {
+        suggest("Main.EquiptUpgrade", "pvp_text5_2.png");
+    } else if (onUpgrade && dataManager().isFunctionOpen(kFunctionPetUpgrade)) {
+        suggest("Main.PetUpgrade", "pvp_text5_1.png");
+    } else {
+        // The button would lead nowhere.
+        m_upgrade->setVisible(false);
+        m_confirm->setX(size().width / 2);
+    }
+}
+
+void QNPvPFailBoard::suggest(const std::string& captionKey, const std::string& picture) {
+    m_BtnLabel->setText(text(captionKey));
+    m_Text->setFrame(picture);
+}
+
+void QNPvPFailBoard::closeAndCall(const std::function<void()>& callback) {
+    closePopup();
+    if (callback) callback();
+}
+
+}  // namespace qan

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "UI/QNLayer.h"
+
+namespace qan {
+
+class Label;
+class Sprite;
+
+/// The board shown after a lost battle, with a hint on how to grow stronger. It closes itself before it calls back.
+class QNPvPFailBoard : public QNLayer {
+public:
+    void bindLayout(LayoutBinder& layout) override;
+    void onEnter() override;
+
+    std::function<void()> onConfirm;
+    std::function<void()> onUpgrade;
+
+private:
+    void suggest(const std::string& captionKey, const std::string& picture);
+    void closeAndCall(const std::function<void()>& callback);
+
+    RefPtr<Label> m_BtnLabel;
+    RefPtr<Sprite> m_Text;
+    RefPtr<Node> m_upgrade;
+    RefPtr<Node> m_confirm;
+};
+
+}  // namespace qan
