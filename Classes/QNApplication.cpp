@@ -6,6 +6,7 @@
 #include "Features.h"
 #include "GlobalLayouts.h"
 #include "Net/QNSegmentDispatchCenter.h"
+#include "QNCommonHandler.h"
 #include "Resources/AssetLoader.h"
 #include "Settings/QNSettingManager.h"
 #include "Sound/QNSoundManager.h"
@@ -44,6 +45,7 @@ void startAnalytics() {
 
 /// Each starts its work as it is made; the router also becomes the link's delegate.
 void startServices() {
+    QNCommonHandler::sharedInstance();
     QNSettingManager::sharedInstance();
     QNSegmentDispatchCenter::sharedInstance();
 }

@@ -10,6 +10,12 @@ void LayoutLibrary::registerClasses(std::span<const LayoutClass> classes) {
     for (const auto& [name, make] : classes) m_classes[std::string(name)] = make;
 }
 
+std::vector<std::string> LayoutLibrary::classNames() const {
+    std::vector<std::string> names;
+    for (const auto& [name, make] : m_classes) names.push_back(name);
+    return names;
+}
+
 Node* LayoutLibrary::makeNode(std::string_view className) const {
     const auto found = m_classes.find(className);
     return found != m_classes.end() ? found->second() : nullptr;

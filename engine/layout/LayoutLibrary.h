@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/Ref.h"
 #include "core/Singleton.h"
@@ -34,6 +35,7 @@ public:
     void registerClasses(std::span<const LayoutClass> classes);
     /// Null for a name that is not registered, and when the object's `init` fails.
     Node* makeNode(std::string_view className) const;
+    std::vector<std::string> classNames() const;
 
     void setTranslator(Translator translator) { m_translator = std::move(translator); }
     std::string translate(const std::string& key) const { return m_translator ? m_translator(key) : key; }

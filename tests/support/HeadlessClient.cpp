@@ -7,13 +7,25 @@
 #include "Data/QNAttributes.h"
 #include "Data/QNDataManager.h"
 #include "Data/QNUnitCodes.h"
+#include "GlobalLayouts.h"
+#include "Localize/Text.h"
+#include "Net/NetSettings.h"
 #include "PBPrize.pb.h"
 #include "QNFeatureHooks.h"
-#include "QNScreenHooks.h"
+#include "Resources/AssetLoader.h"
+#include "UI/Dialogs.h"
+#include "UI/QNRollMessage.h"
+#include "UI/QNSceneManager.h"
+#include "Widgets/VQXDialog.h"
+#include "Widgets/VQXPopInfo.h"
 #include "audio/Audio.h"
 #include "core/NotificationCenter.h"
 #include "io/Files.h"
 #include "java/NativeBackend.h"
+#include "scene/Director.h"
+#include "support/Stage.h"
+#include "text/Label.h"
+#include "widgets/Button.h"
 
 namespace qan::test {
 
@@ -29,6 +41,49 @@ std::string describe(const JavaCall& call) {
     for (const JavaValue& argument : call.arguments) std::visit(append, argument);
     return line;
 }
+
+template <class T>
+std::vector<T*> allIn(Node& root) {
+    std::vector<T*> found;
+    root.forEachInTree([&found](Node& node) {
+        if (auto* match = dynamic_cast<T*>(&node)) found.push_back(match);
+    });
+    return found;
+}
+
+template <class T>
+T* firstIn(Node& root) {
+    const std::vector<T*> found = allIn<T>(root);
+    return found.empty() ? nullptr : found.front();
+}
+
+/// The key of the title, or "confirm", and the message.
+std::string describe(VQXDialog& dialog) {
+    const std::vector<Label*> labels = allIn<Label>(dialog);
+    std::string kind = labels.at(0)->text();
+    for (const char* key : {kNotifyInfo, kNotifyWarn, kNotifyError}) {
+        if (kind == text(key)) kind = key;
+    }
+    return (dialog.cancelButton() ? "confirm" : kind) + ": " + labels.at(1)->text();
+}
+
+class NotingScreen : public QNSceneLayer {
+public:
+    explicit NotingScreen(Transcript& shown) : m_shown(shown) {}
+
+protected:
+    void attach(Node& child, int z, int tag) override {
+        QNSceneLayer::attach(child, z, tag);
+        if (dynamic_cast<VQXPopInfo*>(&child)) m_shown.add("toast: " + firstIn<Label>(child)->text());
+        if (auto* dialog = firstIn<VQXDialog>(child)) {
+            m_shown.add(describe(*dialog));
+            if (!dialog->cancelButton()) removePopLayer(&child);
+        }
+    }
+
+private:
+    Transcript& m_shown;
+};
 
 template <class Unit>
 void equipUnit(Unit& unit, int fightPower) {
@@ -46,7 +101,11 @@ HeadlessClient::HeadlessClient() {
     Files::sharedInstance().setWritablePath(m_dataDir.path());
     EXPECT_TRUE(dataManager().database().initSqlite());
     Audio::sharedInstance().setListener([this](const std::string& file) { sounds.add(file); });
-    noteScreens();
+    NetSettings::sharedInstance().socketPort = 0;  // Nothing listens there.
+    AssetLoader::install();
+    installGlobalLayouts();
+    sceneManager().runWithLayer(create<NotingScreen>(shown));
+    stepFrames();
     noteFeatures();
     noteJavaCalls();
 }
@@ -61,21 +120,26 @@ void HeadlessClient::watch(const char* notification) {
         NotificationCenter::sharedInstance().observe(notification, [=, this] { shown.add(notification); }));
 }
 
-void HeadlessClient::noteScreens() {
-    using Text = const std::string&;
-    QNScreenHooks& hooks = screenHooks();
-    hooks.showDialog = [this](Text message, Text titleKey) { shown.add(titleKey + ": " + message); };
-    hooks.showWarningDialog = [this](Text message) { shown.add("warning: " + message); };
-    hooks.showConfirmDialog = [this](Text message, std::function<void()> ok, std::function<void()> cancel) {
-        shown.add("confirm: " + message);
-        confirmations.push_back({std::move(ok), std::move(cancel)});
-    };
-    hooks.showPopInfo = [this](Text line) { shown.add("toast: " + line); };
-    hooks.addRollMessage = [this](Text line) { shown.add("marquee: " + line); };
-    hooks.showNetworkLoading = [this](bool) { isLoading = true; };
-    hooks.hideNetworkLoading = [this] { isLoading = false; };
-    hooks.gotoChargeUI = [this] { shown.add("charge screen"); };
-    hooks.reloginGame = [this] { shown.add("relogin"); };
+std::vector<std::string> HeadlessClient::takeShown() {
+    Director::sharedInstance().step(0);
+    WeakPtr<Label> noted;
+    while (auto* strip = firstIn<QNRollMessageCT>(*runningScreen())) {
+        Label* line = firstIn<Label>(*strip);
+        if (line && std::exchange(noted, line).get() != line) shown.add("marquee: " + line->text());
+        stepFrames();
+    }
+    return shown.take();
+}
+
+void HeadlessClient::answer(Answer answer) {
+    Node* top = runningScreen()->getTopPopLayer();
+    const auto* dialog = top ? firstIn<VQXDialog>(*top) : nullptr;
+    ASSERT_TRUE(dialog) << "no dialog is open";
+    tapAt((answer == Answer::Ok ? dialog->confirmButton() : dialog->cancelButton())->worldBox().center());
+}
+
+bool HeadlessClient::isLoading() const {
+    return runningScreen()->getInLoading();
 }
 
 void HeadlessClient::noteFeatures() {

@@ -25,13 +25,11 @@ private:
     std::vector<std::string> m_lines;
 };
 
-/// The game's base with the real package and database but no screen. It notes what would be shown, heard and reported.
+/// The game's base with the real package and database, on a blank screen that is never drawn. It notes what is shown,
+/// heard and reported. A dialog with one button is closed as it is noted; one with two waits for `answer`.
 class HeadlessClient {
 public:
-    struct Confirmation {
-        std::function<void()> ok;
-        std::function<void()> cancel;
-    };
+    enum class Answer { Ok, Cancel };
 
     HeadlessClient();
     ~HeadlessClient();
@@ -39,14 +37,17 @@ public:
     /// Notes every post of that notification in `shown`.
     void watch(const char* notification);
 
+    /// Takes `shown`, after letting the toasts appear and the marquee run out.
+    std::vector<std::string> takeShown();
+    /// Taps a button of the topmost dialog.
+    void answer(Answer answer);
+    bool isLoading() const;
+
     Transcript shown;
     Transcript sounds;
     Transcript javaCalls;  ///< Each as the method and its arguments, parted by spaces.
-    std::vector<Confirmation> confirmations;
-    bool isLoading = false;
 
 private:
-    void noteScreens();
     void noteFeatures();
     void noteJavaCalls();
 

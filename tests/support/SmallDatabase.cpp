@@ -8,6 +8,25 @@
 #include "io/Files.h"
 
 namespace qan::test {
+namespace {
+
+void runSql(const std::filesystem::path& database, const std::string& sql) {
+    sqlite3* connection = nullptr;
+    sqlite3_open(database.c_str(), &connection);
+    const std::string unsynced = "PRAGMA synchronous = OFF;" + sql;
+    EXPECT_EQ(sqlite3_exec(connection, unsynced.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
+        << sqlite3_errmsg(connection);
+    sqlite3_close(connection);
+}
+
+}  // namespace
+
+void insertRecord(const std::filesystem::path& database, const std::string& table, const std::string& columns,
+                  const google::protobuf::MessageLite& record) {
+    std::string hex;
+    for (const unsigned char byte : record.SerializeAsString()) hex += fmt::format("{:02x}", byte);
+    runSql(database, fmt::format("INSERT INTO {} VALUES ({} x'{}')", table, columns, hex));
+}
 
 SmallDatabase::SmallDatabase() {
     Files::sharedInstance().setPackageRoot(m_package.path());
@@ -27,19 +46,12 @@ SmallDatabase::SmallDatabase() {
 }
 
 void SmallDatabase::run(const std::string& sql) const {
-    sqlite3* connection = nullptr;
-    sqlite3_open((m_package.path() / "data.db").c_str(), &connection);
-    const std::string unsynced = "PRAGMA synchronous = OFF;" + sql;
-    EXPECT_EQ(sqlite3_exec(connection, unsynced.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
-        << sqlite3_errmsg(connection);
-    sqlite3_close(connection);
+    runSql(m_package.path() / "data.db", sql);
 }
 
 void SmallDatabase::insert(const std::string& table, const std::string& columns,
                            const google::protobuf::MessageLite& record) const {
-    std::string hex;
-    for (const unsigned char byte : record.SerializeAsString()) hex += fmt::format("{:02x}", byte);
-    run(fmt::format("INSERT INTO {} VALUES ({} x'{}')", table, columns, hex));
+    insertRecord(m_package.path() / "data.db", table, columns, record);
 }
 
 }  // namespace qan::test

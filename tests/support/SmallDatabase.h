@@ -11,6 +11,10 @@ class MessageLite;
 
 namespace qan::test {
 
+/// Adds a row to any database file, as `SmallDatabase::insert` does.
+void insertRecord(const std::filesystem::path& database, const std::string& table, const std::string& columns,
+                  const google::protobuf::MessageLite& record);
+
 /// A package with nothing but a database, whose tables start empty, and a fresh writable path. `Files` is pointed at
 /// both.
 class SmallDatabase {

@@ -1,6 +1,7 @@
 #include "Data/QNDataManager.h"
 
 #include "Bridges/ThirdPartySdk.h"
+#include "Guide/QNGuideManager.h"
 #include "Localize/ReplaceAll.h"
 #include "Localize/Text.h"
 #include "Net/QNHeatBeating.h"
@@ -8,8 +9,8 @@
 #include "Net/XSocketThread.h"
 #include "PBPlayer.pb.h"
 #include "QNFeatureHooks.h"
-#include "QNScreenHooks.h"
 #include "Settings/QNSettingManager.h"
+#include "UI/QNSceneManager.h"
 #include "core/Log.h"
 
 namespace qan {
@@ -29,7 +30,8 @@ void QNDataManager::logout() {
     QNHeatBeating::purge();
     XSocketThread::purge();
 
-    screenHooks().removePopLayer();
+    QNGuideManager::purge();
+    if (QNSceneLayer* screen = runningScreen()) screen->removePopLayer();
     QNSettingManager::sharedInstance().setIsAutoLogin(false);
     ThirdPartySdk& sdk = ThirdPartySdk::sharedInstance();
     sdk.setLoggedIn(false);

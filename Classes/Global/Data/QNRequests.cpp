@@ -11,8 +11,9 @@
 #include "PBPrize.pb.h"
 #include "PBTrade.pb.h"
 #include "QNFeatureHooks.h"
-#include "QNScreenHooks.h"
 #include "Settings/QNSettingManager.h"
+#include "UI/Dialogs.h"
+#include "UI/QNSceneManager.h"
 #include "io/HttpClient.h"
 
 namespace qan::requests {
@@ -27,13 +28,13 @@ constexpr HttpTimeouts kNoticeTimeouts{.connect = std::chrono::seconds(10), .rea
 template <class Reply>
 void sendBehindOverlay(const Command& command, const google::protobuf::MessageLite& message,
                        void (*show)(const Reply&)) {
-    const auto hideOverlay = [] { screenHooks().hideNetworkLoading(); };
+    const auto hideOverlay = [] { sceneManager().hideNetworkLoading(); };
     const auto onReply = [hideOverlay, show](const Reply* reply) {
         hideOverlay();
         if (reply) show(*reply);
     };
     if (sendRequest<Reply>(command, message, onReply, {.onDropped = hideOverlay})) {
-        screenHooks().showNetworkLoading(true);
+        sceneManager().showNetworkLoading();
     }
 }
 
@@ -46,11 +47,11 @@ void playerFormationResponse(const MsgPlayerLoginResponse& player) {
 }
 
 void requestOLPrizeCallback(const MsgPrizeEverydayGetResponse& reply) {
-    if (!reply.msg().empty()) screenHooks().showDialog(reply.msg(), "Notify.Info");
+    if (!reply.msg().empty()) showDialog(reply.msg());
 }
 
 void noticeResponse(const HttpResponse& response) {
-    screenHooks().hideNetworkLoading();
+    sceneManager().hideNetworkLoading();
     if (response.succeeded) featureHooks().showNoticeBoard(response.body);
 }
 
@@ -158,7 +159,7 @@ void requestOLPrize() {
 }
 
 void noticeRequest() {
-    screenHooks().showNetworkLoading(false);
+    sceneManager().showNetworkLoading(false);
     HttpClient::sharedInstance().post(NetSettings::sharedInstance().webServiceUrl + "/game/notice",
                                       "channel=" + Device::getGameChannelID(), noticeResponse, kNoticeTimeouts);
 }

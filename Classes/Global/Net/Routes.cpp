@@ -31,7 +31,7 @@
 #include "PBTalk.pb.h"
 #include "PBTrade.pb.h"
 #include "PBVersion.pb.h"
-#include "QNScreenHooks.h"
+#include "UI/QNSceneManager.h"
 
 namespace qan {
 namespace {
@@ -210,7 +210,7 @@ Sender currentSender() {
 }  // namespace
 
 void QNSegmentDispatchCenter::registerDefaultService() {
-    setHost({.sender = currentSender, .hideNetworkLoading = [] { screenHooks().hideNetworkLoading(); }});
+    setHost({.sender = currentSender, .hideNetworkLoading = [] { sceneManager().hideNetworkLoading(); }});
     for (const RouteRow& row : kRoutes) {
         registerService(row.command, row.makeService(), row.broadcast);
     }

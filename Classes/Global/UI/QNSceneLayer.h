@@ -22,6 +22,8 @@ public:
     bool init() override;
     void onEnter() override;
     virtual QNSceneIndex sceneIndex() const { return QNSceneIndex::None; }
+    /// Lets the tutorial move a screen that is wider than the window to the right. Returns how far it has moved.
+    virtual float scrollSideways(float /*distance*/) { return 0; }
 
     // Pop layers. One that is removed lives to the end of the frame, so it may remove itself in its own callback.
 

@@ -5,8 +5,11 @@
 #include "Localize/Text.h"
 #include "Net/QNSegmentDispatchCenter.h"
 #include "Net/XSocketThread.h"
+#include "QNCommonHandler.h"
 #include "QNFeatureHooks.h"
-#include "QNScreenHooks.h"
+#include "UI/Dialogs.h"
+#include "UI/QNSceneManager.h"
+#include "UI/Toasts.h"
 #include "core/Log.h"
 #include "core/NotificationCenter.h"
 
@@ -20,14 +23,14 @@ constexpr size_t kLongestToastBytes = 10;
 
 void showInfo(const std::string& message) {
     if (message.size() > kLongestToastBytes) {
-        screenHooks().showDialog(message, "Notify.Info");
+        showDialog(message);
     } else if (!message.empty()) {
-        screenHooks().showPopInfo(message);
+        showPopInfo(message);
     }
 }
 
 void showProblem(const std::string& message, const char* titleKey) {
-    if (!message.empty()) screenHooks().showDialog(message, titleKey);
+    if (!message.empty()) showDialog(message, titleKey);
 }
 
 void failRequest(int32_t serial) {
@@ -57,7 +60,7 @@ void askToConfirm(const MsgDialogPush& push) {
     log::debug("dialog serial = {}", push.ptlserial());
     // The player may take longer to decide than a request may wait.
     XSocketThread::getInst().removePending(push.ptlserial());
-    screenHooks().showConfirmDialog(
+    showConfirmDialog(
         push.msg(), [push] { onDialogOK(push); }, [push] { onDialogCancel(push); });
 }
 
@@ -65,12 +68,12 @@ void onVipOK() {
     if (dataManager().isFunctionOpen(kFunctionVip)) {
         featureHooks().showVipPage();
     } else {
-        screenHooks().showPopInfo(text("Common.FunctionExpecting"));
+        showPopInfo(text("Common.FunctionExpecting"));
     }
 }
 
 void gotoCharge() {
-    screenHooks().gotoChargeUI();
+    sceneManager().gotoChargeUI();
 }
 
 }  // namespace
@@ -79,15 +82,15 @@ void QNNotifyService::apply(const MsgNotify& notice) {
     if (notice.msg().empty()) return;
     switch (notice.type()) {
         case NOTIFY_INFO: showInfo(notice.msg()); break;
-        case NOTIFY_WARNING: showProblem(notice.msg(), "Notify.Warn"); break;
-        case NOTIFY_ERROR: showProblem(notice.msg(), "Notify.Error"); break;
-        case NOTIFY_RELOGIN: screenHooks().reloginGame(); break;
+        case NOTIFY_WARNING: showProblem(notice.msg(), kNotifyWarn); break;
+        case NOTIFY_ERROR: showProblem(notice.msg(), kNotifyError); break;
+        case NOTIFY_RELOGIN: QNCommonHandler::sharedInstance().reloginGame(); break;
     }
     unmuteGains();
 }
 
 RefPtr<Ref> QNDialogService::handleSegment(QNSegment& segment) {
-    screenHooks().hideNetworkLoading();
+    sceneManager().hideNetworkLoading();
     return QNPushService::handleSegment(segment);
 }
 
@@ -95,26 +98,26 @@ void QNDialogService::apply(const MsgDialogPush& push) {
     if (push.cancellast() || push.type() == DIALOG_VIP) failRequest(push.ptlserial());
     switch (push.type()) {
         case DIALOG_INFO: showInfo(push.msg()); break;
-        case DIALOG_WARNING: showProblem(push.msg(), "Notify.Warn"); break;
-        case DIALOG_ERROR: showProblem(push.msg(), "Notify.Error"); break;
+        case DIALOG_WARNING: showProblem(push.msg(), kNotifyWarn); break;
+        case DIALOG_ERROR: showProblem(push.msg(), kNotifyError); break;
         case DIALOG_CONFIRM: askToConfirm(push); break;
-        case DIALOG_VIP: screenHooks().showConfirmDialog(push.msg(), onVipOK, nullptr); break;
+        case DIALOG_VIP: showConfirmDialog(push.msg(), onVipOK); break;
     }
     if (push.type() != DIALOG_CONFIRM) unmuteGains();
 }
 
 RefPtr<Ref> QNNotEnoughDiamondService::handleSegment(QNSegment& segment) {
     failRequest(segment.serial());
-    screenHooks().showConfirmDialog(text("Notify.NoDiamondWarning"), gotoCharge, nullptr);
+    showConfirmDialog(text("Notify.NoDiamondWarning"), gotoCharge);
     return nullptr;
 }
 
 void QNChargeResultService::apply(const MsgChargeResultNotify& result) {
     if (!result.result()) {
-        screenHooks().showWarningDialog(result.msg());
+        showWarningDialog(result.msg());
         return;
     }
-    screenHooks().showWarningDialog(text("Common.ChargeSucess", result.chargeamount()));
+    showWarningDialog(text("Common.ChargeSucess", result.chargeamount()));
     QNTDManager::sharedInstance().onChargeSuccess(result.orderid());
 }
 
@@ -125,13 +128,13 @@ void QNChatMessageService::apply(const MsgChatPush& line) {
             NotificationCenter::sharedInstance().post(kUIMessageChanged);
             break;
         case MSG_TYPE_NOTICE_AND_REFRESH:
-            screenHooks().addRollMessage(line.msg());
+            sceneManager().addRollMessage(line.msg());
             NotificationCenter::sharedInstance().post(kUIMessageChanged);
             break;
-        case MSG_TYPE_NOTICE: screenHooks().addRollMessage(line.msg()); break;
+        case MSG_TYPE_NOTICE: sceneManager().addRollMessage(line.msg()); break;
         case MSG_TYPE_SYSTEM:
             featureHooks().receiveChat(line.dest(), line.srcname(), line.msg(), 0);
-            screenHooks().addRollMessage(line.msg());
+            sceneManager().addRollMessage(line.msg());
             break;
         case MSG_TYPE_PRIVATE_CHANNEL: featureHooks().receiveChat(line.dest(), line.srcname(), line.msg(), 0); break;
         case MSG_TYPE_WORLD: featureHooks().receiveChat(line.dest(), line.srcname(), line.msg(), line.infoid()); break;

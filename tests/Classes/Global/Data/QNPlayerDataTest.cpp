@@ -210,7 +210,7 @@ TEST_F(PlayerData, ChangesToWhatIsNotThereAreSkipped) {
     pushUnit(12, [](SyncAttrChange&) {});
     pushUnit(kOwnerHero, [](SyncAttrChange& change) { change.set_level(9); });
     EXPECT_EQ(m_snapshot.SerializeAsString(), makePlayer().SerializeAsString());
-    EXPECT_FALSE(m_player.getIsLevelUp());
+    EXPECT_THAT(m_client.sounds.take(), testing::Not(testing::Contains("sound/level_up.mp3")));
 }
 
 TEST_F(PlayerData, ALevelUpOpensTheSlotsThatItReaches) {
@@ -220,10 +220,9 @@ TEST_F(PlayerData, ALevelUpOpensTheSlotsThatItReaches) {
         addAttribute(change.mutable_attrbase(), kPropFightPower, 2000);
         addAttribute(change.mutable_attrbase(), kPropHit, 5);
     });
-    EXPECT_TRUE(m_player.getIsLevelUp());
     EXPECT_EQ(std::tuple(m_snapshot.level(), m_snapshot.curexp(), m_snapshot.attrs_size()), std::tuple(10, 3, 1));
     EXPECT_THAT(m_snapshot.formations(0).petid(), ElementsAre(kSlotHero, 12, kSlotEmpty, kSlotEmpty, 7, kSlotLocked));
-    EXPECT_THAT(m_client.sounds.take(), ElementsAre("sound/obtain_exp.mp3"));
+    EXPECT_THAT(m_client.sounds.take(), ElementsAre("sound/obtain_exp.mp3", "sound/level_up.mp3"));
 
     pushUnit(7, [](SyncAttrChange& change) {
         change.set_level(4);

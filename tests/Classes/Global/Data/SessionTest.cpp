@@ -1,4 +1,4 @@
-// The game's base against the local server, over real sockets and with no screen.
+// The game's base against the local server, over real sockets and on a blank screen.
 
 #include <gmock/gmock.h>
 
@@ -17,6 +17,7 @@
 #include "PBTrade.pb.h"
 #include "Settings/QNSettingManager.h"
 #include "game/Player.h"
+#include "support/DirectLogin.h"
 #include "support/HeadlessClient.h"
 #include "support/Stage.h"
 
@@ -26,10 +27,6 @@ namespace {
 using namespace protocol;
 using testing::ElementsAre;
 using testing::IsEmpty;
-
-constexpr server::Key keyOf(const Command& command) {
-    return {command.main, command.sub};
-}
 
 class Session : public testing::Test {
 protected:
@@ -223,23 +220,23 @@ TEST_F(Session, EachConfirmationDecidesItsOwnRequest) {
     Scheduler::sharedInstance().tick(60);
     EXPECT_FALSE(XSocketThread::getInst().isTimedOut());
 
-    m_server->answerNext({.key = keyOf(kFillSigninReply)}, keyOf(kFillSignin));
-    m_client.confirmations.at(1).cancel();
-    m_client.confirmations.at(0).ok();
-    m_client.confirmations.at(2).ok();
+    for (int replay = 0; replay < 2; ++replay)
+        m_server->answerNext({.key = keyOf(kFillSigninReply)}, keyOf(kFillSignin));
+    using enum HeadlessClient::Answer;
+    for (const auto answer : {Ok, Cancel, Ok}) m_client.answer(answer);  // The latest is on top.
     catchUp();
     EXPECT_THAT(m_client.shown.take(), ElementsAre("declined failed", "accepted replied"));
     std::vector<std::pair<std::string, int32_t>> replays;
     for (const auto& request : m_server->requests(keyOf(kFillSignin)))
         replays.emplace_back(request.payload, request.serial);
-    EXPECT_THAT(replays, ElementsAre(std::pair("accepted", serial), std::pair("detached", 0)));
+    EXPECT_THAT(replays, ElementsAre(std::pair("detached", 0), std::pair("accepted", serial)));
 }
 
 TEST_F(Session, RequestsThatShowTheOverlayAlwaysLiftIt) {
     const auto shownAfter = [this](const std::function<void()>& request) {
         request();
-        EXPECT_TRUE(m_client.isLoading);
-        runUntil([this] { return !m_client.isLoading; });
+        EXPECT_TRUE(m_client.isLoading());
+        runUntil([this] { return !m_client.isLoading(); });
         return m_client.shown.take();
     };
     const auto look = [] { requests::requestPlayerFormation(1); };

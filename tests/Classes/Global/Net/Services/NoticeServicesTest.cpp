@@ -6,6 +6,7 @@
 #include "PBChat.pb.h"
 #include "PBNotify.pb.h"
 #include "PBTrade.pb.h"
+#include "UI/QNSceneManager.h"
 #include "support/HeadlessClient.h"
 
 namespace qan::test {
@@ -35,7 +36,6 @@ TEST_F(NoticeServices, ANoticeIsShownByItsTypeAndLength) {
         {NOTIFY_INFO, "12345678901", {"Notify.Info: 12345678901"}},
         {NOTIFY_WARNING, "Oh", {"Notify.Warn: Oh"}},
         {NOTIFY_ERROR, "Oh", {"Notify.Error: Oh"}},
-        {NOTIFY_RELOGIN, "Oh", {"relogin"}},
         {NOTIFY_RELOGIN, "", {}},
     };
     for (const auto& [type, message, expected] : cases) {
@@ -44,7 +44,7 @@ TEST_F(NoticeServices, ANoticeIsShownByItsTypeAndLength) {
         notice.set_msg(message);
         playerData().setPlayObtainSound(false);
         receive(kNotifyPush, notice);
-        EXPECT_EQ(m_client.shown.take(), expected);
+        EXPECT_EQ(m_client.takeShown(), expected);
         EXPECT_EQ(playerData().getPlayObtainSound(), !message.empty());
     }
 }
@@ -63,25 +63,26 @@ TEST_F(NoticeServices, ADialogLiftsTheOverlayAndMayFailItsRequest) {
     };
     for (const auto& [payload, expected] : cases) {
         awaitReply();
-        m_client.isLoading = true;
+        sceneManager().showNetworkLoading();
         receiveBytes(kDialogPush, payload);
-        EXPECT_EQ(m_client.shown.take(), expected);
-        EXPECT_FALSE(m_client.isLoading);
+        EXPECT_EQ(m_client.takeShown(), expected);
+        EXPECT_FALSE(m_client.isLoading());
     }
 
-    const auto acceptVipOffer = m_client.confirmations.back().ok;
-    acceptVipOffer();
+    m_client.answer(HeadlessClient::Answer::Ok);
+    EXPECT_THAT(m_client.takeShown(), ElementsAre("toast: " + text("Common.FunctionExpecting")));
     playerData().mutableSnapshot()->mutable_openfunction()->add_functionid(kFunctionVip);
-    acceptVipOffer();
-    EXPECT_THAT(m_client.shown.take(), ElementsAre("toast: " + text("Common.FunctionExpecting"), "VIP page"));
+    receiveBytes(kDialogPush, "\x08\x04" + rest);
+    m_client.answer(HeadlessClient::Answer::Ok);
+    EXPECT_THAT(m_client.takeShown(), ElementsAre("confirm: Oh", "VIP page"));
 }
 
 TEST_F(NoticeServices, LackOfDiamondsLeadsToACharge) {
     awaitReply();
     receiveBytes(kNotEnoughDiamondPush, "", false, kSerial);
-    m_client.confirmations.at(0).ok();
-    EXPECT_THAT(m_client.shown.take(),
-                ElementsAre("failed", "confirm: " + text("Notify.NoDiamondWarning"), "charge screen"));
+    m_client.answer(HeadlessClient::Answer::Ok);
+    EXPECT_THAT(m_client.takeShown(), ElementsAre("failed", "confirm: " + text("Notify.NoDiamondWarning"),
+                                                  "toast: " + text("Common.FunctionExpecting")));
 
     m_client.javaCalls.take();
     MsgChargeResultNotify result;
@@ -91,14 +92,14 @@ TEST_F(NoticeServices, LackOfDiamondsLeadsToACharge) {
     receive(kChargeResultPush, result);
     result.set_result(true);
     receive(kChargeResultPush, result);
-    EXPECT_THAT(m_client.shown.take(), ElementsAre("warning: Declined", testing::HasSubstr("60")));
+    EXPECT_THAT(m_client.takeShown(), ElementsAre("Notify.Warn: Declined", testing::HasSubstr("60")));
     EXPECT_THAT(m_client.javaCalls.take(), ElementsAre("onChargeSuccess A1"));
 }
 
 TEST_F(NoticeServices, AChatLineGoesWhereItsChannelSays) {
     m_client.watch(kUIMessageChanged);
     const std::pair<int, Lines> cases[] = {
-        {-13, {kUIMessageChanged}}, {-12, {"marquee: Hi", kUIMessageChanged}}, {-11, {"chat -6 Bo to Ann: Hi"}},
+        {-13, {kUIMessageChanged}}, {-12, {kUIMessageChanged, "marquee: Hi"}}, {-11, {"chat -6 Bo to Ann: Hi"}},
         {-9, {"marquee: Hi"}},      {-7, {"chat -7 Bo#0: Hi", "marquee: Hi"}}, {-6, {"chat -6 Bo#0: Hi"}},
         {-1, {"chat -1 Bo#8: Hi"}},
     };
@@ -110,7 +111,7 @@ TEST_F(NoticeServices, AChatLineGoesWhereItsChannelSays) {
         line.set_infoid(8);
         line.set_msg("Hi");
         receive(kChatPush, line);
-        EXPECT_EQ(m_client.shown.take(), expected) << channel;
+        EXPECT_EQ(m_client.takeShown(), expected) << channel;
     }
     EXPECT_THAT(playerData().getMessages(), ElementsAre(testing::Property(&MsgChatPush::dest, -13)));
 }

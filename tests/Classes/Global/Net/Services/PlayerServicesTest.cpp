@@ -62,7 +62,7 @@ TEST_F(PlayerServices, AMissionRunsFromItsPushToItsHandIn) {
     reply.clear_msg();
     EXPECT_TRUE(resultOf<QNAck>(kMissionFinishReply, reply.SerializeAsString()));
     EXPECT_FALSE(m_player.getPtrMission(1));
-    EXPECT_THAT(m_client.shown.take(), ElementsAre("warning: Bag full", kMissionStateChangeEvent));
+    EXPECT_THAT(m_client.shown.take(), ElementsAre("Notify.Warn: Bag full", kMissionStateChangeEvent));
 }
 
 TEST_F(PlayerServices, ExactlyThePetsInTheFormationAreOnBattle) {
@@ -133,7 +133,7 @@ TEST_F(PlayerServices, BagPosturesAndPrizesFollowTheServer) {
     receive(kPrizeListPush, prizes);
     receive(kPrizeListPush, prizes);
     EXPECT_THAT(m_player.getPrizes(), ElementsAre(Property(&PBPlayerPrize::title, "Gift")));
-    EXPECT_THAT(m_client.shown.take(), ElementsAre("marquee: A new stance", kUIMessageChanged, kUIMessageChanged));
+    EXPECT_THAT(m_client.takeShown(), ElementsAre(kUIMessageChanged, kUIMessageChanged, "marquee: A new stance"));
 }
 
 }  // namespace

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "PBForward.h"
+
+namespace qan {
+
+class Node;
+
+/// Masks all of the running screen but what a step of the tutorial points at, scrolling that into view, and adds the
+/// step's arrow. Returns the mask, which the caller removes; null when the step's node is not on the screen.
+Node* showGuideMask(const model::ModelGuideData& step);
+
+}  // namespace qan

@@ -1,0 +1,170 @@
+#include "QNCommonHandler.h"
+
+#include "Bridges/Device.h"
+#include "Data/QNDataManager.h"
+#include "Data/QNRequests.h"
+#include "Guide/QNGuideManager.h"
+#include "Localize/Text.h"
+#include "Net/NetEvents.h"
+#include "Net/NetSettings.h"
+#include "Net/XSocketThread.h"
+#include "PBAccountCenter.pb.h"
+#include "Sound/QNSoundManager.h"
+#include "UI/Dialogs.h"
+#include "UI/Popup.h"
+#include "UI/QNSceneManager.h"
+#include "UI/Toasts.h"
+#include "UI/UIConstants.h"
+#include "Widgets/VQXButton.h"
+#include "Widgets/VQXDialog.h"
+#include "Widgets/VQXEventLayer.h"
+#include "core/Log.h"
+#include "io/HttpClient.h"
+#include "widgets/Button.h"
+
+namespace qan {
+namespace {
+
+constexpr char kCommonReqTimeOutWarning[] = "Common.RequestTimeOutWarning";
+constexpr char kCommonNoNetWarning[] = "Common.NoNetWorkWarning";
+constexpr char kClickSound[] = "sound/btn_click.mp3";
+constexpr int kNoNetwork = 0;
+constexpr int kLoginAccepted = 0;
+
+void triggerTouchEvent(Node& clicked) {
+    if (clicked.tag() >= kFirstGuideTag) guideManager().refUITriggered(clicked.tag());
+}
+
+void onButtonClick(Node& clicked) {
+    QNSoundManager::sharedInstance().playEffect(kClickSound);
+    triggerTouchEvent(clicked);
+}
+
+void onSocketFailConnect() {
+    sceneManager().hideNetworkLoading();
+    showPopInfo(text(kCommonReqTimeOutWarning));
+}
+
+/// Its button works also under the tutorial's mask, which could otherwise never be got rid of.
+VQXDialog* showLinkDialog(const char* textKey, std::function<void()> onOk) {
+    sceneManager().hideNetworkLoading();
+    VQXDialog* dialog = showDialog(text(textKey), kNotifyError, std::move(onOk));
+    if (dialog) dialog->confirmButton()->setTouchPriority(kTopTouchPriority - 1);
+    return dialog;
+}
+
+/// Without a login the server answers nothing, so the only way on is the title screen.
+void onReloginRefused() {
+    log::warn("socket reconnect error no player at all!!!");
+    showLinkDialog("Common.ReloginFailed", QNDataManager::logout);
+}
+
+bool isOnRunningScreen(const Node* node) {
+    while (node && node != runningScreen()) node = node->parent();
+    return node != nullptr;
+}
+
+}  // namespace
+
+QNCommonHandler::QNCommonHandler() {
+    Button::setClickHook(onButtonClick);
+    VQXButton::setClickHook(onButtonClick);
+    VQXEventLayer::setClickHook(triggerTouchEvent);
+
+    auto& center = NotificationCenter::sharedInstance();
+    m_observers.push_back(center.observe(kRequestTimeoutNotify, [this] { onRequestTimeOut(); }));
+    m_observers.push_back(
+        center.observe(kSocketConnectSucNotify, [this] { m_addressAtConnect = Device::getIPAddress(); }));
+    m_observers.push_back(center.observe(kSocketConnectFailNotify, onSocketFailConnect));
+    m_observers.push_back(center.observe(kRevSegmentInTimeOutNotify, [this] { onRevSegmentInTimeOut(); }));
+}
+
+void QNCommonHandler::onRequestTimeOut() {
+    closeRetryDialog();
+    if (Device::getNetConnectType() == kNoNetwork) {
+        m_retryDialog = showLinkDialog(kCommonNoNetWarning, [this] { onRequestTimeOut(); });
+    } else {
+        m_retryDialog = showLinkDialog(kCommonReqTimeOutWarning, [this] { onTimeOutRetry(); });
+    }
+    m_dialogWatch = Scheduler::sharedInstance().every(0, [this](float) { keepRetryDialogInSight(); });
+}
+
+// A link that has timed out refuses every send, so the dialog must outlast a change of screens.
+void QNCommonHandler::keepRetryDialogInSight() {
+    const XSocketThread* link = XSocketThread::existingInstance();
+    if (!link) {
+        closeRetryDialog();
+    } else if (link->isTimedOut() && !isOnRunningScreen(m_retryDialog)) {
+        onRequestTimeOut();
+    }
+}
+
+void QNCommonHandler::closeRetryDialog() {
+    m_dialogWatch.cancel();
+    if (m_retryDialog) closePopup(*m_retryDialog);
+    m_retryDialog = nullptr;
+}
+
+void QNCommonHandler::onTimeOutRetry() {
+    closeRetryDialog();
+    XSocketThread& link = XSocketThread::getInst();
+    link.resumeRequest();
+    if (!m_loginedGame) {
+        link.stop();
+        return onReconnectResponse();
+    }
+
+    const bool linkMayStillWork = m_reloginAttempts == 0 && Device::getIPAddress() == m_addressAtConnect;
+    if (!linkMayStillWork || dataManager().login().getLoginKey().empty()) return reconnect();
+    reloginGame();
+    ++m_reloginAttempts;
+}
+
+void QNCommonHandler::onRevSegmentInTimeOut() {
+    closeRetryDialog();
+    if (XSocketThread::getInst().reRequestPendings()) coverUntilAnswered();
+}
+
+void QNCommonHandler::reconnect() {
+    HttpClient::sharedInstance().get(NetSettings::sharedInstance().reachabilityUrl, nullptr);
+    XSocketThread::getInst().stop();
+    reloginGame();
+}
+
+// A login that gets no reply needs no word from here: a notice, a failed connect and a time-out each tell the player.
+void QNCommonHandler::reloginGame() {
+    if (requests::loginGame([this](const auto* reply) { onLoginGameResponse(reply); })) {
+        sceneManager().showNetworkLoading();
+    }
+}
+
+void QNCommonHandler::onLoginGameResponse(const protocol::MsgLoginGameResponse* reply) {
+    m_reloginAttempts = 0;
+    if (!playerData().hasSnapshot()) return onReconnectResponse();
+    if (!reply || reply->code() != kLoginAccepted) return onReloginRefused();
+    requests::loginPlayer(reply->playername(),
+                          [this](const QNAck* accepted) { accepted ? onReconnectResponse() : onReloginRefused(); });
+}
+
+void QNCommonHandler::onReconnectResponse() {
+    if (XSocketThread::getInst().reRequestPendings()) {
+        coverUntilAnswered();
+    } else {
+        sceneManager().hideNetworkLoading();
+    }
+}
+
+// Most callbacks lift the overlay themselves, but that of a request which had none does not know of this one.
+void QNCommonHandler::coverUntilAnswered() {
+    if (!runningScreen()) return;
+    sceneManager().showNetworkLoading();
+    const WeakPtr<Node> overlay = runningScreen()->getTopPopLayer();
+    m_overlayWatch = Scheduler::sharedInstance().every(0, [this, overlay](float) {
+        const XSocketThread* link = XSocketThread::existingInstance();
+        if (link && link->isBusy()) return;
+        if (overlay && overlay->parent()) sceneManager().hideNetworkLoading();
+        m_overlayWatch.cancel();
+    });
+}
+
+}  // namespace qan

@@ -1,0 +1,227 @@
+// The tutorial's machinery, on guides of the test's own.
+
+#include "Data/QNDataManager.h"
+#include "Guide/QNGuideManager.h"
+#include "Guide/TalkDialog.h"
+#include "ModelGuide.pb.h"
+#include "PBGameSetting.pb.h"
+#include "PBTalk.pb.h"
+#include "QNFeatureHooks.h"
+#include "Settings/QNSettingManager.h"
+#include "UI/QNSceneManager.h"
+#include "UI/Qan/QNRootDialog.h"
+#include "UI/StandardButton.h"
+#include "Widgets/VQXGuideMask.h"
+#include "input/TouchDispatcher.h"
+#include "render/FrameCache.h"
+#include "scene/Sprite.h"
+#include "support/HeadlessClient.h"
+#include "support/Journey.h"
+#include "support/SmallDatabase.h"
+#include "widgets/Button.h"
+
+namespace qan::test {
+namespace {
+
+using namespace model;
+using namespace protocol;
+using Step = ModelGuideData;
+
+constexpr int kGuide = 9001;
+constexpr int kOtherGuide = 9002;
+
+Step talk(const std::string& sentence, int gender = GENDER_ANY, int figure = 501) {
+    Step step;
+    step.set_hastalk(true);
+    step.set_sentence(sentence);
+    step.set_gender(gender);
+    step.set_ccbid(figure);
+    step.set_showname("Fairy");
+    return step;
+}
+
+Step pointAt(int tag, GuideArrowDirection direction = ARROW_AT_TOP) {
+    Step step;
+    step.set_hastip(true);
+    step.mutable_refui()->set_type(GUIDE_TAGGED_NODE);
+    step.mutable_refui()->set_eventid(tag);
+    step.set_arrowdirection(direction);
+    step.set_refuitip("Tap here");
+    return step;
+}
+
+Step pointAtPlace(int x, GuideAnchor anchor, GuideArrowDirection direction) {
+    Step step = pointAt(kFirstGuideTag, direction);
+    ModelGuideRefUI& place = *step.mutable_refui();
+    place.set_type(GUIDE_RECTANGLE);
+    place.set_anchor(anchor);
+    place.mutable_position()->set_first(x);
+    place.mutable_position()->set_second(300);
+    place.mutable_size()->set_first(50);
+    place.mutable_size()->set_second(50);
+    return step;
+}
+
+Step pause(int milliseconds) {
+    Step step;
+    step.set_haswait(true);
+    step.set_waitautoend(milliseconds > 0);
+    step.set_waittime(milliseconds);
+    return step;
+}
+
+Step goTo(GuideGotoUI screen) {
+    Step step;
+    step.set_hasgoto(true);
+    step.set_gotoui(screen);
+    return step;
+}
+
+class WideScreen : public QNSceneLayer {
+public:
+    explicit WideScreen(QNSceneIndex index) : m_index(index) {}
+    QNSceneIndex sceneIndex() const override { return m_index; }
+    float scrollSideways(float distance) override { return scrolled = distance; }
+    void onEnter() override {
+        QNSceneLayer::onEnter();
+        guideManager().screenEntered(m_index == QNSceneIndex::Town ? QNGuideScreen::Town : QNGuideScreen::Levels);
+    }
+
+    float scrolled = 0;
+
+private:
+    QNSceneIndex m_index;
+};
+
+class Guide : public Journey {
+protected:
+    void SetUp() override {
+        launchBlankScreen();
+        receive(kPlayerLoginReply, makePlayer());
+        playerData().mutableSnapshot()->set_gender(GENDER_FEMALE);
+    }
+
+    void define(int id, const std::vector<Step>& steps) {
+        ModelGuide guide;
+        guide.mutable_datas()->Add(steps.begin(), steps.end());
+        insertRecord(dataDir() / "data.db", "Guide", std::to_string(id) + ",", guide);
+    }
+
+    void play(const std::vector<Step>& steps) {
+        define(kGuide, steps);
+        guideManager().showGuide(kGuide);
+    }
+
+    void addButton(const std::string& title, int tag, Vec2 place) {
+        Button* button = createButton(QNButtonType::Green, title, QNButtonSize::Medium);
+        runningScreen()->addChild(button, 0, tag)->setPosition(place);
+        button->onClick([this, title] { m_clicked += title; });
+    }
+
+    std::string m_clicked;
+};
+
+TEST_F(Guide, TalksPointsAndWaitsAndThenPlaysTheNextGuide) {
+    QNSettingManager::sharedInstance().setGuideBlack(true);
+    addButton("Bag", kFirstGuideTag, {300, 300});
+    addButton("Shop", 502, {700, 300});
+    play({talk("Hello, %player!"), talk("For boys", GENDER_MALE), pointAt(kFirstGuideTag), pause(1000), pause(0)});
+    define(kOtherGuide, {talk("Me too", GENDER_FEMALE, -1), talk("The last, and skipped", GENDER_MALE)});
+    guideManager().showGuide(12345);
+    guideManager().showGuide(kOtherGuide);
+    int completions = 0;
+    guideManager().setCompletionCallback([&completions] { ++completions; });
+
+    tap("Hello, Ann!");
+    waitFor("Tap here");
+    screenshot("guide-arrow");
+    tap("Shop");
+    guideManager().refUITriggered(502);
+    tap("Bag");
+    EXPECT_FALSE(sees(ofClass<VQXGuideMask>()));
+    wait(0.5f);
+    tapAt({700, 300});
+    EXPECT_EQ(m_clicked, "Bag") << "neither the mask nor the timed wait lets another tap through";
+    wait(2);
+    tap("Shop");
+    EXPECT_EQ(m_clicked, "BagShop");
+
+    guideManager().unlockWait();
+    waitFor("Ann");
+    EXPECT_EQ(completions, 0);
+    tap("Me too");
+    EXPECT_EQ(completions, 1);
+    EXPECT_FALSE(guideManager().isRunning() || runningScreen()->getTopPopLayer());
+}
+
+TEST_F(Guide, PlacesHolesForTheWindowAndLeavesNoMaskBehind) {
+    auto* town = create<WideScreen>(QNSceneIndex::Town);
+    sceneManager().replaceLayer(town);
+    play({pointAtPlace(900, ANCHOR_RIGHT, ARROW_AT_LEFT), pointAtPlace(480, ANCHOR_CENTER, ARROW_AT_BOTTOM),
+          pointAtPlace(1136, ANCHOR_LEFT, ARROW_NONE), pointAtPlace(-40, ANCHOR_LEFT, ARROW_AT_RIGHT), pointAt(777)});
+    const std::pair<float, float> holesAndScrolls[] = {{1076, 0}, {568, 0}, {986, -150}, {100, 140}};
+    for (const auto& [x, scroll] : holesAndScrolls) {
+        EXPECT_EQ(waitFor<VQXGuideMask>().hole().origin.x, x);
+        EXPECT_EQ(town->scrolled, scroll);
+        EXPECT_EQ(sees("Tap here"), x != 986);
+        guideManager().unlockWait();
+    }
+
+    EXPECT_FALSE(sees(ofClass<VQXGuideMask>())) << "no node has the tag";
+    EXPECT_TRUE(guideManager().isRunning());
+    guideManager().refUITriggered(777);
+    step(2);
+    EXPECT_FALSE(guideManager().isRunning());
+    EXPECT_TRUE(TouchDispatcher::sharedInstance().isEnabled());
+}
+
+TEST_F(Guide, SwitchesScreensAndGoesOnWhenTheyHaveEntered) {
+    featureHooks().makeLevelScene = [] { return create<WideScreen>(QNSceneIndex::Level); };
+    featureHooks().makeMissionLayer = [] { return create<Node>(); };
+    sceneManager().replaceLayer(create<WideScreen>(QNSceneIndex::Town));
+    play({goTo(GOTO_LEVELS), talk("Levels"), goTo(GOTO_TOWN), goTo(GOTO_MISSIONS), pause(0), goTo(GOTO_TOWN)});
+
+    waitFor("Levels");
+    EXPECT_EQ(runningScreen()->sceneIndex(), QNSceneIndex::Level);
+    wait(2);
+    tap("Levels");
+    waitUntil([] { return runningScreen()->sceneIndex() == QNSceneIndex::Town && runningScreen()->getTopPopLayer(); });
+    step(2);
+    guideManager().unlockWait();
+    step(2);
+    EXPECT_FALSE(guideManager().isRunning() || runningScreen()->getTopPopLayer());
+}
+
+TEST_F(Guide, AFinishedMissionsGuideRunsOnce) {
+    MissionData& mission = *playerData().getPtrMission(playerData().getMainMission()->id());
+    define(kGuide, {talk("Well done")});
+    mission.set_guidedoneid(kGuide);
+    EXPECT_FALSE(guideManager().checkAndShowMissionFinishGuide());
+    mission.set_state(kMissionStateFinished);
+    playerData().setNeedPopMission(true);
+    EXPECT_TRUE(guideManager().checkAndShowMissionFinishGuide());
+    tap("Well done");
+    EXPECT_FALSE(guideManager().checkAndShowMissionFinishGuide() || playerData().getNeedPopMission());
+}
+
+TEST_F(Guide, TheCompanionIsOfTheOtherGender) {
+    TalkerAction action;
+    action.set_talkerid(kTalkerCompanion);
+    EXPECT_EQ(showTalkDialog(action, nullptr, {}), nullptr) << "it only enters";
+    action.set_action(TALKER_SPEAK);
+    for (const auto& [gender, picture] : {std::pair{GENDER_FEMALE, "petimage/roleImage_man.png"},
+                                          std::pair{GENDER_MALE, "petimage/roleImage_girl.png"}}) {
+        playerData().mutableSnapshot()->set_gender(gender);
+        QNRootDialog* dialog = showTalkDialog(action, nullptr, {});
+        const SpriteFrame* frame = FrameCache::sharedInstance().frame(picture);
+        waitFor(Target(picture, [frame](Node& node) {
+            const auto* sprite = dynamic_cast<Sprite*>(&node);
+            return sprite && sprite->frame() == frame;
+        }));
+        EXPECT_TRUE(sees("???"));
+        dialog->hide();
+    }
+}
+
+}  // namespace
+}  // namespace qan::test
