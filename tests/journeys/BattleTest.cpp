@@ -207,7 +207,9 @@ TEST_F(Battle, SkipsWhatCannotBeShownAndPlaysTheRest) {
     addAttack(script, 5, {-1}, -2).add_rageinfo()->set_slot(9);
     addAttack(script, 5, {-1}, -4).add_buffinfo()->add_slot(-3);
     addAttack(script, 5, {5}, -8, kMoveRun);
+    addAttack(script, 9, {}, 0).set_action(1);
     start(script);
+    waitForText("???");
     watchToTheEnd();
     EXPECT_EQ(hpOf(-1), 100 - 1 - 2 - 4);
     EXPECT_EQ(hpOf(5), 100 - 8);
@@ -391,10 +393,10 @@ AT_EVERY_SIZE(FirstBattles);
 TEST_P(FirstBattles, TheOpeningLeadsThroughBothBattlesToTheTown) {
     begin();
     for (int line = 1; line <= 4; ++line) {
-        wait(1.5f);
+        wait(1.7f);
         tapAt({400, 300});
         screenshot("opening_" + std::to_string(line));
-        wait(2.4f);
+        wait(2.2f);
     }
     EXPECT_FALSE(sees(ofClass<QNBattleScene>())) << "a tap does not cut the story short";
     waitForText("Tap to continue");
