@@ -1,0 +1,354 @@
+#include <filesystem>
+#include <fstream>
+
+#include "Data/QNChangeType.h"
+#include "Data/QNDataHelper.h"
+#include "Data/QNPrizeType.h"
+#include "ModelItem.pb.h"
+#include "ModelPet.pb.h"
+#include "PBChange.pb.h"
+#include "PBEscort.pb.h"
+#include "Resources/Layouts.h"
+#include "UI/Popup.h"
+#include "UI/QNSceneManager.h"
+#include "UI/Qan/QNArrowDetail.h"
+#include "UI/Qan/QNBagItem.h"
+#include "UI/Qan/QNBagItemDetail.h"
+#include "UI/Qan/QNBattleSwipTransit.h"
+#include "UI/Qan/QNBloodBar.h"
+#include "UI/Qan/QNBoard.h"
+#include "UI/Qan/QNBossTransit.h"
+#include "UI/Qan/QNBubbleDialogs.h"
+#include "UI/Qan/QNCoinInfoBoard.h"
+#include "UI/Qan/QNDesc.h"
+#include "UI/Qan/QNGoddessDetail.h"
+#include "UI/Qan/QNPetDetail.h"
+#include "UI/Qan/QNPetNode.h"
+#include "UI/Qan/QNPrizeNode.h"
+#include "UI/Qan/QNPrizeSceneLayer.h"
+#include "UI/Qan/QNResourceDetail.h"
+#include "UI/Qan/QNStoryDialog.h"
+#include "UI/Qan/QNSubtitle.h"
+#include "audio/Audio.h"
+#include "io/Files.h"
+#include "layout/LayoutLibrary.h"
+#include "scene/ColorLayer.h"
+#include "scene/ProgressBar.h"
+#include "support/HeadlessClient.h"
+#include "support/Journey.h"
+#include "text/TextLabel.h"
+#include "widgets/Button.h"
+
+namespace qan::test {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr int kPotionModel = 1;
+
+class GameWidgets : public Journey, protected VQXTransitDelegate {
+protected:
+    void SetUp() override {
+        launchBlankScreen();
+        playerData().initWithData(makePlayer());
+        m_screen = create<QNPrizeSceneLayer>();
+        m_screen->addChild(create<Sprite>("map/battle1.jpg"))->setPosition(windowSize().center());
+        sceneManager().replaceLayer(m_screen);
+        step();
+    }
+
+    template <class T>
+    T* put(T* node, Vec2 position) {
+        m_screen->addChild(node)->setPosition(position);
+        return node;
+    }
+
+    template <class Transit>
+    void startTransit(float duration) {
+        auto* transit = create<Transit>(duration);
+        transit->m_delegate = this;
+        m_screen->addChild(transit, 200);
+    }
+
+    bool takesTouches() {
+        bool clicked = false;
+        Button* button = put(create<Button>("ui_closebtn.png"), {50, 50});
+        button->onClick([&clicked] { clicked = true; });
+        tapAt({50, 50});
+        button->removeFromParent();
+        return clicked;
+    }
+
+    void showNextNodeNotify(VQXTransit&, Node*) override { ++m_changes; }
+
+    QNPrizeSceneLayer* m_screen = nullptr;
+    int m_changes = 0;
+};
+AT_EVERY_SIZE(GameWidgets);
+
+TEST_P(GameWidgets, AStoryDialogSpeaksAndCanBeUsedAgain) {
+    std::vector<std::string> played;
+    Audio::sharedInstance().setListener([&played](const std::string& file) { played.push_back(file); });
+    const RefPtr<QNStoryDialog> dialog = create<QNStoryDialog>();
+    int events = 0;
+    dialog->setEventCallback([&events] { ++events; });
+    dialog->setName("Old Mage Corvin");
+    dialog->setRoleCCBid(502);
+    dialog->setContent("Hello, %player! The meadow has been restless ever since the town bell rang.");
+    dialog->setSound(std::string("sound/") + "sceneOpen.mp3");
+    dialog->show();
+    Audio::sharedInstance().setListener({});
+    EXPECT_THAT(played, ElementsAre("sound/sceneOpen.mp3"));
+    waitForText("Hello, Ann!");
+    screenshot("story_right");
+
+    EXPECT_FALSE(takesTouches());
+    EXPECT_EQ(events, 1);
+    EXPECT_TRUE(dialog->isOnStage());
+    dialog->hide();
+
+    dialog->setName("Ann");
+    dialog->setRoleCCBid(-1);
+    dialog->setLeft(true);
+    dialog->setContent("Leave it to me!");
+    dialog->setAutoHide(true);
+    dialog->show();
+    screenshot("story_left");
+    tapAt({480, 400});
+    EXPECT_EQ(events, 2);
+    EXPECT_TRUE(takesTouches());
+}
+
+TEST_P(GameWidgets, BubblesKeepInsideTheWindowAndSomeEndByThemselves) {
+    auto* speech = create<QNPopDialog>();
+    speech->setText("Did you hear that? Something is in the grass!");
+    speech->setPosition({windowSize().width - 50, windowSize().height - 10});
+    speech->show();
+    EXPECT_EQ(speech->position() + Vec2(speech->size().width, speech->size().height),
+              Vec2(windowSize().width - 10, windowSize().height - 10));
+    auto* thought = create<QNMindPopDialog>();
+    thought->setText("I wish I had packed a second lunch...");
+    thought->setPosition({100, 200});
+    thought->show();
+
+    auto* smile = create<QNSmileDialog>();
+    smile->setSmileIndex(3);
+    smile->setPosition({480, 240});
+    smile->setEventCallback([smile] { smile->hide(); });
+    smile->show();
+    wait(2);
+    screenshot("bubbles");
+    EXPECT_TRUE(sees(ofClass<QNSmileDialog>()));
+    waitUntilGone(ofClass<QNSmileDialog>(), 0.5f);
+
+    auto* subtitle = create<QNSubtitle>();
+    subtitle->setText("That night, a star fell on the meadow, and nothing was ever quite the same.");
+    subtitle->setEventCallback([subtitle] { subtitle->hide(); });
+    subtitle->show();
+    wait(3.8f);
+    screenshot("subtitle");
+    EXPECT_TRUE(sees(ofClass<QNSubtitle>()));
+    waitUntilGone(ofClass<QNSubtitle>(), 0.5f);
+}
+
+TEST_P(GameWidgets, ClosingRemovesTheWidgetsOwnPopUp) {
+    auto* dialog = create<QNPopDialog>();
+    dialog->show();
+    auto* detail = create<QNResourceDetail>(kPrizeMoney, 5);
+    detail->show();
+    auto* cover = create<QNLayer>();
+    m_screen->showPopLayer(cover, false);
+
+    dialog->hide();
+    detail->hide();
+    EXPECT_FALSE(dialog->isOnStage() || detail->isOnStage());
+    EXPECT_EQ(m_screen->getTopPopLayer(), cover);
+}
+
+TEST_P(GameWidgets, TheSweepChangesTheContentUnderFullCover) {
+    startTransit<QNBattleSwipTransit>(1);
+    wait(0.3f);
+    screenshot("transit_sweep");
+    EXPECT_FALSE(takesTouches());
+    waitUntil([this] { return m_changes == 1; });
+    // A frame may take the band a little past the moment of the change.
+    EXPECT_NEAR(find<ColorLayer>()->worldBox().origin.x, 0, 2 * (windowSize().width + 300) * kFrame + 1);
+    wait(0.6f);
+    EXPECT_FALSE(sees(ofClass<VQXTransit>()));
+    EXPECT_TRUE(takesTouches());
+}
+
+TEST_P(GameWidgets, TheBossWarningEndsEvenWhenItsLayoutIsBroken) {
+    startTransit<QNBossTransit>(1.4f);
+    wait(0.85f);
+    screenshot("transit_boss");
+    EXPECT_EQ(Audio::sharedInstance().currentMusic(), "sound/boss_warning.mp3");
+    EXPECT_EQ(m_changes, 0);
+    wait(0.7f);
+    EXPECT_EQ(m_changes, 1);
+
+    const std::filesystem::path update = dataDir() / "broken";
+    std::filesystem::create_directories(update / "ccbi");
+    std::ofstream(update / "ccbi/battle_boss_warning.ccbi") << "<Node";
+    Files::sharedInstance().prependSearchPath(update.string());
+    LayoutLibrary::sharedInstance().forgetFiles();
+    expectError("battle_boss_warning");
+    startTransit<QNBossTransit>(1.4f);
+    wait(1.6f);
+    EXPECT_EQ(m_changes, 2);
+    EXPECT_TRUE(takesTouches());
+}
+
+TEST_P(GameWidgets, AnItemDetailOutlivesItsRecordAndClosesOnATouchElsewhere) {
+    struct Listener : VQXItemDetailListener {
+        void onDetailHideNotify() override { ++hides; }
+        int hides = 0;
+    } listener;
+    auto hat = std::make_unique<protocol::ItemData>(makeItem(7, kHatModel));
+    hat->set_price(120);
+    hat->set_reqlevel(5);
+    addAttribute(hat->mutable_attrs(), 4, 35);
+    addAttribute(hat->mutable_attrs(), 8, 12);
+    auto* detail = create<QNBagItemDetail>(hat.get(), false);
+    hat.reset();
+
+    int soldId = 0;
+    detail->addButton("Sell", 1);
+    detail->addButton("Wear", 2);
+    detail->registerButtonEvent(1, [&] { soldId = detail->getItemData()->identifyid(); });
+    detail->m_detailListener = &listener;
+    detail->setPosition({400, 100});
+    detail->show();
+    EXPECT_THAT(shownTexts(), testing::IsSupersetOf({"Health", "+35", "Defence", "+12", "5 Lv", "120 Coins"}));
+    screenshot("detail_item");
+
+    tap("Sell");
+    EXPECT_EQ(soldId, 7);
+    tapAt({20, 600});
+    EXPECT_EQ(listener.hides, 1);
+    EXPECT_EQ(m_screen->getTopPopLayer(), nullptr);
+}
+
+TEST_P(GameWidgets, IconsAndDetailsShowWhatIsKnown) {
+    protocol::ItemData items[] = {makeItem(1, kPotionModel, 1), makeItem(2, kPotionModel, 5), makeItem(3, kHatModel),
+                                  makeItem(4, 99999, 9)};
+    for (protocol::ItemData& item : items) {
+        item.set_cansynthetic(true);
+        auto* icon = put(create<QNBagItem>(&item), {-85.0f + 102.0f * item.identifyid(), 520});
+        icon->setBorder(create<Sprite>("pet_btn2.png"), {88, 88});
+    }
+    EXPECT_THAT(shownTexts(), ElementsAre("5"));
+    for (int quality = 0; quality < 5; ++quality) {
+        auto* pet = put(create<QNPetNode>(), {430.0f + 102.0f * quality, 520});
+        pet->setPetModelId(1 + 4 * quality, quality);
+        pet->setQuality(quality, {88, 88});
+    }
+
+    put(create<QNBagItemDetail>(), {20, 20})->setItemModelID(kHatModel + 200);
+    EXPECT_FALSE(sees("Sells for") || sees("Needs"));
+    put(create<QNPetDetail>(QNDataHelper::getPetModel(9, 3), 4), {330, 260});
+    put(create<QNResourceDetail>(kPrizeDiamond, 250), {330, 120});
+    protocol::PBGoddessInfo goddess;
+    goddess.set_ownername("Marguerite the Bold");
+    goddess.set_ownerlevel(34);
+    goddess.set_quality(2);
+    goddess.set_robmoney(4200);
+    goddess.set_tip("She is guarded by a friend.");
+    put(create<QNGoddessDetail>(&goddess), {640, 120});
+    screenshot("icons_and_details");
+
+    EXPECT_EQ(create<QNResourceDetail>(kPrizePet, 100)->size(), Size(280, 55));
+    const protocol::ItemData unknown = makeItem(1, 99999);
+    EXPECT_EQ(create<QNBagItemDetail>(&unknown, false)->size(), Size(280, 55));
+}
+
+TEST_P(GameWidgets, TheCoinBoardFollowsPushesAndBoardsClose) {
+    playerData().mutableSnapshot()->set_money(950);
+    playerData().mutableSnapshot()->set_credit(123456);
+    auto* board = create<QNBoard>(Size{960, 640});
+    board->setTitle("Market");
+    board->showCloseButton();
+    auto* coins = board->addChild(readCCBNode<QNCoinInfoBoard>("ccbi/ui_coin_infoboard.ccbi"), 3);
+    coins->setPosition({78, 45});
+    showPopup(board, PopIn::No);
+    coins->setShowFrag(true);
+    coins->setShowCredit(true);
+    coins->setShowMetal(true);
+    EXPECT_THAT(textOf(named("m_credit")), testing::StartsWith("12"));
+    screenshot("board");
+
+    protocol::PBSyncChange push;
+    addAttribute(push.mutable_datachange()->mutable_datachange(), kChangeMoney, 30);
+    receive(kSyncChangePush, push);
+    EXPECT_EQ(textOf(named("m_coin")), "980");
+    EXPECT_TRUE(m_screen->prizeList()->children().empty()) << "the push did not ask to be shown";
+
+    auto* description = create<QNDesc>();
+    std::string rules = "The rules of the road";
+    for (int rule = 1; rule <= 12; ++rule) {
+        rules += "\\n" + std::to_string(rule) + ". Escort your goddess to the shrine, and beware of robbers on the way.";
+    }
+    description->setDesc(rules);
+    showPopup(description);
+    wait(0.5f);
+    EXPECT_TRUE(sees(containing("road\n1.")));
+    screenshot("description");
+    tap(named("onCloseClick"));
+    EXPECT_FALSE(sees(ofClass<QNDesc>()));
+    tap(named("close"));
+    EXPECT_EQ(m_screen->getTopPopLayer(), nullptr);
+}
+
+TEST_P(GameWidgets, TooltipsHoldTheirArrowsAndABloodBarEndsAtItsLastValue) {
+    for (int index = 0; index < 8; ++index) {
+        auto* words = create<TextLabel>("Strikes the whole front row, and may stun.", 20);
+        words->setBox({170, 0});
+        words->setAnchor({0, 0});
+        auto* tip = put(create<QNArrowDetail>(words), {20.0f + 230.0f * (index % 4), index < 4 ? 420.0f : 240.0f});
+        // The first choice moves the box, which the second must undo.
+        tip->setArrowPos(QNArrowDetailArrowPos::BottomLeft);
+        tip->setArrowPos(static_cast<QNArrowDetailArrowPos>(index));
+        const Rect room(tip->position() - Vec2(0.1f, 0.1f), {tip->size().width + 0.2f, tip->size().height + 0.2f});
+        for (const auto& part : tip->children()) {
+            const Rect box = part->worldBox();
+            EXPECT_TRUE(room.contains(box.origin) && room.contains(box.origin + Vec2(box.size.width, box.size.height)))
+                << index;
+        }
+    }
+
+    auto* bar = put(create<QNBloodBar>("ui_bar_track.png", "ui_bar_red.png"), {480, 120});
+    bar->setPercent(10, true);
+    step(3);
+    bar->setPercent(60, false);
+    wait(1);
+    EXPECT_EQ(find<ProgressBar>()->percent(), 60);
+    screenshot("tooltips");
+}
+
+TEST_P(GameWidgets, PushedRewardsComeOneAfterAnotherAndLeave) {
+    protocol::PBSyncChange push;
+    push.set_showani(true);
+    protocol::SyncDataChange& change = *push.mutable_datachange();
+    addAttribute(change.mutable_datachange(), kChangeMoney, -30);
+    addAttribute(change.mutable_datachange(), kChangeBagOpen, 1);
+    addAttribute(change.mutable_datachange(), kChangeDiamond, 5);
+    *change.add_itemadd() = makeItem(50, kPotionModel, 3);
+    change.add_petadd()->set_dataid(9);
+    receive(kSyncChangePush, push);
+
+    wait(0.3f);
+    EXPECT_THAT(shownTexts(), ElementsAre("Coins -30"));
+    wait(1.9f);
+    EXPECT_THAT(shownTexts(), ElementsAre("Coins -30", "Diamonds +5",
+                                          QNDataHelper::getItemModel(kPotionModel)->name() + " 3",
+                                          QNDataHelper::getPetModel(9, 0)->name()));
+    screenshot("rewards");
+    wait(2.5f);
+    EXPECT_TRUE(m_screen->prizeList()->children().empty());
+
+    for (int line = 0; line < 25; ++line) m_screen->prizeList()->addDropPrize(kPrizeExp, line);
+    for (const auto& line : m_screen->prizeList()->children()) EXPECT_GE(line->position().y, 0);
+}
+
+}  // namespace
+}  // namespace qan::test
