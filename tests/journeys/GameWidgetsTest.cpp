@@ -79,10 +79,14 @@ protected:
         return clicked;
     }
 
-    void showNextNodeNotify(VQXTransit&, Node*) override { ++m_changes; }
+    void showNextNodeNotify(VQXTransit&, Node*) override {
+        ++m_changes;
+        m_coverX = find<ColorLayer>()->worldBox().origin.x;
+    }
 
     QNPrizeSceneLayer* m_screen = nullptr;
     int m_changes = 0;
+    float m_coverX = -1;
 };
 AT_EVERY_SIZE(GameWidgets);
 
@@ -95,7 +99,7 @@ TEST_P(GameWidgets, AStoryDialogSpeaksAndCanBeUsedAgain) {
     dialog->setName("Old Mage Corvin");
     dialog->setRoleCCBid(502);
     dialog->setContent("Hello, %player! The meadow has been restless ever since the town bell rang.");
-    dialog->setSound(std::string("sound/") + "sceneOpen.mp3");
+    dialog->setSound("sound/sceneOpen.mp3");
     dialog->show();
     Audio::sharedInstance().setListener({});
     EXPECT_THAT(played, ElementsAre("sound/sceneOpen.mp3"));
@@ -171,8 +175,7 @@ TEST_P(GameWidgets, TheSweepChangesTheContentUnderFullCover) {
     screenshot("transit_sweep");
     EXPECT_FALSE(takesTouches());
     waitUntil([this] { return m_changes == 1; });
-    // A frame may take the band a little past the moment of the change.
-    EXPECT_NEAR(find<ColorLayer>()->worldBox().origin.x, 0, 2 * (windowSize().width + 300) * kFrame + 1);
+    EXPECT_NEAR(m_coverX, 0, 1);
     wait(0.6f);
     EXPECT_FALSE(sees(ofClass<VQXTransit>()));
     EXPECT_TRUE(takesTouches());

@@ -21,6 +21,12 @@ constexpr Color kSeparatorColor{120, 97, 69};
 constexpr float kSpaceAbove = 25;
 constexpr float kSpaceBelow = 30;
 
+/// Such a colour cannot be read on the dark board without an outline.
+bool isDark(Color color) {
+    constexpr float kLeastBrightness = 100;
+    return 0.3f * color.r + 0.59f * color.g + 0.11f * color.b < kLeastBrightness;
+}
+
 }  // namespace
 
 Button* QNDetail::addButton(const std::string& title, int id) {
@@ -42,21 +48,22 @@ void QNDetail::beginPanel() {
     m_y = 0;
 }
 
-TextLabel* QNDetail::addHeading(const std::string& heading, Color color, const std::string& note) {
+void QNDetail::addHeading(const std::string& heading, Color color, const std::string& note) {
+    const float middle = m_y - kHeadingHeight / 2;
     float room = kInnerWidth;
     if (!note.empty()) {
         auto* noteLabel = m_lines->addChild(create<TextLabel>(note, kHeadingFontSize));
-        noteLabel->setAnchor({1, 1});
-        noteLabel->setPosition({kNoteRight, m_y});
+        noteLabel->setAnchor({1, 0.5f});
+        noteLabel->setPosition({kNoteRight, middle});
         room -= noteLabel->size().width + kMargin / 2;
     }
     auto* label = m_lines->addChild(create<TextLabel>(heading, kHeadingFontSize));
     label->setColor(color);
+    if (isDark(color)) label->setOutline(TextOutline{1.5f, kWhite});
     label->setMaxWidth(room);
-    label->setAnchor({0, 1});
-    label->setPosition({kMargin, m_y});
+    label->setAnchor({0, 0.5f});
+    label->setPosition({kMargin, middle});
     addGap(kHeadingHeight);
-    return label;
 }
 
 void QNDetail::addSeparator() {

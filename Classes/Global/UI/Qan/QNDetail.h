@@ -4,8 +4,6 @@
 
 namespace qan {
 
-class TextLabel;
-
 /// The game's look for a detail pop-up. A subclass fills it from the top: `beginPanel`, its lines, `endPanel`.
 ///
 ///     auto* detail = create<QNBagItemDetail>(&item, false);
@@ -32,7 +30,7 @@ protected:
     /// Drops the former lines, if there were any.
     void beginPanel();
     /// The first line, with a note at its right end if one is given.
-    TextLabel* addHeading(const std::string& heading, Color color, const std::string& note = {});
+    void addHeading(const std::string& heading, Color color, const std::string& note = {});
     void addLine(const std::string& line, Color color) { addAttri(m_lines, line, color, m_y); }
     void addPair(const std::string& name, const std::string& value, Color color) {
         addAttri(m_lines, name, value, color, m_y);

@@ -4,7 +4,6 @@
 #include "Localize/Text.h"
 #include "Localize/UnitText.h"
 #include "PBEscort.pb.h"
-#include "text/TextLabel.h"
 
 namespace qan {
 
@@ -14,9 +13,7 @@ void QNGoddessDetail::setGoddessInfo(const protocol::PBGoddessInfo* info) {
     const protocol::PBGoddessInfo& goddess = *m_goddessInfo;
 
     beginPanel();
-    // Blue cannot be read on the dark board without an outline.
-    addHeading(goddess.ownername(), kBlue, withUnit(goddess.ownerlevel(), text("Common.Level")))
-        ->setOutline(TextOutline{2, kWhite});
+    addHeading(goddess.ownername(), kBlue, withUnit(goddess.ownerlevel(), text("Common.Level")));
     addLine(text("Escort.Target.Label", text("Escort.Target." + std::to_string(goddess.quality()))), kOrange);
     addLine(text("Escort.RobGet"), kWhite);
     addLine(withUnit(convertCoinNumber(goddess.robmoney()), text("Common.Coin")), kYellow);

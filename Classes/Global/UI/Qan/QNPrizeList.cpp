@@ -81,7 +81,7 @@ void QNPrizeList::addPlayerPrize(const protocol::ResourcePrize& prize) {
     const auto addGain = [this](const char* nameKey, int amount, const char* icon) {
         if (amount > 0) addPrize(QNPrizeNode::createWithAmount(nameKey, amount, icon));
     };
-    addGain("Common.Coin", prize.money(), "ui_coin_small.png");
+    addGain("Common.Coin", prize.money(), "jinbi.png");
     addGain("Common.Diamond", prize.diamond(), "ui_diamond.png");
     addGain("Common.Diamond", prize.diamondnovip(), "ui_diamond.png");
     if (prize.credit() > 0) {

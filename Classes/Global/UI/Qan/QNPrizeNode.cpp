@@ -25,15 +25,16 @@ struct ChangeLook {
     const char* icon;
 };
 
+/// The large icons, since the small ones would blur at this width.
 constexpr ChangeLook kChangeLooks[] = {
-    {kChangeMoney, "Common.Coin", "ui_coin_small.png"},
-    {kChangeCredit, "String.Reputation", "reputaion_small.png"},
-    {kChangePower, "Common.Power", "ui_power.png"},
-    {kChangeExperience, "Common.EXP", "ui_exp_small.png"},
-    {kChangeDiamond, "Common.Diamond", "ui_diamond_small.png"},
-    {kChangeAule, "Common.Aule", "ui_aoli.png"},
+    {kChangeMoney, "Common.Coin", "jinbi.png"},
+    {kChangeCredit, "String.Reputation", "reputaion.png"},
+    {kChangePower, "Common.Power", "ui_power_big.png"},
+    {kChangeExperience, "Common.EXP", "exp.png"},
+    {kChangeDiamond, "Common.Diamond", "ui_diamond.png"},
+    {kChangeAule, "Common.Aule", "ui_aoli_big.png"},
     {kChangeFeats, "Common.Feats", ""},
-    {kChangeMetal, "Common.Metal", "ui_metal.png"},
+    {kChangeMetal, "Common.Metal", "ui_metal_big.png"},
 };
 
 }  // namespace

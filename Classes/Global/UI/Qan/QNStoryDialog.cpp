@@ -17,7 +17,7 @@ namespace qan {
 namespace {
 
 constexpr Size kNamePlateSize{260, 76};
-constexpr float kNameMargin = 34;
+constexpr float kNameMargin = 22;
 constexpr Color kContentColor{170, 158, 147};
 /// In a window of the standard width; it widens with the window.
 constexpr Size kContentSize{730, 94};
