@@ -289,7 +289,8 @@ TEST_P(GameWidgets, TheCoinBoardFollowsPushesAndBoardsClose) {
     auto* description = create<QNDesc>();
     std::string rules = "The rules of the road";
     for (int rule = 1; rule <= 12; ++rule) {
-        rules += "\\n" + std::to_string(rule) + ". Escort your goddess to the shrine, and beware of robbers on the way.";
+        rules +=
+            "\\n" + std::to_string(rule) + ". Escort your goddess to the shrine, and beware of robbers on the way.";
     }
     description->setDesc(rules);
     showPopup(description);
@@ -342,9 +343,9 @@ TEST_P(GameWidgets, PushedRewardsComeOneAfterAnotherAndLeave) {
     wait(0.3f);
     EXPECT_THAT(shownTexts(), ElementsAre("Coins -30"));
     wait(1.9f);
-    EXPECT_THAT(shownTexts(), ElementsAre("Coins -30", "Diamonds +5",
-                                          QNDataHelper::getItemModel(kPotionModel)->name() + " 3",
-                                          QNDataHelper::getPetModel(9, 0)->name()));
+    EXPECT_THAT(shownTexts(),
+                ElementsAre("Coins -30", "Diamonds +5", QNDataHelper::getItemModel(kPotionModel)->name() + " 3",
+                            QNDataHelper::getPetModel(9, 0)->name()));
     screenshot("rewards");
     wait(2.5f);
     EXPECT_TRUE(m_screen->prizeList()->children().empty());

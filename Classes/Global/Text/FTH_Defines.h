@@ -27,9 +27,9 @@ struct FTH_TextDefine {
     Color color = kWhite;
     Color background = kBlack.withAlpha(0);
     int lineGap = 2;
-    int lineMaxWidth = 0;  ///< 0 is no limit.
-    int lineMaxRows = 0;   ///< 0 is no limit. It counts only together with a width.
-    int indentation = 0;   ///< Of the first row.
+    int lineMaxWidth = 0;          ///< 0 is no limit.
+    int lineMaxRows = 0;           ///< 0 is no limit. It counts only together with a width.
+    int indentation = 0;           ///< Of the first row.
     bool indentsInPixels = false;  ///< Otherwise in advances of the widest glyph.
 
     FTH_LineDefine stroke;

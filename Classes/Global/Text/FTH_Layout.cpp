@@ -114,7 +114,8 @@ private:
         const auto size = static_cast<float>(m_define.fontSize);
         FTH_PlacedGlyph glyph;
         glyph.body = m_face.rasterise(code, {.size = size});
-        if (m_stroke > 0) glyph.outline = m_face.rasterise(code, {.size = size, .outline = static_cast<float>(m_stroke)});
+        if (m_stroke > 0)
+            glyph.outline = m_face.rasterise(code, {.size = size, .outline = static_cast<float>(m_stroke)});
         return glyph;
     }
 

@@ -140,7 +140,8 @@ Vec2 TextViewFT::GetAnchorPosition(Vec2 fraction) const {
 Vec2 TextViewFT::GetTextEndWorldPosition() const {
     if (IsTextEmpty()) return toWorld(GetOriginPosition());
     const int baseline = m_measures.endBaseline + m_define.stroke.drawnThickness();
-    return toWorld(GetAnchorPosition({0, 1}) + Vec2{static_cast<float>(m_measures.endX), -static_cast<float>(baseline)});
+    return toWorld(GetAnchorPosition({0, 1}) +
+                   Vec2{static_cast<float>(m_measures.endX), -static_cast<float>(baseline)});
 }
 
 }  // namespace qan

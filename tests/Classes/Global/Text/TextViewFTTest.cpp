@@ -111,8 +111,26 @@ TEST_F(TextView, LinesAreWhereTheyBelongAndStopAtTheEdges) {
 
 // Accents that rise above the first row, marks that start left of the pen, strikes thicker than the room under them.
 TEST_F(TextView, SurvivesHostileText) {
-    const std::string_view pieces[] = {"Ẫ", "Ǻ", "j", "\u0301", "\u0323", "҉", "宠", "😀", "_", "█", " ", "\u3000", "\n",
-                                       "\r", "\x7F", "\xC0\x80", "\xFD\xBF\xBF\xBF\xBF\xBF", "\xE4\xB8", "W", "|"};
+    const std::string_view pieces[] = {"Ẫ",
+                                       "Ǻ",
+                                       "j",
+                                       "\u0301",
+                                       "\u0323",
+                                       "҉",
+                                       "宠",
+                                       "😀",
+                                       "_",
+                                       "█",
+                                       " ",
+                                       "\u3000",
+                                       "\n",
+                                       "\r",
+                                       "\x7F",
+                                       "\xC0\x80",
+                                       "\xFD\xBF\xBF\xBF\xBF\xBF",
+                                       "\xE4\xB8",
+                                       "W",
+                                       "|"};
     std::mt19937 random(5);
     const auto below = [&random](size_t limit) { return static_cast<int>(random() % limit); };
     TextViewFT& line = view("");
