@@ -1,7 +1,8 @@
 #include "Features.h"
 
 #include "Battle/BattleFeature.h"
-#include "Showcase/ShowcaseFeature.h"
+#include "Login/LoginFeature.h"
+#include "Notice/NoticeFeature.h"
 
 namespace qan {
 namespace {
@@ -9,7 +10,8 @@ namespace {
 /// One row for each feature, in alphabetical order.
 constexpr void (*kFeatures[])() = {
     installBattleFeature,
-    installShowcaseFeature,
+    installLoginFeature,
+    installNoticeFeature,
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "CfgFile.h"
 #include "Features.h"
 #include "GlobalLayouts.h"
+#include "Login/QNUpdate.h"
 #include "Net/QNSegmentDispatchCenter.h"
 #include "QNCommonHandler.h"
 #include "Resources/AssetLoader.h"
@@ -16,7 +17,6 @@
 #include "core/Log.h"
 #include "core/Random.h"
 #include "io/Files.h"
-#include "layout/LayoutReader.h"
 #include "scene/Director.h"
 #include "scene/Viewport.h"
 
@@ -77,7 +77,7 @@ bool QNApplication::onLaunch() {
 }
 
 void QNApplication::runFirstScreen() {
-    sceneManager().runWithLayer(dynamic_cast<QNSceneLayer*>(readLayout("ccbi/Showcase.ccbi")));
+    sceneManager().runWithLayer(create<QNUpdate>());
 }
 
 void QNApplication::onBackground() {

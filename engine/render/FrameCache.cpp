@@ -71,4 +71,9 @@ void FrameCache::remove(const std::string& name) {
     if (const auto removed = m_frames.extract(name)) m_wholeSheets.erase(removed.mapped().sheet);
 }
 
+void FrameCache::clear() {
+    m_frames.clear();
+    m_wholeSheets.clear();
+}
+
 }  // namespace qan

@@ -21,11 +21,20 @@ struct Conditions {
         std::string link;
     };
 
+    struct ReadyRole {
+        std::int32_t world = kFreshWorld;
+        std::string name;
+        bool girl = false;
+    };
+
     std::optional<Update> update;
+    /// Accounts are led to that world, and find the role there as if they had made it on an earlier day.
+    std::optional<ReadyRole> readyRole;
     std::map<std::int32_t, std::string> closedWorlds;  ///< The maintenance text, by module id.
     std::optional<std::string> accountRefusal;         ///< Account logins fail with this text.
     std::optional<std::string> gameRefusal;            ///< Game logins fail with this text.
     bool listWorlds = true;                            ///< False: the server list is empty.
+    bool tutorial = true;                              ///< False: missions and stages start no guides.
     int foeStrength = 100;                             ///< Of the campaign's monsters, in percent.
 };
 

@@ -56,16 +56,16 @@ Reply<MsgEnterInstResponse> enter(Call& call, const MsgEnterOrExitInstRequest& r
         visit.set_under_way(true);
     }
 
-    const bool isNew = progress.stars(*stage) == 0;
+    const bool isGuided = call.realm().conditions.tutorial && progress.stars(*stage) == 0;
     MsgEnterInstResponse reply;
     reply.set_levelid(stage->levelId());
     reply.set_instid(stage->id());
     reply.set_curgrid(visit.grid());
-    if (isNew && visit.done().empty()) reply.set_enterguideid(stage->guide);
+    if (isGuided && visit.done().empty()) reply.set_enterguideid(stage->guide);
     for (const Event& event : stage->events | std::views::values) {
         if (isDone(visit, event.grid)) continue;
         GridData& grid = *reply.add_grids() = gridOf(event);
-        if (isNew) grid.set_guideid(event.guide);
+        if (isGuided) grid.set_guideid(event.guide);
     }
     return reply;
 }

@@ -70,6 +70,9 @@ Reply<MsgLoginResponse> logIntoAccount(Call& call, const MsgLoginRequest& reques
     reply.set_id(account.id());
     reply.set_msg(account.login_key());
     *reply.mutable_serveridlist() = account.worlds();
+    if (const auto& ready = call.realm().conditions.readyRole; ready && account.worlds().empty()) {
+        reply.add_serveridlist(ready->world);
+    }
     // The client replaces what it remembers by these.
     reply.set_username(request.username());
     reply.set_password(request.password());

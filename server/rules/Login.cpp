@@ -48,6 +48,21 @@ const Role* findRole(Call& call) {
     return nullptr;
 }
 
+void addRole(Call& call, const std::string& name, bool girl) {
+    Role& role = *call.save().add_roles();
+    role.set_account_id(call.session().accountId);
+    role.set_world(call.session().world);
+    role.mutable_snapshot()->set_id(call.save().roles_size());
+    role.mutable_snapshot()->set_name(name);
+    role.mutable_snapshot()->set_gender(girl ? GENDER_FEMALE : GENDER_MALE);
+
+    call.session().roleId = role.snapshot().id();
+    call.announce(Moment::RoleCreated);
+    // The role plays, and hears of all this, only from its login on.
+    call.session().roleId = 0;
+    call.outbox().clear();
+}
+
 std::optional<std::string> reasonToRefuse(const Conditions& conditions, std::int32_t world) {
     if (std::ranges::count(kWorlds, world, &World::id) == 0) return "There is no such server.";
     const auto closed = conditions.closedWorlds.find(world);
@@ -72,6 +87,8 @@ Reply<MsgLoginGameResponse> logIntoGame(Call& call, const MsgLoginGameRequest& r
     if (session.accountId != account->id() || session.world != call.destination()) {
         session = {.accountId = account->id(), .world = call.destination()};
     }
+    const auto& ready = call.realm().conditions.readyRole;
+    if (ready && ready->world == session.world && !findRole(call)) addRole(call, ready->name, ready->girl);
     const Role* role = findRole(call);
     reply.set_code(role ? kHasRole : kNeedsRole);
     reply.set_playername(role ? role->snapshot().name() : drawName(call, GENDER_MALE));
@@ -84,25 +101,10 @@ Reply<MsgRandomNameRespose> randomName(Call& call, const MsgRandomNameRequest& r
     return reply;
 }
 
-void addRole(Call& call, const MsgCreatePlayerRequest& request) {
-    Role& role = *call.save().add_roles();
-    role.set_account_id(call.session().accountId);
-    role.set_world(call.session().world);
-    role.mutable_snapshot()->set_id(call.save().roles_size());
-    role.mutable_snapshot()->set_name(request.name());
-    role.mutable_snapshot()->set_gender(request.gender() == GENDER_FEMALE ? GENDER_FEMALE : GENDER_MALE);
-
-    call.session().roleId = role.snapshot().id();
-    call.announce(Moment::RoleCreated);
-    // The role plays, and hears of all this, only from its login on.
-    call.session().roleId = 0;
-    call.outbox().clear();
-}
-
 /// Asked twice, it gives the role that it made the first time.
 Reply<MsgCreatePlayerResponse> createRole(Call& call, const MsgCreatePlayerRequest& request) {
     if (!isFitName(request.name())) return call.refuse("Please choose a name of one to six characters.");
-    if (!findRole(call)) addRole(call, request);
+    if (!findRole(call)) addRole(call, request.name(), request.gender() == GENDER_FEMALE);
 
     const Snapshot& hero = findRole(call)->snapshot();
     MsgCreatePlayerResponse reply;

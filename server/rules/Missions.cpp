@@ -37,7 +37,8 @@ void addBonus(MissionData& data, MissionBonusType type, int amount) {
     bonus.set_amount(amount);
 }
 
-MissionData describe(const Mission& mission, int progress) {
+MissionData describe(const Mission& mission, int progress, const Conditions& conditions) {
+    const MissionGuides guides = conditions.tutorial ? mission.guides : MissionGuides();
     const bool done = progress == mission.goal.needed;
     MissionData data;
     data.set_id(mission.id);
@@ -48,9 +49,9 @@ MissionData describe(const Mission& mission, int progress) {
     data.set_sender(mission.sender.name);
     data.set_sendericon(mission.sender.figure);
     data.set_popup(mission.type == MISSION_MAIN);
-    data.set_guidebeforeid(mission.guides.onGiven);
-    data.set_guideafterid(mission.guides.onSettingOut);
-    data.set_guidedoneid(mission.guides.onDone);
+    data.set_guidebeforeid(guides.onGiven);
+    data.set_guideafterid(guides.onSettingOut);
+    data.set_guidedoneid(guides.onDone);
     addBonus(data, MISSION_BONUS_EXP, mission.experience);
     addBonus(data, MISSION_BONUS_MONEY, mission.money);
 
@@ -85,9 +86,9 @@ void updateMissions(Call& call) {
         const int progress = progressOf(mission, player);
         const auto held = std::ranges::find(list, mission.id, &MissionData::id);
         if (held == list.end()) {
-            *list.Add() = *given.add_missions() = describe(mission, progress);
+            *list.Add() = *given.add_missions() = describe(mission, progress, call.realm().conditions);
         } else if (progress > held->conditions(0).targetdata().currcount()) {
-            *held = describe(mission, progress);
+            *held = describe(mission, progress, call.realm().conditions);
             pushProgress(call, *held);
         }
     }

@@ -9,6 +9,7 @@
 #include "support/GameDriver.h"
 #include "support/OffscreenSurface.h"
 #include "support/VirtualDisplay.h"
+#include "widgets/EditBox.h"
 
 namespace qan::test {
 namespace {
@@ -94,6 +95,7 @@ TEST(Program, FollowsTheMouseAndKeyboardInAResizedWindow) {
     const TempDir data;
     Process game({program(), "--size", "960x640", "--data-dir", data.path()}, display.settings());
     const auto shows = [&](const Target& target) {
+        model.placeOf(target);
         const Node& node = model.waitFor(target);
         const Image expected = model.draw().read();
         const bool seen = eventually([&] { return looksAlike(display.screen(), expected, node); });
@@ -110,14 +112,18 @@ TEST(Program, FollowsTheMouseAndKeyboardInAResizedWindow) {
     ASSERT_TRUE(eventually([&] { return game.output().find("TdChannelId") != std::string::npos; })) << game.output();
     ASSERT_TRUE(display.xdotool({"search", "--name", "^Qan$", "windowmove", "0", "0", "windowsize",
                                  std::to_string(kSize.width), std::to_string(kSize.height), "windowfocus"}));
-    ASSERT_TRUE(shows("What is your name?")) << game.output();
+    ASSERT_TRUE(shows("News")) << game.output();
+    click(named("onCloseClick"));
+    ASSERT_TRUE(shows("Play"));
+    click("Play");
+    ASSERT_TRUE(shows("Begin")) << game.output();
 
-    click(named("m_field"));
-    ASSERT_TRUE(shows(named("m_field")));
+    // The two servers have suggested different names.
+    click(ofClass<EditBox>());
+    EXPECT_TRUE(display.xdotool({"key", "--repeat", "6", "BackSpace"}));
     EXPECT_TRUE(display.xdotool({"key", "A", "n", "n", "x", "BackSpace", "Return"}));
-    model.type("Ann\n");
-    click("Say hello");
-    EXPECT_TRUE(shows("Hello, Ann!"));
+    model.type("\b\b\b\b\b\bAnn\n");
+    EXPECT_TRUE(shows("Ann"));
 
     game.signal(SIGTERM);
     EXPECT_EQ(game.exitCode(), EXIT_SUCCESS) << game.output();

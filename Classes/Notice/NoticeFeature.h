@@ -2,6 +2,6 @@
 
 namespace qan {
 
-void installShowcaseFeature();
+void installNoticeFeature();
 
 }  // namespace qan

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <string>
+
+#include "Localize/QNLocalizeManager.h"
+#include "PBForward.h"
+#include "UI/QNSceneLayer.h"
+
+namespace qan {
+
+class TextLabel;
+struct HttpResponse;
+
+/// The first screen of every launch. It brings the resources and the static data up to date, and then gives way to
+/// the login scene. A step that fails waits for a tap, which tries again.
+class QNUpdate : public QNSceneLayer {
+public:
+    enum class UpdateState {
+        Check,
+        Download,
+        Extract,
+        Done,
+        Loading,
+        Loaded,
+        Fail,
+        DbCheck,
+        DbDownload,
+        DbExtract,
+        DbDone,
+        DbLoading,
+        DbLoaded,
+        DbFail,
+    };
+
+    UpdateState state() const { return m_state; }
+
+    bool init() override;
+    void onEnter() override;
+    bool onTouchBegan(const Touch& touch) override;
+    void popInRootLayerNotify() override;
+
+private:
+    using ResponseStep = void (QNUpdate::*)(const HttpResponse&);
+
+    void setState(UpdateState state);
+    void httpGet(const std::string& url, ResponseStep next);
+    void httpRequest(const std::string& url, ResponseStep next);
+
+    void versionCheckRequest();
+    void versionCheckResponse(const protocol::MsgVersionCheckResponse* reply);
+    void downloadZipResponse(const HttpResponse& response);
+    void loadingRes();
+
+    void checkDbCrc();
+    void checkDbCrcResponse(const HttpResponse& response);
+    void downloadDb();
+    void downloadDbResponse(const HttpResponse& response);
+    void loadingDb();
+    void enterGame();
+
+    UpdateState m_state = UpdateState::Check;
+    std::string m_clientVersion;
+    std::string m_resVersion;
+    bool m_announced = false;
+    RefPtr<TextLabel> m_status;
+    QNLocalizeManager m_texts{kUpdateFile};
+};
+
+}  // namespace qan

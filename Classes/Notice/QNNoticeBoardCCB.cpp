@@ -1,0 +1,32 @@
+#include "Notice/QNNoticeBoardCCB.h"
+
+#include "text/TextLabel.h"
+#include "widgets/ScrollView.h"
+
+namespace qan {
+namespace {
+
+constexpr float kFontSize = 26;
+
+}  // namespace
+
+void QNNoticeBoardCCB::bindLayout(LayoutBinder& layout) {
+    layout.member("m_content", m_content);
+    layout.onTap("onCloseClick", [this] { closePopup(); });
+}
+
+void QNNoticeBoardCCB::onLayoutLoaded() {
+    if (!m_content) return;
+    m_label = create<TextLabel>("", kFontSize);
+    m_label->setAnchor({0, 0});
+    m_label->setBox({m_content->size().width, 0});
+    m_scrollView = m_content->addChild(create<ScrollView>(m_content->size(), m_label));
+}
+
+void QNNoticeBoardCCB::setContent(const std::string& notice) {
+    if (!m_scrollView) return;
+    m_label->setText(notice);
+    m_scrollView->scrollToStart();
+}
+
+}  // namespace qan

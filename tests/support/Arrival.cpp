@@ -1,0 +1,55 @@
+#include "support/Arrival.h"
+
+#include "Login/QNLoginScene.h"
+#include "Notice/QNNoticeBoardCCB.h"
+#include "UI/QNSceneManager.h"
+
+namespace qan::test {
+namespace {
+
+void arrive(GameDriver& game, int32_t world, Tutorial tutorial) {
+    game.server().changeConditions([&](server::Conditions& conditions) {
+        conditions.readyRole = {.world = world, .name = kHeroName};
+        conditions.tutorial = tutorial == Tutorial::Played;
+    });
+    game.launch();
+    reachTitle(game);
+    playFromTitle(game);
+}
+
+}  // namespace
+
+void arriveAsNewRole(GameDriver& game, Tutorial tutorial) {
+    arrive(game, server::kFreshWorld, tutorial);
+}
+
+void arriveAsVeteran(GameDriver& game) {
+    arrive(game, server::kVeteranWorld, Tutorial::Skipped);
+}
+
+void comeBack(GameDriver& game) {
+    game.relaunch();
+    reachTitle(game);
+    playFromTitle(game);
+}
+
+void reachTitle(GameDriver& game) {
+    game.tap(named("onCloseClick").within(ofClass<QNNoticeBoardCCB>()));
+}
+
+void playFromTitle(GameDriver& game) {
+    game.tap("Play");
+    waitForTown(game);
+}
+
+void typeRoleName(GameDriver& game, const std::string& name) {
+    game.tap(ofClass<EditBox>());
+    game.type(std::string(game.find<EditBox>()->text().size(), '\b') + name + '\n');
+}
+
+void waitForTown(GameDriver& game) {
+    game.waitUntilGone(ofClass<QNLoginScene>());
+    game.waitForReplies();
+}
+
+}  // namespace qan::test
