@@ -40,6 +40,11 @@ void QNBullet::showBullet(Vec2 flight) {
     auto* bullet = addChild(create<Sprite>(frame));
     bullet->setFlipX(mirrored);
     bullet->setRotation(mirrored ? angle - kHalfTurn : angle);
+    if (Node* trail = bullet->addChild(create<Sprite>("fx_trail.png"), -1)) {
+        trail->setAnchor({1, 0.5f});
+        trail->setPosition(bullet->size().center());
+        trail->setScaleX(mirrored ? -1 : 1);
+    }
     m_bullet = bullet;
 }
 

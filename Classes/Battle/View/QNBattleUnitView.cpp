@@ -22,7 +22,6 @@ namespace {
 
 constexpr float kBattleRoleScale = 1;
 constexpr float kBattleBossScale = 1.1f;
-constexpr float kPetScale = 0.9f;
 
 constexpr int kFittingsZ = 2;
 constexpr int kHitPointTag = 10;
@@ -35,6 +34,9 @@ constexpr float kBeanSpacing = 18;
 /// More than this would reach across the field.
 constexpr int kMostBeans = 16;
 
+constexpr float kNumberHeight = 42;
+/// Keeps the numbers of the outermost rank inside the window.
+constexpr float kNumberMargin = 70;
 constexpr float kKnockBackDistance = 40;
 constexpr float kBuffInterval = 0.8f;
 constexpr float kRageStepTime = 0.4f;
@@ -67,6 +69,7 @@ QNBattleUnitView::~QNBattleUnitView() {
 bool QNBattleUnitView::init() {
     m_model->setListener(this);
     setPosition(home());
+    setCascadeOpacity(true);
     addChild(create<Sprite>("shadow.png"));
     buildFigure();
     buildBloodBar();
@@ -102,6 +105,7 @@ void QNBattleUnitView::buildBloodBar() {
     }
     m_beans = addChild(create<Node>(), kFittingsZ);
     m_beans->setPosition(top());
+    m_beans->setCascadeOpacity(true);
     updateTalentBean(0);
 }
 
@@ -123,7 +127,7 @@ void QNBattleUnitView::updateUnitID(int) {
 }
 
 void QNBattleUnitView::resetScale() {
-    const float scale = m_model->isHero() ? kBattleRoleScale : m_model->isBoss() ? kBattleBossScale : kPetScale;
+    const float scale = m_model->isHero() ? kBattleRoleScale : m_model->isBoss() ? kBattleBossScale : kBattleScale;
     setScale(1);
     m_body->setScale({scale * facing(), scale});
 }
@@ -142,23 +146,18 @@ void QNBattleUnitView::playAnimation(std::string_view name) {
 }
 
 void QNBattleUnitView::fadeIn() {
-    m_body->setOpacity(0);
-    m_body->runAction(act::fadeIn(0.5f));
+    setOpacity(0);
+    runAction(act::fadeIn(0.5f));
 }
 
 void QNBattleUnitView::fadeInvisible() {
-    m_body->runAction(act::sequence(act::fadeOut(0.4f), act::call([this] {
-                                        setVisible(false);
-                                        m_body->setOpacity(255);
-                                    })));
+    runAction(act::sequence(act::fadeOut(0.4f), act::hide(), act::call([this] { setOpacity(255); })));
 }
 
 void QNBattleUnitView::performHurtAction(const MsgBattleAtkInfo& hit, const QNSkillData*, float scale) {
     showHurtState(hit);
     for (const int status : hit.tgtstatus()) showStatus(status);
-    if (Node* number = parent() ? createDamageNumber(hit, scale) : nullptr) {
-        parent()->addChild(number, kTopZorder)->setPosition(position() + top());
-    }
+    showDamageNum(hit, scale);
     // A unit that hits itself must still finish its attack.
     if (hit.damage() < 0 && !m_model->isAttacking()) {
         playAnimation(kHurtAction);
@@ -171,6 +170,17 @@ void QNBattleUnitView::showHurtState(const MsgBattleAtkInfo& hit) {
     if (Node* icon = addChild(createHurtState(hit), kFittingsZ)) {
         icon->setPosition({-facing() * (icon->size().width / 2 + 36), m_figureSize.height / 2});
     }
+}
+
+void QNBattleUnitView::showDamageNum(const MsgBattleAtkInfo& hit, float scale) {
+    Node* number = parent() ? parent()->addChild(createDamageNumber(hit, scale), kTopZorder) : nullptr;
+    if (!number) return;
+    const float x = std::clamp(position().x, kNumberMargin, windowSize().width - kNumberMargin);
+    number->setPosition(Vec2(x, position().y) + top());
+    // The ticks of an area attack come faster than their numbers rise, so the earlier ones make room.
+    std::erase_if(m_numbers, [](const auto& earlier) { return !earlier; });
+    for (const auto& earlier : m_numbers) earlier->runAction(act::moveBy(0.08f, {0, kNumberHeight}));
+    m_numbers.emplace_back(number);
 }
 
 void QNBattleUnitView::showStatus(int status) {
@@ -188,19 +198,21 @@ void QNBattleUnitView::knockBack() {
 void QNBattleUnitView::performDeadAction() {
     runTimeline(m_layout, kDeadAction);
     if (m_dontDie) return;
-    m_body->runAction(act::sequence(act::tintTo(0.5f, {255, 0, 0, 255}), act::fadeOut(0.5f)));
+    m_body->runAction(act::tintTo(0.5f, {255, 0, 0, 255}));
+    runAction(act::sequence(act::delay(0.5f), act::fadeOut(0.5f), act::hide()), kFadeTag);
     const ActionPtr drop = act::call([this] {
         if (!m_model->isAttackerSide()) m_listener.showDropAni(toWorld({}));
     });
     const ActionPtr dust = act::call([this] { m_listener.showDeadParticle(toWorld({})); });
-    runAction(act::sequence(act::delay(0.2f), drop, act::delay(0.6f), dust, act::delay(0.2f), act::hide()), kDeathTag);
+    runAction(act::sequence(act::delay(0.2f), drop, act::delay(0.6f), dust), kDeathTag);
 }
 
 void QNBattleUnitView::resetStatusNotify() {
     stopAction(kDeathTag);
+    stopAction(kFadeTag);
     m_body->stopAllActions();
     m_body->setColor(kWhite);
-    m_body->setOpacity(255);
+    setOpacity(255);
     setVisible(true);
     m_bloodBar->setPercent(m_model->getHPPercent(), false);
     performNormalAction();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <vector>
 
 #include "Battle/Model/QNBattleUnitModel.h"
 #include "Battle/View/QNBattleUnitViewListener.h"
@@ -54,7 +55,7 @@ public:
 
 private:
     using Marks = std::map<int, RefPtr<Node>>;
-    enum ActionTag { kMoveTag = 1, kOverdueMarksTag, kDeathTag };
+    enum ActionTag { kMoveTag = 1, kOverdueMarksTag, kDeathTag, kFadeTag };
 
     // The figure and its fittings.
     QNUnitNode* createUnitNode() const;
@@ -69,6 +70,7 @@ private:
 
     // What is done to it.
     void showHurtState(const protocol::MsgBattleAtkInfo& hit);
+    void showDamageNum(const protocol::MsgBattleAtkInfo& hit, float scale);
     void showStatus(int status);
     void knockBack();
     void showUnitBuff(const protocol::MsgBattleBuffInfo& buff);
@@ -95,6 +97,7 @@ private:
     Size m_figureSize;
     RefPtr<QNBloodBar> m_bloodBar;
     RefPtr<Node> m_beans;
+    std::vector<WeakPtr<Node>> m_numbers;
     Marks m_statusMarks;
     Marks m_buffMarks;
 
