@@ -1,6 +1,7 @@
 #include "Features.h"
 
 #include "Battle/BattleFeature.h"
+#include "Level/LevelFeature.h"
 #include "Login/LoginFeature.h"
 #include "Notice/NoticeFeature.h"
 
@@ -10,6 +11,7 @@ namespace {
 /// One row for each feature, in alphabetical order.
 constexpr void (*kFeatures[])() = {
     installBattleFeature,
+    installLevelFeature,
     installLoginFeature,
     installNoticeFeature,
 };

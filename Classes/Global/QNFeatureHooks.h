@@ -44,8 +44,11 @@ struct QNFeatureHooks : Singleton<QNFeatureHooks> {
     /// Pops up the charge screen on its VIP page.
     std::function<void()> showVipPage = kUnfilled;
     std::function<void(Text notice)> showNoticeBoard = kUnfilled;
-    /// Pops up one prize, with a close button and without animation.
-    std::function<void(const QNPrizePanel&, const protocol::PBPrizeData&)> showPrizePanel = kUnfilled;
+    /// Pops up prizes, with a close button and without animation.
+    std::function<void(const QNPrizePanel&, const std::vector<protocol::PBPrizeData>&)> showPrizePanel = kUnfilled;
+    /// Pushes the screen on which pets are fed to others.
+    std::function<void()> showPetUpgrade = kUnfilled;
+    std::function<void(const protocol::DemonorData&)> showDemonDetail = kUnfilled;
     /// Pushes the screen of another player's team; `team` holds the pets that fight.
     std::function<void(const protocol::MsgPlayerLoginResponse& player, const std::vector<protocol::PetData>& team)>
         showPlayerFormation = kUnfilled;

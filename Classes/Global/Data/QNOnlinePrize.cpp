@@ -52,7 +52,7 @@ void QNOnlinePrize::showOLPrizeLayer() const {
                        .tip = waitingTip(m_data->cd()),
                        .okTitle = text(isReady ? "Common.Get" : "Common.Confirm")};
     if (isReady) panel.onOk = requests::requestOLPrize;
-    featureHooks().showPrizePanel(panel, m_data->prize());
+    featureHooks().showPrizePanel(panel, {m_data->prize()});
 }
 
 }  // namespace qan

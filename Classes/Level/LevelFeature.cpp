@@ -1,0 +1,46 @@
+#include "Level/LevelFeature.h"
+
+#include "Level/LevelScreens.h"
+#include "Level/QNInstClearResult.h"
+#include "Level/QNInstDetailCCB.h"
+#include "Level/QNLevelCell.h"
+#include "Level/QNLevelScene.h"
+#include "Level/QNLevelStarsPrize.h"
+#include "Level/QNSuperInstDetailCCB.h"
+#include "Level/QNSuperLevelScene.h"
+#include "QNFeatureHooks.h"
+#include "layout/LayoutLibrary.h"
+
+namespace qan {
+namespace {
+
+constexpr LayoutClass kLayoutClasses[] = {
+    layoutClass<QNInstClearResult>("QNInstClearResult"),
+    layoutClass<QNInstDetailCCB>("QNInstDetailCCB"),
+    layoutClass<QNLevelCell>("QNLevelCell"),
+    layoutClass<QNLevelStarsPrize>("QNLevelStarsPrize"),
+    layoutClass<QNSuperInstDetailCCB>("QNSuperInstDetailCCB"),
+    layoutClass<QNSuperLevelCell>("QNSuperLevelCell"),
+};
+
+void pointAtInstance(QNSceneLayer& screen, int levelIndex, int instIndex, const std::string& hint) {
+    if (auto* levels = dynamic_cast<QNLevelScene*>(&screen)) levels->setPointingInst(levelIndex, instIndex, hint);
+}
+
+}  // namespace
+
+QNSceneLayer* makeLevelScene(bool enterFromMap) {
+    return create<QNLevelScene>(enterFromMap);
+}
+
+QNSceneLayer* makeSuperLevelScene() {
+    return create<QNSuperLevelScene>();
+}
+
+void installLevelFeature() {
+    LayoutLibrary::sharedInstance().registerClasses(kLayoutClasses);
+    featureHooks().makeLevelScene = [] { return makeLevelScene(); };
+    featureHooks().pointAtInstance = pointAtInstance;
+}
+
+}  // namespace qan

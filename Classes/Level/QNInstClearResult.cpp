@@ -1,0 +1,140 @@
+#include "Level/QNInstClearResult.h"
+
+#include "Data/QNDataHelper.h"
+#include "Data/QNPrizeType.h"
+#include "PBPrize.pb.h"
+#include "UI/Qan/QNBagItem.h"
+#include "UI/Qan/QNBagItemDetail.h"
+#include "UI/Qan/QNPetDetail.h"
+#include "UI/Qan/QNPetNode.h"
+#include "Widgets/VQXRadioList.h"
+#include "actions/Actions.h"
+#include "scene/NineSlice.h"
+#include "text/Label.h"
+#include "widgets/Button.h"
+
+namespace qan {
+namespace {
+
+using namespace protocol;
+
+constexpr int kFirstLineTag = 10;
+constexpr int kLineCount = 6;
+constexpr float kStartDelay = 0.5f;
+constexpr float kLineInterval = 0.2f;
+constexpr float kSlideTime = 0.4f;
+constexpr Vec2 kSlide{-300, 0};
+
+constexpr float kIndicatorRoom = 20;
+constexpr float kIndicatorSpace = 2;
+constexpr Size kCellSize{80, 80};
+constexpr Size kPetIconSize{60, 60};
+constexpr Size kItemIconSize{70, 70};
+
+/// Brings a hidden node in from the right, as the line of that number.
+void slideIn(Node& node, int line, std::function<void()> onArrived = [] {}) {
+    node.setPosition(node.position() - kSlide);
+    node.runAction(act::sequence(act::delay(kLineInterval * static_cast<float>(line)), act::show(),
+                                 act::easeIn(act::moveBy(kSlideTime, kSlide), 3), act::call(std::move(onArrived))));
+}
+
+QNDetail* describe(const PBPrizeData& prize) {
+    if (prize.type() == kPrizePet) {
+        return create<QNPetDetail>(QNDataHelper::getPetModel(prize.dataid(), prize.quality()), prize.star());
+    }
+    auto* detail = create<QNBagItemDetail>();
+    detail->setItemModelID(prize.dataid());
+    return detail;
+}
+
+}  // namespace
+
+QNInstClearResult::QNInstClearResult() = default;
+
+QNInstClearResult::~QNInstClearResult() = default;
+
+void QNInstClearResult::bindLayout(LayoutBinder& layout) {
+    layout.member("m_exp", m_exp);
+    layout.member("m_coin", m_coin);
+    layout.member("m_confirm", m_confirm);
+    layout.member("m_prize", m_prize);
+    layout.onTap("onConfirm", [this] { onConfirm(); });
+}
+
+void QNInstClearResult::onLayoutLoaded() {
+    m_confirm->setEnabled(false);
+    for (int line = 0; line < kLineCount; ++line) {
+        if (Node* node = childByTag(kFirstLineTag + line)) node->setVisible(false);
+    }
+    runAfter(kStartDelay, [this] { showResources(); });
+}
+
+void QNInstClearResult::setPrizeData(const MessageList<PBPrizeData>& prizes) {
+    int64_t coins = 0;
+    int64_t experience = 0;
+    for (const PBPrizeData& prize : prizes) {
+        if (prize.type() == kPrizeMoney) coins += prize.count();
+        if (prize.type() == kPrizeExp) experience += prize.count();
+        if (prize.type() == kPrizeItem || prize.type() == kPrizePet) m_prizes.push_back(prize);
+    }
+    m_coin->setText(std::to_string(coins));
+    m_exp->setText(std::to_string(experience));
+    if (m_prizes.empty()) return;
+
+    const Size area{m_prize->size().width, m_prize->size().height - kIndicatorRoom};
+    VQXTabTableControllerDelegate* delegate = this;
+    m_tableController =
+        m_prize->addChild(create<VQXTabTableController>(VQXTabTableControllerType::Fitted, area, delegate));
+    m_tableController->setVisible(false);
+}
+
+void QNInstClearResult::showResources() {
+    for (int line = 0; line < kLineCount; ++line) {
+        if (Node* node = childByTag(kFirstLineTag + line)) slideIn(*node, line);
+    }
+    const auto allowConfirm = [this] { m_confirm->setEnabled(true); };
+    m_tableController ? slideIn(*m_tableController, kLineCount, allowConfirm) : allowConfirm();
+}
+
+void QNInstClearResult::onConfirm() {
+    closePopup();
+    if (m_confirmCall) m_confirmCall();
+}
+
+Size QNInstClearResult::cellSizeForTab() {
+    return kCellSize;
+}
+
+float QNInstClearResult::indicatorSpace() {
+    return kIndicatorSpace;
+}
+
+VQXRadioList* QNInstClearResult::addTabIndicator(int pageCount) {
+    return create<VQXRadioList>(pageCount);
+}
+
+int QNInstClearResult::numberOfCells() {
+    return static_cast<int>(m_prizes.size());
+}
+
+Node* QNInstClearResult::cellAtIndex(int index) {
+    const PBPrizeData& prize = m_prizes[index];
+    if (prize.type() == kPrizePet) {
+        auto* pet = create<QNPetNode>();
+        pet->setPetModelId(prize.dataid(), prize.quality());
+        pet->setQuality(prize.quality(), kCellSize, kPetIconSize);
+        return pet;
+    }
+    auto* item = create<QNBagItem>();
+    item->setBorder(create<NineSlice>("pet_btn2.png"), kCellSize, kItemIconSize);
+    item->setItemModelId(prize.dataid());
+    return item;
+}
+
+void QNInstClearResult::onTabelCellClick(Node& cell, int index) {
+    QNDetail* detail = describe(m_prizes[index]);
+    detail->setPosition(cell.worldBox().center());
+    detail->show();
+}
+
+}  // namespace qan

@@ -1,0 +1,79 @@
+#include "Level/QNInstDetail.h"
+
+#include <fmt/core.h>
+
+#include "Data/QNDataManager.h"
+#include "Localize/Text.h"
+#include "PBLevel.pb.h"
+#include "Sound/QNSoundManager.h"
+#include "UI/Dialogs.h"
+#include "UI/QNSceneManager.h"
+#include "text/Label.h"
+
+namespace qan {
+namespace {
+
+using namespace protocol;
+
+/// After all that is on the pop-up.
+constexpr int kTouchPriority = 10;
+
+}  // namespace
+
+QNInstDetail::QNInstDetail(QNLevelKind kind) : m_kind(kind) {
+    enableTouches(kTouchPriority, TouchMode::Share);
+}
+
+QNInstDetail::~QNInstDetail() = default;
+
+void QNInstDetail::bindLayout(LayoutBinder& layout) {
+    layout.member("m_instname", m_instname);
+    layout.member("m_instpower", m_instpower);
+    layout.member("m_levelRange", m_levelRange);
+    layout.member("m_desc", m_desc);
+    layout.onTap("onEnterInst", [this] { onEnterInst(); });
+    layout.onTap("onClose", [this] { closePopup(); });
+}
+
+void QNInstDetail::setData(int levelId, const InstData& inst) {
+    m_inst = {levelId, inst.id()};
+    m_instname->setText(inst.name());
+    m_instpower->setText(std::to_string(inst.needpower()));
+    m_levelRange->setText(fmt::format("{} - {}", inst.lvlmin(), inst.lvlmax()));
+    m_desc->setText(inst.desc());
+}
+
+bool QNInstDetail::onTouchBegan(const Touch& touch) {
+    const bool hasPoppedIn = scale().x >= 1;
+    if (hasPoppedIn && !containsWorldPoint(touch.location)) closePopup();
+    return false;
+}
+
+void QNInstDetail::onEnterInst() {
+    QNSoundManager::sharedInstance().playEffect(kSetOutSound);
+    QNLevelProgress& levels = dataManager().levels();
+    const QNInstNumber last = levels.getLastEnterInst(m_kind);
+    const InstData* unfinished = levels.getInstData(m_kind, last);
+    if (last == m_inst || !unfinished || unfinished->status() != INST_ENTERED) return requestMap();
+
+    const std::string& levelName = levels.getLevelData(m_kind, last.levelId)->name();
+    showConfirmDialog(text("Level.InstClearConfirm", levelName, unfinished->name()),
+                      [self = RefPtr(this)] { self->requestMap(); });
+}
+
+void QNInstDetail::requestMap() {
+    const QNInstNumber former = dataManager().levels().getLastEnterInst(m_kind);
+    dataManager().levels().setLastEnterInst(m_kind, m_inst);
+    // After a refusal the former instance is still the one in progress.
+    const auto takeBack = [kind = m_kind, former] { dataManager().levels().setLastEnterInst(kind, former); };
+
+    MsgEnterOrExitInstRequest message;
+    message.set_levelid(m_inst.levelId);
+    message.set_instid(m_inst.instId);
+    const auto openMap = [takeBack](const MsgEnterInstResponse* reply) {
+        if (!reply) return takeBack();
+    };
+    request<MsgEnterInstResponse>(kEnterInst, message, openMap, {.onDropped = takeBack});
+}
+
+}  // namespace qan

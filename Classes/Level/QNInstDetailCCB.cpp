@@ -1,0 +1,152 @@
+#include "Level/QNInstDetailCCB.h"
+
+#include "Data/QNDataHelper.h"
+#include "Data/QNLists.h"
+#include "Level/DemonEncounter.h"
+#include "Level/QNInstClearResult.h"
+#include "Localize/Text.h"
+#include "Localize/UnitText.h"
+#include "Net/NetEvents.h"
+#include "PBLevel.pb.h"
+#include "PBPlayer.pb.h"
+#include "Resources/Icons.h"
+#include "Resources/Layouts.h"
+#include "Sound/QNSoundManager.h"
+#include "UI/Popup.h"
+#include "UI/QNEffect.h"
+#include "UI/Qan/QNBagItem.h"
+#include "UI/Qan/QNBagItemDetail.h"
+#include "UI/ScreenPoint.h"
+#include "scene/NineSlice.h"
+#include "scene/Sprite.h"
+#include "text/Label.h"
+#include "widgets/Button.h"
+
+namespace qan {
+namespace {
+
+using namespace protocol;
+
+constexpr int kFirstHeadTag = 31;
+constexpr float kHeadIconSide = 44;
+constexpr Vec2 kFirstDropPlace{100, 105};
+constexpr Vec2 kDropStep{90, 0};
+constexpr Size kDropSize{80, 80};
+constexpr Size kDropIconSize{68, 68};
+constexpr Size kHighlightSize{100, 100};
+constexpr Color kNoneLeft{255, 0, 0};
+
+void showSweepResult(const MsgLevelSwipeResponse* reply) {
+    auto* result = reply ? readCCBNode<QNInstClearResult>("ccbi/inst_clear_result.ccbi") : nullptr;
+    if (!result) return;
+    result->setPrizeData(reply->prize());
+    if (reply->founddemonor()) result->m_confirmCall = meetDemon;
+    showPopup(result, PopIn::No);
+}
+
+}  // namespace
+
+QNInstDetailCCB::QNInstDetailCCB() : QNInstDetail(QNLevelKind::Normal) {}
+
+QNInstDetailCCB::~QNInstDetailCCB() = default;
+
+void QNInstDetailCCB::bindLayout(LayoutBinder& layout) {
+    QNInstDetail::bindLayout(layout);
+    layout.member("m_copperDesc", m_copperDesc);
+    layout.member("m_silverDesc", m_silverDesc);
+    layout.member("m_goldDesc", m_goldDesc);
+    layout.members("m_head", m_heads);
+    layout.member("m_drop", m_drop);
+    layout.member("m_clearBtn", m_clearBtn);
+    layout.member("m_clearTimes", m_clearTimes);
+    layout.member("m_clearTimesLabel", m_clearTimesLabel);
+    layout.member("m_clearDesc", m_clearDesc);
+    layout.onTap("onClearClick", [this] { onClearClick(); });
+    layout.onTap("onItemClick", [this](Node& head) { onHeadIconClick(head.tag() - kFirstHeadTag); });
+}
+
+void QNInstDetailCCB::onEnter() {
+    QNInstDetail::onEnter();
+    observeWhileOnStage(kDataChangePushEvent, [this] { updateClearTimes(); });
+}
+
+bool QNInstDetailCCB::onTouchBegan(const Touch& touch) {
+    removeChild(m_highlight);
+    return QNInstDetail::onTouchBegan(touch);
+}
+
+void QNInstDetailCCB::setData(int levelId, const InstData& inst) {
+    QNInstDetail::setData(levelId, inst);
+    m_copperDesc->setText(inst.copperdesc());
+    m_silverDesc->setText(inst.silverdesc());
+    m_goldDesc->setText(inst.golddesc());
+    for (Node* control : std::initializer_list<Node*>{m_clearBtn, m_clearTimes, m_clearTimesLabel, m_clearDesc}) {
+        control->setVisible(inst.swipable());
+    }
+    showHeadIcons(inst);
+    showDrops(inst);
+    updateClearTimes();
+}
+
+void QNInstDetailCCB::showHeadIcons(const InstData& inst) {
+    int index = 0;
+    for (Node* head : m_heads) {
+        const InstHeadIcon* prize = elementAt(inst.headicon(), index++);
+        Sprite* icon = prize ? head->addChild(create<Sprite>(getItemFilename(prize->iconid())), 1) : nullptr;
+        head->setVisible(icon != nullptr);
+        if (!icon) continue;
+        icon->setSize({kHeadIconSide, kHeadIconSide});
+        icon->setPosition(head->size().center());
+        if (!prize->light()) QNEffect::setSpriteGrayMode(icon);
+    }
+}
+
+void QNInstDetailCCB::showDrops(const InstData& inst) {
+    m_drop->setVisible(inst.dropitems().empty());
+    Vec2 place = kFirstDropPlace;
+    for (const int modelId : inst.dropitems()) {
+        if (!QNDataHelper::getItemModel(modelId)) continue;
+        auto* cell = addChild(create<QNBagItem>());
+        cell->setBorder(create<NineSlice>("pet_btn2.png"), kDropSize, kDropIconSize);
+        cell->setItemModelId(modelId);
+        cell->setPosition(place);
+        cell->m_call = [this, modelId](Node& tapped) { onDropClick(tapped, modelId); };
+        place += kDropStep;
+    }
+}
+
+void QNInstDetailCCB::onHeadIconClick(int index) {
+    const InstData* inst = dataManager().levels().getInstData(QNLevelKind::Normal, m_inst);
+    const InstHeadIcon* prize = inst ? elementAt(inst->headicon(), index) : nullptr;
+    if (!prize) return;
+    auto* detail = create<QNBagItemDetail>(&prize->item(), false);
+    centerInWindow(*detail);
+    detail->show();
+}
+
+void QNInstDetailCCB::onDropClick(const Node& cell, int modelId) {
+    removeChild(m_highlight);
+    m_highlight = addChild(create<NineSlice>("ui_item_hl.png", kHighlightSize));
+    if (m_highlight) m_highlight->setPosition(cell.boundingBox().center());
+    auto* detail = create<QNBagItemDetail>();
+    detail->setItemModelID(modelId);
+    detail->setPosition(cell.toWorld({0, cell.size().height}));
+    detail->show();
+}
+
+void QNInstDetailCCB::updateClearTimes() {
+    const int sweeps = playerData().snapshot().instswipetime();
+    m_clearTimes->setText(withUnit(sweeps, text("Common.Times")));
+    m_clearTimes->setColor(sweeps > 0 ? kWhite : kNoneLeft);
+    m_clearBtn->setEnabled(sweeps > 0);
+}
+
+void QNInstDetailCCB::onClearClick() {
+    QNSoundManager::sharedInstance().playEffect(kSetOutSound);
+    MsgLevelSwipeRequest message;
+    message.set_levelid(m_inst.levelId);
+    message.set_instid(m_inst.instId);
+    request<MsgLevelSwipeResponse>(kLevelSwipe, message, showSweepResult);
+}
+
+}  // namespace qan

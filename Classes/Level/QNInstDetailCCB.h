@@ -1,0 +1,43 @@
+#pragma once
+
+#include <array>
+
+#include "Level/QNInstDetail.h"
+
+namespace qan {
+
+class Button;
+
+/// The pop-up of a normal instance, which adds its stars' conditions and prizes, its drops, and the sweep.
+class QNInstDetailCCB : public QNInstDetail {
+public:
+    QNInstDetailCCB();
+    ~QNInstDetailCCB() override;
+
+    void setData(int levelId, const protocol::InstData& inst) override;
+
+    void bindLayout(LayoutBinder& layout) override;
+    void onEnter() override;
+    bool onTouchBegan(const Touch& touch) override;
+
+private:
+    void showHeadIcons(const protocol::InstData& inst);
+    void showDrops(const protocol::InstData& inst);
+    void onHeadIconClick(int index);
+    void onDropClick(const Node& cell, int modelId);
+    void updateClearTimes();
+    void onClearClick();
+
+    RefPtr<Label> m_copperDesc;
+    RefPtr<Label> m_silverDesc;
+    RefPtr<Label> m_goldDesc;
+    std::array<RefPtr<Node>, 3> m_heads;
+    RefPtr<Node> m_drop;
+    RefPtr<Node> m_highlight;
+    RefPtr<Button> m_clearBtn;
+    RefPtr<Label> m_clearTimes;
+    RefPtr<Node> m_clearTimesLabel;
+    RefPtr<Node> m_clearDesc;
+};
+
+}  // namespace qan

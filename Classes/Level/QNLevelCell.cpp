@@ -1,0 +1,117 @@
+#include "Level/QNLevelCell.h"
+
+#include <fmt/core.h>
+
+#include "PBLevel.pb.h"
+#include "Resources/FrameAnimations.h"
+#include "Sound/QNSoundManager.h"
+#include "UI/QNEffect.h"
+#include "UI/UIConstants.h"
+#include "actions/Actions.h"
+#include "render/FrameCache.h"
+#include "scene/Sprite.h"
+#include "text/Label.h"
+#include "widgets/HitTest.h"
+
+namespace qan {
+namespace {
+
+constexpr Vec2 kMarkerPlace{30, 22};
+constexpr Vec2 kSuperMarkerPlace{45, 11};
+constexpr int kMarkerZ = 200;
+/// A single move longer than this ends a tap.
+constexpr float kTapSlip = 5;
+/// So does a slow drag, once it is long enough to turn the page.
+constexpr float kLongestTap = 20;
+
+}  // namespace
+
+QNInstCell::QNInstCell(Vec2 markerPlace) : m_markerPlace(markerPlace) {
+    enableTouches(kDefaultTouchPriority + 1, TouchMode::Share);
+}
+
+QNInstCell::~QNInstCell() = default;
+
+void QNInstCell::bindLayout(LayoutBinder& layout) {
+    layout.member("m_plate", m_plate);
+    layout.member("m_lock", m_lock);
+}
+
+void QNInstCell::showPicture(const std::string& name) {
+    if (SpriteFrame* frame = FrameCache::sharedInstance().find(name)) m_picture->setFrame(frame);
+}
+
+void QNInstCell::setInstance(const protocol::InstData& inst) {
+    const bool locked = inst.status() == protocol::INST_LOCKED;
+    m_name->setText(inst.name());
+    m_lock->setVisible(locked);
+    locked ? QNEffect::setSpriteGrayMode(m_picture) : QNEffect::setSpriteToNormal(m_picture);
+}
+
+Node* QNInstCell::addMarker() {
+    auto* marker = addChild(create<Sprite>(), kMarkerZ);
+    marker->setName("marker");
+    marker->setPosition(m_markerPlace);
+    marker->runAction(act::forever(getAnimation(kEffectZhandou)));
+    return marker;
+}
+
+bool QNInstCell::onTouchBegan(const Touch& touch) {
+    m_armed = isShownAt(*this, touch.location) || isShownAt(*m_plate, touch.location);
+    return m_armed;
+}
+
+void QNInstCell::onTouchMoved(const Touch& touch) {
+    if (touch.delta().length() > kTapSlip || (touch.location - touch.start).length() > kLongestTap) m_armed = false;
+}
+
+void QNInstCell::onTouchEnded(const Touch&) {
+    if (!std::exchange(m_armed, false)) return;
+    QNSoundManager::sharedInstance().playEffect("sound/inst_icon.mp3");
+    if (const auto listener = m_onTap) listener();
+}
+
+QNLevelCell::QNLevelCell() : QNInstCell(kMarkerPlace) {}
+
+QNLevelCell::~QNLevelCell() = default;
+
+void QNLevelCell::bindLayout(LayoutBinder& layout) {
+    QNInstCell::bindLayout(layout);
+    layout.member("m_name", m_name);
+    layout.member("m_building", m_picture);
+    layout.member("m_starBg", m_starBg);
+    layout.members("m_star", m_stars);
+}
+
+void QNLevelCell::setPicture(int ccbId, int /*index*/) {
+    showPicture(fmt::format("ui_mapicon{}.png", ccbId));
+}
+
+void QNLevelCell::setInstance(const protocol::InstData& inst) {
+    QNInstCell::setInstance(inst);
+    setStar(inst.star());
+}
+
+void QNLevelCell::setStar(int earned) {
+    m_starBg->setVisible(earned > 0);
+    int number = 0;
+    for (Sprite* star : m_stars) {
+        ++number;
+        star->setFrame(fmt::format("ui_lvstar{}.png", earned >= number ? number : 0));
+        star->setVisible(earned > 0);
+    }
+}
+
+QNSuperLevelCell::QNSuperLevelCell() : QNInstCell(kSuperMarkerPlace) {}
+
+void QNSuperLevelCell::bindLayout(LayoutBinder& layout) {
+    QNInstCell::bindLayout(layout);
+    layout.member("m_levelname", m_name);
+    layout.member("m_levelbg", m_picture);
+}
+
+void QNSuperLevelCell::setPicture(int ccbId, int index) {
+    showPicture(fmt::format("SuperLvIcon/superlv_icon_{}_{}.png", ccbId, index + 1));
+}
+
+}  // namespace qan

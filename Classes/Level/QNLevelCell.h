@@ -1,0 +1,73 @@
+#pragma once
+
+#include <array>
+#include <functional>
+
+#include "PBForward.h"
+#include "UI/QNLayer.h"
+
+namespace qan {
+
+class Label;
+class Sprite;
+
+/// The place of one instance on a level's page. It reports taps, and leaves swipes to the pager.
+class QNInstCell : public QNLayer {
+public:
+    ~QNInstCell() override;
+
+    void setTapListener(std::function<void()> listener) { m_onTap = std::move(listener); }
+    /// The picture for a place in a level of that look. One that the package lacks changes nothing.
+    virtual void setPicture(int ccbId, int index) = 0;
+    virtual void setInstance(const protocol::InstData& inst);
+    /// Marks the cell as the furthest reached, and returns the marker.
+    Node* addMarker();
+
+    void bindLayout(LayoutBinder& layout) override;
+    bool onTouchBegan(const Touch& touch) override;
+    void onTouchMoved(const Touch& touch) override;
+    void onTouchEnded(const Touch& touch) override;
+
+protected:
+    explicit QNInstCell(Vec2 markerPlace);
+    void showPicture(const std::string& name);
+
+    RefPtr<Sprite> m_picture;
+    RefPtr<Label> m_name;
+
+private:
+    Vec2 m_markerPlace;
+    RefPtr<Node> m_plate;
+    RefPtr<Node> m_lock;
+    std::function<void()> m_onTap;
+    bool m_armed = false;
+};
+
+/// A normal instance: a flag, its name and its stars.
+class QNLevelCell : public QNInstCell {
+public:
+    QNLevelCell();
+    ~QNLevelCell() override;
+
+    void setPicture(int ccbId, int index) override;
+    void setInstance(const protocol::InstData& inst) override;
+    void bindLayout(LayoutBinder& layout) override;
+    void onLayoutLoaded() override { setStar(0); }
+
+private:
+    void setStar(int earned);
+
+    std::array<RefPtr<Sprite>, 3> m_stars;
+    RefPtr<Node> m_starBg;
+};
+
+/// A super instance: its boss and its name.
+class QNSuperLevelCell : public QNInstCell {
+public:
+    QNSuperLevelCell();
+
+    void setPicture(int ccbId, int index) override;
+    void bindLayout(LayoutBinder& layout) override;
+};
+
+}  // namespace qan

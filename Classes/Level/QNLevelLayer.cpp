@@ -1,0 +1,131 @@
+#include "Level/QNLevelLayer.h"
+
+#include <fmt/core.h>
+
+#include "Data/QNDataManager.h"
+#include "Data/QNLists.h"
+#include "Guide/GuideArrow.h"
+#include "Guide/QNGuideManager.h"
+#include "Level/QNInstDetail.h"
+#include "Level/QNLevelCell.h"
+#include "Localize/Text.h"
+#include "PBLevel.pb.h"
+#include "PBPlayer.pb.h"
+#include "QNFeatureHooks.h"
+#include "Resources/Layouts.h"
+#include "UI/Dialogs.h"
+#include "UI/Popup.h"
+#include "UI/QNEffect.h"
+
+namespace qan {
+namespace {
+
+using namespace protocol;
+
+// The tags in a level's layout.
+constexpr int kLandTag = 1;
+constexpr int kFirstCellTag = 10;
+constexpr int kAreaTagBase = 99;  ///< The first instance is never locked, and has no tagged area.
+
+// What a guide awaits when it asks for a tap on a cell.
+constexpr int kCellGuideTag = 521;
+constexpr int kSuperCellGuideTag = 564;
+
+constexpr int kCellZ = 99;
+constexpr Color kNightfall{140, 115, 215};
+constexpr float kArrowRise = 60;
+constexpr float kArrowRoom = 245;
+
+/// Super levels share the layouts of the normal ones, and show them by night.
+void dressAsSuperLevel(Node& map) {
+    if (Node* land = map.childByTag(kLandTag)) land->setColor(kNightfall);
+    for (int tag = kFirstCellTag; Node* place = map.childByTag(tag); ++tag) {
+        if (dynamic_cast<QNSuperLevelCell*>(place)) continue;
+        Node* cell = map.addChild(readCCBNode<QNSuperLevelCell>("ccbi/level_super_mapcell.ccbi"), kCellZ, tag);
+        if (cell) cell->setPosition(place->position());
+        map.removeChild(place);
+    }
+}
+
+void shadeArea(Node* area, bool locked) {
+    locked ? QNEffect::RecursivelySetSpriteGrayMode(area) : QNEffect::RecursivelySetSpriteToNormal(area);
+}
+
+bool isPopulationFull() {
+    const MsgPlayerLoginResponse& player = playerData().snapshot();
+    return player.petdata_size() >= player.population();
+}
+
+void offerPetUpgrade() {
+    const auto gotoUpgrade = [] { featureHooks().showPetUpgrade(); };
+    showConfirmDialog(text("Common.PopulationMaxWarning"), gotoUpgrade, {}, text("Common.Upgrade"));
+}
+
+}  // namespace
+
+const LevelData* QNLevelLayer::levelData() const {
+    return dataManager().levels().getLevelData(m_kind, m_levelId);
+}
+
+void QNLevelLayer::loadResource() {
+    const LevelData* level = levelData();
+    if (!level) return;
+    if (!m_mapNode) loadMap(level->ccbid());
+    updateLevel(*level);
+}
+
+void QNLevelLayer::loadMap(int ccbId) {
+    m_mapNode = addChild(readCCBNode(fmt::format("ccbi/level_map{}.ccbi", ccbId)));
+    if (m_mapNode && m_kind == QNLevelKind::Super) dressAsSuperLevel(*m_mapNode);
+}
+
+QNInstCell* QNLevelLayer::getLevelCell(int index) const {
+    return m_mapNode && index >= 0 ? m_mapNode->childByTag<QNInstCell>(kFirstCellTag + index) : nullptr;
+}
+
+void QNLevelLayer::updateLevel(const LevelData& level) {
+    hideTipAni();
+    const QNInstNumber furthest = dataManager().levels().getCurrInst(m_kind);
+    for (int index = 0; QNInstCell* cell = getLevelCell(index); ++index) {
+        cell->setZOrder(kCellZ);
+        cell->setTapListener([this, index] { onCellClicked(index); });
+        cell->setPicture(level.ccbid(), index);
+
+        const InstData* inst = elementAt(level.insts(), index);
+        if (!inst) continue;
+        cell->setInstance(*inst);
+        const bool locked = inst->status() == INST_LOCKED;
+        if (index > 0) shadeArea(m_mapNode->childByTag(kAreaTagBase + index), locked);
+        if (!locked && furthest == QNInstNumber{m_levelId, inst->id()}) m_tipAnimation = cell->addMarker();
+    }
+}
+
+void QNLevelLayer::hideTipAni() {
+    if (const RefPtr<Node> marker = std::exchange(m_tipAnimation, nullptr)) marker->removeFromParent();
+}
+
+void QNLevelLayer::pointAt(int index, const std::string& hint) {
+    const Node* cell = getLevelCell(index);
+    if (!cell) return;
+    removeChild(m_arrow);
+    const Vec2 left = toLocal(m_mapNode->toWorld(cell->position())) + Vec2(0, kArrowRise);
+    const Vec2 right = left + Vec2(cell->size().width, 0);
+    m_arrow = right.x + kArrowRoom > size().width ? showGuideArrow(*this, left, QNGuideArrowDirection::Right, hint)
+                                                  : showGuideArrow(*this, right, QNGuideArrowDirection::Left, hint);
+}
+
+void QNLevelLayer::onCellClicked(int index) {
+    const bool isSuper = m_kind == QNLevelKind::Super;
+    guideManager().refUITriggered(isSuper ? kSuperCellGuideTag : kCellGuideTag);
+    const LevelData* level = levelData();
+    const InstData* inst = level ? elementAt(level->insts(), index) : nullptr;
+    if (!inst) return;
+    if (!isSuper && isPopulationFull()) return offerPetUpgrade();
+
+    auto* detail =
+        readCCBNode<QNInstDetail>(isSuper ? "ccbi/level_super_instDetail.ccbi" : "ccbi/level_instDetail.ccbi");
+    if (detail) detail->setData(m_levelId, *inst);
+    showPopup(detail);
+}
+
+}  // namespace qan

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <array>
+
+#include "UI/QNLayer.h"
+
+namespace qan {
+
+class Label;
+class VQXEventLayer;
+
+/// The strip of a level's three star chests. A push may replace their record at any time, so it keeps only the id.
+class QNLevelStarsPrize : public QNLayer {
+public:
+    QNLevelStarsPrize();
+    ~QNLevelStarsPrize() override;
+
+    void setLevel(int levelId);
+
+    void bindLayout(LayoutBinder& layout) override;
+    void onLayoutLoaded() override;
+
+private:
+    struct Chest {
+        int type;
+        std::string metal;
+        RefPtr<VQXEventLayer> touch{};
+        RefPtr<Node> figure{};
+        RefPtr<Label> progress{};
+    };
+
+    void updateState();
+    void onChestClick(const Chest& chest);
+    void accept(int levelId, int type);
+
+    std::array<Chest, 3> m_chests;
+    int m_levelId = 0;
+};
+
+}  // namespace qan
