@@ -32,7 +32,8 @@ constexpr Size kPetIconSize{60, 60};
 constexpr Size kItemIconSize{70, 70};
 
 /// Brings a hidden node in from the right, as the line of that number.
-void slideIn(Node& node, int line, std::function<void()> onArrived = [] {}) {
+void slideIn(
+    Node& node, int line, std::function<void()> onArrived = [] {}) {
     node.setPosition(node.position() - kSlide);
     node.runAction(act::sequence(act::delay(kLineInterval * static_cast<float>(line)), act::show(),
                                  act::easeIn(act::moveBy(kSlideTime, kSlide), 3), act::call(std::move(onArrived))));
