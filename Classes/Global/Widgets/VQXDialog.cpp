@@ -9,6 +9,9 @@ namespace qan {
 namespace {
 
 constexpr float kWidth = 480;
+/// The board's frame lies outside the dialog's own box, clear of the texts and buttons.
+constexpr float kFrameWidth = 16;
+constexpr Color kTitleColor{255, 201, 60};
 constexpr float kTextWidth = 440;
 constexpr float kLineHeight = 36;
 /// A longer text shrinks, so that the buttons stay in the window.
@@ -28,6 +31,7 @@ float rowHeight(const Label& label) {
 VQXDialog::VQXDialog(VQXDialogType type, std::string content, std::string title) {
     m_title = addChild(create<TextLabel>(std::move(title), 32, kDefaultTextFont), 1);
     m_title->setAnchor({0.5f, 1});
+    m_title->setColor(kTitleColor);
     m_title->setMaxWidth(kTextWidth);
     m_content = addChild(create<TextLabel>("", 26, kDefaultTextFont), 1);
     m_content->setAnchor({0, 1});
@@ -66,7 +70,6 @@ void VQXDialog::setContent(std::string content) {
 void VQXDialog::setBackground(NineSlice* background) {
     removeChild(m_background);
     m_background = addChild(background, 0);
-    if (m_background) m_background->setAnchor({0, 0});
     updateView();
 }
 
@@ -75,7 +78,9 @@ void VQXDialog::updateView() {
     setSize({kWidth, height});
     m_title->setPosition({kWidth / 2, height - kTextPadding});
     m_content->setPosition({(kWidth - kTextWidth) / 2, height - rowHeight(*m_title) - kTextPadding});
-    if (m_background) m_background->setSize(size());
+    if (!m_background) return;
+    m_background->setSize({kWidth + 2 * kFrameWidth, height + 2 * kFrameWidth});
+    m_background->setPosition(size().center());
 }
 
 Button* VQXDialog::confirmButton() const {

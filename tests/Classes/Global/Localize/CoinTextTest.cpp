@@ -1,0 +1,27 @@
+#include "Localize/CoinText.h"
+
+#include <gmock/gmock.h>
+
+#include "io/Files.h"
+#include "support/Paths.h"
+
+namespace qan::test {
+namespace {
+
+TEST(CoinText, ShortensLargeAmounts) {
+    Files::sharedInstance().setPackageRoot(packageDir());
+    const std::pair<int64_t, const char*> cases[] = {
+        {-5, "-5"},
+        {9999, "9999"},
+        {10'999, "1 ×10k"},
+        {11'000, "1.1 ×10k"},
+        {12'345'678, "1235 ×10k"},
+        {99'999'999, "10000 ×10k"},
+        {123'456'789, "1.2 ×100M"},
+        {3'000'000'000'000, "30000 ×100M"},
+    };
+    for (const auto& [amount, words] : cases) EXPECT_EQ(convertCoinNumber(amount), words);
+}
+
+}  // namespace
+}  // namespace qan::test
