@@ -1,5 +1,6 @@
 #include "Login/LoginFeature.h"
 
+#include "Login/AccountForms.h"
 #include "Login/QNLoginScene.h"
 #include "QNFeatureHooks.h"
 #include "UI/QNSceneManager.h"
@@ -9,7 +10,9 @@ namespace qan {
 namespace {
 
 constexpr LayoutClass kLayoutClasses[] = {
+    layoutClass<QNAccountCCB>("QNAccountCCB"),
     layoutClass<QNCreateRoleCCB>("QNCreateRoleCCB"),
+    layoutClass<QNLoginCCB>("QNLoginCCB"),
     layoutClass<QNServersCCB>("QNServersCCB"),
     layoutClass<QNWelcomeCCB>("QNWelcomeCCB"),
     // All that these two show and do is in their layouts.

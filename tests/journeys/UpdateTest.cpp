@@ -1,0 +1,167 @@
+// The first screen: resource updates and the static data.
+
+#include "Bridges/JavaClasses.h"
+#include "DesktopDevice.h"
+#include "Localize/ReplaceAll.h"
+#include "Localize/Text.h"
+#include "Login/QNUpdate.h"
+#include "Login/Versions.h"
+#include "Net/PendingRequests.h"
+#include "PBVersion.pb.h"
+#include "io/Files.h"
+#include "support/Arrival.h"
+#include "support/DirectLogin.h"
+#include "support/Journey.h"
+#include "support/Sandbox.h"
+
+namespace qan::test {
+namespace {
+
+using server::WebFault;
+using server::WebPage;
+using State = QNUpdate::UpdateState;
+
+constexpr char kPackagedMotto[] = "Small pets, big adventures";
+constexpr char kUpdatedMotto[] = "Now with more pets";
+constexpr char kTexts[] = "tips_zhCN.plist";
+constexpr WebFault kFaults[] = {WebFault::Error, WebFault::Cut, WebFault::Damaged};
+
+class Update : public Journey {
+protected:
+    static std::string packaged(const std::string& name) {
+        return Files::sharedInstance().read((packageDir() / name).string()).value();
+    }
+
+    void offerUpdate() {
+        server().offerUpdate(2, {{kTexts, replaceAll(packaged(kTexts), kPackagedMotto, kUpdatedMotto)}});
+    }
+
+    bool isAt(State state) const { return find<QNUpdate>() && find<QNUpdate>()->state() == state; }
+    void waitForState(State state) {
+        waitUntil([&] { return isAt(state); });
+    }
+    void tapAnywhere() { tapAt({50, 50}); }
+
+    std::ptrdiff_t fetches(WebPage page) { return std::ranges::count(server().web().requests(), page); }
+
+    void expectNothingApplied() {
+        EXPECT_EQ(versions::resources(), 1);
+        EXPECT_FALSE(std::filesystem::exists(dataDir() / kTexts));
+    }
+
+    void expectTitle(const std::string& motto, const std::string& version) {
+        reachTitle(*this);
+        EXPECT_TRUE(sees(motto));
+        EXPECT_EQ(textOf(named("m_version")), version);
+    }
+};
+
+TEST_F(Update, OverridesAPackagedFileUntilANewerPackageIsInstalled) {
+    offerUpdate();
+    launch();
+    expectTitle(kUpdatedMotto, "Version 1.0 1 2");
+
+    relaunch();
+    expectTitle(kUpdatedMotto, "Version 1.0 1 2");
+    EXPECT_EQ(fetches(WebPage::UpdateArchive), 1);
+    EXPECT_EQ(fetches(WebPage::DatabaseArchive), 1);
+
+    quit();
+    device().define(kUtilityClass, "getResVersion", [] { return 2; });
+    launch();
+    expectTitle(kPackagedMotto, "Version 1.0 1 2");
+}
+
+TEST_F(Update, ComparesClientVersionsAsNumbers) {
+    for (const auto& [stored, sent] : {std::pair("1.10", "1.2"), {"1.20", "1.2"}, {"1.3", "1.3"}, {"junk", "1.2"}}) {
+        device().define(kUtilityClass, "getVersion", [] { return std::string("1.2"); });
+        versions::store(stored, "0");
+        launch();
+        waitForState(State::Done);
+        protocol::MsgVersionCheckRequest request;
+        ASSERT_TRUE(request.ParseFromString(server().requests(keyOf(kVersionCheck)).back().payload));
+        EXPECT_EQ(request.clientversion(), sent);
+        quit();
+    }
+}
+
+TEST_F(Update, StoresNothingOfAFailedUpdateAndRetriesOnATap) {
+    offerUpdate();
+    server().refuseNext(keyOf(kVersionCheck));
+    launch();
+    waitForState(State::Fail);
+    screenshot("update_failed");
+
+    for (const WebFault fault : kFaults) {
+        server().web().setFault(WebPage::UpdateArchive, fault);
+        tapAnywhere();
+        waitForState(State::Fail);
+        expectNothingApplied();
+    }
+    EXPECT_EQ(fetches(WebPage::UpdateArchive), std::ssize(kFaults));
+
+    server().web().setFault(WebPage::UpdateArchive, WebFault::None);
+    int failedWrites = 0;
+    while (isAt(State::Fail)) {
+        expectNothingApplied();
+        ASSERT_LT(failedWrites, 20);
+        failWrite(++failedWrites);
+        tapAnywhere();
+        waitUntil([this] { return isAt(State::Fail) || isAt(State::Done); });
+    }
+    EXPECT_GT(failedWrites, 2);
+    Files::sharedInstance().setWriteGate(nullptr);
+    expectTitle(kUpdatedMotto, "Version 1.0 1 2");
+}
+
+TEST_F(Update, GoesOnOnlyWithADatabaseThatOpens) {
+    server().web().setDatabase("This is no database.");
+    launch();
+    waitForState(State::DbFail);
+
+    server().web().setDatabase(packaged("data.db"));
+    for (const WebFault fault : kFaults) {
+        server().web().setFault(WebPage::DatabaseArchive, fault);
+        tapAnywhere();
+        waitForState(State::DbFail);
+    }
+    server().web().setFault(WebPage::DatabaseArchive, WebFault::None);
+    tapAnywhere();
+    reachTitle(*this);
+    EXPECT_EQ(fetches(WebPage::DatabaseArchive), 5);
+
+    // Without a checksum the file cannot be trusted.
+    server().web().setFault(WebPage::DatabaseChecksum, WebFault::Error);
+    relaunch();
+    reachTitle(*this);
+    EXPECT_EQ(fetches(WebPage::DatabaseArchive), 6);
+}
+
+TEST_F(Update, TellsOfAnUnreachableServerAndGoesOnOnceItIsBack) {
+    server().setReachable(false);
+    launch();
+    waitForText("The server is not answering");
+    waitForState(State::Fail);
+    screenshot("update_unreachable");
+    tapAnywhere();
+    waitForState(State::Fail);
+
+    // The warning has loaded the very texts that the update replaces.
+    offerUpdate();
+    server().setReachable(true);
+    tapAnywhere();
+    expectTitle(kUpdatedMotto, "Version 1.0 1 2");
+    EXPECT_EQ(server().requests().front().key, keyOf(kClientAnnouncement));
+}
+
+TEST_F(Update, OffersARetryWhenTheServerIsSilent) {
+    server().setSilent(true);
+    launch();
+    wait(kRequestTimeout + 1);
+    server().setSilent(false);
+    tap(text("Common.Confirm"));
+    expectTitle(kPackagedMotto, "Version 1.0 1 1");
+}
+
+}  // namespace
+}  // namespace qan::test
