@@ -2,6 +2,7 @@
 
 #include "Battle/BattleFeature.h"
 #include "Level/LevelFeature.h"
+#include "Homeland/HomelandFeature.h"
 #include "Login/LoginFeature.h"
 #include "Notice/NoticeFeature.h"
 
@@ -11,6 +12,7 @@ namespace {
 /// One row for each feature, in alphabetical order.
 constexpr void (*kFeatures[])() = {
     installBattleFeature,
+    installHomelandFeature,
     installLevelFeature,
     installLoginFeature,
     installNoticeFeature,

@@ -1,6 +1,7 @@
 #include "GlobalLayouts.h"
 
 #include "Localize/Text.h"
+#include "UI/Hud/QNSimpleRoleInfo.h"
 #include "UI/Qan/QNCoinInfoBoard.h"
 #include "UI/Qan/QNDesc.h"
 #include "UI/Qan/QNUnitNode.h"
@@ -13,6 +14,7 @@ namespace {
 constexpr LayoutClass kLayoutClasses[] = {
     layoutClass<QNCoinInfoBoard>("QNCoinInfoBoard"),
     layoutClass<QNDescCCB>("QNDescCCB"),
+    layoutClass<QNSimpleRoleInfo>("QNSimpleRoleInfo"),
     layoutClass<QNUnitNode>("QNUnitNode"),
     layoutClass<VQXEventLayer>("VQXEventLayer"),
 };

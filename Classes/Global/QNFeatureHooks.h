@@ -11,6 +11,7 @@ namespace qan {
 
 class Node;
 class QNSceneLayer;
+enum class QNMenuId;
 
 /// What the prize pop-up is to show.
 struct QNPrizePanel {
@@ -30,6 +31,7 @@ struct QNFeatureHooks : Singleton<QNFeatureHooks> {
     /// Replaces the running screen by a login scene that does not log in by itself.
     std::function<void()> returnToLogin = kUnfilled;
 
+    std::function<void(QNMenuId)> openMenuEntry = kUnfilled;
     std::function<QNSceneLayer*()> makeLevelScene = kUnmade;
     /// Turns the level screen to a page, and points an arrow with a hint at one of its instances.
     std::function<void(QNSceneLayer& levelScene, int levelIndex, int instIndex, Text hint)> pointAtInstance = kUnfilled;
@@ -37,6 +39,8 @@ struct QNFeatureHooks : Singleton<QNFeatureHooks> {
     /// Pops up the news that a function has opened, and returns the pop-up, or null. It calls back once it has closed.
     std::function<Node*(int functionId, std::function<void()> onClosed)> showNewFunction = kUnmade;
 
+    /// While the chat's big panel is open, the town's buildings and icons ignore taps.
+    std::function<bool()> isChatExpanded = [] { return false; };
     /// A chat line has arrived. `senderId` is 0 outside the world channel.
     std::function<void(int channel, Text sender, Text line, int senderId)> receiveChat = kUnfilled;
     std::function<void(int channel, Text sender, Text receiver, Text line)> receivePrivateChat = kUnfilled;

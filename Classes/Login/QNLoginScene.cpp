@@ -1,5 +1,6 @@
 #include "Login/QNLoginScene.h"
 
+
 #include <algorithm>
 
 #include "Battle/BattleStart.h"
@@ -7,6 +8,7 @@
 #include "Bridges/ThirdPartySdk.h"
 #include "Data/QNDataManager.h"
 #include "Data/QNRequests.h"
+#include "Homeland/QNMainScene1.h"
 #include "Localize/Text.h"
 #include "Login/LoginCodes.h"
 #include "Net/QNHeatBeating.h"
@@ -38,7 +40,7 @@ QNLoginState& login() {
 }
 
 QNSceneLayer* makeTown() {
-    return create<QNSceneLayer>();
+    return create<QNMainScene1>();
 }
 
 /// The server on which the account played last or, for a new account, the recommended one. Null when it is not listed.

@@ -1,6 +1,6 @@
 #pragma once
 
-/// The notifications that the player's data posts by itself, all without an object.
+/// The notifications of changes in the player's data, all without an object.
 namespace qan {
 
 /// Mail or a waiting prize has come or gone.
@@ -9,5 +9,11 @@ inline constexpr char kUIMessageChanged[] = "UIMessageChanged";
 inline constexpr char kUIOLPrizeCoolDownUpdate[] = "UIOLPrizeCoolDownUpdate";
 /// The player has charged for the first time.
 inline constexpr char kChargeFirstLocalPush[] = "ChargeFirstLocalPush";
+/// A function has opened.
+inline constexpr char kOpenFuncUINotify[] = "OpenFuncUINotify";
+/// The player has signed in for a day.
+inline constexpr char kUISignChanged[] = "UISignChanged";
+/// A mission has been handed in.
+inline constexpr char kUIMissionFinished[] = "UIMissionFinished";
 
 }  // namespace qan

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Data/QNDataEvents.h"
 #include "Data/QNDataManager.h"
 #include "Localize/Text.h"
 #include "Net/NetEvents.h"
@@ -66,6 +67,7 @@ QNSceneManager::QNSceneManager() {
         const auto* opened = resultAs<FunctionOpenData>(push);
         if (!opened) return;
         for (const int id : opened->functionid()) addNewFunctionOpen(id);
+        NotificationCenter::sharedInstance().post(kOpenFuncUINotify);
     }));
     m_observers.push_back(center.observe(kDataChangePushEvent, [this] { syncDataChangePush(); }));
     m_observers.push_back(center.observe(kLevelUpUINotify, [this] { showLevelUpEffect(); }));

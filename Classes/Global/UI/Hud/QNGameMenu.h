@@ -1,0 +1,57 @@
+#pragma once
+
+#include <map>
+
+#include "UI/Hud/MenuEntries.h"
+#include "scene/Layer.h"
+
+namespace qan {
+
+class MenuButton;
+class MenuFan;
+class VQXButton;
+
+/// The menu bar of the town and the map: two rows that fan out of a toggle in the lower right corner, and a row along
+/// the top edge. It shows the entries whose functions are open; `QNFeatureHooks::openMenuEntry` opens their screens.
+class QNGameMenu : public Layer {
+public:
+    enum class Mode { Main, Level };
+
+    explicit QNGameMenu(Mode mode);
+    ~QNGameMenu() override;
+
+    /// The town's bar; null while there is no town.
+    static QNGameMenu* sharedInstance();
+
+    bool init() override;
+    void onEnter() override;
+    void onExit() override;
+
+    void expandButtons(bool expand, bool animate);
+    /// Null when the bar does not hold the entry.
+    MenuButton* getButton(QNMenuId id) const;
+
+private:
+    void initExpandButton(Vec2 center);
+    void updateGameMenu();
+    void addMenu(QNMenuId id);
+    void addTopMenu(MenuButton& button);
+    void removeTopMenu(QNMenuId id);
+    void placeTopMenus(float spacing);
+
+    void OLPrizeChangeNotify();
+    void updateMessageState();
+    void signChangeNotify();
+
+    Mode m_mode;
+    bool m_expanded = false;
+    RefPtr<VQXButton> m_toggle;
+    RefPtr<MenuFan> m_horizontal;
+    RefPtr<MenuFan> m_vertical;
+    /// Each child is a round background with its button on it.
+    RefPtr<Node> m_topRow;
+    std::map<QNMenuId, RefPtr<MenuButton>> m_buttons;
+    RefPtr<MenuButton> m_mail;
+};
+
+}  // namespace qan

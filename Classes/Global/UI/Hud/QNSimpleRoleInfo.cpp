@@ -1,0 +1,31 @@
+#include "UI/Hud/QNSimpleRoleInfo.h"
+
+#include "Data/QNDataManager.h"
+#include "Net/NetEvents.h"
+#include "PBPlayer.pb.h"
+#include "text/Label.h"
+
+namespace qan {
+
+void QNSimpleRoleInfo::bindLayout(LayoutBinder& layout) {
+    layout.member("m_powernode", m_powernode);
+    layout.member("m_powerLabel", m_powerLabel);
+    layout.member("m_levelLabel", m_levelLabel);
+}
+
+void QNSimpleRoleInfo::onLayoutLoaded() {
+    m_gauge.build(m_powernode, m_powerLabel);
+}
+
+void QNSimpleRoleInfo::onEnter() {
+    QNLayer::onEnter();
+    observeWhileOnStage(kDataChangePushEvent, [this] { onDataChange(); });
+    onDataChange();
+}
+
+void QNSimpleRoleInfo::onDataChange() {
+    m_levelLabel->setText(std::to_string(playerData().snapshot().level()));
+    m_gauge.refresh();
+}
+
+}  // namespace qan

@@ -1,0 +1,105 @@
+#include "Homeland/QNHeroInfo.h"
+
+#include "Data/QNDataManager.h"
+#include "Homeland/Entrances.h"
+#include "Localize/CoinText.h"
+#include "Localize/Text.h"
+#include "Net/NetEvents.h"
+#include "Net/PendingRequests.h"
+#include "PBPlayer.pb.h"
+#include "PBTrade.pb.h"
+#include "QNFeatureHooks.h"
+#include "UI/QNSceneManager.h"
+#include "UI/Toasts.h"
+#include "UI/UIConstants.h"
+#include "Widgets/VQXEventLayer.h"
+#include "scene/Sprite.h"
+#include "text/CharMapLabel.h"
+#include "widgets/Button.h"
+
+namespace qan {
+namespace {
+
+constexpr Size kVipDigit{57, 73};
+/// The whole power bar buys power; the area is placed from the centre of its button.
+constexpr Rect kPowerHotSpot{{-180, -15}, {200, 40}};
+constexpr const char* kPortraitByGender[] = {"peticon/heroicon_big2.png", "peticon/heroicon_big1.png"};
+
+}  // namespace
+
+void QNHeroInfo::bindLayout(LayoutBinder& layout) {
+    layout.member("m_vipnum", m_vipnum);
+    layout.member("m_level", m_level);
+    layout.member("m_name", m_name);
+    layout.member("m_diamond", m_diamond);
+    layout.member("m_coin", m_coin);
+    layout.member("m_power", m_power);
+    layout.member("m_heroicon", m_heroicon);
+    layout.member("m_powernode", m_powernode);
+    layout.member("m_vipBtn", m_vipBtn);
+    layout.member("m_powerBtn", m_powerBtn);
+    layout.onTap("onPowerPlus", [this] { powerPlus(); });
+    layout.onTap("onVIPClick", [this] { onVIPClick(); });
+}
+
+void QNHeroInfo::onLayoutLoaded() {
+    m_gauge.build(m_powernode, m_power);
+    m_vipBtn->setTouchPriority(kTopTouchPriority);
+    m_vipDigits = m_vipnum->addChild(create<CharMapLabel>("", "fonts/gold_num_big.png", kVipDigit, '0'));
+    m_vipDigits->setAnchor({0.5f, 0.5f});
+
+    auto* hotSpot = addChild(create<VQXEventLayer>());
+    hotSpot->setSwallow(true);
+    hotSpot->setPosition(m_powerBtn->position() + kPowerHotSpot.origin);
+    hotSpot->setSize(kPowerHotSpot.size);
+    hotSpot->setCall([this] { powerPlus(); });
+}
+
+void QNHeroInfo::onEnter() {
+    QNLayer::onEnter();
+    observeWhileOnStage(kDataChangePushEvent, [this] {
+        endPurchaseWait();
+        showValues();
+    });
+    showIdentity();
+    showValues();
+}
+
+void QNHeroInfo::showIdentity() {
+    const auto& player = playerData().snapshot();
+    m_name->setText(player.name());
+    const auto gender = static_cast<size_t>(player.gender());
+    if (gender < std::size(kPortraitByGender)) m_heroicon->setFrame(kPortraitByGender[gender]);
+}
+
+void QNHeroInfo::showValues() {
+    const auto& player = playerData().snapshot();
+    m_vipDigits->setText(std::to_string(player.viplevel()));
+    m_level->setText(std::to_string(player.level()));
+    m_diamond->setText(convertCoinNumber(player.diamond()));
+    m_coin->setText(convertCoinNumber(player.money()));
+    m_gauge.refresh();
+}
+
+// No reply belongs to this request, so the link cannot time it out. A notice or a question hides the overlay by itself.
+void QNHeroInfo::powerPlus() {
+    if (featureHooks().isChatExpanded() || !sendNoResponse(kPowerBuy, protocol::MsgPowerBuyRequest())) return;
+    sceneManager().showNetworkLoading();
+    m_purchaseOverlay = runningScreen()->getTopPopLayer();
+    scheduleOnce("purchase time-out", kRequestTimeout, [this] {
+        if (endPurchaseWait()) showPopInfo(text("Town.NoAnswer"));
+    });
+}
+
+bool QNHeroInfo::endPurchaseWait() {
+    const bool waiting = m_purchaseOverlay && m_purchaseOverlay->parent();
+    if (waiting) sceneManager().hideNetworkLoading();
+    return waiting;
+}
+
+void QNHeroInfo::onVIPClick() {
+    if (featureHooks().isChatExpanded()) return;
+    dataManager().isFunctionOpen(kFunctionVip) ? featureHooks().showVipPage() : showComingSoon();
+}
+
+}  // namespace qan

@@ -1,0 +1,214 @@
+#include "Homeland/QNHomeland1.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "Data/QNDataEvents.h"
+#include "Data/QNDataManager.h"
+#include "Guide/QNGuideManager.h"
+#include "Homeland/Entrances.h"
+#include "Localize/Text.h"
+#include "Net/NetEvents.h"
+#include "PBPlayer.pb.h"
+#include "QNFeatureHooks.h"
+#include "Sound/QNSoundManager.h"
+#include "UI/Pausing.h"
+#include "UI/QNSceneManager.h"
+#include "UI/Qan/QNNPCNode.h"
+#include "UI/Toasts.h"
+#include "UI/UIConstants.h"
+#include "Widgets/VQXEventLayer.h"
+#include "actions/Actions.h"
+#include "layout/Timelines.h"
+#include "scene/Sprite.h"
+
+namespace qan {
+namespace {
+
+constexpr QNHomeland1::Building kBuildings[] = {
+    {"m_equip", kFunctionEquipUpgrade, showComingSoon},
+    {"m_shop", kFunctionShop, showComingSoon},
+    {"m_summon", kFunctionSummonFire, showComingSoon},
+    {"m_union", kFunctionGuild, showComingSoon},
+    {"m_pvp", kFunctionArena, showComingSoon},
+};
+
+constexpr char kOpenTimeline[] = "day1";
+constexpr char kLockedTimeline[] = "suo";
+
+// The layout's tags.
+constexpr int kDeckTag = 10;
+constexpr int kNextDaySignTag = 20;
+constexpr int kSevenDaySignTag = 21;
+constexpr int kSignBoardTag = 1;
+constexpr int kSignPrizeTag = 10;
+constexpr int kChargeAdTag = 22;
+constexpr int kChargeAdTextTag = 20;
+/// Of each of the three signs.
+constexpr int kSignTapAreaTag = 21;
+
+constexpr Vec2 kHeroOnDeck{153, 167};
+constexpr float kHeroScale = 0.6f;
+constexpr Vec2 kFlight{124, -30};
+constexpr float kFlightScale = 1.2f;
+constexpr float kFlightTime = 1;
+constexpr float kPulseScale = 1.1f;
+constexpr float kPulseTime = 0.2f;
+/// A finger that has gone this far is scrolling the town, however slowly.
+constexpr float kDragDistance = 12;
+constexpr int kLastChargeAdText = 2;
+
+template <class T = Node>
+T* descendant(Node* node, std::initializer_list<int> tags) {
+    for (const int tag : tags) node = node ? node->childByTag(tag) : nullptr;
+    return dynamic_cast<T*>(node);
+}
+
+ActionPtr pulse() {
+    return act::sequence(act::scaleTo(kPulseTime, kPulseScale), act::scaleTo(kPulseTime, 1));
+}
+
+/// The third day's picture also stands in for days that have none.
+std::string sevenDayPicture(int day) {
+    const bool hasOwn = day >= 3 && day <= 6;
+    return fmt::format("nextdayprize_10_{}.png", hasOwn ? day - 1 : 1);
+}
+
+void showConditionTip(QNFunctionDef function) {
+    if (const auto when = staticData().selectFuncOpenDest(function)) showPopInfo(text("Common.FuncTip", *when));
+}
+
+}  // namespace
+
+bool QNHomeland1::init() {
+    enableTouches(0, TouchMode::AllAtOnce);
+    return true;
+}
+
+void QNHomeland1::bindLayout(LayoutBinder& layout) {
+    layout.member("m_nightlight", m_nightlight);
+    layout.member("m_adv", m_adv);
+    for (const Building& building : kBuildings) layout.member(building.member, m_buildings[building.function]);
+}
+
+void QNHomeland1::onLayoutLoaded() {
+    bindTap(m_adv, [this] { onAdvClick(); });
+    for (const Building& building : kBuildings) {
+        bindTap(m_buildings[building.function], [this, &building] { onBuildingClick(building); });
+    }
+    for (const int sign : {kNextDaySignTag, kSevenDaySignTag}) {
+        bindTap(descendant<VQXEventLayer>(this, {sign, kSignTapAreaTag}), [] { openMenuEntry(QNMenuId::LoginPrize); });
+    }
+    bindTap(descendant<VQXEventLayer>(this, {kChargeAdTag, kSignTapAreaTag}), showComingSoon);
+    showNextDayEffect(false);
+    show7DayEffect(false, 0);
+}
+
+void QNHomeland1::bindTap(VQXEventLayer* area, std::function<void()> action) {
+    if (!area) return;
+    // After the buttons that float over the town, which keep their taps to themselves.
+    area->setTouchPriority(kDefaultTouchPriority);
+    area->setCall([this, area, action = std::move(action)] {
+        if (!m_dragged && !m_switching && area->isVisibleInTree() && !featureHooks().isChatExpanded()) action();
+    });
+}
+
+void QNHomeland1::onEnter() {
+    QNLayer::onEnter();
+    for (const char* event : {kChargeFirstLocalPush, kChargePrizePushEvent}) {
+        observeWhileOnStage(event, [this] { showChargeAd(); });
+    }
+    observeWhileOnStage(kOpenFuncUINotify, [this] { updateLocks(); });
+    updateLocks();
+    updateHero();
+    showChargeAd();
+}
+
+void QNHomeland1::onExit() {
+    QNLayer::onExit();
+    m_switchLock = {};
+}
+
+void QNHomeland1::onTouchesBegan(std::span<const Touch>) {
+    m_dragged = false;
+}
+
+void QNHomeland1::onTouchesMoved(std::span<const Touch> touches) {
+    for (const Touch& touch : touches) m_dragged |= (touch.location - touch.start).length() > kDragDistance;
+}
+
+void QNHomeland1::updateLocks() {
+    for (const auto& [function, area] : m_buildings) {
+        if (!area || area->children().empty()) continue;
+        runTimeline(area->children().front(), dataManager().isFunctionOpen(function) ? kOpenTimeline : kLockedTimeline);
+    }
+}
+
+void QNHomeland1::updateHero() {
+    if (m_hero) m_hero->removeFromParent();
+    Node* deck = descendant(m_adv, {kDeckTag, kDeckTag});
+    auto* hero = create<QNNPCNode>(playerData().getCurrentPosture(), playerData().snapshot().gender());
+    if (!deck || !hero) return;
+    hero->setScale(kHeroScale);
+    hero->showShadow(true);
+    hero->turnRight();
+    hero->setPosition(kHeroOnDeck);
+    m_hero = deck->addChild(hero, 1);
+}
+
+void QNHomeland1::showNextDayEffect(bool show) {
+    if (Node* sign = childByTag(kNextDaySignTag)) sign->setVisible(show);
+}
+
+void QNHomeland1::show7DayEffect(bool show, int day) {
+    Node* sign = childByTag(kSevenDaySignTag);
+    if (!sign) return;
+    sign->setVisible(show);
+    if (!show) return;
+    runTimeline(sign, "1");
+    if (auto* prize = descendant<Sprite>(sign, {kSignBoardTag, kSignPrizeTag})) prize->setFrame(sevenDayPicture(day));
+}
+
+void QNHomeland1::showChargeAd() {
+    auto* words = descendant<Sprite>(this, {kChargeAdTag, kChargeAdTextTag});
+    if (!words) return;
+    words->parent()->setVisible(dataManager().isFunctionOpen(kFunctionCharge));
+    const int tier = std::clamp(playerData().getChargePrizeIdx(), 0, kLastChargeAdText);
+    words->setFrame(fmt::format("chargeAd_txt{}.png", tier));
+}
+
+void QNHomeland1::onBuildingClick(const Building& building) {
+    Node& area = *m_buildings.at(building.function);
+    if (!dataManager().isFunctionOpen(building.function)) {
+        showConditionTip(building.function);
+        area.stopAllActions();
+        area.runAction(pulse());
+    } else if (guideManager().isRunning()) {
+        building.open();
+    } else {
+        switchAfter(area, pulse(), building.open);
+    }
+}
+
+void QNHomeland1::onAdvClick() {
+    QNSoundManager::sharedInstance().playEffect("sound/mainland_adv.mp3");
+    auto flight = act::together(act::easeIn(act::moveBy(kFlightTime, kFlight), 2), act::scaleTo(kFlightTime, kFlightScale));
+    switchAfter(*m_adv, flight, [this, mooring = m_adv->position()] {
+        m_adv->setPosition(mooring);
+        m_adv->setScale(1);
+        sceneManager().gotoLevelScene();
+    });
+}
+
+void QNHomeland1::switchAfter(Node& node, RefPtr<Action> animation, std::function<void()> action) {
+    m_switching = true;
+    m_switchLock = lockInput();
+    node.runAction(act::sequence(std::move(animation), act::call([this, action = std::move(action)] {
+                                     m_switching = false;
+                                     m_switchLock = {};
+                                     action();
+                                 })));
+}
+
+}  // namespace qan

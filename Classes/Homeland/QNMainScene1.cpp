@@ -1,0 +1,154 @@
+#include "Homeland/QNMainScene1.h"
+
+#include <algorithm>
+
+#include "Data/QNDataEvents.h"
+#include "Data/QNDataManager.h"
+#include "Guide/QNGuideManager.h"
+#include "Homeland/QNHomeland1.h"
+#include "PBCampaign.pb.h"
+#include "PBPlayer.pb.h"
+#include "QNFeatureHooks.h"
+#include "Resources/Layouts.h"
+#include "Sound/QNSoundManager.h"
+#include "UI/Hud/QNGameMenu.h"
+#include "UI/Hud/QNHeroExpBar.h"
+#include "UI/QNSceneManager.h"
+#include "UI/ScreenPoint.h"
+#include "Widgets/VQXEventLayer.h"
+#include "layout/Timelines.h"
+#include "scene/NineSlice.h"
+#include "scene/Parallax.h"
+#include "scene/Sprite.h"
+
+namespace qan {
+namespace {
+
+using namespace protocol;
+
+constexpr int kParallaxTag = 10;
+constexpr int kMissionIconTag = 100;
+constexpr int kChargeTapAreaTag = 20;
+
+constexpr int kBackdropZ = 2;
+constexpr int kTownZ = 4;
+constexpr int kMissionIconZ = 1;
+constexpr int kBarsZ = 2;
+constexpr int kChargeIconZ = 3;
+
+constexpr float kBackdropSpeed = 0.5f;
+constexpr Vec2 kMissionIconPlace{100, 290};
+constexpr Vec2 kChargeIconFromCorner{-60, -190};
+
+constexpr int kLoginPrizeCampaign = 8;
+constexpr int kSecondDay = 1;
+constexpr int kSeventhDay = 6;
+constexpr int kNotYetDue = -1;
+
+bool isStillToCome(const MsgCampaignOpenResponse& campaign, int day) {
+    return day < campaign.awards_size() && campaign.awards(day).operate() == kNotYetDue;
+}
+
+int nextDay(const MsgCampaignOpenResponse& campaign) {
+    for (int day = 0; day <= kSeventhDay; ++day) {
+        if (isStillToCome(campaign, day)) return day;
+    }
+    return 0;
+}
+
+}  // namespace
+
+bool QNMainScene1::init() {
+    if (!QNPrizeSceneLayer::init() || !initTown()) return false;
+    enableTouches(0, TouchMode::AllAtOnce);
+    initHud();
+    if (dataManager().isFunctionOpen(kFunctionCharge)) initChargeIcon();
+    return true;
+}
+
+bool QNMainScene1::initTown() {
+    m_town = readCCBNode<QNHomeland1>("ccbi/mainland.ccbi");
+    auto* backdrop = create<Sprite>("images/mainland/mainland_ditu.jpg");
+    if (!m_town || !backdrop) return false;
+    backdrop->setAnchor({});
+    m_parallax = addChild(create<Parallax>(), 0, kParallaxTag);
+    m_parallax->addLayer(backdrop, kBackdropZ, {kBackdropSpeed, 0});
+    m_parallax->addLayer(m_town, kTownZ, {1, 0});
+    return true;
+}
+
+void QNMainScene1::initHud() {
+    if (auto* shade = addChild(create<NineSlice>("main_shadow_border.png", windowSize()))) shade->setAnchor({});
+    if (Node* panel = addChild(readCCBNode("ccbi/ui_roleinfo.ccbi"))) {
+        panel->setPosition(VQXGetScreenPoint(0, -panel->size().height, kAlignTopLeft));
+    }
+    if (Node* icon = addChild(readCCBNode("ccbi/task_icon.ccbi"), kMissionIconZ, kMissionIconTag)) {
+        icon->setPosition(kMissionIconPlace);
+    }
+    addChild(create<QNGameMenu>(QNGameMenu::Mode::Main), kBarsZ);
+    addChild(create<QNHeroExpBar>(), kBarsZ);
+}
+
+void QNMainScene1::initChargeIcon() {
+    m_chargeIcon = addChild(readCCBNode("ccbi/chargeIcon.ccbi"), kChargeIconZ);
+    auto* tapArea = m_chargeIcon ? m_chargeIcon->childByTag<VQXEventLayer>(kChargeTapAreaTag) : nullptr;
+    if (!tapArea) return;
+    m_chargeIcon->setPosition(VQXGetScreenPoint(kChargeIconFromCorner, kAlignTopRight));
+    tapArea->setCall([] {
+        if (!featureHooks().isChatExpanded()) sceneManager().gotoChargeUI();
+    });
+}
+
+void QNMainScene1::onEnter() {
+    QNPrizeSceneLayer::onEnter();
+    QNSoundManager::sharedInstance().playBackgroundMusic("sound/main.mp3", true);
+    observeWhileOnStage(kChargeFirstLocalPush, [this] { updateChargeStat(); });
+    updateChargeStat();
+    if (playerData().hasSnapshot() && !playerData().getPoped7Prize()) popLoginPrize();
+    guideManager().screenEntered(QNGuideScreen::Town);
+    sceneManager().popMissionLayer(false);
+}
+
+void QNMainScene1::onTouchesMoved(std::span<const Touch> touches) {
+    const float x = getOffset() + touches.front().delta().x;
+    if (x < 0 && x > leftmostOffset()) setOffset(x);
+}
+
+float QNMainScene1::scrollSideways(float distance) {
+    const float before = getOffset();
+    setOffset(before + distance);
+    return getOffset() - before;
+}
+
+float QNMainScene1::getOffset() const {
+    return m_parallax->position().x;
+}
+
+void QNMainScene1::setOffset(float x) {
+    m_parallax->setPosition({std::clamp(x, leftmostOffset(), 0.0f), 0});
+}
+
+float QNMainScene1::leftmostOffset() const {
+    return std::min(windowSize().width - m_town->size().width, 0.0f);
+}
+
+void QNMainScene1::updateChargeStat() {
+    runTimeline(m_chargeIcon, playerData().snapshot().currencycharge() > 0 ? "normal" : "first");
+}
+
+void QNMainScene1::popLoginPrize() {
+    MsgCampaignOpenRequest message;
+    message.set_id(kLoginPrizeCampaign);
+    request<MsgCampaignOpenResponse>(kCampaignOpen, message, [this](const MsgCampaignOpenResponse* campaign) {
+        if (campaign) loginPrizeResponse(*campaign);
+    });
+}
+
+void QNMainScene1::loginPrizeResponse(const MsgCampaignOpenResponse& campaign) {
+    const bool firstDay = isStillToCome(campaign, kSecondDay);
+    m_town->showNextDayEffect(firstDay);
+    m_town->show7DayEffect(!firstDay && isStillToCome(campaign, kSeventhDay), nextDay(campaign));
+    playerData().setPoped7Prize(true);
+}
+
+}  // namespace qan

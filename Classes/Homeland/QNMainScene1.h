@@ -1,0 +1,38 @@
+#pragma once
+
+#include "PBForward.h"
+#include "UI/Qan/QNPrizeSceneLayer.h"
+
+namespace qan {
+
+class Parallax;
+class QNHomeland1;
+
+/// The home screen: the town, which scrolls sideways under the role panel, the menu bar and the mission icon.
+class QNMainScene1 : public QNPrizeSceneLayer {
+public:
+    bool init() override;
+    void onEnter() override;
+    void onTouchesMoved(std::span<const Touch> touches) override;
+    QNSceneIndex sceneIndex() const override { return QNSceneIndex::Town; }
+    float scrollSideways(float distance) override;
+
+    /// Where the town's left edge is: 0, or further left.
+    float getOffset() const;
+    void setOffset(float x);
+
+private:
+    bool initTown();
+    void initHud();
+    void initChargeIcon();
+    float leftmostOffset() const;
+    void updateChargeStat();
+    void popLoginPrize();
+    void loginPrizeResponse(const protocol::MsgCampaignOpenResponse& campaign);
+
+    RefPtr<Parallax> m_parallax;
+    RefPtr<QNHomeland1> m_town;
+    RefPtr<Node> m_chargeIcon;
+};
+
+}  // namespace qan
