@@ -1,8 +1,8 @@
 #include "Features.h"
 
 #include "Battle/BattleFeature.h"
-#include "Level/LevelFeature.h"
 #include "Homeland/HomelandFeature.h"
+#include "Level/LevelFeature.h"
 #include "Login/LoginFeature.h"
 #include "Notice/NoticeFeature.h"
 
@@ -11,11 +11,7 @@ namespace {
 
 /// One row for each feature, in alphabetical order.
 constexpr void (*kFeatures[])() = {
-    installBattleFeature,
-    installHomelandFeature,
-    installLevelFeature,
-    installLoginFeature,
-    installNoticeFeature,
+    installBattleFeature, installHomelandFeature, installLevelFeature, installLoginFeature, installNoticeFeature,
 };
 
 }  // namespace

@@ -12,10 +12,8 @@ namespace qan {
 namespace {
 
 constexpr LayoutClass kLayoutClasses[] = {
-    layoutClass<QNCoinInfoBoard>("QNCoinInfoBoard"),
-    layoutClass<QNDescCCB>("QNDescCCB"),
-    layoutClass<QNSimpleRoleInfo>("QNSimpleRoleInfo"),
-    layoutClass<QNUnitNode>("QNUnitNode"),
+    layoutClass<QNCoinInfoBoard>("QNCoinInfoBoard"),   layoutClass<QNDescCCB>("QNDescCCB"),
+    layoutClass<QNSimpleRoleInfo>("QNSimpleRoleInfo"), layoutClass<QNUnitNode>("QNUnitNode"),
     layoutClass<VQXEventLayer>("VQXEventLayer"),
 };
 

@@ -27,10 +27,8 @@ namespace qan {
 namespace {
 
 constexpr QNHomeland1::Building kBuildings[] = {
-    {"m_equip", kFunctionEquipUpgrade, showComingSoon},
-    {"m_shop", kFunctionShop, showComingSoon},
-    {"m_summon", kFunctionSummonFire, showComingSoon},
-    {"m_union", kFunctionGuild, showComingSoon},
+    {"m_equip", kFunctionEquipUpgrade, showComingSoon}, {"m_shop", kFunctionShop, showComingSoon},
+    {"m_summon", kFunctionSummonFire, showComingSoon},  {"m_union", kFunctionGuild, showComingSoon},
     {"m_pvp", kFunctionArena, showComingSoon},
 };
 
@@ -193,7 +191,8 @@ void QNHomeland1::onBuildingClick(const Building& building) {
 
 void QNHomeland1::onAdvClick() {
     QNSoundManager::sharedInstance().playEffect("sound/mainland_adv.mp3");
-    auto flight = act::together(act::easeIn(act::moveBy(kFlightTime, kFlight), 2), act::scaleTo(kFlightTime, kFlightScale));
+    auto flight =
+        act::together(act::easeIn(act::moveBy(kFlightTime, kFlight), 2), act::scaleTo(kFlightTime, kFlightScale));
     switchAfter(*m_adv, flight, [this, mooring = m_adv->position()] {
         m_adv->setPosition(mooring);
         m_adv->setScale(1);

@@ -1,6 +1,5 @@
 #include "Login/QNLoginScene.h"
 
-
 #include <algorithm>
 
 #include "Battle/BattleStart.h"
