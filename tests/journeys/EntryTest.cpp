@@ -54,8 +54,12 @@ TEST_P(FirstLaunch, MakesARoleAndComesBackAsIt) {
     typeRoleName(*this, name);
     screenshot("role_girl");
     tap("Begin");
-    watchFirstBattles(*this);
+    tap("Tap to continue");
+    watchBattle(*this);
+    watchBattle(*this);
     waitForTown(*this);
+    wait(1);
+    screenshot("first_arrival");
     EXPECT_EQ(server().snapshot().name(), name);
     EXPECT_EQ(server().snapshot().gender(), protocol::GENDER_FEMALE);
 

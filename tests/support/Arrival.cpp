@@ -1,8 +1,8 @@
 #include "support/Arrival.h"
 
-#include "Login/QNLoginScene.h"
+#include "Homeland/QNMainScene1.h"
 #include "Notice/QNNoticeBoardCCB.h"
-#include "UI/QNSceneManager.h"
+#include "widgets/EditBox.h"
 
 namespace qan::test {
 namespace {
@@ -48,7 +48,7 @@ void typeRoleName(GameDriver& game, const std::string& name) {
 }
 
 void waitForTown(GameDriver& game) {
-    game.waitUntilGone(ofClass<QNLoginScene>());
+    game.waitFor<QNMainScene1>();
     game.waitForReplies();
 }
 
