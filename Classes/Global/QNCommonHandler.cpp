@@ -53,12 +53,6 @@ VQXDialog* showLinkDialog(const char* textKey, std::function<void()> onOk) {
     return dialog;
 }
 
-/// Without a login the server answers nothing, so the only way on is the title screen.
-void onReloginRefused() {
-    log::warn("socket reconnect error no player at all!!!");
-    showLinkDialog("Common.ReloginFailed", QNDataManager::logout);
-}
-
 bool isOnRunningScreen(const Node* node) {
     while (node && node != runningScreen()) node = node->parent();
     return node != nullptr;
@@ -86,31 +80,33 @@ void QNCommonHandler::onRequestTimeOut() {
     } else {
         m_retryDialog = showLinkDialog(kCommonReqTimeOutWarning, [this] { onTimeOutRetry(); });
     }
-    m_dialogWatch = Scheduler::sharedInstance().every(0, [this](float) { keepRetryDialogInSight(); });
+    m_recoveryWatch = Scheduler::sharedInstance().every(0, [this](float) { watchRecovery(); });
 }
 
-// A link that has timed out refuses every send, so the dialog must outlast a change of screens.
-void QNCommonHandler::keepRetryDialogInSight() {
-    const XSocketThread* link = XSocketThread::existingInstance();
-    if (!link) {
+// A link that has timed out refuses every send, and screens wait for their requests. So the dialog outlasts a change
+// of screens, and comes back when a retry ends, by a failed connect or a notice, before it has sent them again.
+void QNCommonHandler::watchRecovery() {
+    XSocketThread* link = XSocketThread::existingInstance();
+    if (link && link->isTimedOut()) {
+        if (!isOnRunningScreen(m_retryDialog)) onRequestTimeOut();
+    } else if (link && link->hasTimedOutRequests()) {
+        if (!link->isBusy()) link->timeOutAgain();
+    } else {
         closeRetryDialog();
-    } else if (link->isTimedOut() && !isOnRunningScreen(m_retryDialog)) {
-        onRequestTimeOut();
+        m_recoveryWatch.cancel();
     }
 }
 
 void QNCommonHandler::closeRetryDialog() {
-    m_dialogWatch.cancel();
     if (m_retryDialog) closePopup(*m_retryDialog);
     m_retryDialog = nullptr;
 }
 
 void QNCommonHandler::onTimeOutRetry() {
     closeRetryDialog();
-    XSocketThread& link = XSocketThread::getInst();
-    link.resumeRequest();
+    XSocketThread::getInst().resumeRequest();
     if (!m_loginedGame) {
-        link.stop();
+        XSocketThread::getInst().stop();
         return onReconnectResponse();
     }
 
@@ -122,7 +118,8 @@ void QNCommonHandler::onTimeOutRetry() {
 
 void QNCommonHandler::onRevSegmentInTimeOut() {
     closeRetryDialog();
-    if (XSocketThread::getInst().reRequestPendings()) coverUntilAnswered();
+    // A re-login sends them itself, once the role is back. Until then the server would refuse them.
+    if (!m_relogin.expired() || XSocketThread::getInst().reRequestPendings()) coverUntilAnswered();
 }
 
 void QNCommonHandler::reconnect() {
@@ -133,17 +130,35 @@ void QNCommonHandler::reconnect() {
 
 // A login that gets no reply needs no word from here: a notice, a failed connect and a time-out each tell the player.
 void QNCommonHandler::reloginGame() {
-    if (requests::loginGame([this](const auto* reply) { onLoginGameResponse(reply); })) {
-        sceneManager().showNetworkLoading();
-    }
+    const auto relogin = std::make_shared<Relogin>();
+    if (!requests::loginGame([this, relogin](const auto* reply) { onLoginGameResponse(reply, relogin); })) return;
+    m_relogin = relogin;
+    sceneManager().showNetworkLoading();
 }
 
-void QNCommonHandler::onLoginGameResponse(const protocol::MsgLoginGameResponse* reply) {
+void QNCommonHandler::onLoginGameResponse(const protocol::MsgLoginGameResponse* reply,
+                                          std::shared_ptr<Relogin> relogin) {
     m_reloginAttempts = 0;
     if (!playerData().hasSnapshot()) return onReconnectResponse();
     if (!reply || reply->code() != kLoginAccepted) return onReloginRefused();
     requests::loginPlayer(reply->playername(),
-                          [this](const QNAck* accepted) { accepted ? onReconnectResponse() : onReloginRefused(); });
+                          [this, relogin](const QNAck* accepted) { onLoginPlayerResponse(accepted != nullptr); });
+}
+
+void QNCommonHandler::onLoginPlayerResponse(bool accepted) {
+    if (!accepted) return onReloginRefused();
+    onReconnectResponse();
+    // The new snapshot stands in for the pushes that were lost with the link.
+    NotificationCenter::sharedInstance().post(kDataChangePushEvent);
+    NotificationCenter::sharedInstance().post(kMissionStateChangeEvent);
+}
+
+// Without a login the server answers nothing, so the only way on is the title screen.
+void QNCommonHandler::onReloginRefused() {
+    log::warn("socket reconnect error no player at all!!!");
+    closeRetryDialog();
+    m_recoveryWatch.cancel();
+    showLinkDialog("Common.ReloginFailed", QNDataManager::logout);
 }
 
 void QNCommonHandler::onReconnectResponse() {

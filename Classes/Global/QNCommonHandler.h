@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,14 +28,19 @@ public:
     void reloginGame();
 
 private:
+    /// Lives in the callbacks of a re-login, and so for as long as one of its steps awaits a reply.
+    struct Relogin {};
+
     void onRequestTimeOut();
-    void keepRetryDialogInSight();
+    void watchRecovery();
     void closeRetryDialog();
     void onTimeOutRetry();
     void onRevSegmentInTimeOut();
 
     void reconnect();
-    void onLoginGameResponse(const protocol::MsgLoginGameResponse* reply);
+    void onLoginGameResponse(const protocol::MsgLoginGameResponse* reply, std::shared_ptr<Relogin> relogin);
+    void onLoginPlayerResponse(bool accepted);
+    void onReloginRefused();
     void onReconnectResponse();
     void coverUntilAnswered();
 
@@ -43,7 +49,8 @@ private:
     int m_reloginAttempts = 0;
 
     WeakPtr<Node> m_retryDialog;
-    Timer m_dialogWatch;
+    std::weak_ptr<Relogin> m_relogin;
+    Timer m_recoveryWatch;
     Timer m_overlayWatch;
     std::vector<Subscription> m_observers;
 };

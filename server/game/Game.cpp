@@ -1,5 +1,7 @@
 #include "game/Game.h"
 
+#include <algorithm>
+
 #include "game/Call.h"
 #include "rules/Rules.h"
 
@@ -54,7 +56,13 @@ std::optional<std::vector<Response>> Game::withLatestRole(const std::function<vo
 std::vector<Response> Game::turnAway(const Session& session, const Request& request) {
     // A client that holds an account but has not shown its key here has reconnected without noticing.
     const bool knownAccount = request.loginId >= 1 && request.loginId <= m_realm.file.save().accounts_size();
-    if (session.accountId != 0 || !knownAccount) return fail(request);
+    // One that has shown it, and has a role here, has lost the second half of its login.
+    const auto isItsRole = [&session](const Role& role) {
+        return role.account_id() == session.accountId && role.world() == session.world;
+    };
+    const auto& roles = m_realm.file.save().roles();
+    const bool canLogIn = session.accountId == 0 ? knownAccount : std::any_of(roles.begin(), roles.end(), isItsRole);
+    if (!canLogIn) return fail(request);
     return {answering(request, notice(NoticeKind::LogInAgain, "Please log in again."))};
 }
 

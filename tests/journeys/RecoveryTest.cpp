@@ -6,6 +6,8 @@
 #include "Net/NetEvents.h"
 #include "Net/NetSettings.h"
 #include "Net/PendingRequests.h"
+#include "Net/XSocketThread.h"
+#include "PBCommon.pb.h"
 #include "QNFeatureHooks.h"
 #include "UI/Dialogs.h"
 #include "UI/QNSceneManager.h"
@@ -106,6 +108,65 @@ TEST_F(Recovery, ASecondTimeOutTakesANewLink) {
     tapOk();
     expectRecovered();
     EXPECT_EQ(linksAndProbes(), std::pair(2, 1));
+}
+
+TEST_F(Recovery, ARetryThatComesToNothingIsOfferedAgain) {
+    logInDirectly(*this);
+    timeOut();
+    server().setReachable(false);
+    step();
+    tapOk();
+    waitForReplies();
+    waitFor(text("Common.Confirm"));
+
+    server().setReachable(true);
+    server().refuseNextWithNotice("Busy", keyOf(kLoginGame));
+    tapOk();
+    waitUntil([this] { return count(text("Common.Confirm")) == 2; });
+    tapOk();
+    waitUntil([this] { return m_replies == 1; });
+    tapOk();
+    expectRecovered();
+}
+
+TEST_F(Recovery, ALateReloginGoesOnInOrderAndRefreshesTheScreens) {
+    logInDirectly(*this);
+    timeOut();
+    int refreshes = 0;
+    const Subscription watch = NotificationCenter::sharedInstance().observe(kDataChangePushEvent, [&] { ++refreshes; });
+    server().setHolding(true);
+    tapOk();
+    waitFor(timeOutText());
+    server().setHolding(false);
+    waitUntil([this] { return m_replies == 1; });
+    EXPECT_THAT(takeRequests(), testing::Contains(keyOf(kPlayerLogin)));
+    EXPECT_EQ(server().requests().back().key, keyOf(kServerList));
+    expectRecovered();
+    EXPECT_EQ(refreshes, 1);
+}
+
+TEST_F(Recovery, ARequestThatALateDialogAnswersIsNotSentAgain) {
+    timeOut();
+    protocol::MsgDialogPush dialog;
+    dialog.set_type(protocol::DIALOG_CONFIRM);
+    dialog.set_msg("Sure?");
+    dialog.set_ptlserial(server().requests().back().serial);
+    server().push(keyOf(kDialogPush), dialog);
+    waitFor("Sure?");
+    waitUntilGone(timeOutText());
+    EXPECT_THAT(takeRequests(), IsEmpty());
+}
+
+TEST_F(Recovery, HalfALoginIsCompletedAtTheNextRequest) {
+    logInDirectly(*this);
+    XSocketThread::getInst().stop();
+    server().refuseNextWithNotice("Busy", keyOf(kPlayerLogin));
+    sendNoResponse(kHeartbeat);
+    waitFor("Busy");
+    tapOk();
+    takeRequests();
+    sendNoResponse(kHeartbeat);
+    EXPECT_THAT(takeRequests(), ElementsAre(keyOf(kHeartbeat), keyOf(kLoginGame), keyOf(kPlayerLogin)));
 }
 
 TEST_F(Recovery, ALateReplyClosesTheRetryDialogAndNoOther) {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 
+#include "Data/QNArithmetic.h"
 #include "Data/QNDatabase.h"
 #include "ModelPet.pb.h"
 #include "PBPet.pb.h"
@@ -19,12 +19,6 @@ constexpr int kNoTwinNeeded = -1;
 
 bool fights(const PBPetInfo& info) {
     return info.career() < CAREER_FOOD;
-}
-
-/// The server's levels and stars can be anything, so sums are made wide and then brought into range.
-int narrowed(int64_t value) {
-    using Limits = std::numeric_limits<int>;
-    return static_cast<int>(std::clamp<int64_t>(value, Limits::min(), Limits::max()));
 }
 
 int foodExp(const PBPetSwallowConfig* swallow, int quality) {

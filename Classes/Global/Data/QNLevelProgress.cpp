@@ -74,7 +74,9 @@ bool QNLevelProgress::recordPass(const InstPassed& pass) {
 void QNLevelProgress::open(const LevelOpen& opening) {
     const QNLevelKind kind = opening.iselite() ? QNLevelKind::Super : QNLevelKind::Normal;
     if (opening.isnewlevel()) {
-        *levels(kind).Add() = opening.leveldata();
+        LevelData* held = getLevelData(kind, opening.leveldata().id());
+        if (!held) held = levels(kind).Add();
+        *held = opening.leveldata();
         markers(kind).current = asMarker({opening.levelid(), opening.instid()});
         return;
     }

@@ -78,8 +78,8 @@ void reportDiamonds(double amount, const SyncDataChange& change) {
 /// What the hero and the pets have in common. A negative amount of experience means that it has not changed.
 template <class Unit>
 void syncExpAndAttributes(Unit& unit, const SyncAttrChange& change) {
-    if (change.currexp() >= 0) unit.set_curexp(static_cast<int32_t>(change.currexp()));
-    if (change.lvlupexp() >= 0) unit.set_lvlupexp(static_cast<int32_t>(change.lvlupexp()));
+    if (change.currexp() >= 0) unit.set_curexp(narrowed(change.currexp()));
+    if (change.lvlupexp() >= 0) unit.set_lvlupexp(narrowed(change.lvlupexp()));
     mergeAttribute(*unit.mutable_attrs(), change.attrbase());
     mergeAttribute(*unit.mutable_additionalattrs(), change.attradditional());
 }

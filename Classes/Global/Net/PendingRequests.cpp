@@ -18,14 +18,13 @@ void PendingRequests::add(const QNSegment& request) {
 
 void PendingRequests::remove(int32_t serial) {
     const std::lock_guard lock(m_mutex);
-    erasePending(serial);
+    erase(serial);
 }
 
 void PendingRequests::frameArrived(int32_t serial) {
     const std::lock_guard lock(m_mutex);
     if (std::exchange(m_inTimeOut, false)) m_lateReply = true;
-    erasePending(serial);
-    std::erase_if(m_timedOut, [serial](const QNSegment& request) { return request.serial() == serial; });
+    erase(serial);
     for (Entry& entry : m_pending) entry.age = 0;
 }
 
@@ -39,16 +38,24 @@ bool PendingRequests::age(float seconds) {
     if (!m_inTimeOut) return false;
 
     // While an earlier batch still waits, what timed out now is the recovery's own login, which it sends afresh.
+    // It stays pending until then, since a late reply may still carry the recovery on.
     if (m_timedOut.empty()) {
-        for (Entry& entry : m_pending) m_timedOut.push_back(std::move(entry.request));
+        for (Entry& entry : std::exchange(m_pending, {})) m_timedOut.push_back(std::move(entry.request));
     }
-    m_pending.clear();
     return true;
 }
 
-void PendingRequests::resume() {
+void PendingRequests::timeOutAgain() {
     const std::lock_guard lock(m_mutex);
-    m_inTimeOut = false;
+    if (!m_timedOut.empty() && !m_lateReply) m_inTimeOut = true;
+}
+
+std::vector<int32_t> PendingRequests::resume() {
+    const std::lock_guard lock(m_mutex);
+    std::vector<int32_t> givenUp;
+    if (!std::exchange(m_inTimeOut, false)) return givenUp;
+    for (const Entry& entry : std::exchange(m_pending, {})) givenUp.push_back(entry.request.serial());
+    return givenUp;
 }
 
 std::vector<QNSegment> PendingRequests::takeTimedOut() {
@@ -66,13 +73,19 @@ bool PendingRequests::inTimeOut() const {
     return m_inTimeOut;
 }
 
-bool PendingRequests::empty() const {
+bool PendingRequests::hasTimedOut() const {
     const std::lock_guard lock(m_mutex);
-    return m_pending.empty();
+    return !m_timedOut.empty();
 }
 
-void PendingRequests::erasePending(int32_t serial) {
+bool PendingRequests::isWaiting() const {
+    const std::lock_guard lock(m_mutex);
+    return !m_inTimeOut && !m_pending.empty();
+}
+
+void PendingRequests::erase(int32_t serial) {
     std::erase_if(m_pending, [serial](const Entry& entry) { return entry.request.serial() == serial; });
+    std::erase_if(m_timedOut, [serial](const QNSegment& request) { return request.serial() == serial; });
 }
 
 }  // namespace qan

@@ -16,20 +16,26 @@ class PendingRequests {
 public:
     /// Starts, or restarts, the wait for the reply. A frame with serial 0 awaits none.
     void add(const QNSegment& request);
+    /// The request will neither time out nor be sent again.
     void remove(int32_t serial);
     /// Any frame shows that the server is there: it ends the time-out state and restarts every wait.
     void frameArrived(int32_t serial);
 
     /// Lets time pass. True when this step entered the time-out state.
     bool age(float seconds);
-    void resume();
+    /// Returns to the time-out state if requests still wait to be sent again, unless the server has just spoken.
+    void timeOutAgain();
+    /// Leaves the time-out state. Gives the serials of a second batch that timed out, which is not sent again.
+    std::vector<int32_t> resume();
     /// Hands over the requests that timed out, to be sent again.
     std::vector<QNSegment> takeTimedOut();
     /// True once after a frame has arrived in the time-out state.
     bool takeLateReply();
 
     bool inTimeOut() const;
-    bool empty() const;
+    bool hasTimedOut() const;
+    /// Whether any request is on its way to a time-out.
+    bool isWaiting() const;
 
 private:
     struct Entry {
@@ -37,7 +43,7 @@ private:
         float age = 0;
     };
 
-    void erasePending(int32_t serial);
+    void erase(int32_t serial);
 
     mutable std::mutex m_mutex;
     std::vector<Entry> m_pending;

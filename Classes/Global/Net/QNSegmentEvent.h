@@ -12,7 +12,7 @@ struct QNSegmentEvent {
     std::function<void(Ref*)> onReply{};
     /// Held until the event is called or dropped, so that the functions may capture it as a plain pointer.
     RefPtr<Ref> owner{};
-    /// Called instead when no reply will come: the server answered with a notice, or the connect failed.
+    /// Called instead when no reply will come: the server answered with a notice, or the link gave it up.
     std::function<void()> onDropped{};
 };
 

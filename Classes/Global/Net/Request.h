@@ -25,7 +25,7 @@ using ReplyCallback = std::function<void(const Reply*)>;
 struct RequestOptions {
     /// Kept alive until the callback has been called or dropped.
     RefPtr<Ref> owner{};
-    /// Called in place of the callback when the server answers with a notice, or the connect fails. Not at logout.
+    /// Called in place of the callback when the server answers with a notice, or the link gives up. Not at logout.
     std::function<void()> onDropped{};
 };
 

@@ -10,7 +10,7 @@ class QNSegment;
 class XSocketDelegate {
 public:
     virtual void dispatch(QNSegment& segment) = 0;
-    /// The request never left, because the connect failed, and it will not be sent again.
+    /// The link has given the request up: no reply will be delivered, and it will not be sent again.
     virtual void abandon(int32_t serial) = 0;
 
 protected:

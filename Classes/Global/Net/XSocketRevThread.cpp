@@ -42,12 +42,12 @@ void XSocketRevThread::startDispatching() {
     m_dispatcher = Scheduler::sharedInstance().every(0, [this](float) { recvDispacher(); });
 }
 
-void XSocketRevThread::stop() {
+std::deque<QNSegment> XSocketRevThread::stop() {
     m_dispatcher.cancel();
     if (m_thread.joinable()) m_thread.join();
-    m_queue.clear();
     m_undelivered = 0;
     m_connectionLost = false;
+    return std::exchange(m_queue, {});
 }
 
 void XSocketRevThread::receiveLoop(ODSocket& socket, PendingRequests& requests) {

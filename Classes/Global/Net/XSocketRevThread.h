@@ -32,8 +32,8 @@ private:
     /// Called by the send thread. Both arguments must live until stop() has returned.
     void start(ODSocket& socket, PendingRequests& requests);
     void startDispatching();
-    /// Waits for the thread, whose socket must have been shut down, and drops what it has queued.
-    void stop();
+    /// Waits for the thread, whose socket must have been shut down, and gives back what it has not delivered.
+    std::deque<QNSegment> stop();
 
     void receiveLoop(ODSocket& socket, PendingRequests& requests);
     std::optional<QNSegment> takeFirst();

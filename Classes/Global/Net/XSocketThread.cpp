@@ -16,6 +16,14 @@ void post(const char* name) {
     NotificationCenter::sharedInstance().post(name);
 }
 
+/// A callback may purge the link too.
+void abandon(const std::vector<int32_t>& serials) {
+    for (const int32_t serial : serials) {
+        XSocketDelegate* delegate = XSocketRevThread::getInst().delegate();
+        if (delegate && serial != 0) delegate->abandon(serial);
+    }
+}
+
 }  // namespace
 
 XSocketThread::XSocketThread()
@@ -24,7 +32,7 @@ XSocketThread::XSocketThread()
       m_threadLoop(Scheduler::sharedInstance().every(0, [this](float) { threadLoop(); })) {}
 
 XSocketThread::~XSocketThread() {
-    stop();
+    endRun();
 }
 
 int32_t XSocketThread::sendInNewThread(QNSegment segment) {
@@ -44,7 +52,11 @@ bool XSocketThread::sendInNewThread(QNSegment segment, int32_t serial) {
 }
 
 void XSocketThread::stop() {
-    if (!m_socket) return;
+    abandon(endRun());
+}
+
+std::vector<int32_t> XSocketThread::endRun() {
+    if (!m_socket) return {};
     {
         const std::lock_guard lock(m_sendMutex);
         m_running = false;
@@ -52,17 +64,19 @@ void XSocketThread::stop() {
     m_sendSignal.notify_one();
     m_socket->Shutdown();
     m_sendThread.join();  // First, because it is the send thread that starts the receive side.
-    m_receiver.stop();
-
+    std::vector<int32_t> lost;
+    for (const QNSegment& reply : m_receiver.stop()) lost.push_back(reply.serial());
+    for (const QNSegment& request : std::exchange(m_sendQueue, {})) lost.push_back(request.serial());
     m_socket.reset();
-    m_sendQueue.clear();
     m_connectResult = ConnectResult::None;
+    return lost;
 }
 
 void XSocketThread::resumeRequest() {
     // A retry on a dead connection could only cost the player a second time-out.
-    if (isTimedOut() && m_receiver.m_connectionLost) stop();
-    m_requests.resume();
+    const auto lost = isTimedOut() && m_receiver.m_connectionLost ? endRun() : std::vector<int32_t>();
+    abandon(m_requests.resume());
+    abandon(lost);
 }
 
 bool XSocketThread::reRequestPendings() {
@@ -81,7 +95,7 @@ bool XSocketThread::isBusy() const {
         const std::lock_guard lock(m_sendMutex);
         if (!m_sendQueue.empty()) return true;
     }
-    return !m_requests.empty() || m_receiver.m_undelivered > 0;
+    return m_requests.isWaiting() || m_receiver.m_undelivered > 0;
 }
 
 bool XSocketThread::isSending() const {
@@ -134,31 +148,25 @@ void XSocketThread::write(const QNSegment& segment) {
 }
 
 void XSocketThread::pendingLoop(float seconds) {
-    if (m_requests.age(seconds)) post(kRequestTimeoutNotify);
+    // The server is no faster for a battle that is played fast.
+    const float realSeconds = seconds > 0 ? seconds / Scheduler::sharedInstance().timeScale() : 0;
+    if (m_requests.age(realSeconds)) post(kRequestTimeoutNotify);
 }
 
 void XSocketThread::threadLoop() {
     const ConnectResult result = m_connectResult.exchange(ConnectResult::None);
-    const bool lateReply = m_requests.takeLateReply();
+    // The late frames are delivered first: a dialog among them may answer a request that would else be sent again.
+    const bool lateReply = m_receiver.m_undelivered == 0 && m_requests.takeLateReply();
     if (result == ConnectResult::Connected) {
         m_receiver.startDispatching();
         post(kSocketConnectSucNotify);
     } else if (result == ConnectResult::Failed) {
-        giveUpRun();
+        // The frames are not kept for the next attempt: the player is told and repeats the action, which would then
+        // run twice.
+        stop();
         post(kSocketConnectFailNotify);
     }
     if (lateReply) post(kRevSegmentInTimeOutNotify);
-}
-
-/// Ends a run that never connected, so that the next send tries again. Its frames are not kept for that attempt: the
-/// player is told of the failure and repeats the action, which would then run twice.
-void XSocketThread::giveUpRun() {
-    const std::deque<QNSegment> unsent = std::move(m_sendQueue);
-    stop();
-    XSocketDelegate* delegate = m_receiver.delegate();
-    for (const QNSegment& segment : unsent) {
-        if (delegate && segment.serial() != 0) delegate->abandon(segment.serial());
-    }
 }
 
 }  // namespace qan

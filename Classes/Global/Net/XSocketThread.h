@@ -7,6 +7,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "Net/PendingRequests.h"
 #include "core/Scheduler.h"
@@ -36,13 +37,18 @@ public:
     /// Sends under the given serial: 0 to await no reply, an earlier request's to stand in for it.
     bool sendInNewThread(QNSegment segment, int32_t serial);
 
-    /// Closes the connection and drops the frames not yet written or delivered. Requests that await a reply are kept.
+    /// Closes the connection. Requests that await a reply are kept; those whose frame was not yet written, or whose
+    /// reply not yet delivered, are abandoned.
     void stop();
-    /// Leaves the time-out state. If the connection is known to be broken, the next send makes a new one.
+    /// Leaves the time-out state, and abandons what timed out while an earlier batch was waiting. If the connection is
+    /// known to be broken, the next send makes a new one.
     void resumeRequest();
     /// Sends the timed-out requests again, unchanged, and tells whether there were any. Resume first.
     bool reRequestPendings();
-    /// The request no longer times out.
+    /// For a recovery that has come to nothing: returns to the time-out state, without a notification.
+    void timeOutAgain() { m_requests.timeOutAgain(); }
+    bool hasTimedOutRequests() const { return m_requests.hasTimedOut(); }
+    /// The request no longer times out, and is not sent again.
     void removePending(int32_t serial) { m_requests.remove(serial); }
 
     bool isTimedOut() const { return m_requests.inTimeOut(); }
@@ -63,7 +69,8 @@ private:
 
     void pendingLoop(float seconds);
     void threadLoop();
-    void giveUpRun();
+    /// Gives the serials of the frames that are lost with the run.
+    std::vector<int32_t> endRun();
 
     /// Never restarts, so that no reply can be taken for that of an earlier link's request.
     static inline int32_t m_sendSerial = 0;

@@ -15,6 +15,7 @@
 #include "Net/XSocketDelegate.h"
 #include "Net/XSocketRevThread.h"
 #include "core/NotificationCenter.h"
+#include "core/Scheduler.h"
 #include "support/LinkFixture.h"
 
 namespace qan::test {
@@ -192,6 +193,7 @@ TEST_F(Link, RefusesSendsWhileTimedOutThenSendsTheSameBytesAgain) {
 
     startEchoing();
     link().resumeRequest();
+    EXPECT_THAT(m_abandoned, ElementsAre(serial + 1));
     link().stop();
     EXPECT_TRUE(link().reRequestPendings());
     EXPECT_FALSE(link().reRequestPendings());
@@ -263,13 +265,14 @@ TEST_F(Link, ARefusedConnectAbandonsItsRequestsAndTheNextSendConnects) {
     EXPECT_EQ(awaitRequest(1).payload, "second try");
 }
 
-TEST_F(Link, StopEndsAConnectThatHangsAndReportsNothing) {
+TEST_F(Link, StopEndsAConnectThatHangsAndPostsNothing) {
     const DeafPeer peer;
     ODSocket other;
     ASSERT_TRUE(other.Connect(kSocketIp, NetSettings::sharedInstance().socketPort));
-    send();
+    const int32_t serial = send();
     EXPECT_LT(processorTimeAtRest(), 30);
     link().stop();
+    EXPECT_THAT(m_abandoned, ElementsAre(serial));
     pass(100);
     EXPECT_THAT(m_posts, IsEmpty());
     EXPECT_TRUE(awaitThreads(0));
@@ -288,6 +291,26 @@ TEST_F(Link, NothingOfAStoppedRunReachesTheNext) {
     send("new");
     ASSERT_TRUE(awaitDelivered(1));
     EXPECT_THAT(m_payloads, ElementsAre("new"));
+}
+
+TEST_F(Link, StopAbandonsARequestWhoseReplyItDrops) {
+    const int32_t serial = send();
+    awaitRequest(1);
+    reply(serial);
+    serverHangsUp();
+    ASSERT_TRUE(awaitThreads(1));
+    link().stop();
+    EXPECT_THAT(m_abandoned, ElementsAre(serial));
+}
+
+TEST_F(Link, TheTimeOutCountsRealSeconds) {
+    Scheduler::sharedInstance().setTimeScale(2);
+    send();
+    awaitRequest(1);
+    pass(kRequestTimeout - 1);
+    EXPECT_FALSE(link().isTimedOut());
+    pass(2);
+    EXPECT_TRUE(link().isTimedOut());
 }
 
 TEST_F(Link, AnObserverMayPurgeIt) {

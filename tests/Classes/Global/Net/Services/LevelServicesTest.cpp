@@ -91,6 +91,8 @@ TEST_F(LevelServices, AnOpeningCountsInstancesByTheirPlace) {
     newLevel.set_isnewlevel(true);
     newLevel.mutable_leveldata()->set_id(4);
     receive(kLevelOpenPush, newLevel);
+    receive(kLevelOpenPush, newLevel);
+    EXPECT_EQ(m_levels.getLevels(Normal).size(), 2) << "a repeated push adds no second copy";
     LevelPrizeData prizes;
     prizes.set_levelid(4);
     prizes.add_entries();
