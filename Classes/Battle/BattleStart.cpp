@@ -21,6 +21,7 @@ class BattleRun : public Ref, public VQXTransitDelegate, private QNBattleSceneLi
 public:
     BattleRun(Node& host, BattleOptions options)
         : m_host(&host),
+          m_screen(runningScreen()),
           m_options(std::move(options)),
           m_formerMusic(QNSoundManager::sharedInstance().currentMusic()) {}
 
@@ -34,7 +35,7 @@ public:
 
 private:
     Node* createNextNode() override {
-        auto* scene = m_host ? create<QNBattleScene>(m_model.get(), m_options.playerDefender) : nullptr;
+        auto* scene = m_host && m_screen ? create<QNBattleScene>(m_model.get(), m_options.playerDefender) : nullptr;
         if (!scene) return nullptr;
         scene->setUserObject(this);
         scene->setListener(this);
@@ -45,8 +46,8 @@ private:
     }
 
     void showNextNodeNotify(VQXTransit& /*transit*/, Node* scene) override {
-        if (!scene) return;
-        runningScreen()->showPopLayer(scene, false);
+        if (!scene || !m_screen) return;
+        m_screen->showPopLayer(scene, false);
         if (m_options.onShown) m_options.onShown();
     }
 
@@ -70,6 +71,8 @@ private:
     }
 
     WeakPtr<Node> m_host;
+    /// The one that ran at the start: another may be pushed over it during the transit.
+    WeakPtr<QNSceneLayer> m_screen;
     BattleOptions m_options;
     std::string m_formerMusic;
     RefPtr<QNBattleFieldModel> m_model;

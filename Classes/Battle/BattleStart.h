@@ -38,7 +38,8 @@ struct BattleOptions {
 /// back meanwhile. The callbacks are dropped if `host` has gone by then.
 void startBattle(Node& host, const protocol::MsgBattleInit& script, BattleOptions options);
 
-/// Pops up the defeat board, which closes itself before either callback runs. Without `onUpgrade` it offers none.
+/// Pops up the defeat board. It closes itself before `onConfirm`, and stays under the screen that `onUpgrade` opens.
+/// Without `onUpgrade` it offers no upgrade.
 void showDefeatBoard(std::function<void()> onConfirm, std::function<void()> onUpgrade);
 
 /// The screen that a new role sees first: the opening and two scripted battles. It then gives way to the town.

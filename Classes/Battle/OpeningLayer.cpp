@@ -1,16 +1,12 @@
 #include "Battle/OpeningLayer.h"
 
 #include "Data/QNDataManager.h"
+#include "Data/QNGender.h"
 #include "PBPlayer.pb.h"
 #include "Widgets/VQXEventLayer.h"
 #include "scene/Sprite.h"
 
 namespace qan {
-namespace {
-
-constexpr int kFemale = 0;
-
-}  // namespace
 
 void OpeningLayer::bindLayout(LayoutBinder& layout) {
     layout.member("m_hero", m_hero);
@@ -19,7 +15,7 @@ void OpeningLayer::bindLayout(LayoutBinder& layout) {
 }
 
 void OpeningLayer::onLayoutLoaded() {
-    if (playerData().snapshot().gender() == kFemale) m_hero->setFrame("petimage/roleImage_girl.png");
+    if (playerData().snapshot().gender() == kGenderGirl) m_hero->setFrame("petimage/roleImage_girl.png");
 }
 
 void OpeningLayer::addTapLayer() {

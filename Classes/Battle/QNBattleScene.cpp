@@ -4,6 +4,7 @@
 #include "Battle/BattleLeaveLayer.h"
 #include "Battle/Model/QNBattleFieldModel.h"
 #include "Battle/QNTestBattleMenu.h"
+#include "Battle/View/QNBattleFieldView.h"
 #include "Resources/Layouts.h"
 #include "Sound/QNSoundManager.h"
 #include "UI/Popup.h"
@@ -41,15 +42,26 @@ QNBattleScene::~QNBattleScene() {
 bool QNBattleScene::init() {
     if (!m_model || !QNSceneLayer::init()) return false;
     m_fieldView = addChild(create<QNBattleFieldView>(m_model.get(), m_playerDefender));
-    m_hud = addChild(readCCBNode<BattleHud>("ccbi/battle_hud.ccbi"));
-    if (!m_fieldView || !m_hud) return false;
+    if (!m_fieldView) return false;
     m_fieldView->setListener(this);
-    m_hud->setModel(*m_model);
+    return buildHud();
+}
+
+bool QNBattleScene::buildHud() {
+    auto* hud = readCCBNode<BattleHud>("ccbi/battle_hud.ccbi");
+    if (!hud) return false;
+    hud->setModel(*m_model);
+    removeChild(m_hud);
+    m_hud = addChild(hud);
     return true;
 }
 
 QNBattleFieldModel& QNBattleScene::model() const {
     return *m_model;
+}
+
+QNBattleFieldView& QNBattleScene::fieldView() const {
+    return *m_fieldView;
 }
 
 void QNBattleScene::setModel(QNBattleFieldModel* model) {
@@ -61,7 +73,8 @@ void QNBattleScene::setModel(QNBattleFieldModel* model) {
 void QNBattleScene::updateModel(QNBattleFieldModel* model) {
     setModel(model);
     m_fieldView->updateModel(model);
-    m_hud->setModel(*model);
+    // The end of the last battle has stopped whatever moved in the old one.
+    buildHud();
 }
 
 Node* QNBattleScene::makeBackdrop(const std::string& picture) {

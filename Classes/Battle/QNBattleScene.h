@@ -4,7 +4,7 @@
 
 #include "Battle/Model/QNBattleFieldModelListener.h"
 #include "Battle/QNBattleSceneListener.h"
-#include "Battle/View/QNBattleFieldView.h"
+#include "Battle/View/QNBattleFieldViewListener.h"
 #include "PBForward.h"
 #include "UI/QNSceneLayer.h"
 
@@ -12,6 +12,7 @@ namespace qan {
 
 class BattleHud;
 class QNBattleFieldModel;
+class QNBattleFieldView;
 
 /// Shows one replay, as a pop layer of the running screen: the backdrop, the field and the controls over it.
 class QNBattleScene : public QNSceneLayer, private QNBattleFieldModelListener, private QNBattleFieldViewListener {
@@ -26,7 +27,7 @@ public:
     bool init() override;
 
     QNBattleFieldModel& model() const;
-    QNBattleFieldView& fieldView() const { return *m_fieldView; }
+    QNBattleFieldView& fieldView() const;
     void setListener(QNBattleSceneListener* listener) { m_listener = listener; }
     void setBossMusic(bool bossMusic) { m_bossMusic = bossMusic; }
     void setBattleBG(const std::string& picture);
@@ -60,6 +61,7 @@ private:
     void battleOpeningFinish() override;
 
     void setModel(QNBattleFieldModel* model);
+    bool buildHud();
     void showLeaveLayer(bool offersReplay);
     void endWithMusic(const char* music, bool animated);
     void closeScene();

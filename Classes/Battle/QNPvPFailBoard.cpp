@@ -13,8 +13,8 @@ void QNPvPFailBoard::bindLayout(LayoutBinder& layout) {
     layout.member("m_Text", m_Text);
     layout.member("m_upgrade", m_upgrade);
     layout.member("m_confirm", m_confirm);
-    layout.onTap("onUpgradeClick", [this] { closeAndCall(onUpgrade); });
-    layout.onTap("onConfirmClick", [this] { closeAndCall(onConfirm); });
+    layout.onTap("onUpgradeClick", [this] { onUpgradeClick(); });
+    layout.onTap("onConfirmClick", [this] { onConfirmClick(); });
 }
 
 void QNPvPFailBoard::onEnter() {
@@ -36,9 +36,13 @@ void QNPvPFailBoard::suggest(const std::string& captionKey, const std::string& p
     m_Text->setFrame(picture);
 }
 
-void QNPvPFailBoard::closeAndCall(const std::function<void()>& callback) {
+void QNPvPFailBoard::onUpgradeClick() {
+    if (onUpgrade) onUpgrade();
+}
+
+void QNPvPFailBoard::onConfirmClick() {
     closePopup();
-    if (callback) callback();
+    if (onConfirm) onConfirm();
 }
 
 }  // namespace qan

@@ -10,7 +10,7 @@ namespace qan {
 class Label;
 class Sprite;
 
-/// The board shown after a lost battle, with a hint on how to grow stronger. It closes itself before it calls back.
+/// The board shown after a lost battle, with a hint on how to grow stronger. Only confirming closes it.
 class QNPvPFailBoard : public QNLayer {
 public:
     void bindLayout(LayoutBinder& layout) override;
@@ -21,7 +21,8 @@ public:
 
 private:
     void suggest(const std::string& captionKey, const std::string& picture);
-    void closeAndCall(const std::function<void()>& callback);
+    void onUpgradeClick();
+    void onConfirmClick();
 
     RefPtr<Label> m_BtnLabel;
     RefPtr<Sprite> m_Text;

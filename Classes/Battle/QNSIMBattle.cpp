@@ -6,6 +6,7 @@
 #include "Battle/OpeningLayer.h"
 #include "Battle/QNBattleScene.h"
 #include "Data/QNDataManager.h"
+#include "Battle/View/QNBattleFieldView.h"
 #include "Resources/Layouts.h"
 #include "Sound/QNSoundManager.h"
 #include "UI/QNSceneManager.h"

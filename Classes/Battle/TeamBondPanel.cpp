@@ -19,11 +19,18 @@ using namespace protocol;
 
 namespace {
 
-constexpr float kCell = 64;
-constexpr float kIconSize = 56;
-constexpr float kMargin = 14;
+constexpr float kCell = 40;
+constexpr Size kPadding{50, 15};
+constexpr float kMargin = 10;
+constexpr float kIconScale = 0.3f;
+/// Of a row's first bond from the member's face, and of each bond from the one before.
+constexpr Vec2 kFirstBond{40, -2};
+constexpr float kBondSpacing = 32;
 
-using Row = std::vector<Sprite*>;
+struct Row {
+    Sprite* face;
+    std::vector<Sprite*> bonds{};
+};
 
 Sprite* makeFace(int slotCode) {
     if (slotCode == kSlotHero) return create<Sprite>(getUnitIcon(kSlotHero));
@@ -36,7 +43,7 @@ void addBonds(Row& row, const MessageList<MsgBattleBuffInfo>& buffs, int slot) {
     for (const MsgBattleBuffInfo& buff : buffs) {
         const QNSkillData* talent = staticData().selectTalentInfo(buff.orgid(), 1);
         if (!talent || std::ranges::count(buff.slot(), slot) == 0) continue;
-        if (auto* icon = create<Sprite>(fmt::format("icon/skill/skillicon{}.png", talent->iconId))) row.push_back(icon);
+        if (auto* icon = create<Sprite>(fmt::format("icon/skill/skillicon{}.png", talent->iconId))) row.bonds.push_back(icon);
     }
 }
 
@@ -56,8 +63,20 @@ std::vector<Row> makeRows(const MsgBattleInit& script) {
     return rows;
 }
 
-float spanOf(size_t cells) {
-    return kCell * static_cast<float>(cells);
+void addIcon(Node& panel, Sprite& icon, Vec2 topLeft) {
+    icon.setAnchor({0, 1});
+    icon.setScale(kIconScale);
+    icon.setPosition(topLeft);
+    panel.addChild(&icon);
+}
+
+void addRow(Node& panel, const Row& row, Vec2 topLeft) {
+    addIcon(panel, *row.face, topLeft);
+    Vec2 place = topLeft + kFirstBond;
+    for (Sprite* bond : row.bonds) {
+        addIcon(panel, *bond, place);
+        place.x += kBondSpacing;
+    }
 }
 
 }  // namespace
@@ -65,20 +84,17 @@ float spanOf(size_t cells) {
 Node* makeTeamBondPanel(const MsgBattleInit& script) {
     const std::vector<Row> rows = makeRows(script);
     if (rows.empty()) return nullptr;
-    size_t columns = 2;
-    for (const Row& row : rows) columns = std::max(columns, row.size());
+    size_t mostBonds = 1;
+    for (const Row& row : rows) mostBonds = std::max(mostBonds, row.bonds.size());
 
-    const Size size{spanOf(columns) + 2 * kMargin, spanOf(rows.size()) + 2 * kMargin};
+    const Size size{kCell * mostBonds + kPadding.width, kCell * rows.size() + kPadding.height};
     auto* panel = create<NineSlice>("battle_name_bg.png", size);
     if (!panel) return nullptr;
     panel->setName("bondPanel");
-    const Vec2 firstCell{kMargin + kCell / 2, size.height - kMargin - kCell / 2};
-    for (size_t y = 0; y < rows.size(); ++y) {
-        for (size_t x = 0; x < rows[y].size(); ++x) {
-            Sprite* icon = panel->addChild(rows[y][x]);
-            icon->setScale(kIconSize / icon->size().width);
-            icon->setPosition(firstCell + Vec2{spanOf(x), -spanOf(y)});
-        }
+    Vec2 place{kMargin, size.height - kMargin};
+    for (const Row& row : rows) {
+        addRow(*panel, row, place);
+        place.y -= kCell;
     }
     return panel;
 }

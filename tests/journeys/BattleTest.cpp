@@ -21,6 +21,7 @@
 #include "support/HeadlessClient.h"
 #include "support/Journey.h"
 #include "support/SampleBattles.h"
+#include "text/CharMapLabel.h"
 #include "widgets/EditBox.h"
 
 namespace qan::test {
@@ -360,14 +361,21 @@ TEST_P(DefeatBoard, SuggestsWhatIsOpen) {
     open(kFunctionPetUpgrade);
     show();
     tap("Train pets");
+    // The board waits for the player to come back from the upgrade.
+    tap("OK");
 
     open(kFunctionEquipUpgrade);
     show();
     wait(1);
     screenshot("defeat");
     tap("Upgrade gear");
-    EXPECT_EQ(chosen, "ok upgrade upgrade ");
+    tap("OK");
+    EXPECT_EQ(chosen, "ok upgrade ok upgrade ok ");
     EXPECT_FALSE(sees(ofClass<QNPvPFailBoard>()));
+
+    showDefeatBoard({}, {});
+    wait(1);
+    EXPECT_FALSE(sees(named("onUpgradeClick"))) << "a host that has no screen to open offers none";
 }
 
 class FirstBattles : public Battle {
@@ -416,9 +424,18 @@ TEST_P(FirstBattles, TheOpeningLeadsThroughBothBattlesToTheTown) {
     expectTown();
 }
 
-TEST_F(FirstBattles, TheOpeningCanBeSkipped) {
+TEST_F(FirstBattles, AHastyPlayerFindsNothingFrozenInTheSecondBattle) {
     begin();
-    watchFirstBattles(*this);
+    tap("Skip");
+    watchBattle(*this);
+    waitForText("all grown up");
+    wait(3);
+    EXPECT_EQ(count(ofClass<CharMapLabel>()), 0) << "damage numbers of the first battle";
+    const Node& glow = waitFor(named("rays"));
+    const float rotation = glow.rotation();
+    step();
+    EXPECT_NE(glow.rotation(), rotation);
+    watchBattle(*this);
     expectTown();
 }
 

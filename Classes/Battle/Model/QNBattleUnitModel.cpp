@@ -7,6 +7,7 @@
 #include "Battle/Attacks/QNCloseAttack.h"
 #include "Battle/Model/QNBattleFieldModel.h"
 #include "Data/QNDataManager.h"
+#include "Data/QNGender.h"
 #include "PBPlayer.pb.h"
 #include "Resources/BattleGrid.h"
 #include "UI/ScreenPoint.h"
@@ -20,7 +21,6 @@ namespace {
 /// A hero's code is its posture times this, plus its gender.
 constexpr int kGenderCodes = 4;
 constexpr int kPlayersOwnGender = 2;
-constexpr int kMale = 1;
 
 int64_t heroCode(int unitId) {
     return unitId > 0 ? 0 : -static_cast<int64_t>(unitId);
@@ -48,7 +48,7 @@ int QNBattleUnitModel::getHPPercent() const {
 int QNBattleUnitModel::getGender() const {
     const int code = static_cast<int>(heroCode(getUnitID()) % kGenderCodes);
     if (code != kPlayersOwnGender) return code;
-    return playerData().hasSnapshot() ? playerData().snapshot().gender() : kMale;
+    return playerData().hasSnapshot() ? playerData().snapshot().gender() : kGenderBoy;
 }
 
 int QNBattleUnitModel::getPosture() const {

@@ -3,6 +3,7 @@
 #include "Battle/Model/QNBattleFieldModel.h"
 #include "Battle/View/DropBox.h"
 #include "Battle/View/EffectLayouts.h"
+#include "Battle/View/QNBattleFieldViewListener.h"
 #include "Battle/View/QNBattleUnitView.h"
 #include "Battle/View/QNRageBar.h"
 #include "Data/QNAttributes.h"
@@ -50,16 +51,25 @@ bool QNBattleFieldView::init() {
 
 void QNBattleFieldView::updateModel(QNBattleFieldModel* model) {
     if (!model) return;
-    for (const auto& view : std::exchange(m_units, {})) {
-        if (view->model().isAttackerSide() && !view->model().isHero()) {
-            m_formerPets.push_back(view);
-        } else {
-            view->removeFromParent();
-        }
+    for (const auto& view : m_units) {
+        if (view->model().isAttackerSide() && !view->model().isHero()) m_formerPets.push_back(view);
     }
+    clearField();
     m_model = model;
     resetRageBar();
     initRageSkillIcon();
+}
+
+// Not only the units: numbers and effects that were stopped with the last battle would never remove themselves.
+void QNBattleFieldView::clearField() {
+    m_units.clear();
+    m_container->removeAllChildren();
+    for (const auto& view : m_formerPets) m_container->addChild(view, calcZOrder(view->model().getPosition()));
+
+    const Node* const fixtures[] = {m_container, m_leftRageBar, m_rightRageBar, m_dropBox};
+    for (Node* child : std::vector(children())) {
+        if (std::ranges::count(fixtures, child) == 0) removeChild(child);
+    }
 }
 
 QNBattleUnitView* QNBattleFieldView::addUnit(QNBattleUnitModel& unit) {
@@ -136,7 +146,11 @@ void QNBattleFieldView::showSkillBlackLayer(bool show, const QNBattleUnitModel& 
 
     for (const auto& view : m_units) {
         if (&view->model() == &actor || view->model().isDead()) continue;
-        show ? view->fadeInvisible() : view->setVisible(true);
+        if (show) {
+            view->fadeInvisible();
+        } else {
+            view->setVisible(true);
+        }
     }
 }
 

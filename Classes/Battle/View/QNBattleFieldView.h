@@ -10,18 +10,9 @@ namespace qan {
 
 class DropBox;
 class QNBattleFieldModel;
+class QNBattleFieldViewListener;
 class QNBattleUnitView;
 class QNRageBar;
-
-/// What the field tells the battle's screen.
-class QNBattleFieldViewListener {
-public:
-    virtual void shakeScreenNotify(int level) = 0;
-    virtual void battleOpeningFinish() = 0;
-
-protected:
-    ~QNBattleFieldViewListener() = default;
-};
 
 /// The layer on which a battle is fought: the fighters, their entrance, the rage bars and the drops.
 class QNBattleFieldView : public Layer, public QNBattleUnitViewListener {
@@ -62,6 +53,7 @@ public:
 private:
     using Views = std::vector<RefPtr<QNBattleUnitView>>;
 
+    void clearField();
     void initRageSkillIcon();
     QNBattleUnitView* addUnit(QNBattleUnitModel& unit);
     QNBattleUnitView* viewOf(const QNBattleUnitModel* unit) const;

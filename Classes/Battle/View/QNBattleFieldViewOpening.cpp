@@ -1,7 +1,9 @@
 #include "Battle/Model/QNBattleFieldModel.h"
 #include "Battle/View/EffectLayouts.h"
 #include "Battle/View/QNBattleFieldView.h"
+#include "Battle/View/QNBattleFieldViewListener.h"
 #include "Battle/View/QNBattleUnitView.h"
+#include "Data/QNGender.h"
 #include "Resources/BattleGrid.h"
 #include "UI/QNEffect.h"
 #include "UI/UIConstants.h"
@@ -42,9 +44,8 @@ void QNBattleFieldView::skipOpening() {
 
 void QNBattleFieldView::rePlayOpening() {
     stopAllActions();
-    m_container->removeAllChildren();
-    m_units.clear();
     m_formerPets.clear();
+    clearField();
     beginBattleOpening();
 }
 
@@ -54,7 +55,7 @@ void QNBattleFieldView::beginBattleOpening() {
     addDefenders();
 
     const Vec2 place = calcPetPosition(hero->getPosition());
-    const char* layout = hero->getGender() != 0 ? "ccbi/role_boy.ccbi" : "ccbi/role_girl.ccbi";
+    const char* layout = hero->getGender() != kGenderGirl ? "ccbi/role_boy.ccbi" : "ccbi/role_girl.ccbi";
     const RefPtr<Node> role = addEffect(*m_container, layout, place, kRoleZ);
     if (Node* body = role ? role->childByTag(QNUnitNode::kBodyTag) : nullptr) body->setScaleX(-1);
 

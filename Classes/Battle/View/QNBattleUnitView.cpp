@@ -38,6 +38,7 @@ constexpr float kNumberHeight = 42;
 /// Keeps the numbers of the outermost rank inside the window.
 constexpr float kNumberMargin = 70;
 constexpr float kKnockBackDistance = 40;
+constexpr float kKnockBackTime = 0.4f;
 constexpr float kBuffInterval = 0.8f;
 constexpr float kRageStepTime = 0.4f;
 constexpr Vec2 kRageBarPoint{82, 66};
@@ -192,7 +193,7 @@ void QNBattleUnitView::knockBack() {
     // From its slot and not from where it is, or quick hits would push it away for good.
     stopAction(kMoveTag);
     setPosition(home() + Vec2(facing() * kKnockBackDistance, 0));
-    runAction(act::sequence(act::delay(0.25f), act::easeOut(act::moveTo(0.15f, home()), 2)), kMoveTag);
+    runAfter(kKnockBackTime, [this] { setPosition(home()); }, kMoveTag);
 }
 
 void QNBattleUnitView::performDeadAction() {
@@ -214,6 +215,8 @@ void QNBattleUnitView::resetStatusNotify() {
     m_body->setColor(kWhite);
     setOpacity(255);
     setVisible(true);
+    while (!m_statusMarks.empty()) removeStatus(m_statusMarks.begin()->first);
+    while (!m_buffMarks.empty()) removeBuff(m_buffMarks.begin()->first);
     m_bloodBar->setPercent(m_model->getHPPercent(), false);
     performNormalAction();
 }

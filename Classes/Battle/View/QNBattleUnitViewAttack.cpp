@@ -1,6 +1,7 @@
 #include "Battle/View/EffectLayouts.h"
 #include "Battle/View/QNBattleUnitView.h"
 #include "Data/QNDataManager.h"
+#include "Data/QNGender.h"
 #include "Data/QNSkillData.h"
 #include "Resources/BattleGrid.h"
 #include "Sound/QNSoundManager.h"
@@ -19,6 +20,9 @@ constexpr float kChargedScale = 1.5f;
 constexpr float kChargeTime = 0.64f;
 constexpr float kSuperChargeTime = 0.2f;
 constexpr float kAfterimageInterval = 0.12f;
+constexpr float kAfterimageHold = 0.2f;
+constexpr float kAfterimageTime = 0.4f;
+constexpr int kAfterimageOpacity = 130;
 constexpr float kDefaultMoveTime = 0.2f;
 constexpr float kMoveBackTime = 0.2f;
 /// How long after the end of its timeline an attack stops waiting for its marks.
@@ -71,7 +75,7 @@ void QNBattleUnitView::performSuperSkillAction() {
     m_listener.showSkillBlackLayer(true, *m_model);
     const Vec2 corner((windowSize().width - kCutInWidth) / 2, 0);
     m_cutIn = addEffect(*getField(), "ccbi/effect_awake.ccbi", corner, kTopZorder - 1);
-    runTimeline(m_cutIn, m_model->getGender() != 0 ? "boy" : "girl");
+    runTimeline(m_cutIn, m_model->getGender() != kGenderGirl ? "boy" : "girl");
     m_bloodBar->setVisible(false);
     m_beans->setVisible(false);
     runAfter(0.5f, [this] { beginSkillAction(true); });
@@ -90,7 +94,8 @@ void QNBattleUnitView::beginSkillAction(bool isSuper) {
         parent() ? addEffect(*parent(), "ccbi/effect_jiqi.ccbi", hitPosition(), kTopZorder) : nullptr;
     runAfter(isSuper ? kSuperChargeTime : kChargeTime, [this, charge, isSuper] {
         if (charge) charge->removeFromParent();
-        isSuper ? showSuperSkillFlash() : releaseSkill();
+        if (isSuper) return showSuperSkillFlash();
+        releaseSkill();
     });
 }
 
@@ -115,10 +120,10 @@ void QNBattleUnitView::addAfterimage(float delay) {
     Node* holder = addChild(create<Node>());
     if (Node* body = QNUnitNode::mount(createUnitNode(), *holder)) {
         body->setScale(m_body->scale());
-        body->setOpacity(130);
-        body->runAction(act::sequence(act::delay(delay), act::fadeTo(0.4f, 0)));
+        body->setOpacity(kAfterimageOpacity);
+        body->runAction(act::sequence(act::delay(delay + kAfterimageHold), act::fadeTo(kAfterimageTime, 0)));
     }
-    holder->runAction(act::sequence(act::delay(delay), act::scaleTo(0.4f, kChargedScale), act::removeSelf()));
+    holder->runAction(act::sequence(act::delay(delay), act::scaleTo(kAfterimageTime, kChargedScale), act::removeSelf()));
 }
 
 void QNBattleUnitView::showSuperSkillFlash() {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "Data/QNDataManager.h"
+#include "Data/QNGender.h"
 #include "PBPlayer.pb.h"
 #include "Resources/AssetLoader.h"
 #include "Sound/QNSoundManager.h"
@@ -21,8 +22,6 @@ constexpr float kNameMargin = 22;
 constexpr Color kContentColor{170, 158, 147};
 /// In a window of the standard width; it widens with the window.
 constexpr Size kContentSize{730, 94};
-constexpr int kGirl = 0;
-constexpr int kBoy = 1;
 
 }  // namespace
 
@@ -82,9 +81,9 @@ void QNStoryDialog::setRoleFilename(const std::string& picture) {
 
 void QNStoryDialog::setRoleCCBid(int id) {
     if (id >= 0) return setRoleFilename(fmt::format("petimage/petImage{}.png", id));
-    const int gender = playerData().hasSnapshot() ? playerData().snapshot().gender() : kBoy;
-    if (gender == kBoy) setRoleFilename("petimage/roleImage_man.png");
-    if (gender == kGirl) setRoleFilename("petimage/roleImage_girl.png");
+    const int gender = playerData().hasSnapshot() ? playerData().snapshot().gender() : kGenderBoy;
+    if (gender == kGenderBoy) setRoleFilename("petimage/roleImage_man.png");
+    if (gender == kGenderGirl) setRoleFilename("petimage/roleImage_girl.png");
 }
 
 // Figures are drawn facing left, so the one on the left is mirrored.
