@@ -43,7 +43,8 @@ void addBonds(Row& row, const MessageList<MsgBattleBuffInfo>& buffs, int slot) {
     for (const MsgBattleBuffInfo& buff : buffs) {
         const QNSkillData* talent = staticData().selectTalentInfo(buff.orgid(), 1);
         if (!talent || std::ranges::count(buff.slot(), slot) == 0) continue;
-        if (auto* icon = create<Sprite>(fmt::format("icon/skill/skillicon{}.png", talent->iconId))) row.bonds.push_back(icon);
+        if (auto* icon = create<Sprite>(fmt::format("icon/skill/skillicon{}.png", talent->iconId)))
+            row.bonds.push_back(icon);
     }
 }
 

@@ -193,7 +193,8 @@ void QNBattleUnitView::knockBack() {
     // From its slot and not from where it is, or quick hits would push it away for good.
     stopAction(kMoveTag);
     setPosition(home() + Vec2(facing() * kKnockBackDistance, 0));
-    runAfter(kKnockBackTime, [this] { setPosition(home()); }, kMoveTag);
+    runAfter(
+        kKnockBackTime, [this] { setPosition(home()); }, kMoveTag);
 }
 
 void QNBattleUnitView::performDeadAction() {

@@ -123,7 +123,8 @@ void QNBattleUnitView::addAfterimage(float delay) {
         body->setOpacity(kAfterimageOpacity);
         body->runAction(act::sequence(act::delay(delay + kAfterimageHold), act::fadeTo(kAfterimageTime, 0)));
     }
-    holder->runAction(act::sequence(act::delay(delay), act::scaleTo(kAfterimageTime, kChargedScale), act::removeSelf()));
+    holder->runAction(
+        act::sequence(act::delay(delay), act::scaleTo(kAfterimageTime, kChargedScale), act::removeSelf()));
 }
 
 void QNBattleUnitView::showSuperSkillFlash() {
