@@ -1,17 +1,29 @@
 #include "Features.h"
 
 #include "Battle/BattleFeature.h"
+#include "Chat/ChatFeature.h"
 #include "Homeland/HomelandFeature.h"
 #include "Level/LevelFeature.h"
 #include "Login/LoginFeature.h"
+#include "LoginDays/LoginDaysFeature.h"
+#include "Mission/MissionFeature.h"
 #include "Notice/NoticeFeature.h"
+#include "Prize/PrizeFeature.h"
 
 namespace qan {
 namespace {
 
 /// One row for each feature, in alphabetical order.
 constexpr void (*kFeatures[])() = {
-    installBattleFeature, installHomelandFeature, installLevelFeature, installLoginFeature, installNoticeFeature,
+    installBattleFeature,
+    installChatFeature,
+    installHomelandFeature,
+    installLevelFeature,
+    installLoginDaysFeature,
+    installLoginFeature,
+    installMissionFeature,
+    installNoticeFeature,
+    installPrizeFeature,
 };
 
 }  // namespace

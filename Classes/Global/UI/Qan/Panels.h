@@ -25,4 +25,13 @@ inline Sprite* addPicture(Node& parent, const std::string& picture, Vec2 corner 
     return sprite;
 }
 
+/// Adds a picture in the middle of the parent instead, scaled to a width.
+inline Sprite* addIcon(Node& parent, const std::string& picture, float width) {
+    auto* sprite = parent.addChild(create<Sprite>(picture));
+    if (!sprite) return nullptr;
+    sprite->setScale(width / sprite->size().width);
+    sprite->setPosition(parent.size().center());
+    return sprite;
+}
+
 }  // namespace qan

@@ -1,7 +1,5 @@
 #include "UI/Qan/QNBagItemDetail.h"
 
-#include <fmt/format.h>
-
 #include "Data/QNDataHelper.h"
 #include "Localize/Text.h"
 #include "Localize/UnitText.h"
@@ -43,14 +41,7 @@ void QNBagItemDetail::describe(int modelId, bool fromModel) {
 void QNBagItemDetail::describeEquipment(const MessageList<protocol::PBAttribute>& attributes) {
     const std::string level = text("Common.Level");
     if (m_itemData) addPair(text("Item.EquipLevel"), withUnit(m_itemData->level(), level), kWhite);
-    if (!attributes.empty()) {
-        addSeparator();
-        for (const auto& attribute : attributes) {
-            addPair(QNLocalizeManager::sharedInstance().getPropName(attribute.id()),
-                    fmt::format("{:+}", attribute.value()), kOrange);
-        }
-        addSeparator();
-    }
+    addAttributes(attributes);
     if (m_itemData) addPair(text("Item.LevelRequire"), withUnit(m_itemData->reqlevel(), level), kWhite);
 }
 

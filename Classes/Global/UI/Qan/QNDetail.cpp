@@ -1,8 +1,13 @@
 #include "UI/Qan/QNDetail.h"
 
+#include <fmt/format.h>
+
+#include "Localize/QNLocalizeManager.h"
+#include "PBCommon.pb.h"
 #include "UI/Popup.h"
 #include "UI/QNSceneManager.h"
 #include "UI/Qan/Panels.h"
+#include "UI/ScreenPoint.h"
 #include "UI/StandardButton.h"
 #include "scene/ColorLayer.h"
 #include "text/TextLabel.h"
@@ -37,6 +42,11 @@ void QNDetail::show() {
     if (QNSceneLayer* screen = runningScreen()) screen->showPopLayer(this, false);
 }
 
+void QNDetail::showCentered() {
+    setPosition(VQXGetScreenPoint(-size().width / 2, -size().height / 2, kAlignCenter));
+    show();
+}
+
 void QNDetail::hide() {
     closePopup(*this);
 }
@@ -64,6 +74,15 @@ void QNDetail::addHeading(const std::string& heading, Color color, const std::st
     label->setAnchor({0, 0.5f});
     label->setPosition({kMargin, middle});
     addGap(kHeadingHeight);
+}
+
+void QNDetail::addAttributes(const MessageList<protocol::PBAttribute>& attributes) {
+    if (attributes.empty()) return;
+    addSeparator();
+    for (const auto& attribute : attributes) {
+        addPair(QNLocalizeManager::sharedInstance().getPropName(attribute.id()), fmt::format("{:+}", attribute.value()), kOrange);
+    }
+    addSeparator();
 }
 
 void QNDetail::addSeparator() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PBForward.h"
 #include "Widgets/VQXItemDetail.h"
 
 namespace qan {
@@ -19,6 +20,8 @@ public:
 
     /// As a pop layer of the running screen.
     void show() override;
+    /// Shows it in the middle of the window.
+    void showCentered();
     /// Removes this pop-up, whatever lies above it. The listener is not told.
     void hide() override;
 
@@ -35,6 +38,8 @@ protected:
     void addPair(const std::string& name, const std::string& value, Color color) {
         addAttri(m_lines, name, value, color, m_y);
     }
+    /// A line for each, between two separators; nothing for an empty list.
+    void addAttributes(const MessageList<protocol::PBAttribute>& attributes);
     void addSeparator();
     void addGap(float height) { m_y -= height; }
     /// Sizes the pop-up to its lines, and puts the board behind them.

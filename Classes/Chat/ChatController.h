@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+#include "Chat/ChatPanel.h"
+#include "core/Singleton.h"
+
+namespace qan {
+
+/// The one way to the chat: it sends lines, hands those that arrive to the panel, and lets other screens put links
+/// into the panel's input. Whatever is meant for the panel is dropped while there is none.
+class ChatController : public Singleton<ChatController> {
+public:
+    static ChatController& getInstance() { return sharedInstance(); }
+
+    /// Replaces the former panel. The panel is only watched, and is forgotten when it is destroyed.
+    void setPanel(ChatPanel* panel) { m_panel = panel; }
+
+    // Sending awaits no reply. The channel is a `ChatChannel`.
+    void sendMsg(int channel, const std::string& text) const;
+    void sendMsg_Private(const std::string& targetName, const std::string& text) const;
+
+    void receiveMsg(int wireCode, const std::string& sender, const std::string& text, int playerId, bool mine) const;
+    void receivePrivateMsg(int wireCode, const std::string& sender, const std::string& receiver,
+                           const std::string& text) const;
+
+    bool IsShowMain() const { return m_panel && m_panel->isShowMain(); }
+    bool IsShowSend() const { return m_panel && m_panel->isShowSend(); }
+
+    /// Appends a link to the input. Items and fates pass their model and instance ids; a pet passes its data id and
+    /// quality, and its own id as `extra`.
+    void insertObj(int ownerId, ChatLinkKind kind, int modelId, int instanceId, int extra = 0) const;
+    void insertChat(const std::string& text) const;
+
+private:
+    WeakPtr<ChatPanel> m_panel;
+};
+
+}  // namespace qan

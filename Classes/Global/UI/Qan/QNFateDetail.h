@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+
+#include "PBForward.h"
+#include "UI/Qan/QNDetail.h"
+
+namespace qan {
+
+/// The ids under which callers add buttons to a fate's detail.
+enum QNFateDetailButtonEvent { kFateTake, kFateTakeAll, kFateSell, kFateSellAll, kFateExchange = 7 };
+
+/// The pop-up that describes a fate. Unlike the other details, it leaves the screen's touches alone.
+class QNFateDetail : public QNDetail {
+public:
+    explicit QNFateDetail(const protocol::PBFateData* fate = nullptr, bool fromModel = false);
+
+    /// Keeps a copy. With `fromModel` the attributes are the model's, and there is no experience. Null changes nothing.
+    void setFateData(const protocol::PBFateData* fate, bool fromModel);
+    const protocol::PBFateData* getFateData() const { return m_fateData.get(); }
+
+    void show() override;
+    void hide() override;
+
+private:
+    std::shared_ptr<const protocol::PBFateData> m_fateData;
+};
+
+}  // namespace qan

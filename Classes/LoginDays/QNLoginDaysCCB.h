@@ -1,0 +1,64 @@
+#pragma once
+
+#include <memory>
+
+#include "PBForward.h"
+#include "UI/QNLayer.h"
+#include "widgets/TableView.h"
+
+namespace qan {
+
+class Button;
+class Label;
+class Sprite;
+
+class QNLoginDaysCCBListener {
+public:
+    virtual void onCloseNotify() {}
+    virtual void onGetPrizeNotify() {}
+
+protected:
+    ~QNLoginDaysCCBListener() = default;
+};
+
+/// The board of the seven days, "ccbi/login_days.ccbi": a strip of days, and below it the prizes of the selected one.
+class QNLoginDaysCCB : public QNLayer, private TableDataSource, private TableDelegate {
+public:
+    void setListener(QNLoginDaysCCBListener* listener) { m_listener = listener; }
+    /// Keeps a copy. The first time, it selects the latest day that the player has reached.
+    void setData(const protocol::MsgCampaignOpenResponse& campaign);
+
+    /// The day whose prizes are shown, counted from 0.
+    int getCurIdx() const { return m_curIdx; }
+    void setCurIdx(int day);
+
+    void bindLayout(LayoutBinder& layout) override;
+
+private:
+    const protocol::PBCampaignAwardData* awardOf(int day) const;
+    int stateOf(int day) const;
+    void makeStrip();
+    void showPrize();
+    void onPrizeClick(Node& slot);
+    void selectSlot(Button* slot);
+    void turnPage(float distance);
+
+    int numberOfCellsInTableView(TableView& table) override;
+    Size cellSizeForTable(TableView& table) override;
+    TableCell* tableCellAtIndex(TableView& table, int day) override;
+    void tableCellHighlight(TableView&, TableCell& cell) override { setCurIdx(cell.index()); }
+    void tableCellTouched(TableView&, TableCell&) override { selectSlot(nullptr); }
+
+    QNLoginDaysCCBListener* m_listener = nullptr;
+    std::shared_ptr<const protocol::MsgCampaignOpenResponse> m_campaign;
+    int m_curIdx = 0;
+    RefPtr<TableView> m_table;
+    RefPtr<Button> m_selectedSlot;
+
+    RefPtr<Node> m_nodeTable;
+    RefPtr<Sprite> m_spPetShow;
+    RefPtr<Button> m_btnGetPrize;
+    RefPtr<Label> m_bmFontGet;
+};
+
+}  // namespace qan

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+
+#include "LoginDays/QNLoginDaysCCB.h"
+#include "UI/QNSceneLayer.h"
+
+namespace qan {
+
+/// The id of the server's campaign that holds the seven days' rewards.
+inline constexpr int kLoginDaysCampaign = 8;
+
+/// The pop-up of the rewards for the first seven days of play. Show it with `showPopup`.
+class QNLoginDaysLayer : public QNSceneLayer, private QNLoginDaysCCBListener {
+public:
+    /// Asks for the rewards when it enters the stage, and stays open until the player closes it.
+    QNLoginDaysLayer();
+    /// Shows these at once, and closes after the first claim.
+    explicit QNLoginDaysLayer(const protocol::MsgCampaignOpenResponse& campaign);
+
+    /// Called once, in place of closing: the callback closes the layer.
+    void setCloseCallback(std::function<void(QNLoginDaysLayer&)> callback) { m_onClose = std::move(callback); }
+
+    void onEnter() override;
+
+private:
+    void showCampaign(const protocol::MsgCampaignOpenResponse& campaign);
+    void onGetPrizeNotify() override;
+    void onCloseNotify() override;
+
+    RefPtr<QNLoginDaysCCB> m_board;
+    bool m_fetchesOnEnter = true;
+    std::function<void(QNLoginDaysLayer&)> m_onClose;
+};
+
+}  // namespace qan

@@ -1,0 +1,178 @@
+#include "Mission/QNMissionDetailCCB.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "Data/QNDataEvents.h"
+#include "Data/QNDataManager.h"
+#include "Data/QNResults.h"
+#include "Guide/QNGuideManager.h"
+#include "Localize/Text.h"
+#include "PBMission.pb.h"
+#include "QNFeatureHooks.h"
+#include "Resources/Icons.h"
+#include "Resources/Layouts.h"
+#include "UI/QNSceneManager.h"
+#include "UI/Qan/Panels.h"
+#include "UI/ScreenPoint.h"
+#include "core/Log.h"
+#include "layout/Timelines.h"
+#include "text/Label.h"
+#include "widgets/Button.h"
+
+namespace qan {
+namespace {
+
+using namespace protocol;
+
+constexpr int kNoGuide = -1;
+constexpr Color kDoneColor{46, 125, 30};
+constexpr Color kDoingColor{184, 92, 10};
+
+}  // namespace
+
+void QNMissionDetailCCB::bindLayout(LayoutBinder& layout) {
+    layout.member("m_name", m_name);
+    layout.member("m_desc", m_desc);
+    layout.member("m_authorName", m_authorName);
+    layout.member("m_authorIcon", m_authorIcon);
+    layout.member("m_condition1", m_condition1);
+    layout.member("m_conditionState1", m_conditionState1);
+    layout.member("m_money", m_money);
+    layout.member("m_exp", m_exp);
+    layout.member("m_goto", m_goto);
+    layout.member("m_btnGoto", m_btnGoto);
+    layout.member("m_close", m_close);
+    layout.onTap("onGotoClick", [this] { onGotoClick(); });
+    layout.onTap("onCloseClick", [this] { closePopup(); });
+}
+
+bool QNMissionDetailCCB::isBound() const {
+    return m_name && m_desc && m_authorName && m_authorIcon && m_condition1 && m_conditionState1 && m_money && m_exp &&
+           m_goto && m_btnGoto && m_close;
+}
+
+void QNMissionDetailCCB::onEnter() {
+    QNLayer::onEnter();
+    if (m_btnGoto) m_btnGoto->setEnabled(true);
+}
+
+void QNMissionDetailCCB::setData(const MissionData& mission) {
+    if (!isBound()) return;
+    m_missionId = mission.id();
+    m_name->setText(mission.title());
+    m_desc->setText(mission.desc());
+    m_authorName->setText(mission.sender());
+    m_authorIcon->removeAllChildren();
+    addIcon(*m_authorIcon, getUnitIcon(mission.sendericon()), m_authorIcon->size().width);
+
+    m_condition1->setText("");
+    m_conditionState1->setText("");
+    if (!mission.conditions().empty()) showCondition(mission.conditions(0));
+    showBonus(mission);
+
+    const bool finished = mission.state() == kMissionStateFinished;
+    m_goto->setText(text(finished ? "Mission.SGet" : "Mission.SGoto"));
+    m_btnGoto->setEnabled(true);
+    m_close->setVisible(!finished);
+}
+
+void QNMissionDetailCCB::showCondition(const MissionConditionData& condition) {
+    const TargetData& target = condition.targetdata();
+    m_condition1->setText(fmt::format("{} {}/{} ", target.title(), target.currcount(), target.needcount()));
+    m_conditionState1->setText(text(condition.finished() ? "Mission.Done" : "Mission.Doing"));
+    m_conditionState1->setColor(condition.finished() ? kDoneColor : kDoingColor);
+
+    const ConductData& conduct = condition.conduct();
+    if (conduct.type() != CONDUCT_INSTANCE) return;
+    m_destination = conduct.param() >= 1 ? QNInstNumber::unpack(conduct.param())
+                                         : dataManager().levels().getLastEnterInst(QNLevelKind::Normal);
+}
+
+void QNMissionDetailCCB::showBonus(const MissionData& mission) {
+    m_money->setText("0");
+    m_exp->setText("0");
+    for (const MissionBonusData& bonus : mission.bonus()) {
+        if (bonus.type() == MISSION_BONUS_EXP) m_exp->setText(std::to_string(bonus.amount()));
+        if (bonus.type() == MISSION_BONUS_MONEY) m_money->setText(std::to_string(bonus.amount()));
+    }
+}
+
+void QNMissionDetailCCB::onGotoClick() {
+    if (!m_missionId) return;
+    MissionData* mission = playerData().getPtrMission(*m_missionId);
+    // A new login may have taken it away since the list was filled.
+    if (!mission) return NotificationCenter::sharedInstance().post(kUIMissionFinished);
+
+    m_btnGoto->setEnabled(false);
+    mission->state() == kMissionStateFinished ? handIn(mission->id()) : setOut(*mission);
+}
+
+void QNMissionDetailCCB::setOut(MissionData& mission) {
+    const int guideId = mission.guideafterid();
+    if (guideId == kNoGuide) return gotoLevel();
+
+    mission.set_guideafterid(kNoGuide);
+    guideManager().showGuide(guideId);
+    if (!guideManager().isRunning()) return gotoLevel();
+    guideManager().setCompletionCallback([] { sceneManager().gotoMissionLevelScene(); });
+}
+
+void QNMissionDetailCCB::gotoLevel() {
+    m_btnGoto->setEnabled(true);
+    const int levelIndex = dataManager().levels().getLevelIdx(QNLevelKind::Normal, m_destination.levelId);
+    if (levelIndex < 0) return;
+
+    closePopup();
+    if (QNSceneLayer* screen = sceneManager().gotoLevelScene()) {
+        const int instIndex = std::max(m_destination.instId, 1) - 1;
+        featureHooks().pointAtInstance(*screen, levelIndex, instIndex, text("Mission.CurrentInst"));
+    }
+}
+
+void QNMissionDetailCCB::handIn(int missionId) {
+    MissionFinishRequest message;
+    message.set_missionid(missionId);
+    request<QNAck>(kMissionFinish, message, [this](const QNAck* done) { done ? playCompletion() : handInFailed(); },
+                   {.onDropped = [this] { handInFailed(); }});
+}
+
+// The server may refuse again, so the player must also be able to leave.
+void QNMissionDetailCCB::handInFailed() {
+    m_btnGoto->setEnabled(true);
+    m_close->setVisible(true);
+}
+
+void QNMissionDetailCCB::playCompletion() {
+    m_btnGoto->setEnabled(true);
+    QNSceneLayer* screen = runningScreen();
+    Node* banner = readCCBNode("ccbi/task_complete.ccbi");
+    Timelines* animation = Timelines::of(banner);
+    if (!animation) return finishAniCallBack();
+
+    banner->setPosition(VQXGetScreenPoint(0, 0, kAlignCenter));
+    animation->setCompletionCallback([screen] { screen->popStackLayers(); });
+    screen->addStackLayers(banner);
+    screen->setStackFinishedCallback([detail = WeakPtr(this)] {
+        if (detail) detail->finishAniCallBack();
+    });
+    NotificationCenter::sharedInstance().post(kLevelUpUINotify);
+}
+
+void QNMissionDetailCCB::finishAniCallBack() {
+    if (!showMissionGuide()) NotificationCenter::sharedInstance().post(kUIMissionFinished);
+}
+
+bool QNMissionDetailCCB::showMissionGuide() {
+    const MissionData* mission = playerData().getMainMission();
+    if (!mission || mission->guidebeforeid() == kNoGuide) return false;
+
+    closePopup();
+    log::info("Main mission: before {}", mission->guidebeforeid());
+    guideManager().showGuide(mission->guidebeforeid());
+    playerData().getPtrMission(mission->id())->set_guidebeforeid(kNoGuide);
+    return true;
+}
+
+}  // namespace qan

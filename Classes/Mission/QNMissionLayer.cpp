@@ -1,0 +1,126 @@
+#include "Mission/QNMissionLayer.h"
+
+#include <algorithm>
+
+#include "Data/QNDataEvents.h"
+#include "Data/QNDataManager.h"
+#include "Guide/QNGuideManager.h"
+#include "Localize/Text.h"
+#include "Mission/QNMissionDetailCCB.h"
+#include "Resources/Layouts.h"
+#include "UI/Dialogs.h"
+#include "UI/QNTable.h"
+#include "UI/Qan/Panels.h"
+#include "text/TextLabel.h"
+
+namespace qan {
+namespace {
+
+using namespace protocol;
+
+constexpr float kWidth = 876;
+constexpr Rect kBoard{{0, 46}, {408, 524}};
+constexpr Rect kTable{{36, 100}, {464, 370}};
+constexpr Vec2 kDetailCorner{410, 56};
+constexpr Vec2 kPictureCorner{24, 14};
+constexpr float kTitleAboveCenter = 253;
+constexpr float kRibbonBelowTitle = 10;
+constexpr float kTitleFontSize = 32;
+constexpr TextOutline kOutline{2, {61, 33, 20}};
+
+constexpr Size kRowSize{370, 85};
+constexpr Rect kPlate{{20, 10}, {302, 52}};
+constexpr Vec2 kMainMarkCorner{40, 0};
+constexpr Vec2 kStampCorner{260, 0};
+constexpr float kNameX = 93;
+constexpr float kNameFontSize = 26;
+
+bool isMainLine(const MissionData& mission) {
+    return mission.missiontype() == MISSION_MAIN;
+}
+
+void fillRow(Node& row, const MissionData& mission, bool selected) {
+    const bool finished = mission.state() == kMissionStateFinished;
+    addPanel(row, selected ? "ui_jobselected.png" : "ui_jobnormal.png", kPlate);
+    addPicture(row, isMainLine(mission) ? "main_task2.png" : "main_task1.png");
+    if (isMainLine(mission)) addPicture(row, "main_mainStr.png", kMainMarkCorner);
+    if (finished) addPicture(row, "task_finish.png", kStampCorner);
+
+    auto* name = row.addChild(create<TextLabel>(mission.title(), kNameFontSize));
+    name->setOutline(kOutline);
+    name->setAnchor({0, 0.5f});
+    name->setPosition(kPlate.origin + Vec2{kNameX, kPlate.size.height / 2});
+    name->setMaxWidth(kPlate.size.width - kNameX - (finished ? 40 : 12));
+}
+
+}  // namespace
+
+bool QNMissionLayer::init() {
+    if (!QNSceneLayer::init()) return false;
+    if (playerData().getPtrMissionData().empty()) {
+        showWarningDialog(text("Mission.Empty"));
+        return false;
+    }
+    m_detail = readCCBNode<QNMissionDetailCCB>("ccbi/task_detail.ccbi");
+    if (!m_detail) return false;
+
+    const float left = (size().width - kWidth) / 2;
+    addList(left);
+    addChild(m_detail)->setPosition(Vec2{left, 0} + kDetailCorner);
+    addTitle();
+    refreshTable();
+    return true;
+}
+
+void QNMissionLayer::addList(float left) {
+    const Vec2 corner = Vec2{left, 0} + kBoard.origin;
+    addPanel(*this, "ui_board17.png", {corner, kBoard.size});
+    addPicture(*this, "task_road.png", corner + kPictureCorner);
+    const QNRows<> rows{
+        .cellSize = kRowSize,
+        .count = [this] { return static_cast<int>(m_missions.size()); },
+        .fill = [this](Node& row, int index) { fillRow(row, m_missions[index], index == m_selectedRow); },
+        .tap = [this](int index) { if (index != m_selectedRow) select(index); },
+    };
+    m_table = addChild(create<QNTable>(kTable.size, rows));
+    m_table->setPosition(corner + kTable.origin);
+}
+
+void QNMissionLayer::addTitle() {
+    const Vec2 middle = size().center() + Vec2{0, kTitleAboveCenter};
+    for (const bool isRight : {false, true}) {
+        Sprite* ribbon = addPicture(*this, "ui_ribbion.png", middle - Vec2{0, kRibbonBelowTitle});
+        if (!ribbon) continue;
+        ribbon->setAnchor({isRight ? 0.0f : 1.0f, 0.5f});
+        ribbon->setFlipX(isRight);
+    }
+    auto* title = addChild(create<TextLabel>(text("Mission.UITitle"), kTitleFontSize));
+    title->setOutline(kOutline);
+    title->setPosition(middle);
+}
+
+void QNMissionLayer::onEnter() {
+    QNSceneLayer::onEnter();
+    observeWhileOnStage(kUIMissionFinished, [this] { refreshTable(); });
+    guideManager().screenEntered(QNGuideScreen::Missions);
+}
+
+void QNMissionLayer::refreshTable() {
+    const auto& missions = playerData().getPtrMissionData();
+    if (missions.empty()) return closePopup();
+    m_missions.assign(missions.begin(), missions.end());
+    // Each new main mission arrives last, yet it is the one that the list pops up for and that the tutorial points at.
+    std::ranges::stable_partition(m_missions, isMainLine);
+    select(0);
+    m_table->scrollToStart();
+}
+
+void QNMissionLayer::select(int row) {
+    m_selectedRow = row;
+    const MissionData* current = playerData().getPtrMission(m_missions[row].id());
+    if (current) m_missions[row] = *current;
+    m_table->reloadData();
+    m_detail->setData(m_missions[row]);
+}
+
+}  // namespace qan

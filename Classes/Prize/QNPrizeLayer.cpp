@@ -1,0 +1,85 @@
+#include "Prize/QNPrizeLayer.h"
+
+#include "Data/QNDataManager.h"
+#include "Data/QNPrizeType.h"
+#include "Localize/CoinText.h"
+#include "PBPrize.pb.h"
+#include "Prize/QNPrizeItemCCB.h"
+#include "Prize/QNPrizeValueCCB.h"
+#include "Resources/Layouts.h"
+#include "UI/ScreenPoint.h"
+
+namespace qan {
+namespace {
+
+Node* makeValueNode(const char* layout, const std::string& value) {
+    auto* node = readCCBNode<QNPrizeValueCCB>(layout);
+    if (node) node->setValue(value);
+    return node;
+}
+
+template <class Model>
+Node* makeItemNode(const Model* model, int count) {
+    auto* node = model ? readCCBNode<QNPrizeItemCCB>("ccbi/prize_item.ccbi") : nullptr;
+    if (node) node->setData(*model, count);
+    return node;
+}
+
+Node* makePrizeNode(const protocol::PBPrizeData& prize) {
+    const int count = prize.count();
+    switch (prize.type()) {
+        case kPrizeMoney: return makeValueNode("ccbi/prize_coin.ccbi", convertCoinNumber(count));
+        case kPrizeDiamond:
+        case kPrizeGiftDiamond: return makeValueNode("ccbi/prize_diamond.ccbi", std::to_string(count));
+        case kPrizeCredit: return makeValueNode("ccbi/prize_credit.ccbi", std::to_string(count));
+        case kPrizePower: return makeValueNode("ccbi/prize_power.ccbi", std::to_string(count));
+        case kPrizeItem: return makeItemNode(staticData().selectItemData(prize.dataid()), count);
+        case kPrizePet: return makeItemNode(staticData().selectPetInfo(prize.dataid(), prize.quality()), 1);
+        case kPrizeFate: return makeItemNode(staticData().selectFateData(prize.dataid()), count);
+        default: return nullptr;
+    }
+}
+
+}  // namespace
+
+bool QNPrizeLayer::init() {
+    if (!QNSceneLayer::init()) return false;
+    m_panel = addChild(readCCBNode<QNPrizePanelCCB>("ccbi/prize_panel.ccbi"));
+    if (m_panel) {
+        centerInWindow(*m_panel);
+        m_panel->setListener(this);
+    }
+    return true;
+}
+
+void QNPrizeLayer::setTitle(const std::string& title) {
+    if (m_panel) m_panel->setTitle(title);
+}
+
+void QNPrizeLayer::setTip(const std::string& tip) {
+    if (m_panel) m_panel->setTip(tip);
+}
+
+void QNPrizeLayer::setOkCallback(const std::string& caption, std::function<void()> action) {
+    m_onOk = std::move(action);
+    if (m_panel) m_panel->setBtnTitle(caption);
+}
+
+void QNPrizeLayer::setOkEnable(bool enabled) {
+    if (m_panel) m_panel->setOkEnable(enabled);
+}
+
+void QNPrizeLayer::setCloseVisible(bool visible) {
+    if (m_panel) m_panel->setCloseVisible(visible);
+}
+
+void QNPrizeLayer::addPrize(const protocol::PBPrizeData& prize) {
+    if (m_panel) m_panel->addPrizeNode(makePrizeNode(prize));
+}
+
+void QNPrizeLayer::onOkClickNotify() {
+    closePopup();
+    if (m_onOk) m_onOk();
+}
+
+}  // namespace qan

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "PBForward.h"
+#include "Prize/QNPrizePanelCCB.h"
+#include "UI/QNSceneLayer.h"
+
+namespace qan {
+
+/// The pop-up that lists a few prizes, with a tip and a button.
+///
+///     auto* layer = create<QNPrizeLayer>();
+///     layer->setOkCallback(text("Common.Get"), [this] { claim(); });
+///     layer->addPrize(prize);
+///     showPopup(layer);
+class QNPrizeLayer : public QNSceneLayer, private QNPrizePanelCCBListener {
+public:
+    void setTitle(const std::string& title);
+    void setTip(const std::string& tip);
+    /// The button closes the pop-up, and then runs the action if there is one.
+    void setOkCallback(const std::string& caption, std::function<void()> action);
+    /// Disabling the button also shows the close button.
+    void setOkEnable(bool enabled);
+    void setCloseVisible(bool visible);
+    /// Four fit. An unknown item, pet or fate adds nothing, nor does a type that has no line of its own.
+    void addPrize(const protocol::PBPrizeData& prize);
+
+    bool init() override;
+
+private:
+    void onOkClickNotify() override;
+    void onCloseClickNotify() override { closePopup(); }
+
+    std::function<void()> m_onOk;
+    RefPtr<QNPrizePanelCCB> m_panel;
+};
+
+}  // namespace qan

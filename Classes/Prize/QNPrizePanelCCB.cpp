@@ -1,0 +1,59 @@
+#include "Prize/QNPrizePanelCCB.h"
+
+#include "text/Label.h"
+#include "widgets/Button.h"
+
+namespace qan {
+namespace {
+
+constexpr float kLineStep = 60;
+
+}  // namespace
+
+void QNPrizePanelCCB::bindLayout(LayoutBinder& layout) {
+    layout.member("m_bmFontTitle", m_bmFontTitle);
+    layout.member("m_ttfTip", m_ttfTip);
+    layout.member("m_btnTip", m_btnTip);
+    layout.member("m_btnOk", m_btnOk);
+    layout.member("m_btnClose", m_btnClose);
+    layout.member("m_layerPrize", m_layerPrize);
+    layout.onTap("onOkClick", [this] {
+        if (m_listener) m_listener->onOkClickNotify();
+    });
+    layout.onTap("onCloseClick", [this] {
+        if (m_listener) m_listener->onCloseClickNotify();
+    });
+}
+
+void QNPrizePanelCCB::addPrizeNode(Node* node) {
+    if (!node || !m_layerPrize) return;
+    const float top = m_layerPrize->size().height;
+    const auto& lines = m_layerPrize->children();
+    if (!lines.empty()) lines.front()->setPosition({0, top});
+    node->setAnchor({0, 1});
+    node->setPosition({0, lines.empty() ? top / 2 : top - kLineStep * static_cast<float>(lines.size())});
+    m_layerPrize->addChild(node);
+}
+
+void QNPrizePanelCCB::setTitle(const std::string& title) {
+    if (m_bmFontTitle) m_bmFontTitle->setText(title);
+}
+
+void QNPrizePanelCCB::setTip(const std::string& tip) {
+    if (m_ttfTip) m_ttfTip->setText(tip);
+}
+
+void QNPrizePanelCCB::setBtnTitle(const std::string& caption) {
+    if (m_btnTip) m_btnTip->setText(caption);
+}
+
+void QNPrizePanelCCB::setOkEnable(bool enabled) {
+    if (m_btnOk) m_btnOk->setEnabled(enabled);
+    if (!enabled) setCloseVisible(true);
+}
+
+void QNPrizePanelCCB::setCloseVisible(bool visible) {
+    if (m_btnClose) m_btnClose->setVisible(visible);
+}
+
+}  // namespace qan

@@ -1,0 +1,148 @@
+// The rewards for the first seven days.
+
+#include "Data/QNDataManager.h"
+#include "LoginDays/QNLoginDaysCell.h"
+#include "LoginDays/QNLoginDaysLayer.h"
+#include "PBCampaign.pb.h"
+#include "PBPlayer.pb.h"
+#include "UI/Popup.h"
+#include "UI/Qan/QNDetail.h"
+#include "scene/Sprite.h"
+#include "ModelFate.pb.h"
+#include "ModelItem.pb.h"
+#include "support/Arrival.h"
+#include "support/DirectLogin.h"
+#include "support/Journey.h"
+
+namespace qan::test {
+namespace {
+
+using testing::HasSubstr;
+
+class LoginDays : public Journey {
+protected:
+    void playOnFor(int days) {
+        for (int passed = 0; passed < days; ++passed) {
+            server().advanceTime(std::chrono::days(1));
+            wait(11);  // The server counts the day at the next heartbeat.
+        }
+    }
+
+    void openBoard() {
+        showPopup(create<QNLoginDaysLayer>());
+        waitFor<TableView>();
+        wait(0.5f);
+    }
+
+    /// Counted from 1.
+    static Target day(int number) {
+        return {fmt::format("day {}", number), [number](Node& node) {
+                    const auto* cell = dynamic_cast<QNLoginDaysCell*>(&node);
+                    return cell && cell->index() == number - 1;
+                }};
+    }
+
+    std::vector<int> claimedDays() {
+        std::vector<int> days;
+        for (const auto& request : server().requests(keyOf(kCampaignAward))) {
+            protocol::MsgCampaignAwardRequest message;
+            EXPECT_TRUE(message.ParseFromString(request.payload));
+            days.push_back(message.index());
+        }
+        return days;
+    }
+
+    std::string detailOfSlot(int slot) {
+        tap(tagged(20 + slot).within(board()));
+        const std::string words = sees(ofClass<QNDetail>()) ? textOf(ofClass<QNDetail>()) : "";
+        tapAt({10, 10});
+        return words;
+    }
+
+    bool showsPicture(const std::string& member, const std::string& picture) {
+        return find<Sprite>(named(member))->frame() == create<Sprite>(picture)->frame();
+    }
+
+    static Target board() { return ofClass<QNLoginDaysLayer>(); }
+    static Target getButton() { return named("m_btnGetPrize"); }
+};
+AT_EVERY_SIZE(LoginDays);
+
+TEST_P(LoginDays, TheDayThatIsShownIsTheOneClaimed) {
+    arriveAsNewRole(*this);
+    playOnFor(5);
+    openBoard();
+    EXPECT_TRUE(sees(day(6)));
+    EXPECT_THAT(detailOfSlot(0), HasSubstr("Blazetail"));
+    EXPECT_TRUE(showsPicture("m_spPetShow", "LoginDays_pelliwan.png"));
+
+    const TableView& strip = waitFor<TableView>();
+    const auto turn = [&](const char* button) {
+        tap(named(button));
+        wait(0.3f);
+        return strip.contentOffset().x;
+    };
+    EXPECT_EQ(turn("onPreClick"), 0);
+    tap(day(3));
+    EXPECT_EQ(textOf(getButton()), "Claim late");
+    EXPECT_EQ(turn("onNextClick"), -520);
+    EXPECT_EQ(turn("onNextClick"), -520);
+    const auto money = playerData().snapshot().money();
+    tap(getButton());
+    waitForText("Claimed");
+    EXPECT_EQ(playerData().snapshot().money(), money + 10000);
+
+    drag(day(6), {120, 0});
+    EXPECT_EQ(textOf(getButton()), "Claim");
+    tap(getButton());
+    waitForText("Claimed");
+    EXPECT_TRUE(sees(named("m_spGot").within(day(6))));
+    EXPECT_FALSE(sees(named("m_spGot").within(day(5))));
+    wait(3);
+    screenshot("login-days-later");
+
+    tap(getButton());
+    turn("onNextClick");
+    tap(day(7));
+    tap(getButton());
+    waitForReplies();
+    EXPECT_THAT(claimedDays(), testing::ElementsAre(3, 6));
+    tap(named("onCloseClick").within(board()));
+    EXPECT_FALSE(sees(board()));
+}
+
+TEST_F(LoginDays, EachPrizeIsDescribed) {
+    arriveAsNewRole(*this);
+    openBoard();
+    EXPECT_TRUE(showsPicture("m_spPetShow", "LoginDays_pelliwan1.png"));
+    screenshot("login-days");
+    EXPECT_EQ(detailOfSlot(0), "50 Diamonds");
+    EXPECT_THAT(detailOfSlot(2), HasSubstr(staticData().selectItemData(1)->desc()));
+    EXPECT_EQ(detailOfSlot(3), "");
+    tap(day(4));
+    EXPECT_THAT(detailOfSlot(0), HasSubstr("Finley"));
+    EXPECT_THAT(detailOfSlot(2), HasSubstr(staticData().selectFateData(505)->desc()));
+    tap(tagged(22).within(board()));
+    screenshot("login-days-detail");
+}
+
+TEST_F(LoginDays, TheBoardOutlastsRefusals) {
+    arriveAsNewRole(*this);
+    server().refuseNext(keyOf(kCampaignOpen));
+    showPopup(create<QNLoginDaysLayer>());
+    waitForReplies();
+    tap(getButton());
+    tap(named("onNextClick").within(board()));
+    tap(named("onCloseClick").within(board()));
+    EXPECT_THAT(claimedDays(), testing::IsEmpty());
+
+    openBoard();
+    server().refuseNextWithNotice("Not now.", keyOf(kCampaignAward));
+    tap(getButton());
+    tap("OK");
+    tap(getButton());
+    waitForText("Claimed");
+}
+
+}  // namespace
+}  // namespace qan::test

@@ -1,0 +1,168 @@
+// The mission list, from reading a mission to its reward.
+
+#include "Data/QNDataManager.h"
+#include "Mission/QNMissionDetailCCB.h"
+#include "Mission/QNMissionLayer.h"
+#include "ModelGuide.pb.h"
+#include "PBGameSetting.pb.h"
+#include "PBPlayer.pb.h"
+#include "UI/QNSceneManager.h"
+#include "support/Arrival.h"
+#include "support/CampaignSetup.h"
+#include "support/DirectLogin.h"
+#include "support/Journey.h"
+#include "support/SmallDatabase.h"
+#include "widgets/TableView.h"
+
+namespace qan::test {
+namespace {
+
+using namespace protocol;
+
+constexpr int kFirstSteps = 1;
+
+class Missions : public Journey {
+protected:
+    void openList() {
+        sceneManager().popMissionLayer(true);
+        wait(0.5f);
+    }
+
+    void finishFirstMission() {
+        passStagesThrough(server(), 1, 1);
+        waitUntil([] { return playerData().getMainMission()->state() == kMissionStateFinished; });
+        playerData().setNeedPopMission(false);
+    }
+
+    void addTalkGuide(int id, const std::string& sentence) {
+        model::ModelGuide guide;
+        model::ModelGuideData& step = *guide.add_datas();
+        step.set_hastalk(true);
+        step.set_gender(GENDER_ANY);
+        step.set_ccbid(501);
+        step.set_sentence(sentence);
+        insertRecord(dataDir() / "data.db", "Guide", std::to_string(id) + ",", guide);
+    }
+
+    static Target row(const std::string& title) { return Target(title).within(ofClass<TableView>()); }
+    static Target list() { return ofClass<QNMissionLayer>(); }
+};
+AT_EVERY_SIZE(Missions);
+
+TEST_P(Missions, OneIsReadFollowedAndHandedInWithTheLevelUpAfterIt) {
+    arriveAsNewRole(*this);
+    openList();
+    EXPECT_EQ(textOf(named("m_name").within(list())), "First Steps");
+    EXPECT_EQ(textOf(named("m_authorName")), "Elder Rowan");
+    EXPECT_EQ(textOf(named("m_condition1")), "Clear stage 1-1 0/1 ");
+    EXPECT_EQ(textOf(named("m_money").within(list())), "500");
+    EXPECT_EQ(textOf(named("m_exp").within(list())), "60");
+    screenshot("missions");
+    tap(row("Sparring"));
+    EXPECT_EQ(textOf(named("m_condition1")), "Battles won 0/3 ");
+    tap(row("First Steps"));
+    tap("Go");
+    waitForText("Your mission");
+    EXPECT_FALSE(sees(list()));
+    wait(1);
+    screenshot("missions-pointer");
+
+    finishFirstMission();
+    openList();
+    EXPECT_EQ(textOf(named("m_conditionState1")), "Done!");
+    EXPECT_FALSE(sees(named("m_close").within(list())));
+    screenshot("missions-done");
+    const auto before = playerData().snapshot();
+    tap("Claim");
+    waitForText("Mission complete!");
+    wait(0.7f);
+    EXPECT_FALSE(sees("Level up!"));
+    screenshot("missions-complete");
+    waitForText("Level up!");
+    EXPECT_FALSE(sees("Mission complete!"));
+    waitFor(row("Fresh Tracks"));
+    EXPECT_FALSE(sees("Level up!"));
+    EXPECT_FALSE(sees("First Steps"));
+    EXPECT_EQ(textOf(named("m_name").within(list())), "Fresh Tracks");
+    EXPECT_EQ(playerData().snapshot().money(), before.money() + 500);
+    EXPECT_GT(playerData().snapshot().level(), before.level());
+    tap(named("m_close").within(list()));
+    EXPECT_FALSE(sees(list()));
+}
+
+TEST_F(Missions, AHandInThatFailsPlaysNothingAndLeavesAWayOut) {
+    arriveAsNewRole(*this);
+    finishFirstMission();
+    MissionFinishResponse refusal;
+    refusal.set_missionid(kFirstSteps);
+    refusal.set_msg("Not today.");
+    const std::function<void()> failures[] = {
+        [&] { server().answerNext({keyOf(kMissionFinishReply), refusal.SerializeAsString()}, keyOf(kMissionFinish)); },
+        [&] { server().refuseNextWithNotice("Not today.", keyOf(kMissionFinish)); },
+        [&] { server().refuseNext(keyOf(kMissionFinish)); },
+    };
+    int dialogs = 0;
+    for (const auto& fail : failures) {
+        openList();
+        fail();
+        tap("Claim");
+        waitForReplies();
+        EXPECT_FALSE(sees("Mission complete!"));
+        if (sees("Not today.")) {
+            ++dialogs;
+            tap("OK");
+        }
+        tap(named("m_close").within(list()));
+        ASSERT_FALSE(sees(list()));
+    }
+    EXPECT_EQ(dialogs, 2);
+
+    openList();
+    server().refuseNextWithNotice("Not today.", keyOf(kMissionFinish));
+    tap("Claim");
+    tap("OK");
+    tap("Claim");
+    waitFor(row("Fresh Tracks"));
+}
+
+TEST_F(Missions, TheListClosesAfterTheLastOneAndThenOnlyWarns) {
+    arriveAsNewRole(*this);
+    finishFirstMission();
+    auto& missions = *playerData().mutableSnapshot()->mutable_missions();
+    missions.DeleteSubrange(1, missions.size() - 1);
+    openList();
+    MissionFinishResponse done;
+    done.set_missionid(kFirstSteps);
+    server().answerNext({keyOf(kMissionFinishReply), done.SerializeAsString()}, keyOf(kMissionFinish));
+    tap("Claim");
+    waitUntilGone(list());
+    openList();
+    EXPECT_TRUE(sees(containing("no missions")));
+    EXPECT_FALSE(sees(list()));
+}
+
+TEST_F(Missions, EachOfAMissionsGuidesPlaysOnce) {
+    arriveAsNewRole(*this);
+    addTalkGuide(9001, "Here is more work.");
+    addTalkGuide(9002, "Off you go.");
+    finishFirstMission();
+    openList();
+    tap("Claim");
+    waitForReplies();
+    MissionData& next = *playerData().getPtrMission(2);
+    next.set_guidebeforeid(9001);
+    next.set_guideafterid(9002);
+    tap(containing("Here is more work."));
+    EXPECT_FALSE(sees(list()));
+    waitUntilGone(containing("Here is more work."));
+
+    openList();
+    tap("Go");
+    tap(containing("Off you go."));
+    waitForText("Your mission");
+    EXPECT_EQ(playerData().getMainMission()->guidebeforeid(), -1);
+    EXPECT_EQ(playerData().getMainMission()->guideafterid(), -1);
+}
+
+}  // namespace
+}  // namespace qan::test
