@@ -15,15 +15,8 @@ namespace {
 
 /// One row for each feature, in alphabetical order.
 constexpr void (*kFeatures[])() = {
-    installBattleFeature,
-    installChatFeature,
-    installHomelandFeature,
-    installLevelFeature,
-    installLoginDaysFeature,
-    installLoginFeature,
-    installMissionFeature,
-    installNoticeFeature,
-    installPrizeFeature,
+    installBattleFeature, installChatFeature,    installHomelandFeature, installLevelFeature, installLoginDaysFeature,
+    installLoginFeature,  installMissionFeature, installNoticeFeature,   installPrizeFeature,
 };
 
 }  // namespace

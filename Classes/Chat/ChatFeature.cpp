@@ -13,6 +13,7 @@ void installChatFeature() {
     featureHooks().receivePrivateChat = [](int wireCode, Text sender, Text receiver, Text line) {
         ChatController::getInstance().receivePrivateMsg(wireCode, sender, receiver, line);
     };
+    featureHooks().isChatExpanded = [] { return ChatController::getInstance().IsShowMain(); };
 }
 
 }  // namespace qan

@@ -132,7 +132,8 @@ void QNLoginDaysCCB::setCurIdx(int day) {
 void QNLoginDaysCCB::showPrize() {
     const PBCampaignAwardData* award = awardOf(m_curIdx);
     for (int index = 0; index < kSlots; ++index) {
-        if (Node* slot = childByTag(kFirstSlotTag + index)) fillSlot(*slot, award ? elementAt(award->prizes(), index) : nullptr);
+        if (Node* slot = childByTag(kFirstSlotTag + index))
+            fillSlot(*slot, award ? elementAt(award->prizes(), index) : nullptr);
     }
     const int state = stateOf(m_curIdx);
     m_bmFontGet->setText(text(captionKey(state)));

@@ -80,7 +80,10 @@ void QNMissionLayer::addList(float left) {
         .cellSize = kRowSize,
         .count = [this] { return static_cast<int>(m_missions.size()); },
         .fill = [this](Node& row, int index) { fillRow(row, m_missions[index], index == m_selectedRow); },
-        .tap = [this](int index) { if (index != m_selectedRow) select(index); },
+        .tap =
+            [this](int index) {
+                if (index != m_selectedRow) select(index);
+            },
     };
     m_table = addChild(create<QNTable>(kTable.size, rows));
     m_table->setPosition(corner + kTable.origin);

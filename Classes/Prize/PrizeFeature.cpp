@@ -12,12 +12,9 @@ namespace qan {
 namespace {
 
 constexpr LayoutClass kLayoutClasses[] = {
-    layoutClass<QNPrizePanelCCB>("QNPrizePanelCCB"),
-    layoutClass<QNPrizeCoinCCB>("QNPrizeCoinCCB"),
-    layoutClass<QNPrizeDiamondCCB>("QNPrizeDiamondCCB"),
-    layoutClass<QNPrizeCreditCCB>("QNPrizeCreditCCB"),
-    layoutClass<QNPrizePowerCCB>("QNPrizePowerCCB"),
-    layoutClass<QNPrizeItemCCB>("QNPrizeItemCCB"),
+    layoutClass<QNPrizePanelCCB>("QNPrizePanelCCB"),     layoutClass<QNPrizeCoinCCB>("QNPrizeCoinCCB"),
+    layoutClass<QNPrizeDiamondCCB>("QNPrizeDiamondCCB"), layoutClass<QNPrizeCreditCCB>("QNPrizeCreditCCB"),
+    layoutClass<QNPrizePowerCCB>("QNPrizePowerCCB"),     layoutClass<QNPrizeItemCCB>("QNPrizeItemCCB"),
 };
 
 void showPrizePanel(const QNPrizePanel& panel, const std::vector<protocol::PBPrizeData>& prizes) {

@@ -13,7 +13,8 @@ using testing::ElementsAre;
 
 struct NotingPanel : ChatPanel {
     void setMsessage(const ChatContent& line, bool mine) override {
-        lines.push_back(fmt::format("{} {}{} #{}: {}", line.channel, mine ? "to " : "", line.name, line.playerId, line.text));
+        lines.push_back(
+            fmt::format("{} {}{} #{}: {}", line.channel, mine ? "to " : "", line.name, line.playerId, line.text));
     }
     void insertChat(const std::string& text) override { input += text; }
     bool isShowMain() const override { return true; }
@@ -52,7 +53,8 @@ TEST_F(Chat, LinesAndLinksReachThePanelWhileThereIsOne) {
     push(MSG_TYPE_PRIVATE_LINE, "Ann", "Bob");
     chat.receiveMsg(MSG_TYPE_GUILD, "Cy", "Ho", 0, false);
     chat.receiveMsg(-4, "Cy", "Ho", 0, false);
-    EXPECT_THAT(panel->lines, ElementsAre("8 Bob #42: Hi", "9  #0: Hi", "4 Bob #0: Hi", "4 to Bob #0: Hi", "3 Cy #0: Ho", "-4 Cy #0: Ho"));
+    EXPECT_THAT(panel->lines, ElementsAre("8 Bob #42: Hi", "9  #0: Hi", "4 Bob #0: Hi", "4 to Bob #0: Hi",
+                                          "3 Cy #0: Ho", "-4 Cy #0: Ho"));
 
     chat.insertObj(7, ChatLinkKind::Item, 107, 12);
     chat.insertObj(7, ChatLinkKind::Pet, 4, 3, 15);

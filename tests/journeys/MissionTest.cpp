@@ -97,7 +97,9 @@ TEST_F(Missions, AHandInThatFailsPlaysNothingAndLeavesAWayOut) {
     refusal.set_missionid(kFirstSteps);
     refusal.set_msg("Not today.");
     const std::function<void()> failures[] = {
-        [&] { server().answerNext({keyOf(kMissionFinishReply), refusal.SerializeAsString()}, keyOf(kMissionFinish)); },
+        [&] {
+            server().answerNext({keyOf(kMissionFinishReply), refusal.SerializeAsString()}, keyOf(kMissionFinish));
+        },
         [&] { server().refuseNextWithNotice("Not today.", keyOf(kMissionFinish)); },
         [&] { server().refuseNext(keyOf(kMissionFinish)); },
     };

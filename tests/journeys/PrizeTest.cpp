@@ -59,7 +59,10 @@ TEST_P(Prizes, EveryCurrencyHasItsLine) {
     tap("OK");
     EXPECT_FALSE(sees(ofClass<QNPrizeLayer>()));
 
-    show({{Prize::Kind::Metal, 5}, Prize::item(99999), Prize::pet(99999), Prize::fate(99999),
+    show({{Prize::Kind::Metal, 5},
+          Prize::item(99999),
+          Prize::pet(99999),
+          Prize::fate(99999),
           {static_cast<Prize::Kind>(kPrizeGiftDiamond), 8}});
     EXPECT_EQ(textOf(named("m_layerPrize")), "Diamonds 8");
     EXPECT_THAT(lineDepths(), testing::ElementsAre(find<Node>(named("m_layerPrize"))->size().height / 2));

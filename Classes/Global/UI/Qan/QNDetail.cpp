@@ -80,7 +80,8 @@ void QNDetail::addAttributes(const MessageList<protocol::PBAttribute>& attribute
     if (attributes.empty()) return;
     addSeparator();
     for (const auto& attribute : attributes) {
-        addPair(QNLocalizeManager::sharedInstance().getPropName(attribute.id()), fmt::format("{:+}", attribute.value()), kOrange);
+        addPair(QNLocalizeManager::sharedInstance().getPropName(attribute.id()), fmt::format("{:+}", attribute.value()),
+                kOrange);
     }
     addSeparator();
 }
