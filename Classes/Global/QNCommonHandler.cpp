@@ -14,7 +14,6 @@
 #include "UI/Popup.h"
 #include "UI/QNSceneManager.h"
 #include "UI/Toasts.h"
-#include "UI/UIConstants.h"
 #include "Widgets/VQXButton.h"
 #include "Widgets/VQXDialog.h"
 #include "Widgets/VQXEventLayer.h"
@@ -45,12 +44,9 @@ void onSocketFailConnect() {
     showPopInfo(text(kCommonReqTimeOutWarning));
 }
 
-/// Its button works also under the tutorial's mask, which could otherwise never be got rid of.
 VQXDialog* showLinkDialog(const char* textKey, std::function<void()> onOk) {
     sceneManager().hideNetworkLoading();
-    VQXDialog* dialog = showDialog(text(textKey), kNotifyError, std::move(onOk));
-    if (dialog) dialog->confirmButton()->setTouchPriority(kTopTouchPriority - 1);
-    return dialog;
+    return showDialog(text(textKey), kNotifyError, std::move(onOk));
 }
 
 bool isOnRunningScreen(const Node* node) {

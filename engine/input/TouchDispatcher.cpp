@@ -12,6 +12,18 @@ RefPtr<Ref> hold(TouchHandler* handler) {
     return dynamic_cast<Ref*>(handler);
 }
 
+/// The touches whose beginning an all-at-once handler sees or has seen; keeps its list of those that are still down.
+std::vector<Touch> follow(std::vector<int>& down, TouchPhase phase, std::span<const Touch> touches) {
+    std::vector<Touch> own;
+    for (const Touch& touch : touches) {
+        const bool wasDown = std::erase(down, touch.id) > 0;
+        if (!wasDown && phase != TouchPhase::Began) continue;
+        if (phase == TouchPhase::Began || phase == TouchPhase::Moved) down.push_back(touch.id);
+        own.push_back(touch);
+    }
+    return own;
+}
+
 }  // namespace
 
 TouchHandler::~TouchHandler() {
@@ -30,7 +42,8 @@ void TouchDispatcher::remove(TouchHandler& handler) {
     if (!entry) return;
     for (const int id : std::exchange(entry->claimed, {})) {
         const auto finger = m_fingers.find(id);
-        handler.onTouchCancelled(finger != m_fingers.end() ? finger->second.touch : Touch{id});
+        const Touch touch = finger != m_fingers.end() ? finger->second.touch : Touch{id};
+        entry->mode == TouchMode::AllAtOnce ? handler.onTouchesCancelled({&touch, 1}) : handler.onTouchCancelled(touch);
     }
 }
 
@@ -45,6 +58,13 @@ std::shared_ptr<TouchDispatcher::Entry> TouchDispatcher::forget(const TouchHandl
 
 bool TouchDispatcher::contains(const TouchHandler& handler) const {
     return std::ranges::find(m_entries, &handler, &Entry::handler) != m_entries.end();
+}
+
+Subscription TouchDispatcher::lock() {
+    ++m_locks;
+    return Subscription([] {
+        if (auto* dispatcher = existingInstance()) --dispatcher->m_locks;
+    });
 }
 
 void TouchDispatcher::dispatch(TouchPhase phase, Vec2 location, int id) {
@@ -77,8 +97,8 @@ bool TouchDispatcher::handOver(const Touch& touch, TouchHandler& from, TouchHand
 
 void TouchDispatcher::dispatch(TouchPhase phase, std::span<const TouchPoint> points) {
     const bool lifts = phase == TouchPhase::Ended || phase == TouchPhase::Cancelled;
-    if (!m_enabled && !lifts) return;
-    if (!m_enabled) phase = TouchPhase::Cancelled;
+    if (!isEnabled() && !lifts) return;
+    if (!isEnabled()) phase = TouchPhase::Cancelled;
 
     const Entries entries = m_entries;
     std::vector<Touch> unswallowed;
@@ -125,12 +145,14 @@ bool TouchDispatcher::offerOneByOne(const Entries& entries, TouchPhase phase, co
 void TouchDispatcher::offerAllAtOnce(const Entries& entries, TouchPhase phase, std::span<const Touch> touches) {
     for (const auto& entry : entries) {
         if (!entry->handler || entry->mode != TouchMode::AllAtOnce) continue;
+        const std::vector<Touch> own = follow(entry->claimed, phase, touches);
+        if (own.empty()) continue;
         const RefPtr<Ref> held = hold(entry->handler);
         switch (phase) {
-            case TouchPhase::Began: entry->handler->onTouchesBegan(touches); break;
-            case TouchPhase::Moved: entry->handler->onTouchesMoved(touches); break;
-            case TouchPhase::Ended: entry->handler->onTouchesEnded(touches); break;
-            case TouchPhase::Cancelled: entry->handler->onTouchesCancelled(touches); break;
+            case TouchPhase::Began: entry->handler->onTouchesBegan(own); break;
+            case TouchPhase::Moved: entry->handler->onTouchesMoved(own); break;
+            case TouchPhase::Ended: entry->handler->onTouchesEnded(own); break;
+            case TouchPhase::Cancelled: entry->handler->onTouchesCancelled(own); break;
         }
     }
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/Singleton.h"
+#include "core/Subscription.h"
 #include "input/TouchHandler.h"
 
 namespace qan {
@@ -20,7 +21,8 @@ struct TouchPoint {
 /// Hands touches to the handlers: the one-by-one handlers, then the all-at-once ones; within each the lowest priority
 /// first, and among equals the last registered. It tests neither visibility nor bounds. A `Layer` registers itself.
 ///
-/// Handlers may be added, removed and destroyed during a dispatch. One that is added does not see that dispatch.
+/// Handlers may be added, removed and destroyed during a dispatch. One that is added sees nothing of the touches that
+/// are already down.
 class TouchDispatcher : public Singleton<TouchDispatcher, SingletonRank::Service> {
 public:
     /// Does nothing for a handler that is registered already.
@@ -31,9 +33,12 @@ public:
     /// Grows with every registration.
     uint64_t registrationCount() const { return m_registrationCount; }
 
-    /// The global switch. While it is off no touch begins or moves, and one that ends is cancelled.
-    bool isEnabled() const { return m_enabled; }
+    /// While touches are off none begins or moves, and one that ends is cancelled.
+    bool isEnabled() const { return m_enabled && m_locks == 0; }
+    /// The global switch.
     void setEnabled(bool enabled) { m_enabled = enabled; }
+    /// Keeps touches off for as long as it is held, whatever the switch and the other locks do.
+    Subscription lock();
 
     void dispatch(TouchPhase phase, std::span<const TouchPoint> points);
     void dispatch(TouchPhase phase, Vec2 location, int id = 0);
@@ -68,6 +73,7 @@ private:
     std::map<int, Finger> m_fingers;
     uint64_t m_registrationCount = 0;
     bool m_enabled = true;
+    int m_locks = 0;
 };
 
 }  // namespace qan

@@ -31,7 +31,9 @@ bool yieldToScrollView(Layer& button, const Touch& touch) {
     for (Node* ancestor = button.parent(); ancestor; ancestor = ancestor->parent()) {
         auto* view = dynamic_cast<ScrollView*>(ancestor);
         if (!view || !view->isDrag(touch.location - touch.start)) continue;
-        if (TouchDispatcher::sharedInstance().handOver(touch, button, *view)) return true;
+        // A view that takes no touches is moved by the layer that holds it, as pages are by their controller.
+        Layer* mover = view->isTouchEnabled() ? view : dynamic_cast<Layer*>(view->parent());
+        if (mover && TouchDispatcher::sharedInstance().handOver(touch, button, *mover)) return true;
     }
     return false;
 }

@@ -8,9 +8,11 @@
 #include "PBTalk.pb.h"
 #include "QNFeatureHooks.h"
 #include "Settings/QNSettingManager.h"
+#include "UI/Dialogs.h"
 #include "UI/QNSceneManager.h"
 #include "UI/Qan/QNRootDialog.h"
 #include "UI/StandardButton.h"
+#include "UI/UIConstants.h"
 #include "Widgets/VQXGuideMask.h"
 #include "input/TouchDispatcher.h"
 #include "render/FrameCache.h"
@@ -112,10 +114,11 @@ protected:
         guideManager().showGuide(kGuide);
     }
 
-    void addButton(const std::string& title, int tag, Vec2 place) {
+    Button* addButton(const std::string& title, int tag, Vec2 place) {
         Button* button = createButton(QNButtonType::Green, title, QNButtonSize::Medium);
         runningScreen()->addChild(button, 0, tag)->setPosition(place);
         button->onClick([this, title] { m_clicked += title; });
+        return button;
     }
 
     std::string m_clicked;
@@ -173,6 +176,41 @@ TEST_F(Guide, PlacesHolesForTheWindowAndLeavesNoMaskBehind) {
     step(2);
     EXPECT_FALSE(guideManager().isRunning());
     EXPECT_TRUE(TouchDispatcher::sharedInstance().isEnabled());
+}
+
+TEST_F(Guide, AMaskLetsADialogBeAnsweredAndThenHoldsAgain) {
+    addButton("Bag", kFirstGuideTag, {150, 100});
+    addButton("Shop", 502, {950, 100})->setTouchPriority(kTopTouchPriority);
+    showDialog("Before");
+    play({pointAt(kFirstGuideTag), pointAtPlace(100, ANCHOR_LEFT, ARROW_AT_TOP)});
+    wait(0.2f);
+    tap("OK");
+    tap("Shop");
+    tap("Bag");
+    EXPECT_EQ(m_clicked, "Bag");
+
+    waitFor("Tap here");
+    showWarningDialog("Meanwhile");
+    waitUntilGone("Tap here", 0.2f);
+    tap("OK");
+    tap("Shop");
+    EXPECT_TRUE(sees("Tap here") && !sees("Meanwhile"));
+    EXPECT_EQ(m_clicked, "Bag");
+}
+
+TEST_F(Guide, AHoleFollowsItsNodeWhileThatIsWithinReach) {
+    Button* bag = addButton("Bag", kFirstGuideTag, {300, 300});
+    play({pointAt(kFirstGuideTag)});
+    const VQXGuideMask& mask = waitFor<VQXGuideMask>();
+    const Rect first = mask.hole();
+    bag->setY(900);
+    wait(0.2f);
+    EXPECT_EQ(mask.hole(), first);
+    bag->setPosition({700, 200});
+    wait(0.2f);
+    EXPECT_EQ(count("Tap here"), 1);
+    tap("Bag");
+    EXPECT_EQ(m_clicked, "Bag");
 }
 
 TEST_F(Guide, SwitchesScreensAndGoesOnWhenTheyHaveEntered) {

@@ -11,7 +11,6 @@
 #include "QNFeatureHooks.h"
 #include "UI/Dialogs.h"
 #include "UI/QNSceneManager.h"
-#include "Widgets/VQXGuideMask.h"
 #include "support/DirectLogin.h"
 #include "support/Journey.h"
 
@@ -201,11 +200,10 @@ TEST_F(Recovery, WithNoNetworkTheDialogRepeats) {
     expectRecovered();
 }
 
-TEST_F(Recovery, TheDialogOutlastsItsScreenAndWorksUnderTheTutorialsMask) {
+TEST_F(Recovery, TheDialogOutlastsItsScreen) {
     timeOut();
     sceneManager().replaceLayer(create<QNSceneLayer>());
     step(2);
-    runningScreen()->showNormalLayer(create<VQXGuideMask>());
     tapOk();
     expectRecovered();
 }

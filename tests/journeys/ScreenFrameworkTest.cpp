@@ -187,6 +187,32 @@ TEST_F(ScreenStack, NewFunctionsShowInTurnPastOneThatCannotBeBuilt) {
     EXPECT_TRUE(playerData().checkFunctionOpen(2));
 }
 
+TEST_F(ScreenStack, ASequenceThatWentWithItsScreenCallsNobodyBack) {
+    playerData().initWithData(makePlayer());
+    featureHooks().showNewFunction = [](int, std::function<void()> onClosed) -> Node* {
+        return showDialog("Function", kNotifyInfo, std::move(onClosed));
+    };
+    sceneManager().addNewFunctionOpen(1);
+    sceneManager().showOpenFunctions(noting("the former screen"));
+    sceneManager().replaceLayer(create<Page>(m_log, "Next"));
+    step(2);
+    sceneManager().showOpenFunctions();
+    EXPECT_THAT(m_log.take(), IsEmpty());
+}
+
+TEST_F(ScreenStack, TheQueueMovesOnHoweverItsLayerIsClosed) {
+    Node* first = create<Node>();
+    Node* second = create<Node>();
+    m_home->addStackLayers(first);
+    m_home->addStackLayers(second);
+    m_home->setStackFinishedCallback(noting("finished"));
+    m_home->removePopLayer();
+    EXPECT_EQ(m_home->getTopPopLayer(), second);
+    closePopup(*second);
+    m_home->popStackLayers();
+    EXPECT_THAT(m_log.take(), ElementsAre("finished"));
+}
+
 TEST_P(Screens, TheMarqueeAndToastsOutliveTheScreenThatTheyBeganOn) {
     sceneManager().addRollMessage("Robin has tamed a dragon!");
     sceneManager().addRollMessage("The arena opens at noon.");

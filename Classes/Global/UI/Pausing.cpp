@@ -6,10 +6,6 @@
 namespace qan {
 namespace {
 
-struct InputLocks : Singleton<InputLocks, SingletonRank::Service> {
-    int count = 0;
-};
-
 void forEachLayer(Node* root, void (Layer::*operation)()) {
     if (!root) return;
     root->forEachInTree([operation](Node& node) {
@@ -37,11 +33,7 @@ void RevursivelyResumeAllChildren(Node* root) {
 }
 
 Subscription lockInput() {
-    ++InputLocks::sharedInstance().count;
-    TouchDispatcher::sharedInstance().setEnabled(false);
-    return Subscription([] {
-        if (--InputLocks::sharedInstance().count == 0) TouchDispatcher::sharedInstance().setEnabled(true);
-    });
+    return TouchDispatcher::sharedInstance().lock();
 }
 
 }  // namespace qan

@@ -71,6 +71,15 @@ void QNSceneLayer::removePopLayer(Node* layer) {
     std::erase(m_popLayers, layer);
     removeChild(layer);
     resumeTouchEvent(m_popLayers.empty() ? this : getTopPopLayer());
+
+    // However a queued layer goes, the queue moves on: the timer that was to pop it has gone with it.
+    if (m_stackLayers.empty() || m_stackLayers.front() != layer) return;
+    m_stackLayers.pop_front();
+    if (!m_stackLayers.empty()) {
+        showPopLayer(m_stackLayers.front(), false);
+    } else if (const auto callback = std::exchange(m_onStackFinished, nullptr)) {
+        callback();
+    }
 }
 
 void QNSceneLayer::removeNetworkLoading() {
@@ -119,14 +128,7 @@ void QNSceneLayer::addStackLayers(Node* layer) {
 }
 
 void QNSceneLayer::popStackLayers() {
-    if (m_stackLayers.empty()) return;
-    removePopLayer(m_stackLayers.front());
-    m_stackLayers.pop_front();
-    if (!m_stackLayers.empty()) {
-        showPopLayer(m_stackLayers.front(), false);
-    } else if (const auto callback = std::exchange(m_onStackFinished, nullptr)) {
-        callback();
-    }
+    if (!m_stackLayers.empty()) removePopLayer(m_stackLayers.front());
 }
 
 QNNavigationController* QNSceneLayer::navigationController() const {

@@ -229,7 +229,8 @@ void QNSceneManager::addNewFunctionOpen(int functionId) {
 
 void QNSceneManager::showOpenFunctions(std::function<void()> onAllShown) {
     log::info("showOpenFunctions begin.");
-    if (onAllShown) m_onFunctionsShown = std::move(onAllShown);
+    // A sequence that went with its screen must not leave that screen's callback to this one.
+    if (onAllShown || !m_functionPopup) m_onFunctionsShown = std::move(onAllShown);
     // The pop-up itself says that a sequence runs, so that one which went with its screen holds up no later one.
     if (!m_functionPopup) showNewFunction();
 }

@@ -1,7 +1,6 @@
 #include "Widgets/TouchDelegateSingle.h"
 
 #include "core/Clock.h"
-#include "input/TouchDispatcher.h"
 #include "scene/ColorLayer.h"
 
 namespace qan {
@@ -27,9 +26,8 @@ void TouchDelegateSingle::ReRegisterTouch(int priority, bool swallow) {
 }
 
 void TouchDelegateSingle::registerTouch() {
-    TouchDispatcher& dispatcher = TouchDispatcher::sharedInstance();
-    dispatcher.remove(*this);
-    dispatcher.add(*this, m_priority, m_swallow ? TouchMode::Swallow : TouchMode::Share);
+    setTouchEnabled(false);
+    enableTouches(m_priority, m_swallow ? TouchMode::Swallow : TouchMode::Share);
 }
 
 bool TouchDelegateSingle::IsTouchMe(const Touch& touch) const {
@@ -45,12 +43,7 @@ void TouchDelegateSingle::DebugDrawEnable(bool enabled) {
 
 void TouchDelegateSingle::onEnter() {
     registerTouch();
-    Node::onEnter();
-}
-
-void TouchDelegateSingle::onExit() {
-    TouchDispatcher::sharedInstance().remove(*this);
-    Node::onExit();
+    Layer::onEnter();
 }
 
 bool TouchDelegateSingle::onTouchBegan(const Touch& touch) {

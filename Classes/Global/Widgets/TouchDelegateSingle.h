@@ -2,8 +2,7 @@
 
 #include <optional>
 
-#include "input/TouchHandler.h"
-#include "scene/Node.h"
+#include "scene/Layer.h"
 
 namespace qan {
 
@@ -26,8 +25,10 @@ protected:
 
 /// An invisible box, in window points and centred on the node's position, that tells a listener of each phase of a
 /// touch and of double taps. At first it is 50 x 50, and swallows at priority 0.
-class TouchDelegateSingle : public Node, public TouchHandler {
+class TouchDelegateSingle : public Layer {
 public:
+    TouchDelegateSingle() { setSize({}); }
+
     bool IsTouchEnable() const { return m_enabled; }
     void SetTouchEnable(bool enabled) { m_enabled = enabled; }
     /// Counts from the next registration. False when nothing has changed.
@@ -52,7 +53,6 @@ public:
     void DebugDrawEnable(bool enabled);
 
     void onEnter() override;
-    void onExit() override;
     bool onTouchBegan(const Touch& touch) override;
     void onTouchMoved(const Touch& touch) override;
     void onTouchEnded(const Touch& touch) override;

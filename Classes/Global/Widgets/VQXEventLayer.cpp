@@ -1,14 +1,9 @@
 #include "Widgets/VQXEventLayer.h"
 
+#include "Widgets/TapSlip.h"
 #include "UI/UIConstants.h"
 
 namespace qan {
-namespace {
-
-/// A single move longer than this ends a tap.
-constexpr float kTapSlip = 5;
-
-}  // namespace
 
 VQXEventLayer::VQXEventLayer() {
     enableTouches(kTopTouchPriority, TouchMode::Share);
@@ -36,7 +31,7 @@ bool VQXEventLayer::onTouchBegan(const Touch& touch) {
 }
 
 void VQXEventLayer::onTouchMoved(const Touch& touch) {
-    if (touch.delta().length() > kTapSlip) m_tapping = false;
+    if (endsTap(touch)) m_tapping = false;
 }
 
 void VQXEventLayer::onTouchEnded(const Touch& touch) {

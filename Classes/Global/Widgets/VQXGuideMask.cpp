@@ -8,7 +8,6 @@ namespace qan {
 VQXGuideMask::VQXGuideMask() {
     m_eventLayer = addChild(create<VQXEventLayer>());
     m_eventLayer->setCall([this] { clickSuccess(); });
-    // Added last, so that it is asked first.
     m_maskLayer = addChild(create<VQXGuideMaskLayer>());
 }
 

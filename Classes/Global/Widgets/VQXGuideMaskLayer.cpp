@@ -14,7 +14,8 @@ constexpr float kRimReach = 12;
 }  // namespace
 
 VQXGuideMaskLayer::VQXGuideMaskLayer() : m_shade(addChild(create<Node>())) {
-    enableTouches(kTopTouchPriority);
+    // Ahead of the top priority, whose widgets register anew, and so come first, whenever a pop layer closes.
+    enableTouches(kTopTouchPriority - 1);
 }
 
 void VQXGuideMaskLayer::onSetSpriteAndPosition(Vec2 origin, Size size) {

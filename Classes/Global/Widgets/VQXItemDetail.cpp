@@ -12,7 +12,7 @@ namespace {
 constexpr float kFontSize = 24;
 constexpr float kTextX = 15;
 constexpr float kValueX = 150;
-constexpr float kTextWidth = VQXItemDetail::s_detailWidth - 20;
+constexpr float kTextWidth = VQXItemDetail::s_detailWidth - 2 * kTextX;
 constexpr float kParagraphGap = 10;
 /// The least room between a name and its value, and between the value and the panel's edge.
 constexpr float kColumnGap = 8;

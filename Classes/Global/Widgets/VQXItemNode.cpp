@@ -1,5 +1,6 @@
 #include "Widgets/VQXItemNode.h"
 
+#include "Widgets/TapSlip.h"
 #include "Widgets/WidgetColors.h"
 #include "scene/NineSlice.h"
 #include "scene/Sprite.h"
@@ -15,8 +16,6 @@ constexpr int kCaptionZ = 1;
 constexpr float kNameFontSize = 20;
 constexpr float kCountFontSize = 26;
 constexpr float kCaptionMargin = 5;
-/// A single move longer than this ends a tap.
-constexpr float kTapSlip = 5;
 
 bool isEmpty(Size size) {
     return size.width <= 0 || size.height <= 0;
@@ -109,7 +108,7 @@ void VQXItemNode::onTouchesBegan(std::span<const Touch> touches) {
 }
 
 void VQXItemNode::onTouchesMoved(std::span<const Touch> touches) {
-    if (touches.front().delta().length() > kTapSlip) m_tapping = false;
+    if (endsTap(touches.front())) m_tapping = false;
 }
 
 void VQXItemNode::onTouchesEnded(std::span<const Touch>) {

@@ -26,17 +26,8 @@ public:
     void layoutVerticalByAverage(float height, bool resize);
 
 private:
-    /// The sums of the children's sides, and the largest of each.
-    struct Measures {
-        Size total;
-        Size largest;
-    };
-
-    Measures measure() const;
-    float gapCount() const;
     void appendToRow(Node& node, float x, float gap);
     void appendToColumn(Node& node, float y, float gap);
-    void placeRow(float height, float gap, float shareBelow);
 };
 
 }  // namespace qan

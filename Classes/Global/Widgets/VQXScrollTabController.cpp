@@ -68,13 +68,14 @@ int VQXScrollTabController::checkNextPage() const {
 bool VQXScrollTabController::onTouchBegan(const Touch& touch) {
     if (m_touched || m_currentIndex < 0 || !isShownAt(*this, touch.location)) return false;
     m_touched = true;
+    m_followedTo = touch.location;
     m_firstMoveMillis.reset();
     return true;
 }
 
 void VQXScrollTabController::onTouchMoved(const Touch& touch) {
     if (!m_firstMoveMillis) m_firstMoveMillis = Clock::sharedInstance().steadyMillis();
-    const float step = toLocal(touch.location).x - toLocal(touch.previous).x;
+    const float step = toLocal(touch.location).x - toLocal(std::exchange(m_followedTo, touch.location)).x;
     m_scrollView->setContentOffset(m_scrollView->contentOffset() + Vec2(step, 0));
     getTabView(checkNextPage())->loadIfNeeded();
 }

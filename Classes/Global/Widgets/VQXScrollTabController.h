@@ -49,6 +49,7 @@ private:
     RefPtr<ScrollView> m_scrollView;
     RefPtr<VQXRadioList> m_indicator;
     bool m_touched = false;
+    Vec2 m_followedTo;  // in world space
     std::optional<int64_t> m_firstMoveMillis;
 };
 

@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "scene/Layer.h"
+#include "UI/QNLayer.h"
 
 namespace qan {
 
 class VQXTabController;
 
 /// A page of a tab controller, which builds its content when it is first shown.
-class VQXTabView : public Layer {
+class VQXTabView : public QNLayer {
 public:
     int getPageIndex() const { return m_pageIndex; }
     void setPageIndex(int index) { m_pageIndex = index; }

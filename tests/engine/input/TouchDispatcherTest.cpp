@@ -20,6 +20,8 @@ struct Noting : Base {
     void onTouchEnded(const Touch&) override { log += {letter, '.'}; }
     void onTouchCancelled(const Touch&) override { log += {letter, 'x'}; }
     void onTouchesBegan(std::span<const Touch>) override { log += letter; }
+    void onTouchesEnded(std::span<const Touch>) override { log += {letter, '.'}; }
+    void onTouchesCancelled(std::span<const Touch>) override { log += {letter, 'x'}; }
 
     std::string& log;
     char letter;
@@ -54,7 +56,7 @@ TEST_F(Touches, GoByPriorityThenNewestFirstUntilSwallowed) {
     m_touches.add(plain, -1, TouchMode::Share);
     m_touches.add(plain, 5, TouchMode::Swallow);
     EXPECT_EQ(send(TouchPhase::Began), "hcpa");
-    EXPECT_EQ(send(TouchPhase::Ended), "h.c.p.");
+    EXPECT_EQ(send(TouchPhase::Ended), "h.c.p.a.");
 
     m_stage.addChild(layer('s', 0, TouchMode::Swallow));
     EXPECT_EQ(send(TouchPhase::Began), "hs");
@@ -71,6 +73,27 @@ TEST_F(Touches, TheSwitchIsAFlagAndLeavesNothingPressed) {
     m_touches.setEnabled(true);
     EXPECT_EQ(send(TouchPhase::Ended), "");
     EXPECT_EQ(send(TouchPhase::Began), "a");
+}
+
+TEST_F(Touches, ALockHoldsWhateverTheSwitchAndOtherLocksDo) {
+    m_stage.addChild(layer('a', 0));
+    Subscription held = m_touches.lock();
+    m_touches.lock().reset();
+    m_touches.setEnabled(true);
+    EXPECT_EQ(send(TouchPhase::Began), "");
+    m_touches.setEnabled(false);
+    held.reset();
+    EXPECT_EQ(send(TouchPhase::Began), "");
+    m_touches.setEnabled(true);
+    EXPECT_EQ(send(TouchPhase::Began), "a");
+}
+
+TEST_F(Touches, AnAllAtOnceHandlerThatIsPausedMidwayHearsOnlyACancellation) {
+    auto* all = m_stage.addChild(layer('a', 0, TouchMode::AllAtOnce));
+    EXPECT_EQ(send(TouchPhase::Began), "a");
+    all->suspendTouches();
+    all->resumeTouches();
+    EXPECT_EQ(send(TouchPhase::Ended), "ax");
 }
 
 TEST_F(Touches, HandlersMayComeAndGoDuringADispatch) {

@@ -1,5 +1,6 @@
 #include "UI/Qan/QNNPCNode.h"
 
+#include "Widgets/TapSlip.h"
 #include "Resources/Layouts.h"
 #include "UI/UIConstants.h"
 #include "actions/Actions.h"
@@ -74,7 +75,7 @@ bool QNNPCNode::onTouchBegan(const Touch& touch) {
 }
 
 void QNNPCNode::onTouchMoved(const Touch& touch) {
-    if (touch.delta().length() > kTapSlack) m_touchArmed = false;
+    if (endsTap(touch, kTapSlack)) m_touchArmed = false;
 }
 
 void QNNPCNode::onTouchEnded(const Touch&) {
