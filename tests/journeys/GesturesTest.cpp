@@ -79,16 +79,18 @@ TEST_F(Gestures, ATouchBoxRestsUnderADialog) {
 }
 
 TEST_F(Gestures, GridsAndStripsScrollAndReportTheCellUnderTheFinger) {
-    for (const auto& [columns, direction] : {std::pair{3, ScrollDirection::Vertical}, {1, ScrollDirection::Horizontal}}) {
+    for (const auto& [columns, direction] :
+         {std::pair{3, ScrollDirection::Vertical}, {1, ScrollDirection::Horizontal}}) {
         const bool isStrip = direction == ScrollDirection::Horizontal;
         const QNRows<> rows{
             .cellSize = {100, 100},
             .columns = columns,
             .direction = direction,
             .count = [] { return 14; },
-            .fill = [](Node& row, int index) {
-                row.addChild(create<TextLabel>(std::to_string(index), 24))->setPosition({50, 50});
-            },
+            .fill =
+                [](Node& row, int index) {
+                    row.addChild(create<TextLabel>(std::to_string(index), 24))->setPosition({50, 50});
+                },
             .tap = [this](int index) { m_log.add(std::to_string(index)); },
         };
         auto* table = runningScreen()->addChild(create<QNTable>(Size(300, isStrip ? 100 : 300), rows));

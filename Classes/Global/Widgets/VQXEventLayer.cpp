@@ -1,7 +1,7 @@
 #include "Widgets/VQXEventLayer.h"
 
-#include "Widgets/TapSlip.h"
 #include "UI/UIConstants.h"
+#include "Widgets/TapSlip.h"
 
 namespace qan {
 

@@ -34,7 +34,11 @@ void VQXShadowNode::setEffect() {
 
 Node* VQXShadowNode::addSnapshot(Size size) {
     auto* snapshot = addChild(create<RenderTexture>(size), kSnapshotZ);
+    // Where it stands, a node that is anchored at its middle would be caught only by a quarter.
+    const Vec2 place = m_wrapped->position();
+    m_wrapped->setPosition(place + size.center() - m_wrapped->boundingBox().center());
     snapshot->capture(m_wrapped);
+    m_wrapped->setPosition(place);
     snapshot->setPosition(kSnapshotPosition);
     return snapshot;
 }

@@ -20,7 +20,6 @@ constexpr float kMargin = 15;
 constexpr float kInnerWidth = VQXItemDetail::s_detailWidth - 2 * kMargin;
 constexpr float kHeadingFontSize = 26;
 constexpr float kHeadingHeight = 34;
-constexpr float kNoteRight = 270;
 constexpr float kSeparatorGap = 10;
 constexpr Color kSeparatorColor{120, 97, 69};
 constexpr float kSpaceAbove = 25;
@@ -64,7 +63,7 @@ void QNDetail::addHeading(const std::string& heading, Color color, const std::st
     if (!note.empty()) {
         auto* noteLabel = m_lines->addChild(create<TextLabel>(note, kHeadingFontSize));
         noteLabel->setAnchor({1, 0.5f});
-        noteLabel->setPosition({kNoteRight, middle});
+        noteLabel->setPosition({kMargin + kInnerWidth, middle});
         room -= noteLabel->size().width + kMargin / 2;
     }
     auto* label = m_lines->addChild(create<TextLabel>(heading, kHeadingFontSize));

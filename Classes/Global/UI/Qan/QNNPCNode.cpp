@@ -1,8 +1,8 @@
 #include "UI/Qan/QNNPCNode.h"
 
-#include "Widgets/TapSlip.h"
 #include "Resources/Layouts.h"
 #include "UI/UIConstants.h"
+#include "Widgets/TapSlip.h"
 #include "actions/Actions.h"
 #include "layout/Timelines.h"
 #include "scene/Sprite.h"
