@@ -6,6 +6,8 @@
 #include "Data/QNRequests.h"
 #include "Level/LevelScreens.h"
 #include "Localize/Text.h"
+#include "LoginDays/QNLoginDaysLayer.h"
+#include "UI/Popup.h"
 #include "UI/QNSceneManager.h"
 #include "UI/Toasts.h"
 
@@ -22,6 +24,7 @@ constexpr Entrance kEntrances[] = {
     {QNMenuId::BackHome, [] { sceneManager().gotoSceneWithTransit(QNSceneIndex::Town); }},
     {QNMenuId::SuperLevel, [] { sceneManager().pushLayer(makeSuperLevelScene()); }},
     {QNMenuId::OnlinePrize, [] { dataManager().onlinePrize().showOLPrizeLayer(); }},
+    {QNMenuId::LoginPrize, [] { showPopup(create<QNLoginDaysLayer>()); }},
 };
 
 }  // namespace

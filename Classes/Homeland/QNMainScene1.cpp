@@ -6,6 +6,7 @@
 #include "Data/QNDataManager.h"
 #include "Guide/QNGuideManager.h"
 #include "Homeland/QNHomeland1.h"
+#include "LoginDays/QNLoginDaysLayer.h"
 #include "PBCampaign.pb.h"
 #include "PBPlayer.pb.h"
 #include "QNFeatureHooks.h"
@@ -13,6 +14,7 @@
 #include "Sound/QNSoundManager.h"
 #include "UI/Hud/QNGameMenu.h"
 #include "UI/Hud/QNHeroExpBar.h"
+#include "UI/Popup.h"
 #include "UI/QNSceneManager.h"
 #include "UI/ScreenPoint.h"
 #include "Widgets/VQXEventLayer.h"
@@ -40,10 +42,10 @@ constexpr float kBackdropSpeed = 0.5f;
 constexpr Vec2 kMissionIconPlace{100, 290};
 constexpr Vec2 kChargeIconFromCorner{-60, -190};
 
-constexpr int kLoginPrizeCampaign = 8;
 constexpr int kSecondDay = 1;
 constexpr int kSeventhDay = 6;
 constexpr int kNotYetDue = -1;
+constexpr int kNoGuide = -1;
 
 bool isStillToCome(const MsgCampaignOpenResponse& campaign, int day) {
     return day < campaign.awards_size() && campaign.awards(day).operate() == kNotYetDue;
@@ -54,6 +56,15 @@ int nextDay(const MsgCampaignOpenResponse& campaign) {
         if (isStillToCome(campaign, day)) return day;
     }
     return 0;
+}
+
+/// The guide that the login brought has waited for the board to close.
+void closeLoginPrize(QNLoginDaysLayer& board) {
+    board.closePopup();
+    auto* player = playerData().mutableSnapshot();
+    if (!player || player->guideid() == kNoGuide) return;
+    guideManager().showGuide(player->guideid());
+    player->set_guideid(kNoGuide);
 }
 
 }  // namespace
@@ -138,7 +149,7 @@ void QNMainScene1::updateChargeStat() {
 
 void QNMainScene1::popLoginPrize() {
     MsgCampaignOpenRequest message;
-    message.set_id(kLoginPrizeCampaign);
+    message.set_id(kLoginDaysCampaign);
     request<MsgCampaignOpenResponse>(kCampaignOpen, message, [this](const MsgCampaignOpenResponse* campaign) {
         if (campaign) loginPrizeResponse(*campaign);
     });
@@ -149,6 +160,11 @@ void QNMainScene1::loginPrizeResponse(const MsgCampaignOpenResponse& campaign) {
     m_town->showNextDayEffect(firstDay);
     m_town->show7DayEffect(!firstDay && isStillToCome(campaign, kSeventhDay), nextDay(campaign));
     playerData().setPoped7Prize(true);
+
+    auto* board = QNPlayerData::canGetPrize(&campaign) ? create<QNLoginDaysLayer>(campaign) : nullptr;
+    if (!board) return;
+    board->setCloseCallback(closeLoginPrize);
+    showPopup(board);
 }
 
 }  // namespace qan

@@ -1,8 +1,9 @@
 #include "support/Arrival.h"
 
 #include "Homeland/QNMainScene1.h"
+#include "LoginDays/QNLoginDaysLayer.h"
 #include "Notice/QNNoticeBoardCCB.h"
-#include "widgets/EditBox.h"
+#include "UI/QNSceneManager.h"
 
 namespace qan::test {
 namespace {
@@ -50,6 +51,9 @@ void typeRoleName(GameDriver& game, const std::string& name) {
 void waitForTown(GameDriver& game) {
     game.waitFor<QNMainScene1>();
     game.waitForReplies();
+    if (!game.sees(ofClass<QNLoginDaysLayer>())) return;
+    game.tap(named("onCloseClick").within(ofClass<QNLoginDaysLayer>()));
+    game.waitUntilGone(ofClass<QNLoginDaysLayer>());
 }
 
 }  // namespace qan::test

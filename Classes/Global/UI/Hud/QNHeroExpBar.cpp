@@ -17,6 +17,7 @@ constexpr float kSweepTime = 0.1f;
 constexpr float kFillTime = 0.2f;
 constexpr float kFull = 100;
 constexpr float kCaptionMargin = 4;
+constexpr float kRimHeight = 2;
 
 float experiencePercent() {
     const auto& player = playerData().snapshot();
@@ -40,7 +41,7 @@ bool QNHeroExpBar::init() {
     // The bar starts after the caption, so that the first few points show.
     const float start = caption->size().width + 2 * kCaptionMargin;
     m_bar->setAnchor({0, 0.5f});
-    m_bar->setPosition({start, size().height / 2});
+    m_bar->setPosition({start, size().height / 2 - kRimHeight / 2});
     m_bar->setSize({size().width - start, m_bar->size().height});
     m_bar->setPercent(experiencePercent());
     m_lastLevel = playerData().snapshot().level();
