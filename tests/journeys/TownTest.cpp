@@ -3,6 +3,7 @@
 #include "Homeland/QNOpenFuncCCB.h"
 #include "Level/QNSuperLevelScene.h"
 #include "LoginDays/QNLoginDaysLayer.h"
+#include "Mission/QNMissionLayer.h"
 #include "Net/PendingRequests.h"
 #include "Notice/QNNoticeBoardCCB.h"
 #include "PBCampaign.pb.h"
@@ -197,6 +198,8 @@ TEST_F(TownRules, TheMissionIconShowsWhatCanBeHandedIn) {
     EXPECT_FALSE(sees(named("done")));
     passStagesThrough(server(), 1, 1);
     waitFor(named("done"));
+    tap(named("m_ctlBg"));
+    waitFor<QNMissionLayer>();
 }
 
 TEST_F(TownRules, TheSignpostShowsTheNextDaysPrize) {
@@ -224,6 +227,17 @@ TEST_F(TownRules, TheSignpostShowsTheNextDaysPrize) {
         const auto* prize = find<Sprite>(named("prize"));
         EXPECT_EQ(prize ? prize->frame() : nullptr, picture ? FrameCache::sharedInstance().frame(picture) : nullptr);
     }
+}
+
+TEST_F(TownRules, AdvertisesChargingOnlyWhileItIsOpen) {
+    arriveAsNewRole(*this);
+    EXPECT_FALSE(sees(named("chargeIcon")) || sees(named("chargeAd")));
+    openFunctions({kFunctionCharge});
+    sceneManager().replaceLayer(create<QNMainScene1>());
+    waitFor(named("chargeIcon"));
+    look("town_charge");
+    tap(named("chargeAd"));
+    waitForText("Coming soon!");
 }
 
 TEST_F(TownRules, TheSevenDayBoardGreetsThePlayer) {
@@ -302,7 +316,7 @@ TEST_F(TownRules, APowerPurchaseNeverBlocksTheTownForGood) {
 TEST_F(TownRules, TheOnlinePrizeCountsDownAndIsClaimed) {
     arriveAsVeteran(*this);
     const Target entry = named("menu_OLPrize");
-    waitFor(Target("50s").within(entry));
+    waitFor(Target("0m50s").within(entry));
     waitFor(Target("1").within(entry), 60);
     EXPECT_EQ(textOf(entry), "1");
     look("town_gift_ready");

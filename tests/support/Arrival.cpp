@@ -3,7 +3,7 @@
 #include "Homeland/QNMainScene1.h"
 #include "LoginDays/QNLoginDaysLayer.h"
 #include "Notice/QNNoticeBoardCCB.h"
-#include "UI/QNSceneManager.h"
+#include "widgets/EditBox.h"
 
 namespace qan::test {
 namespace {

@@ -31,6 +31,7 @@ void reachTitle(GameDriver& game);
 void playFromTitle(GameDriver& game);
 /// On the role panel: replaces what the name box holds, and confirms.
 void typeRoleName(GameDriver& game, const std::string& name);
+/// Also closes the seven-day board, if it greets the player.
 void waitForTown(GameDriver& game);
 
 }  // namespace qan::test

@@ -21,24 +21,23 @@ bool MenuFan::init() {
     if (!m_bar) return false;
     m_bar->setAnchor({1, 0.5f});
     m_bar->setRotation(m_direction == Direction::Up ? 90 : 0);
-    m_bar->setOpacity(0);
+    setVisible(false);
     return true;
 }
 
 void MenuFan::add(Node* button) {
     m_buttons.emplace_back(addChild(button));
-    button->setOpacity(0);
     m_bar->setSize({kSpacing * m_buttons.size() + kBarOverhang, m_bar->size().height});
 }
 
 void MenuFan::clear() {
-    reset(0);
+    reset(false);
     for (Node* button : std::exchange(m_buttons, {})) button->removeFromParent();
 }
 
 void MenuFan::expand(bool animate) {
     if (m_buttons.empty()) return;
-    reset(255);
+    reset(true);
     if (animate) m_bar->runAction(act::fadeIn(kFanTime));
 
     float distance = kSpacing * m_buttons.size();
@@ -56,8 +55,8 @@ void MenuFan::expand(bool animate) {
 
 void MenuFan::collapse(bool animate) {
     if (m_buttons.empty()) return;
-    reset(animate ? 255 : 0);
-    if (animate) m_bar->runAction(act::fadeOut(kFanTime));
+    reset(animate);
+    if (animate) m_bar->runAction(act::sequence(act::fadeOut(kFanTime), act::call([this] { setVisible(false); })));
 
     for (Node* button : m_buttons) {
         if (animate) {
@@ -74,10 +73,11 @@ Vec2 MenuFan::along(float distance) const {
     return m_direction == Direction::Up ? Vec2{0, distance} : Vec2{-distance, 0};
 }
 
-void MenuFan::reset(uint8_t opacity) {
+void MenuFan::reset(bool visible) {
+    setVisible(visible);
     for (Node* part : children()) {
         part->stopAllActions();
-        part->setOpacity(opacity);
+        part->setOpacity(255);
     }
     for (Node* button : m_buttons) {
         button->setRotation(0);

@@ -20,7 +20,7 @@ public:
 
     bool init() override;
 
-    /// The button waits unseen on the toggle.
+    /// For a collapsed row.
     void add(Node* button);
     void clear();
     void expand(bool animate);
@@ -28,7 +28,8 @@ public:
 
 private:
     Vec2 along(float distance) const;
-    void reset(uint8_t opacity);
+    /// Ends whatever animation runs.
+    void reset(bool visible);
 
     Direction m_direction;
     RefPtr<NineSlice> m_bar;

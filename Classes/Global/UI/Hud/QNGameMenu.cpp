@@ -66,7 +66,9 @@ bool QNGameMenu::init() {
 }
 
 void QNGameMenu::initExpandButton(Vec2 center) {
-    m_toggle = addChild(create<VQXButton>("menu_open.png"), 0, kToggleGuideTag);
+    m_openImage = create<Sprite>("menu_open.png");
+    m_closeImage = create<Sprite>("menu_close.png");
+    m_toggle = addChild(create<VQXButton>(m_openImage.get()), 0, kToggleGuideTag);
     m_toggle->setName("menuToggle");
     m_toggle->setAnchor({0.5f, 0.5f});
     m_toggle->setPosition(center);
@@ -96,7 +98,7 @@ void QNGameMenu::onExit() {
 
 void QNGameMenu::expandButtons(bool expand, bool animate) {
     if (std::exchange(m_expanded, expand) == expand) return;
-    m_toggle->setButtonImage(create<Sprite>(expand ? "menu_close.png" : "menu_open.png"), nullptr, nullptr, false);
+    m_toggle->setButtonImage(expand ? m_closeImage : m_openImage, nullptr, nullptr, false);
     m_toggle->stopAction(kAnimatingTag);
     if (animate) m_toggle->runAction(act::delay(MenuFan::kFanTime), kAnimatingTag);
     for (MenuFan* row : {m_horizontal, m_vertical}) expand ? row->expand(animate) : row->collapse(animate);

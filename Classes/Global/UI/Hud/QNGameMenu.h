@@ -9,6 +9,7 @@ namespace qan {
 
 class MenuButton;
 class MenuFan;
+class Sprite;
 class VQXButton;
 
 /// The menu bar of the town and the map: two rows that fan out of a toggle in the lower right corner, and a row along
@@ -46,6 +47,8 @@ private:
     Mode m_mode;
     bool m_expanded = false;
     RefPtr<VQXButton> m_toggle;
+    RefPtr<Sprite> m_openImage;
+    RefPtr<Sprite> m_closeImage;
     RefPtr<MenuFan> m_horizontal;
     RefPtr<MenuFan> m_vertical;
     /// Each child is a round background with its button on it.
