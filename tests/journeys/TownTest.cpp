@@ -209,8 +209,12 @@ TEST_F(TownRules, TheSignpostShowsTheNextDaysPrize) {
         const char* picture;
     };
     constexpr Case kCases[] = {
-        {1, 7, "nextdayprize_2.png"}, {2, 7, "nextdayprize_10_1.png"}, {6, 7, "nextdayprize_10_5.png"},
-        {7, 7, nullptr},              {2, 3, nullptr},                 {0, 0, nullptr},
+        {1, 7, "nextdayprize_2.png"},
+        {2, 7, "nextdayprize_10_1.png"},
+        {6, 7, "nextdayprize_10_5.png"},
+        {7, 7, nullptr},
+        {2, 3, nullptr},
+        {0, 0, nullptr},
     };
     arriveAsNewRole(*this);
     for (const auto& [claimed, tiers, picture] : kCases) {
