@@ -6,6 +6,7 @@
 #include "Level/LevelFeature.h"
 #include "Login/LoginFeature.h"
 #include "LoginDays/LoginDaysFeature.h"
+#include "Map/MapFeature.h"
 #include "Mission/MissionFeature.h"
 #include "Notice/NoticeFeature.h"
 #include "Prize/PrizeFeature.h"
@@ -16,7 +17,7 @@ namespace {
 /// One row for each feature, in alphabetical order.
 constexpr void (*kFeatures[])() = {
     installBattleFeature, installChatFeature,    installHomelandFeature, installLevelFeature, installLoginDaysFeature,
-    installLoginFeature,  installMissionFeature, installNoticeFeature,   installPrizeFeature,
+    installLoginFeature,  installMapFeature, installMissionFeature, installNoticeFeature,   installPrizeFeature,
 };
 
 }  // namespace

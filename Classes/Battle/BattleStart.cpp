@@ -29,7 +29,6 @@ public:
         playerData().setPlayObtainSound(false);
         m_model = create<QNBattleFieldModel>(script);
         m_model->setBuff(m_options.buff);
-        if (m_options.drops) m_drops = *std::exchange(m_options.drops, nullptr);
         runBattleTransit(m_options.transit, *this).setUserObject(this);
     }
 
@@ -41,7 +40,6 @@ private:
         scene->setListener(this);
         scene->setBattleBG(m_options.background);
         scene->setBossMusic(m_options.bossMusic);
-        if (m_drops) scene->setDropData(*m_drops);
         return scene;
     }
 
@@ -53,8 +51,10 @@ private:
 
     // A battle that cannot be shown has been fought all the same.
     void transitFinishNotify(VQXTransit& /*transit*/, Node* next) override {
-        if (auto* scene = dynamic_cast<QNBattleScene*>(next)) return scene->beginBattle(m_options.opening);
-        finish(m_model->isVictory());
+        auto* scene = dynamic_cast<QNBattleScene*>(next);
+        if (!scene) return finish(m_model->isVictory());
+        if (const auto* drops = m_host && m_options.drops ? m_options.drops() : nullptr) scene->setDropData(*drops);
+        scene->beginBattle(m_options.opening);
     }
 
     void battleSuccessNotify() override { finish(true); }
@@ -76,7 +76,6 @@ private:
     BattleOptions m_options;
     std::string m_formerMusic;
     RefPtr<QNBattleFieldModel> m_model;
-    std::optional<protocol::SyncDataChange> m_drops;
 };
 
 }  // namespace

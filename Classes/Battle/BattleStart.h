@@ -25,8 +25,8 @@ struct BattleOptions {
     bool opening = true;
     /// The factor by which the team's attack is raised, if it is.
     float buff = -1;
-    /// What the defenders drop. Copied.
-    const protocol::SyncDataChange* drops = nullptr;
+    /// What the defenders drop, or null. Asked when the transit ends, since that push may follow the script.
+    std::function<const protocol::SyncDataChange*()> drops{};
 
     /// The battle has just covered the screen.
     std::function<void()> onShown{};

@@ -52,7 +52,10 @@ struct QNFeatureHooks : Singleton<QNFeatureHooks> {
     std::function<void(const QNPrizePanel&, const std::vector<protocol::PBPrizeData>&)> showPrizePanel = kUnfilled;
     /// Pushes the screen on which pets are fed to others.
     std::function<void()> showPetUpgrade = kUnfilled;
+    std::function<void()> showEquipUpgrade = kUnfilled;
     std::function<void(const protocol::DemonorData&)> showDemonDetail = kUnfilled;
+    /// Pops up the hub of the raids, which calls back once it has closed.
+    std::function<void(std::function<void()> onClosed)> showDemonHub = kUnfilled;
     /// Pushes the screen of another player's team; `team` holds the pets that fight.
     std::function<void(const protocol::MsgPlayerLoginResponse& player, const std::vector<protocol::PetData>& team)>
         showPlayerFormation = kUnfilled;

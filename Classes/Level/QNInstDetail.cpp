@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "Data/QNDataManager.h"
+#include "Map/MapScreen.h"
 #include "Localize/Text.h"
 #include "PBLevel.pb.h"
 #include "Sound/QNSoundManager.h"
@@ -70,8 +71,9 @@ void QNInstDetail::requestMap() {
     MsgEnterOrExitInstRequest message;
     message.set_levelid(m_inst.levelId);
     message.set_instid(m_inst.instId);
-    const auto openMap = [takeBack](const MsgEnterInstResponse* reply) {
+    const auto openMap = [takeBack, kind = m_kind](const MsgEnterInstResponse* reply) {
         if (!reply) return takeBack();
+        if (QNSceneLayer* map = makeMapScene(*reply, kind)) sceneManager().replaceLayer(map);
     };
     request<MsgEnterInstResponse>(kEnterInst, message, openMap, {.onDropped = takeBack});
 }

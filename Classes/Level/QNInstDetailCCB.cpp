@@ -2,7 +2,7 @@
 
 #include "Data/QNDataHelper.h"
 #include "Data/QNLists.h"
-#include "Level/DemonEncounter.h"
+#include "Other/DemonEncounter.h"
 #include "Level/QNInstClearResult.h"
 #include "Localize/Text.h"
 #include "Localize/UnitText.h"

@@ -224,7 +224,7 @@ TEST_F(Fight, TheFallenShareOutTheDrops) {
     SyncDataChange drops;
     for (int drawing = 0; drawing < 3; ++drawing) drops.add_itemadd()->set_modelid(1100);
     for (int pet = 0; pet < 4; ++pet) drops.add_petadd();
-    start(script, {.opening = false, .drops = &drops});
+    start(script, {.opening = false, .drops = [&] { return &drops; }});
 
     waitForFrame(1);
     EXPECT_EQ(count(picture("drop_drawing.png")), 3);

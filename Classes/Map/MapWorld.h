@@ -1,0 +1,57 @@
+#pragma once
+
+#include <functional>
+
+#include "Map/FallingTiles.h"
+#include "Map/MapPlaces.h"
+#include "Map/RoadMap.h"
+
+namespace qan {
+
+class MapHero;
+class QNNPCNode;
+class VQXTMXTiledMap;
+
+/// An instance's ground and all that stands on it: the hero, the figures and the markers of events. It knows where
+/// things are and how they look, and leaves what happens to others.
+class MapWorld {
+public:
+    MapWorld(VQXTMXTiledMap& tileMap, const protocol::MsgEnterInstResponse& entry);
+
+    VQXTMXTiledMap& tileMap() const;
+    RoadMap& roads() { return m_roads; }
+    MapPlaces& places() { return m_places; }
+    MapHero& hero() const;
+    /// Null off the road.
+    QNRoadTile* pieceUnderHero();
+    /// Brings the hero to the middle of the window.
+    void adjustViewPort();
+
+    /// Puts a figure on a place, instead of the one that stood there. Nothing happens without such a place.
+    void placeFigure(int gridNo, QNNPCNode* figure);
+    void clearPlace(int gridNo);
+    /// The figure on a place; null for a marker or nobody. At the start's number it is the hero.
+    QNNPCNode* getGridNPC(int gridNo);
+    /// The window's point above whatever stands on a place.
+    std::optional<Vec2> getGridPosition(int gridNo);
+
+    /// Puts up an event's marker or foe, unless it is up or the event is over.
+    void showEventNode(QNEventTile& event, Appear appear);
+    /// Replaces whatever stands for an event by that figure, after a pause.
+    void changeEventFigure(QNEventTile& event, int ccbId);
+
+    std::function<void(QNNPCNode&)> onFoeTapped;
+
+private:
+    void stand(QNNPCNode& figure, const Rect& place);
+    Node* addFoe(int ccbId, const Rect& place);
+    Node* addEventNode(const QNEventTile& event);
+    void setEventNode(QNEventTile& event, Node* node);
+
+    RefPtr<VQXTMXTiledMap> m_tileMap;
+    RoadMap m_roads;
+    MapPlaces m_places;
+    RefPtr<MapHero> m_hero;
+};
+
+}  // namespace qan

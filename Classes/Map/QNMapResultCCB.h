@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Data/QNLevelProgress.h"
+#include "PBCommon.pb.h"
+#include "UI/QNLayer.h"
+#include "Widgets/VQXTabTableController.h"
+
+namespace qan {
+
+class Label;
+struct QNInstPassData;
+
+/// The panel of a passed instance: its stars and figures, the pets found (in a super instance, the items), and the
+/// way back to the levels.
+class QNMapResultCCB : public QNLayer, private VQXTabTableControllerDelegate {
+public:
+    void bindLayout(LayoutBinder& layout) override;
+    void setResult(const QNInstPassData& result, QNLevelKind kind);
+
+private:
+    void setStars(int stars, bool areNew);
+    void onConfirmClick();
+
+    Size cellSizeForTab() override;
+    int numberOfCells() override { return m_obtained.size(); }
+    Node* cellAtIndex(int index) override;
+    Node* outOfCountCellAtIndex(int index) override;
+    void onTabelCellClick(Node& cell, int index) override;
+    VQXRadioList* addTabIndicator(int pageCount) override;
+    float indicatorSpace() override;
+
+    bool m_super = false;
+    MessageList<protocol::PBAttribute> m_obtained;
+
+    RefPtr<Label> m_mapLabel;
+    RefPtr<Label> m_turnLabel;
+    RefPtr<Label> m_failLabel;
+    RefPtr<Label> m_obtainsTitle;
+    RefPtr<Node> m_stars;
+    RefPtr<Node> m_obtains;
+    RefPtr<Node> m_nothing;
+};
+
+}  // namespace qan

@@ -1,0 +1,371 @@
+#include "Battle/QNBattleScene.h"
+#include "Data/QNDataManager.h"
+#include "Level/QNLevelScene.h"
+#include "Level/QNSuperLevelScene.h"
+#include "Localize/Text.h"
+#include "Map/DropMarker.h"
+#include "Map/FeaturePictures.h"
+#include "Map/MapHero.h"
+#include "Map/MapScreen.h"
+#include "Map/MapWorld.h"
+#include "Map/QNMapLayer.h"
+#include "Map/QNMapResult.h"
+#include "Other/QNGuideImage.h"
+#include "PBPlayer.pb.h"
+#include "UI/QNSceneManager.h"
+#include "UI/Qan/QNBagItem.h"
+#include "UI/Qan/QNBagItemDetail.h"
+#include "UI/Qan/QNBossTransit.h"
+#include "UI/Qan/QNNPCNode.h"
+#include "UI/Qan/QNPetDetail.h"
+#include "UI/Qan/QNPetNode.h"
+#include "UI/Qan/QNPrizeNode.h"
+#include "Widgets/VQXButton.h"
+#include "Widgets/VQXTMXLayer.h"
+#include "Widgets/VQXTMXTiledMap.h"
+#include "core/Clock.h"
+#include "game/Conditions.h"
+#include "io/Files.h"
+#include "render/Renderer.h"
+#include "scene/Director.h"
+#include "support/Arrival.h"
+#include "support/Battles.h"
+#include "support/CampaignSetup.h"
+#include "support/DirectLogin.h"
+#include "support/Journey.h"
+#include "support/MapSteps.h"
+#include "support/SampleBattles.h"
+
+namespace qan::test {
+namespace {
+
+using namespace protocol;
+
+/// The places of the first stage: a road to the east, with the coins north of the lesson.
+enum FirstStage { kTalk = 1, kFirstFoe, kLesson, kCoins, kSecondFoe, kChest };
+
+class MapJourney : public Journey {
+protected:
+    void logIn() {
+        server().changeConditions([](server::Conditions& conditions) { conditions.tutorial = false; });
+        launchBlankScreen();
+        logInDirectly(*this);
+    }
+    void enterFirstStage() {
+        logIn();
+        openInstance(*this, {1, 1});
+    }
+    void reachFirstFoe() {
+        enterFirstStage();
+        walkToGrid(*this, kTalk);
+    }
+    void answerEventWith(const MsgGridEventResponse& reply) {
+        server().answerNext({.key = keyOf(kGridEventReply), .payload = reply.SerializeAsString()}, keyOf(kGridEvent));
+    }
+    void look(const std::string& name) {
+        screenshot(name);
+        EXPECT_LE(Director::sharedInstance().renderer().statistics().drawCalls, 30) << name;
+    }
+
+    static MapWorld& world() { return runningMap()->world(); }
+    static std::optional<int> heroGrid() {
+        return world().places().convertTilePosToEventID(world().pieceUnderHero()->rect.center());
+    }
+    static int hiddenTiles() {
+        int count = 0;
+        for (const VQXTMXLayer* layer : world().tileMap().layers()) {
+            for (const Node* tile : layer->children()) count += tile->opacity() == 0;
+        }
+        return count;
+    }
+    static int starsOf(QNLevelKind kind, QNInstNumber inst) {
+        return dataManager().levels().getInstData(kind, inst)->star();
+    }
+};
+
+class MapLooks : public MapJourney {};
+AT_EVERY_SIZE(MapLooks);
+
+TEST_P(MapLooks, TheFirstStageFromItsStartToItsStars) {
+    enterFirstStage();
+    const int hiddenAtStart = hiddenTiles();
+    tapGrid(*this, kFirstFoe);
+    EXPECT_FALSE(world().hero().isWalking()) << "that platform has not fallen yet";
+    tapGrid(*this, kTalk);
+    wait(0.15f);
+    look("map_walk");
+    waitForText("There you are!");
+    wait(0.3f);
+    look("map_falling");
+    wait(0.35f);
+    look("map_landing");
+    settleMap(*this);
+    EXPECT_EQ(hiddenAtStart - hiddenTiles(), 4) << "a bridge, and a platform with two things on it";
+
+    // A foe can be tapped on its head, which is above its platform.
+    tapAt(*world().getGridPosition(kFirstFoe) - Vec2(0, 5));
+    waitForText("Off my moss!");
+    wait(0.4f);
+    look("map_foe");
+    EXPECT_EQ(heroGrid(), kTalk);
+    watchUntil(*this, [&] { return sees(ofClass<QNBattleScene>()); });
+    settleMap(*this);
+    EXPECT_EQ(heroGrid(), kFirstFoe);
+    EXPECT_TRUE(sees(ofClass<QNPrizeNode>())) << "the drops";
+
+    walkToGrid(*this, kLesson);
+    wait(0.6f);
+    look("map_fork");
+    const auto money = playerData().snapshot().money();
+    walkToGrid(*this, kCoins);
+    waitForText("+150");
+    EXPECT_EQ(playerData().snapshot().money(), money + 150);
+    waitUntilGone(ofClass<DropMarker>());
+
+    walkToGrid(*this, kSecondFoe);
+    wait(0.5f);
+    look("map_chest");
+    tapGrid(*this, kChest);
+    wait(1.8f);
+    look("map_chest_open");
+    waitFor<QNMapResult>();
+    wait(1.5f);
+    look("map_result");
+    EXPECT_EQ(textOf(named("m_mapLabel")), "6/6");
+    EXPECT_EQ(textOf(named("m_failLabel")), "0");
+    const int stars = starsOf(QNLevelKind::Normal, {1, 1});
+    EXPECT_GE(stars, 2);
+    EXPECT_EQ(sees(named("star3")), stars == 3);
+    EXPECT_TRUE(sees(named("star2")));
+
+    tap(ofClass<QNPetNode>().nth(0));
+    waitFor<QNPetDetail>();
+    tap("Continue");
+    if (sees("Continue")) tap("Continue");
+    waitFor<QNLevelScene>();
+}
+
+TEST_P(MapLooks, ASuperStageKeepsItsStarsToItself) {
+    arriveAsVeteran(*this);
+    setFoes(server(), Foes::Feeble);
+    dataManager().levels().setLastEnterInst(QNLevelKind::Normal, {2, 4});
+    openInstance(*this, {101, 1}, QNLevelKind::Super);
+    constexpr int kFoe = 1, kFork = 2, kSecret = 4, kBoss = 5;
+    walkToGrid(*this, kFoe);
+    walkToGrid(*this, kFork);
+    wait(0.5f);
+    look("map_super");
+    tapGrid(*this, kSecret);
+    waitForText("A secret!");
+    wait(0.3f);
+    look("map_secret");
+    walkToGrid(*this, kFork);
+    tapGrid(*this, kBoss);
+    waitFor<QNBossTransit>();
+    watchBattle(*this);
+    playInstance(*this);
+    wait(1.5f);
+    look("map_result_super");
+    EXPECT_EQ(starsOf(QNLevelKind::Super, {101, 1}), 3);
+    EXPECT_EQ(starsOf(QNLevelKind::Normal, {2, 4}), 1);
+
+    tap(ofClass<QNBagItem>().nth(0));
+    waitFor<QNBagItemDetail>();
+    tap("Continue");
+    if (sees("Continue")) tap("Continue");
+    waitFor<QNSuperLevelScene>();
+}
+
+TEST_F(MapJourney, EveryNormalStageCanBeWalkedToItsEndAndLeavesNoTileHidden) {
+    logIn();
+    setFoes(server(), Foes::Feeble);
+    for (const int level : {1, 2}) {
+        for (const int stage : {1, 2, 3, 4, 5}) {
+            const std::string name = fmt::format("map_{}_{}", level, stage);
+            SCOPED_TRACE(name);
+            openInstance(*this, {level, stage});
+            if (sees(ofClass<QNGuideImage>())) look(name + "_picture");
+            playInstance(*this);
+            EXPECT_EQ(hiddenTiles(), 0);
+            EXPECT_EQ(starsOf(QNLevelKind::Normal, {level, stage}), 3);
+            runningScreen()->removePopLayer();
+            look(name);
+        }
+    }
+}
+
+TEST_F(MapJourney, AfterADefeatTheFoeCanBeFoughtAgain) {
+    reachFirstFoe();
+    setFoes(server(), Foes::Unbeatable);
+    walkToGrid(*this, kFirstFoe);
+    wait(0.5f);
+    look("map_defeat");
+    tap(named("m_confirm"));
+    EXPECT_EQ(heroGrid(), kTalk);
+    EXPECT_TRUE(playerData().getPlayObtainSound());
+
+    setFoes(server(), Foes::Feeble);
+    playInstance(*this);
+    EXPECT_EQ(textOf(named("m_failLabel")), "1");
+}
+
+TEST_F(MapJourney, AStageThatWasLeftGoesOnWhereTheHeroStood) {
+    arriveAsNewRole(*this);
+    openInstance(*this, {1, 1});
+    for (const int grid : {kTalk, kFirstFoe, kLesson, kFirstFoe}) walkToGrid(*this, grid);
+    const int hidden = hiddenTiles();
+    tap(named("menuToggle"));
+    wait(0.5f);
+    look("map_menu");
+    tap(named("menu_backhome"));
+    waitForTown(*this);
+    wait(2);
+
+    openInstance(*this, {1, 1});
+    EXPECT_EQ(heroGrid(), kFirstFoe);
+    EXPECT_EQ(hiddenTiles(), hidden);
+    EXPECT_EQ(count(ofClass<DropMarker>()), 1) << "the coins, but not the lesson";
+    playInstance(*this);
+    EXPECT_EQ(textOf(named("m_mapLabel")), "6/6");
+}
+
+TEST_F(MapJourney, ABattleThatIsNotGrantedLeavesTheMapUsable) {
+    reachFirstFoe();
+    const auto attack = [&] {
+        tapGrid(*this, kFirstFoe);
+        ASSERT_TRUE(world().hero().isWalking());
+        waitUntil([] { return !world().hero().isWalking(); });
+        waitForReplies();
+        EXPECT_FALSE(runningMap()->isBusy());
+        EXPECT_TRUE(playerData().getPlayObtainSound());
+    };
+    server().refuseNext(keyOf(kGridEvent));
+    attack();
+    server().refuseNextWithNotice("Not now.", keyOf(kGridEvent));
+    attack();
+    waitForText("Not now.");
+    tap(text("Common.Confirm"));
+    EXPECT_NE(world().getGridNPC(kFirstFoe), nullptr);
+
+    // Of a false answer nothing else is read, and the foe goes.
+    MsgGridEventResponse refusal;
+    refusal.mutable_talkbefore()->set_id(1);
+    refusal.mutable_talkbefore()->add_actions()->set_action(TALKER_SPEAK);
+    answerEventWith(refusal);
+    attack();
+    step(5);
+    EXPECT_EQ(runningScreen()->getTopPopLayer(), nullptr);
+    EXPECT_EQ(world().getGridNPC(kFirstFoe), nullptr);
+    walkToGrid(*this, kFirstFoe);
+    EXPECT_EQ(heroGrid(), kFirstFoe);
+}
+
+TEST_F(MapJourney, ABattleWithoutDropsDoesNotShowThoseOfTheLast) {
+    reachFirstFoe();
+    for (const int grid : {kFirstFoe, kLesson}) walkToGrid(*this, grid);
+    wait(8);
+    MsgGridEventResponse reply;
+    reply.set_result(true);
+    for (int seed = 0; !reply.has_battle(); ++seed) {
+        if (const auto battle = sampleBattle(seed); battle.isWon()) *reply.mutable_battle() = battle.script;
+    }
+    answerEventWith(reply);
+    walkToGrid(*this, kSecondFoe);
+    EXPECT_EQ(heroGrid(), kSecondFoe);
+    EXPECT_FALSE(sees(ofClass<QNPrizeNode>()));
+}
+
+TEST_F(MapJourney, AStoryCopesWithTheCompanionAStrangerAndAMissingTalker) {
+    enterFirstStage();
+    constexpr int kCompanion = -3, kUnlisted = 9, kSeat = 100 + kTalk;
+    MsgGridEventResponse reply;
+    reply.set_result(true);
+    TalkStory& story = *reply.mutable_talkbefore();
+    story.set_id(1);
+    story.add_talkers()->set_id(kCompanion);
+    story.mutable_talkers(0)->set_gridno(kSeat);
+    const auto add = [&](int talker, TalkerActionType type, const std::string& sentence = {}) {
+        TalkerAction& action = *story.add_actions();
+        action.set_talkerid(talker);
+        action.set_action(type);
+        action.set_direction(TALK_DIRECTION_RIGHT);
+        action.set_sentence(sentence);
+    };
+    add(kCompanion, TALKER_ENTER);
+    add(kCompanion, TALKER_SPEAK, "Hello.");
+    add(kUnlisted, TALKER_SPEAK, "Who am I?");
+    add(kUnlisted, TALKER_LEAVE);
+    answerEventWith(reply);
+
+    tapGrid(*this, kTalk);
+    waitForText("Hello.");
+    EXPECT_TRUE(sees("Robin"));
+    ASSERT_NE(world().getGridNPC(kSeat), nullptr);
+    EXPECT_FALSE(world().getGridNPC(kSeat)->isLeft());
+    watchUntil(*this, [&] { return sees("Who am I?"); });
+    EXPECT_FALSE(sees("Hello."));
+    watchUntil(*this, [&] { return sees(containing("lost a page")); });
+    tap(text("Common.Confirm"));
+    walkToGrid(*this, kFirstFoe);
+    EXPECT_EQ(heroGrid(), kFirstFoe);
+}
+
+TEST_F(MapJourney, AMapThatCannotBeLoadedIsToldAndOpensNothing) {
+    logIn();
+    const auto open = [&](int levelId) {
+        MsgEnterInstResponse entry;
+        entry.set_levelid(levelId);
+        entry.set_instid(1);
+        EXPECT_EQ(makeMapScene(entry, QNLevelKind::Normal), nullptr);
+        waitForText("could not be loaded");
+        tap(text("Common.Confirm"));
+        waitUntilGone(containing("could not be loaded"));
+    };
+    open(77);
+    std::filesystem::create_directories(dataDir() / "map");
+    for (const char* file : {R"(<map width="9" height="9" tilewidth="25" tileheight="25"/>)", "<map"}) {
+        ASSERT_TRUE(Files::sharedInstance().replace(dataDir() / "map/scene1_1.tmx", file));
+        open(1);
+    }
+    expectError("scene1_1.tmx");
+}
+
+TEST_F(MapJourney, AFeaturePictureIsDueThreeTimesADay) {
+    launchBare();
+    EXPECT_FALSE(takeFeaturePicture(1, 3));
+    for (const int level : {1, 2, 4}) EXPECT_EQ(takeFeaturePicture(level, 4), "images/guide/guide_starup.jpg");
+    EXPECT_FALSE(takeFeaturePicture(1, 4));
+    EXPECT_TRUE(takeFeaturePicture(2, 5));
+    Clock::sharedInstance().advance(24 * 3600);
+    EXPECT_TRUE(takeFeaturePicture(1, 4));
+}
+
+TEST_F(MapJourney, ADemonWaitsForTheBattleAndIsExplainedOnlyTwice) {
+    reachFirstFoe();
+    PBBadgePush demon;
+    demon.set_funcid(100);
+    demon.set_param("1");
+    demon.set_badge("7");
+    tapGrid(*this, kFirstFoe);
+    watchUntil(*this, [&] { return sees(ofClass<QNBattleScene>()); });
+    server().push(keyOf(kBadgePush), demon);
+    wait(0.5f);
+    EXPECT_FALSE(sees(ofClass<QNGuideImage>()));
+    watchBattle(*this);
+    waitFor<QNGuideImage>();
+    look("map_demon_picture");
+    settleMap(*this);
+    waitFor(Target("7").within(ofClass<VQXButton>()));
+    wait(0.3f);
+    look("map_demon_button");
+
+    server().push(keyOf(kBadgePush), demon);
+    waitFor<QNGuideImage>();
+    settleMap(*this);
+    demon.set_msg("OPEN");
+    server().push(keyOf(kBadgePush), demon);
+    waitUntil([&] { return !server().requests(keyOf(kDemonorList)).empty(); });
+}
+
+}  // namespace
+}  // namespace qan::test
