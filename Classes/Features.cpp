@@ -16,8 +16,8 @@ namespace {
 
 /// One row for each feature, in alphabetical order.
 constexpr void (*kFeatures[])() = {
-    installBattleFeature, installChatFeature,    installHomelandFeature, installLevelFeature, installLoginDaysFeature,
-    installLoginFeature,  installMapFeature, installMissionFeature, installNoticeFeature,   installPrizeFeature,
+    installBattleFeature, installChatFeature, installHomelandFeature, installLevelFeature,  installLoginDaysFeature,
+    installLoginFeature,  installMapFeature,  installMissionFeature,  installNoticeFeature, installPrizeFeature,
 };
 
 }  // namespace

@@ -3,8 +3,8 @@
 #include <fmt/core.h>
 
 #include "Data/QNDataManager.h"
-#include "Map/MapScreen.h"
 #include "Localize/Text.h"
+#include "Map/MapScreen.h"
 #include "PBLevel.pb.h"
 #include "Sound/QNSoundManager.h"
 #include "UI/Dialogs.h"

@@ -2,11 +2,11 @@
 
 #include "Data/QNDataHelper.h"
 #include "Data/QNLists.h"
-#include "Other/DemonEncounter.h"
 #include "Level/QNInstClearResult.h"
 #include "Localize/Text.h"
 #include "Localize/UnitText.h"
 #include "Net/NetEvents.h"
+#include "Other/DemonEncounter.h"
 #include "PBLevel.pb.h"
 #include "PBPlayer.pb.h"
 #include "Resources/Icons.h"

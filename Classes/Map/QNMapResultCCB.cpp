@@ -7,6 +7,7 @@
 #include "Guide/QNGuideManager.h"
 #include "Level/LevelScreens.h"
 #include "Localize/Text.h"
+#include "ModelPet.pb.h"
 #include "Sound/QNSoundManager.h"
 #include "UI/QNSceneManager.h"
 #include "UI/Qan/QNBagItem.h"
@@ -18,7 +19,6 @@
 #include "scene/NineSlice.h"
 #include "scene/Sprite.h"
 #include "text/Label.h"
-#include "ModelPet.pb.h"
 
 namespace qan {
 namespace {

@@ -58,7 +58,13 @@ private:
 
 TEST(RoadMap, ARevealForksAndEndsAtStopsOnly) {
     // Past a bridge and a platform that is no stop, the road forks north and east.
-    Road road({{0, 0, 4, 4}, {4, 1, 2, 2}, {6, 0, 4, 4, -1}, {7, 4, 2, 2}, {6, 6, 4, 4}, {10, 0, 4, 3}, {14, 0, 4, 4},
+    Road road({{0, 0, 4, 4},
+               {4, 1, 2, 2},
+               {6, 0, 4, 4, -1},
+               {7, 4, 2, 2},
+               {6, 6, 4, 4},
+               {10, 0, 4, 3},
+               {14, 0, 4, 4},
                {7, 10, 2, 2}});
     EXPECT_THAT(road.revealFrom('a'), ElementsAre("bcde", "bcfg"));
     EXPECT_FALSE(road['h'].isRevealed);
@@ -82,7 +88,13 @@ TEST(RoadMap, WhatLiesOutsideTheMapIsClippedAndDoesNotWrapAround) {
 
 TEST(RouteSearch, TakesTheFewestRevealedPiecesAndOfEqualRoutesTheFirstInTheRing) {
     // Four platforms in a square, with a bridge on each side.
-    Road road({{0, 0, 4, 4}, {4, 1, 2, 2}, {6, 0, 4, 4}, {7, 4, 2, 2}, {6, 6, 4, 4}, {4, 7, 2, 2}, {0, 6, 4, 4},
+    Road road({{0, 0, 4, 4},
+               {4, 1, 2, 2},
+               {6, 0, 4, 4},
+               {7, 4, 2, 2},
+               {6, 6, 4, 4},
+               {4, 7, 2, 2},
+               {0, 6, 4, 4},
                {1, 4, 2, 2}});
     for (QNRoadTile& piece : road.map.pieces()) piece.isRevealed = true;
     EXPECT_EQ(road.spell(road.route('a', 'c')), "abc");
