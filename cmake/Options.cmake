@@ -40,8 +40,5 @@ set(QAN_PROTOBUF_HEADERS <google/protobuf/extension_set.h> <google/protobuf/gene
 function(qan_find_sources result)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
-    if(NOT sources)
-        set(sources ${PROJECT_SOURCE_DIR}/cmake/Empty.cpp)
-    endif()
     set(${result} ${sources} PARENT_SCOPE)
 endfunction()

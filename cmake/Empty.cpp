@@ -1,1 +1,0 @@
-// Stands in for the sources of a box that has none yet.
