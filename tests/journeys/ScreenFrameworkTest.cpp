@@ -193,9 +193,11 @@ TEST_F(ScreenStack, ASequenceThatWentWithItsScreenCallsNobodyBack) {
         return showDialog("Function", kNotifyInfo, std::move(onClosed));
     };
     sceneManager().addNewFunctionOpen(1);
+    sceneManager().addNewFunctionOpen(2);
     sceneManager().showOpenFunctions(noting("the former screen"));
-    sceneManager().replaceLayer(create<Page>(m_log, "Next"));
+    sceneManager().replaceAllLayers(create<Page>(m_log, "Next"));
     step(2);
+    EXPECT_FALSE(sceneManager().hasNewFunctions());
     sceneManager().showOpenFunctions();
     EXPECT_THAT(m_log.take(), IsEmpty());
 }

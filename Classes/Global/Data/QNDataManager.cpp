@@ -31,7 +31,11 @@ void QNDataManager::logout() {
     XSocketThread::purge();
 
     QNGuideManager::purge();
-    if (QNSceneLayer* screen = runningScreen()) screen->removePopLayer();
+    if (QNSceneLayer* screen = runningScreen()) {
+        // What was to follow its queued pop layers needs the player's data.
+        screen->setStackFinishedCallback(nullptr);
+        screen->removePopLayer();
+    }
     QNSettingManager::sharedInstance().setIsAutoLogin(false);
     ThirdPartySdk& sdk = ThirdPartySdk::sharedInstance();
     sdk.setLoggedIn(false);

@@ -104,6 +104,8 @@ void QNSceneManager::popLayer() {
 
 void QNSceneManager::replaceAllLayers(QNSceneLayer* screen) {
     if (!screen) return;
+    // Whoever logs in next has not earned them.
+    m_newFunctions.clear();
     while (m_layers.size() > 1) popLayer();
     replaceLayer(screen);
 }
