@@ -52,15 +52,16 @@ void QNPrizeItemCCB::show(const std::string& icon, const std::string& name, int 
     m_btnView->setVisible(m_type != PrizeItemType::Pet);
 }
 
+// A prize has no attributes, price or experience of its own yet, so it is described by its model.
 void QNPrizeItemCCB::onViewClick() const {
     if (m_type == PrizeItemType::Item) {
         protocol::ItemData item;
         item.set_modelid(m_modelId);
-        create<QNBagItemDetail>(&item, false)->showCentered();
+        create<QNBagItemDetail>(&item, true)->showCentered();
     } else if (m_type == PrizeItemType::Fate) {
         protocol::PBFateData fate;
         fate.set_modelid(m_modelId);
-        create<QNFateDetail>(&fate, false)->showCentered();
+        create<QNFateDetail>(&fate, true)->showCentered();
     }
 }
 

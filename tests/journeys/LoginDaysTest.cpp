@@ -7,8 +7,9 @@
 #include "ModelItem.pb.h"
 #include "PBCampaign.pb.h"
 #include "PBPlayer.pb.h"
-#include "UI/Popup.h"
 #include "UI/Qan/QNDetail.h"
+#include "render/Renderer.h"
+#include "scene/Director.h"
 #include "scene/Sprite.h"
 #include "support/Arrival.h"
 #include "support/DirectLogin.h"
@@ -29,7 +30,7 @@ protected:
     }
 
     void openBoard() {
-        showPopup(create<QNLoginDaysLayer>());
+        tap(named("menu_loginPrize"));
         waitFor<TableView>();
         wait(0.5f);
     }
@@ -100,6 +101,7 @@ TEST_P(LoginDays, TheDayThatIsShownIsTheOneClaimed) {
     EXPECT_FALSE(sees(named("m_spGot").within(day(5))));
     wait(3);
     screenshot("login-days-later");
+    EXPECT_LE(Director::sharedInstance().renderer().statistics().drawCalls, 30);
 
     tap(getButton());
     turn("onNextClick");
@@ -109,6 +111,19 @@ TEST_P(LoginDays, TheDayThatIsShownIsTheOneClaimed) {
     EXPECT_THAT(claimedDays(), testing::ElementsAre(3, 6));
     tap(named("onCloseClick").within(board()));
     EXPECT_FALSE(sees(board()));
+}
+
+TEST_F(LoginDays, TheBoardThatGreetsThePlayerClosesAfterOneClaim) {
+    arriveAsNewRole(*this);
+    const int pets = playerData().snapshot().petdata_size();
+    playOnFor(1);
+    relaunch();
+    reachTitle(*this);
+    tap("Play");
+    tap(getButton());
+    waitUntilGone(board());
+    EXPECT_THAT(claimedDays(), testing::ElementsAre(2));
+    EXPECT_EQ(playerData().snapshot().petdata_size(), pets + 1);
 }
 
 TEST_F(LoginDays, EachPrizeIsDescribed) {
@@ -129,7 +144,7 @@ TEST_F(LoginDays, EachPrizeIsDescribed) {
 TEST_F(LoginDays, TheBoardOutlastsRefusals) {
     arriveAsNewRole(*this);
     server().refuseNext(keyOf(kCampaignOpen));
-    showPopup(create<QNLoginDaysLayer>());
+    tap(named("menu_loginPrize"));
     waitForReplies();
     tap(getButton());
     tap(named("onNextClick").within(board()));

@@ -7,6 +7,8 @@
 #include "PBGameSetting.pb.h"
 #include "PBPlayer.pb.h"
 #include "UI/QNSceneManager.h"
+#include "render/Renderer.h"
+#include "scene/Director.h"
 #include "support/Arrival.h"
 #include "support/CampaignSetup.h"
 #include "support/DirectLogin.h"
@@ -24,14 +26,13 @@ constexpr int kFirstSteps = 1;
 class Missions : public Journey {
 protected:
     void openList() {
-        sceneManager().popMissionLayer(true);
+        tap(named("m_ctlBg"));
         wait(0.5f);
     }
 
     void finishFirstMission() {
         passStagesThrough(server(), 1, 1);
         waitUntil([] { return playerData().getMainMission()->state() == kMissionStateFinished; });
-        playerData().setNeedPopMission(false);
     }
 
     void addTalkGuide(int id, const std::string& sentence) {
@@ -54,10 +55,11 @@ TEST_P(Missions, OneIsReadFollowedAndHandedInWithTheLevelUpAfterIt) {
     openList();
     EXPECT_EQ(textOf(named("m_name").within(list())), "First Steps");
     EXPECT_EQ(textOf(named("m_authorName")), "Elder Rowan");
-    EXPECT_EQ(textOf(named("m_condition1")), "Clear stage 1-1 0/1 ");
+    EXPECT_EQ(textOf(named("m_condition1")), "Stage 1-1 cleared 0/1 ");
     EXPECT_EQ(textOf(named("m_money").within(list())), "500");
     EXPECT_EQ(textOf(named("m_exp").within(list())), "60");
     screenshot("missions");
+    EXPECT_LE(Director::sharedInstance().renderer().statistics().drawCalls, 30);
     tap(row("Sparring"));
     EXPECT_EQ(textOf(named("m_condition1")), "Battles won 0/3 ");
     tap(row("First Steps"));
@@ -68,7 +70,9 @@ TEST_P(Missions, OneIsReadFollowedAndHandedInWithTheLevelUpAfterIt) {
     screenshot("missions-pointer");
 
     finishFirstMission();
-    openList();
+    tap(named("closeLevels"));
+    waitFor(list());
+    wait(0.5f);
     EXPECT_EQ(textOf(named("m_conditionState1")), "Done!");
     EXPECT_FALSE(sees(named("m_close").within(list())));
     screenshot("missions-done");
@@ -138,7 +142,8 @@ TEST_F(Missions, TheListClosesAfterTheLastOneAndThenOnlyWarns) {
     server().answerNext({keyOf(kMissionFinishReply), done.SerializeAsString()}, keyOf(kMissionFinish));
     tap("Claim");
     waitUntilGone(list());
-    openList();
+    sceneManager().popMissionLayer(true);  // The town hides its icon now, but a guide may still ask for the list.
+    wait(0.5f);
     EXPECT_TRUE(sees(containing("no missions")));
     EXPECT_FALSE(sees(list()));
 }

@@ -81,12 +81,14 @@ TEST_P(Prizes, ItemsAndFatesAreDescribed) {
 
     tap(named("m_btnView").within(line.nth(0)));
     EXPECT_THAT(textOf(ofClass<QNBagItemDetail>()), testing::HasSubstr(weapon.desc()));
+    EXPECT_TRUE(sees(fmt::format("+{}", weapon.attrs(0).value())));
     screenshot("prize-item-detail");
     tapAt({20, 20});
     EXPECT_FALSE(sees(ofClass<QNDetail>()));
 
     tap(named("m_btnView").within(line.nth(2)));
     EXPECT_THAT(textOf(ofClass<QNFateDetail>()), testing::HasSubstr(fate.desc()));
+    EXPECT_TRUE(sees(fmt::format("+{}", fate.attrs(0).value())));
     screenshot("prize-fate-detail");
     tapAt({20, 20});
     EXPECT_FALSE(sees(ofClass<QNDetail>()));
