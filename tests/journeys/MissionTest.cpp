@@ -5,6 +5,7 @@
 #include "Mission/QNMissionLayer.h"
 #include "ModelGuide.pb.h"
 #include "PBGameSetting.pb.h"
+#include "PBLevel.pb.h"
 #include "PBPlayer.pb.h"
 #include "UI/QNSceneManager.h"
 #include "render/Renderer.h"
@@ -92,6 +93,28 @@ TEST_P(Missions, OneIsReadFollowedAndHandedInWithTheLevelUpAfterIt) {
     EXPECT_GT(playerData().snapshot().level(), before.level());
     tap(named("m_close").within(list()));
     EXPECT_FALSE(sees(list()));
+}
+
+TEST_F(Missions, OneWithoutAnInstanceOfItsOwnLeadsToTheLastOneEntered) {
+    arriveAsNewRole(*this);
+    const auto follow = [this] {
+        openList();
+        tap(row("Good Company"));
+        tap("Go");
+        waitForText("Your mission");
+        wait(1);
+    };
+    follow();
+    EXPECT_TRUE(sees("Clover Gate"));
+    tap(named("closeLevels"));
+    waitForTown(*this);
+
+    passStagesThrough(server(), 2, 1);
+    waitUntil([] { return dataManager().levels().getCurrInst(QNLevelKind::Normal).levelId == 2; });
+    dataManager().levels().setLastEnterInst(QNLevelKind::Normal, {2, 1});
+    follow();
+    EXPECT_FALSE(sees("Clover Gate"));
+    EXPECT_TRUE(sees(dataManager().levels().getInstData(QNLevelKind::Normal, {2, 1})->name()));
 }
 
 TEST_F(Missions, AHandInThatFailsPlaysNothingAndLeavesAWayOut) {
