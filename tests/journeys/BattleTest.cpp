@@ -209,15 +209,24 @@ TEST_F(Battle, SkipsWhatCannotBeShownAndPlaysTheRest) {
     addAttack(script, 5, {-1}, -4).add_buffinfo()->add_slot(-3);
     addAttack(script, 5, {5}, -8, kMoveRun);
     addAttack(script, 9, {}, 0).set_action(1);
+    // An area skill whose effect cannot be read still deals its hits, and ends.
+    std::filesystem::create_directories(dataDir() / "ccbi");
+    std::ofstream(dataDir() / "ccbi/skill_area_fire.ccbi") << "damaged";
+    expectError("skill_area_fire.ccbi");
+    addAttack(script, 5, {-1, -9}, -16, kMoveNone, kWildfire);
     start(script);
     waitForText("???");
     watchToTheEnd();
-    EXPECT_EQ(hpOf(-1), 100 - 1 - 2 - 4);
+    EXPECT_EQ(hpOf(-1), 100 - 1 - 2 - 4 - 16);
     EXPECT_EQ(hpOf(5), 100 - 8);
 }
 
 TEST_F(Battle, HitPointsStayInBoundsAndAreaTicksAreTruncated) {
     MsgBattleInit script = skirmish();
+    MsgBattleArmyInfo& unbounded = *script.add_defarmy();
+    fillUnit(unbounded, 201, -4);
+    unbounded.set_hpmax(0);
+    addAttack(script, 5, {-4}, 10);
     addAttack(script, 5, {-1, -2}, -10, kMoveNone, kWildfire);
     addAttack(script, -1, {5}, 50);
     addAttack(script, 5, {-2}, -130);
@@ -227,6 +236,24 @@ TEST_F(Battle, HitPointsStayInBoundsAndAreaTicksAreTruncated) {
     EXPECT_EQ(hpOf(-1), 88);
     EXPECT_EQ(hpOf(5), 120);
     EXPECT_EQ(hpOf(-2), 0);
+    EXPECT_EQ(hpOf(-4), 0) << "a unit without a maximum has no room to heal";
+}
+
+TEST_F(Battle, ABattleWhoseScreenCannotBeBuiltIsOverAtOnce) {
+    std::filesystem::create_directories(dataDir() / "ccbi");
+    std::ofstream(dataDir() / "ccbi/battle_hud.ccbi") << "damaged";
+    expectError("battle_hud.ccbi");
+    MsgBattleInit script = skirmish();
+    script.set_battleresult(1);
+    addAttack(script, -1, {5}, -10);
+    startBattle(*m_host, script, {.onEnd = [this](bool won) { m_results.push_back(won); }});
+    waitUntil([this] { return !m_results.empty(); });
+    wait(1);
+    EXPECT_THAT(m_results, ElementsAre(false));
+    EXPECT_FALSE(sees(ofClass<QNBattleScene>()));
+    EXPECT_EQ(m_host->getTopPopLayer(), nullptr);
+    EXPECT_EQ(Audio::sharedInstance().currentMusic(), kHostMusic);
+    EXPECT_EQ(timeScale(), 1);
 }
 
 TEST_F(Battle, ClosesItselfUnderADialogAndGivesTheSoundsBack) {

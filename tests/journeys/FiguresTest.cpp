@@ -55,15 +55,39 @@ TEST_F(Figures, AttacksPassTheirMarksInOrderAndReturnToIdle) {
                                                            {kAttack2Action, "blow "},
                                                            {kSkill2Action, "blow "}};
     Scene& scene = launchBare();
-    auto* hero = dynamic_cast<QNUnitNode*>(scene.addChild(readLayout("ccbi/role2_fashi")));
-    ASSERT_TRUE(hero);
+    // The six hero figures and every pet's share one rig, on which the replay of every attack depends.
+    std::vector<std::string> names;
+    for (const char* who : {"role1_", "role2_"}) {
+        for (const char* job : {"zhanshi", "cike", "fashi"}) names.push_back(std::string("ccbi/") + who + job);
+    }
+    for (const auto& file : std::filesystem::directory_iterator(packageDir() / "petimage")) {
+        int id = 0;
+        if (std::sscanf(file.path().filename().c_str(), "petImage%d", &id) == 1) {
+            names.push_back("ccbi/pet" + std::to_string(id));
+        }
+    }
+    ASSERT_GT(names.size(), 56u);
+    std::vector<QNUnitNode*> figures;
+    for (const std::string& name : names) {
+        figures.push_back(dynamic_cast<QNUnitNode*>(scene.addChild(readLayout(name))));
+        ASSERT_TRUE(figures.back()) << name;
+        const Node* body = figures.back()->childByTag(QNUnitNode::kBodyTag);
+        EXPECT_TRUE(body && body->childByTag(QNUnitNode::kBodyTag)) << name << " has nowhere to be hit";
+        EXPECT_GT(QNUnitNode::figureSize(figures.back()).height, 0) << name;
+    }
+
     for (const auto& [timeline, expected] : attacks) {
-        Marks marks;
-        hero->setListener(&marks);
-        runTimeline(hero, timeline);
+        std::vector<Marks> marks(figures.size());
+        for (size_t each = 0; each < figures.size(); ++each) {
+            figures[each]->setListener(&marks[each]);
+            runTimeline(figures[each], timeline);
+        }
         wait(2);
-        EXPECT_EQ(marks.seen, expected) << timeline;
-        EXPECT_EQ(Timelines::of(hero)->runningName(), kNormalAction) << timeline;
+        for (size_t each = 0; each < figures.size(); ++each) {
+            EXPECT_EQ(marks[each].seen, expected) << names[each] << " " << timeline;
+            EXPECT_EQ(Timelines::of(figures[each])->runningName(), kNormalAction) << names[each] << " " << timeline;
+            figures[each]->setListener(nullptr);
+        }
     }
 }
 
