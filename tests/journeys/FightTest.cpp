@@ -214,6 +214,9 @@ TEST_F(Fight, TheSuperSkillIsInColourOnlyWhileTheRageIsFull) {
     waitFor(picture("fonts/juexing_name2.png"));
     EXPECT_TRUE(isGrey());
     EXPECT_FALSE(view(1).isVisible());
+    // The awakening plays through, and gives the field back.
+    waitUntilGone(picture("fonts/juexing_name2.png"));
+    waitUntil([this] { return view(1).isVisible(); }, 1);
 }
 
 TEST_F(Fight, TheFallenShareOutTheDrops) {
