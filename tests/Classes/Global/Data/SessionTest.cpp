@@ -102,6 +102,7 @@ protected:
                 fmt::format(" pet {} level {} exp {} fights {}", pet.id(), pet.level(), pet.curexp(), pet.onbattle());
         }
         for (const int code : player.formations(0).petid()) all += fmt::format(" slot {}", code);
+        for (const int function : player.openfunction().functionid()) all += fmt::format(" open {}", function);
         for (const MissionData& mission : player.missions())
             all += fmt::format(" mission {}:{}", mission.id(), mission.state());
         return all;
@@ -151,6 +152,13 @@ TEST_F(Session, HoldsTheSnapshotFollowsTheServerAndLogsOutAndInAgain) {
         [](Player& player) { player.addPet(2); },
         [](Player& player) { player.addPetExperience(player.snapshot().petdata(0).id(), 500); },
         [](Player& player) { player.addExperience(20000); },
+        [](Player& player) {
+            const auto& slots = player.snapshot().formations(0).petid();
+            const auto open = std::ranges::find(slots, kSlotEmpty);
+            ASSERT_NE(open, slots.end());
+            player.placePet(player.snapshot().petdata(0).id(), static_cast<int>(open - slots.begin()));
+        },
+        [](Player& player) { player.open(server::Function::OnlinePrize); },
         [](Player& player) { player.record(server::Deed::PassInstance, server::instanceNumber(1, 1)); },
     };
     for (const auto& change : changes) {

@@ -3,9 +3,16 @@
 #include <climits>
 #include <random>
 
+#include "Data/QNAttributes.h"
+#include "Data/QNChangeType.h"
 #include "Data/QNDataManager.h"
 #include "Data/QNGear.h"
+#include "Data/QNUnitCodes.h"
+#include "PBChange.pb.h"
+#include "PBFormation.pb.h"
 #include "PBLevel.pb.h"
+#include "PBMission.pb.h"
+#include "PBPlayer.pb.h"
 #include "core/Log.h"
 #include "support/HeadlessClient.h"
 #include "support/Stage.h"
@@ -121,6 +128,32 @@ TEST_F(Routes, BeforeTheLoginOnlyTheSnapshotMakesAPlayer) {
         ASSERT_EQ(playerData().snapshot().ByteSizeLong(), 0U) << command.key();
     }
     EXPECT_FALSE(playerData().hasSnapshot());
+
+    // Changes that would be applied after the login, early.
+    const MsgPlayerLoginResponse player = makePlayer();
+    PBSyncChange change;
+    SyncAttrChange& hero = *change.add_attrchange();
+    hero.set_id(kOwnerHero);
+    hero.set_level(5);
+    hero.set_currexp(3);
+    addAttribute(hero.mutable_attrbase(), kPropFightPower, 900);
+    *change.mutable_datachange()->add_itemadd() = player.bagitems(0);
+    *change.mutable_datachange()->add_petadd() = player.petdata(0);
+    addAttribute(change.mutable_datachange()->mutable_datachange(), kChangeMoney, 10);
+    NewMissionPush missions;
+    *missions.add_missions() = player.missions(0);
+    MsgFormationResponse formation;
+    addAttribute(formation.mutable_unit(), 2, player.petdata(0).id());
+    MsgExpandItemBagResponse bag;
+    bag.set_bagsize(40);
+    const std::pair<Command, const google::protobuf::MessageLite*> early[] = {
+        {kSyncChangePush, &change},
+        {kNewMissionPush, &missions},
+        {kSetFormationReply, &formation},
+        {kExpandItemBagReply, &bag},
+    };
+    for (const auto& [command, message] : early) receive(command, *message);
+    EXPECT_EQ(playerData().snapshot().ByteSizeLong(), 0U);
     EXPECT_THAT(m_errors.take(), testing::IsEmpty());
 }
 
