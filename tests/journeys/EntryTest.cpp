@@ -247,6 +247,23 @@ TEST_F(Entry, SaysWhyALoginIsRefused) {
     EXPECT_EQ(QNSettingManager::sharedInstance().getLastServer(), kFreshWorld);
 }
 
+TEST_F(Entry, RemembersTheWorldOfAGameLoginThatItCannotRead) {
+    launchToTitleWithRole();
+    std::vector<std::string> tags;
+    device().define(kUtilityClass, "setPushTag", [&](const std::string& tag) { tags.push_back(tag); });
+    protocol::MsgLoginGameResponse unknown;
+    unknown.set_code(7);
+    server().answerNext({keyOf(kLoginGameReply), unknown.SerializeAsString()}, keyOf(kLoginGame));
+    tap("Play");
+    dismiss(text("Login.Failed"));
+    EXPECT_EQ(QNSettingManager::sharedInstance().getLastServer(), kFreshWorld);
+    EXPECT_THAT(tags, testing::Contains("sid:" + std::to_string(kFreshWorld)));
+    EXPECT_EQ(asked(kPlayerLogin), 0u);
+
+    tap("Play");
+    waitForTown(*this);
+}
+
 TEST_F(Entry, OffersOtherWorldsWhenTheUsualOneIsClosedOrGone) {
     server().changeConditions([](Conditions& conditions) { conditions.readyRole = {.world = 77, .name = kHeroName}; });
     launchToTitle();

@@ -1,5 +1,7 @@
 // The first screen: resource updates and the static data.
 
+#include <fmt/format.h>
+
 #include "Bridges/JavaClasses.h"
 #include "DesktopDevice.h"
 #include "Localize/ReplaceAll.h"
@@ -9,6 +11,7 @@
 #include "Net/PendingRequests.h"
 #include "PBVersion.pb.h"
 #include "io/Files.h"
+#include "io/UserDefaults.h"
 #include "support/Arrival.h"
 #include "support/DirectLogin.h"
 #include "support/Journey.h"
@@ -81,6 +84,16 @@ TEST_F(Update, ComparesClientVersionsAsNumbers) {
         protocol::MsgVersionCheckRequest request;
         ASSERT_TRUE(request.ParseFromString(server().requests(keyOf(kVersionCheck)).back().payload));
         EXPECT_EQ(request.clientversion(), sent);
+        quit();
+    }
+}
+
+TEST_F(Update, TheTitleShowsTheNewerOfTheBuiltInAndTheStoredLibrary) {
+    for (const auto& [stored, shown] : {std::pair("3", "5"), {"7", "7"}}) {
+        device().define(kUtilityClass, "getSoVersion", [] { return 5; });
+        UserDefaults::sharedInstance().setString("soVersion", stored);
+        launch();
+        expectTitle(kPackagedMotto, fmt::format("Version 1.0 {} 1", shown));
         quit();
     }
 }
