@@ -2,6 +2,7 @@
 #include "Level/LevelScreens.h"
 #include "Level/QNInstClearResult.h"
 #include "Level/QNInstDetail.h"
+#include "Level/QNLevelCell.h"
 #include "Level/QNLevelScene.h"
 #include "Localize/Text.h"
 #include "Map/QNMapLayer.h"
@@ -46,6 +47,9 @@ TEST_P(Levels, Look) {
     wait(1);
     screenshot("levels-super-detail");
 }
+
+/// The fifth cell of a level's layout.
+constexpr int kLastCellTag = 14;
 
 /// By taps alone, from the town's airship.
 class LevelsByTaps : public Journey {
@@ -146,6 +150,44 @@ TEST_P(LevelsByTaps, AStarChestIsClaimedOnceAndAStageIsSwept) {
     EXPECT_EQ(playerData().snapshot().instswipetime(), sweeps - 1);
     tap(named("m_confirm"));
     waitUntilGone(ofClass<QNInstClearResult>());
+}
+
+TEST_F(LevelsByTaps, PagesFollowOnlyTheirOwnCampaignAndCellsBeyondTheStagesStayIdle) {
+    arriveAsNewRole(*this);
+    protocol::MsgLevelListResponse list;
+    list.mutable_levels()->Add()->CopyFrom(*dataManager().levels().getLevelData(QNLevelKind::Normal, 1));
+    list.mutable_levels(0)->mutable_insts()->DeleteSubrange(2, 3);
+    server().push(keyOf(kLevelListReply), list);
+    waitUntil([] { return dataManager().levels().getLevelData(QNLevelKind::Normal, 1)->insts_size() == 2; });
+    boardTheAirship();
+    const std::vector<Node*> cells = ofClass<QNLevelCell>().shown();
+    const auto last = std::ranges::find(cells, kLastCellTag, &Node::tag);
+    ASSERT_NE(last, cells.end());
+    EXPECT_FALSE(sees("Stray Hollow"));
+    tapAt((*last)->toWorld((*last)->size().center()));
+    wait(0.5f);
+    EXPECT_FALSE(sees(ofClass<QNInstDetail>()));
+    EXPECT_FALSE(sees(named("rightArrow")));
+
+    // A new super level is no page of this screen; a new normal one is.
+    protocol::LevelOpen opening;
+    opening.set_isnewlevel(true);
+    opening.set_iselite(true);
+    opening.mutable_leveldata()->set_id(102);
+    opening.set_levelid(102);
+    opening.set_instid(1);
+    server().push(keyOf(kLevelOpenPush), opening);
+    wait(0.5f);
+    EXPECT_FALSE(sees(named("rightArrow")));
+    opening.set_iselite(false);
+    opening.mutable_leveldata()->CopyFrom(list.levels(0));
+    opening.mutable_leveldata()->set_id(2);
+    opening.set_levelid(2);
+    server().push(keyOf(kLevelOpenPush), opening);
+    waitFor(named("rightArrow"));
+    tap(named("rightArrow"));
+    wait(1);
+    EXPECT_FALSE(sees(named("rightArrow")));
 }
 
 }  // namespace
