@@ -4,6 +4,7 @@
 #include "Level/QNInstDetail.h"
 #include "Level/QNLevelCell.h"
 #include "Level/QNLevelScene.h"
+#include "Level/QNSuperLevelScene.h"
 #include "Localize/Text.h"
 #include "Map/QNMapLayer.h"
 #include "Map/QNMapResult.h"
@@ -117,6 +118,23 @@ TEST_P(LevelsByTaps, FromTheTownOntoTheMapAndBackWithItsStars) {
     screenshot("levels_first_passed");
     EXPECT_EQ(count(named("m_star1")), 1) << "the stars of the stage just passed";
     EXPECT_EQ(dataManager().levels().getInstData(QNLevelKind::Normal, {1, 2})->status(), protocol::INST_OPEN);
+}
+
+TEST_P(LevelsByTaps, ASuperStageFromTheMenuToItsStars) {
+    arriveAsVeteran(*this);
+    setFoes(server(), Foes::Feeble);
+    if (!sees(named("menu_superlevel"))) tap(named("menuToggle"));
+    tap(named("menu_superlevel"));
+    waitFor<QNSuperLevelScene>();
+    wait(1);
+    openDetail("Tusker King");
+    tap(text("Level.Enter"));
+    waitFor<QNMapLayer>();
+    playInstance(*this);
+    tap("Continue");
+    if (sees("Continue")) tap("Continue");
+    waitFor<QNSuperLevelScene>();
+    EXPECT_EQ(dataManager().levels().getInstData(QNLevelKind::Super, {101, 1})->star(), 3);
 }
 
 TEST_P(LevelsByTaps, AStarChestIsClaimedOnceAndAStageIsSwept) {
