@@ -65,6 +65,14 @@ protected:
         waitFor<QNInstDetail>();
         wait(0.5f);
     }
+    /// Sets out, clears the stage and confirms its result, whose prizes may come first.
+    void playStageFromItsDetail() {
+        tap(text("Level.Enter"));
+        waitFor<QNMapLayer>();
+        playInstance(*this);
+        tap("Continue");
+        if (sees("Continue")) tap("Continue");
+    }
     void tapThroughGuideTalk(const std::string& words) {
         waitFor(containing(words));
         wait(0.5f);
@@ -108,11 +116,7 @@ TEST_P(LevelsByTaps, FromTheTownOntoTheMapAndBackWithItsStars) {
     EXPECT_EQ(count(named("m_star1")), 0) << "nothing has been played";
     openDetail("Clover Gate");
     screenshot("levels_first_detail");
-    tap(text("Level.Enter"));
-    waitFor<QNMapLayer>();
-    playInstance(*this);
-    tap("Continue");
-    if (sees("Continue")) tap("Continue");
+    playStageFromItsDetail();
     waitFor<QNLevelScene>();
     wait(1);
     screenshot("levels_first_passed");
@@ -128,11 +132,7 @@ TEST_P(LevelsByTaps, ASuperStageFromTheMenuToItsStars) {
     waitFor<QNSuperLevelScene>();
     wait(1);
     openDetail("Tusker King");
-    tap(text("Level.Enter"));
-    waitFor<QNMapLayer>();
-    playInstance(*this);
-    tap("Continue");
-    if (sees("Continue")) tap("Continue");
+    playStageFromItsDetail();
     waitFor<QNSuperLevelScene>();
     EXPECT_EQ(dataManager().levels().getInstData(QNLevelKind::Super, {101, 1})->star(), 3);
 }
