@@ -58,13 +58,17 @@ int nextDay(const MsgCampaignOpenResponse& campaign) {
     return 0;
 }
 
-/// The guide that the login brought has waited for the board to close.
-void closeLoginPrize(QNLoginDaysLayer& board) {
-    board.closePopup();
+/// The guide that the login brought waits for the seven days' board, when there is one.
+void showLoginGuide() {
     auto* player = playerData().mutableSnapshot();
     if (!player || player->guideid() == kNoGuide) return;
     guideManager().showGuide(player->guideid());
     player->set_guideid(kNoGuide);
+}
+
+void closeLoginPrize(QNLoginDaysLayer& board) {
+    board.closePopup();
+    showLoginGuide();
 }
 
 }  // namespace
@@ -162,7 +166,7 @@ void QNMainScene1::loginPrizeResponse(const MsgCampaignOpenResponse& campaign) {
     playerData().setPoped7Prize(true);
 
     auto* board = QNPlayerData::canGetPrize(&campaign) ? create<QNLoginDaysLayer>(campaign) : nullptr;
-    if (!board) return;
+    if (!board) return showLoginGuide();
     board->setCloseCallback(closeLoginPrize);
     showPopup(board);
 }

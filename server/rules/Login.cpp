@@ -4,6 +4,7 @@
 #include <array>
 
 #include "PBAccountCenter.pb.h"
+#include "campaign/Progress.h"
 #include "game/Call.h"
 #include "rules/Rules.h"
 #include "rules/Worlds.h"
@@ -22,6 +23,8 @@ constexpr Key kRandomName{48, 10};
 constexpr int kHasRole = 0;
 constexpr int kNeedsRole = 1;
 constexpr int kRefused = -1;
+/// Leads a role that has not cleared the first stage from the town into it.
+constexpr int kFirstStageGuide = 1;
 
 /// As many characters as the client's name box takes.
 constexpr int kLongestName = 6;
@@ -131,6 +134,10 @@ Reply<Snapshot> logRoleIn(Call& call, const MsgPlayerLoginRequest& request) {
     call.announce(Moment::Changed);
     call.outbox().clear();  // The snapshot says it all.
     Snapshot snapshot = role->snapshot();
+    const Stage* firstStage = call.data().campaign().stage(1, 1);
+    if (call.realm().conditions.tutorial && firstStage && Progress(call.player()).stars(*firstStage) == 0) {
+        snapshot.set_guideid(kFirstStageGuide);
+    }
 
     call.followReply();
     call.announce(Moment::LoggedIn);

@@ -1,8 +1,22 @@
+#include "Data/QNDataManager.h"
 #include "Level/LevelScreens.h"
+#include "Level/QNInstClearResult.h"
+#include "Level/QNInstDetail.h"
+#include "Level/QNLevelCell.h"
+#include "Level/QNLevelScene.h"
+#include "Level/QNSuperLevelScene.h"
+#include "Localize/Text.h"
+#include "Map/QNMapLayer.h"
+#include "Map/QNMapResult.h"
+#include "PBLevel.pb.h"
+#include "PBPlayer.pb.h"
 #include "UI/QNSceneManager.h"
+#include "Widgets/VQXGuideMask.h"
+#include "support/Arrival.h"
 #include "support/CampaignSetup.h"
 #include "support/DirectLogin.h"
 #include "support/Journey.h"
+#include "support/MapSteps.h"
 
 namespace qan::test {
 namespace {
@@ -34,5 +48,165 @@ TEST_P(Levels, Look) {
     wait(1);
     screenshot("levels-super-detail");
 }
+
+/// The fifth cell of a level's layout.
+constexpr int kLastCellTag = 14;
+
+/// By taps alone, from the town's airship.
+class LevelsByTaps : public Journey {
+protected:
+    void boardTheAirship() {
+        tapAt(placeOf(named("m_adv")));
+        waitFor<QNLevelScene>();
+        wait(1);
+    }
+    void openDetail(const std::string& stage) {
+        tap(stage);
+        waitFor<QNInstDetail>();
+        wait(0.5f);
+    }
+    /// Sets out, clears the stage and confirms its result, whose prizes may come first.
+    void playStageFromItsDetail() {
+        tap(text("Level.Enter"));
+        waitFor<QNMapLayer>();
+        playInstance(*this);
+        tap("Continue");
+        if (sees("Continue")) tap("Continue");
+    }
+    void tapThroughGuideTalk(const std::string& words) {
+        waitFor(containing(words));
+        wait(0.5f);
+        tap(containing(words));
+    }
+    /// The mask lets through only the taps inside its hole.
+    void tapGuideHole(const std::string& shot) {
+        const VQXGuideMask& mask = waitFor<VQXGuideMask>();
+        wait(0.5f);
+        screenshot(shot);
+        tapAt(mask.hole().center());
+    }
+};
+AT_EVERY_SIZE(LevelsByTaps);
+
+TEST_P(LevelsByTaps, TheTutorialLeadsANewRoleFromTheTownOntoTheRoad) {
+    arriveAsNewRole(*this, Tutorial::Played);
+    tapThroughGuideTalk("floated off");
+    waitFor<QNLevelScene>();
+    tapGuideHole("tutorial_levels");
+    waitFor<QNInstDetail>();
+    tapGuideHole("tutorial_detail");
+    waitFor<QNMapLayer>();
+    tapThroughGuideTalk("falls into place");
+    tapGuideHole("tutorial_map");
+    waitForText("There you are!");
+    EXPECT_FALSE(sees(ofClass<VQXGuideMask>()));
+
+    // Once the stage is cleared, the town no longer sends the role there.
+    settleMap(*this);
+    playInstance(*this);
+    comeBack(*this);
+    wait(1);
+    EXPECT_FALSE(sees(containing("floated off")));
+}
+
+TEST_P(LevelsByTaps, FromTheTownOntoTheMapAndBackWithItsStars) {
+    arriveAsNewRole(*this);
+    setFoes(server(), Foes::Feeble);
+    boardTheAirship();
+    EXPECT_EQ(count(named("m_star1")), 0) << "nothing has been played";
+    openDetail("Clover Gate");
+    screenshot("levels_first_detail");
+    playStageFromItsDetail();
+    waitFor<QNLevelScene>();
+    wait(1);
+    screenshot("levels_first_passed");
+    EXPECT_EQ(count(named("m_star1")), 1) << "the stars of the stage just passed";
+    EXPECT_EQ(dataManager().levels().getInstData(QNLevelKind::Normal, {1, 2})->status(), protocol::INST_OPEN);
+}
+
+TEST_P(LevelsByTaps, ASuperStageFromTheMenuToItsStars) {
+    arriveAsVeteran(*this);
+    setFoes(server(), Foes::Feeble);
+    if (!sees(named("menu_superlevel"))) tap(named("menuToggle"));
+    tap(named("menu_superlevel"));
+    waitFor<QNSuperLevelScene>();
+    wait(1);
+    openDetail("Tusker King");
+    playStageFromItsDetail();
+    waitFor<QNSuperLevelScene>();
+    EXPECT_EQ(dataManager().levels().getInstData(QNLevelKind::Super, {101, 1})->star(), 3);
+}
+
+TEST_P(LevelsByTaps, AStarChestIsClaimedOnceAndAStageIsSwept) {
+    arriveAsNewRole(*this);
+    passStagesThrough(server(), 1, 5, 3);
+    boardTheAirship();
+    const auto copper = [] {
+        const auto& entries = dataManager().levels().getLevelData(QNLevelKind::Normal, 1)->prizedata().entries();
+        return *std::ranges::find(entries, 1, &protocol::LevelPrizeEntry::type);
+    };
+    ASSERT_EQ(copper().status(), protocol::LEVEL_PRIZE_READY);
+    const auto money = playerData().snapshot().money();
+    tap(named("m_copperTouch"));
+    waitFor(text("Common.Get"));
+    wait(0.5f);
+    screenshot("levels_chest");
+    tap(text("Common.Get"));
+    waitForReplies();
+    EXPECT_EQ(copper().status(), protocol::LEVEL_PRIZE_TAKEN);
+    EXPECT_EQ(playerData().snapshot().money(), money + 2000);
+    tap(named("m_copperTouch"));
+    waitFor(text("Common.Got"));
+    tap(named("m_btnClose"));
+
+    const int sweeps = playerData().snapshot().instswipetime();
+    openDetail("Pumpkin Road");
+    tap("Sweep");
+    waitFor<QNInstClearResult>();
+    wait(3);
+    screenshot("levels_swept");
+    EXPECT_EQ(playerData().snapshot().instswipetime(), sweeps - 1);
+    tap(named("m_confirm"));
+    waitUntilGone(ofClass<QNInstClearResult>());
+}
+
+TEST_F(LevelsByTaps, PagesFollowOnlyTheirOwnCampaignAndCellsBeyondTheStagesStayIdle) {
+    arriveAsNewRole(*this);
+    protocol::MsgLevelListResponse list;
+    list.mutable_levels()->Add()->CopyFrom(*dataManager().levels().getLevelData(QNLevelKind::Normal, 1));
+    list.mutable_levels(0)->mutable_insts()->DeleteSubrange(2, 3);
+    server().push(keyOf(kLevelListReply), list);
+    waitUntil([] { return dataManager().levels().getLevelData(QNLevelKind::Normal, 1)->insts_size() == 2; });
+    boardTheAirship();
+    const std::vector<Node*> cells = ofClass<QNLevelCell>().shown();
+    const auto last = std::ranges::find(cells, kLastCellTag, &Node::tag);
+    ASSERT_NE(last, cells.end());
+    EXPECT_FALSE(sees("Stray Hollow"));
+    tapAt((*last)->toWorld((*last)->size().center()));
+    wait(0.5f);
+    EXPECT_FALSE(sees(ofClass<QNInstDetail>()));
+    EXPECT_FALSE(sees(named("rightArrow")));
+
+    // A new super level is no page of this screen; a new normal one is.
+    protocol::LevelOpen opening;
+    opening.set_isnewlevel(true);
+    opening.set_iselite(true);
+    opening.mutable_leveldata()->set_id(102);
+    opening.set_levelid(102);
+    opening.set_instid(1);
+    server().push(keyOf(kLevelOpenPush), opening);
+    wait(0.5f);
+    EXPECT_FALSE(sees(named("rightArrow")));
+    opening.set_iselite(false);
+    opening.mutable_leveldata()->CopyFrom(list.levels(0));
+    opening.mutable_leveldata()->set_id(2);
+    opening.set_levelid(2);
+    server().push(keyOf(kLevelOpenPush), opening);
+    waitFor(named("rightArrow"));
+    tap(named("rightArrow"));
+    wait(1);
+    EXPECT_FALSE(sees(named("rightArrow")));
+}
+
 }  // namespace
 }  // namespace qan::test

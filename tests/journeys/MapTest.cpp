@@ -12,6 +12,8 @@
 #include "Map/QNMapResult.h"
 #include "Other/QNGuideImage.h"
 #include "PBPlayer.pb.h"
+#include "UI/Dialogs.h"
+#include "UI/Popup.h"
 #include "UI/QNSceneManager.h"
 #include "UI/Qan/QNBagItem.h"
 #include "UI/Qan/QNBagItemDetail.h"
@@ -338,6 +340,21 @@ TEST_F(MapJourney, AFeaturePictureIsDueThreeTimesADay) {
     EXPECT_TRUE(takeFeaturePicture(2, 5));
     Clock::sharedInstance().advance(24 * 3600);
     EXPECT_TRUE(takeFeaturePicture(1, 4));
+}
+
+TEST_F(MapJourney, APictureThatClosesByItselfLeavesThePopUpAboveIt) {
+    launchBlankScreen();
+    auto* picture = create<QNGuideImage>("images/guide/guide_starup.jpg");
+    picture->m_autoClose = true;
+    showPopup(picture, PopIn::No);
+    showDialog("Still here");
+    Clock::sharedInstance().advance(8);
+    step(2);
+    EXPECT_TRUE(sees(ofClass<QNGuideImage>()));
+    Clock::sharedInstance().advance(1);
+    step(2);
+    EXPECT_FALSE(sees(ofClass<QNGuideImage>()));
+    EXPECT_TRUE(sees("Still here"));
 }
 
 TEST_F(MapJourney, ADemonWaitsForTheBattleAndIsExplainedOnlyTwice) {

@@ -55,9 +55,11 @@ TEST_F(ServerPlayerTest, ExperienceRaisesLevelsUpToTheCap) {
     EXPECT_EQ(hero().petdata(1).level(), 10);
 }
 
-/// The bytes of a snapshot, less what no push can carry and the functions, which a screen adds.
+/// The bytes of a snapshot, less what no push can carry, the functions, which a screen adds, and the guide that only
+/// the login brings.
 std::string comparable(Snapshot snapshot) {
     snapshot.clear_openfunction();
+    snapshot.clear_guideid();
     for (PetData& pet : *snapshot.mutable_petdata()) {
         pet.clear_fightpower();
         pet.clear_exp2maxlvl();

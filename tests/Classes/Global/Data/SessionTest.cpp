@@ -135,7 +135,11 @@ protected:
 };
 
 TEST_F(Session, HoldsTheSnapshotFollowsTheServerAndLogsOutAndInAgain) {
-    EXPECT_EQ(playerData().snapshot().SerializeAsString(), m_server->snapshot().SerializeAsString());
+    // But for the guide that the login brings along, to lead a new role to the first stage.
+    protocol::MsgPlayerLoginResponse held = playerData().snapshot();
+    EXPECT_EQ(held.guideid(), 1);
+    held.clear_guideid();
+    EXPECT_EQ(held.SerializeAsString(), m_server->snapshot().SerializeAsString());
     EXPECT_TRUE(dataManager().levels().hasLevelList());
     EXPECT_TRUE(dataManager().pushed().setting);
 
