@@ -1,5 +1,6 @@
 #include "Localize/Text.h"
 
+#include "Localize/ReplaceAll.h"
 #include "support/Sandbox.h"
 #include "support/Stage.h"
 
@@ -22,6 +23,17 @@ TEST(FormatText, FillsBothStylesAndSurvivesAnyPattern) {
         {formatText("100%% %s"), "100%% %s"},
     };
     for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
+}
+
+TEST(ReplaceAll, ReplacesEachOccurrenceOnceFromTheLeft) {
+    const std::tuple<const char*, const char*, const char*, const char*> cases[] = {
+        {"one\\ntwo", "\\n", "\n", "one\ntwo"},
+        {"aaa", "a", "aa", "aaaaaa"},
+        {"abab", "ab", "b", "bb"},
+        {"text", "", "x", "text"},
+        {"", "a", "b", ""},
+    };
+    for (const auto& [input, from, to, result] : cases) EXPECT_EQ(replaceAll(input, from, to), result) << input;
 }
 
 TEST(Texts, ComeFromTheirTableAndWhatIsMissingLogsAnError) {

@@ -4,6 +4,7 @@
 #include "Widgets/TouchDelegateSingle.h"
 #include "Widgets/VQXBlinkNumberLabel.h"
 #include "Widgets/VQXButton.h"
+#include "Widgets/VQXDialog.h"
 #include "Widgets/VQXEventLayer.h"
 #include "Widgets/VQXGuideMask.h"
 #include "Widgets/VQXItemDetail.h"
@@ -187,6 +188,67 @@ TEST_F(TouchWidgets, LayoutSpacesAndSpreadsItsChildren) {
     layout->layoutVerticalBySpace(5, true);
     EXPECT_EQ(layout->size(), Size(40, 35));
     EXPECT_EQ(second->position(), Vec2(0, 21));
+}
+
+TEST_F(TouchWidgets, ADialogIsAsTallAsTheLinesOfItsText) {
+    std::string longest;
+    for (int line = 1; line <= 20; ++line) longest += "Line " + std::to_string(line) + "\n";
+    const std::pair<std::string, float> cases[] = {
+        {"", 100},
+        {"Saved.", 156},
+        {"Set Ember free?\nShe will not come back.\nAre you sure?", 228},
+        {longest, 552},  // the text shrinks, so that the buttons stay in the window
+    };
+    for (const auto& [content, height] : cases) {
+        const auto* dialog = create<VQXDialog>(VQXDialogType::Ok, content, "");
+        EXPECT_EQ(dialog->size(), Size(480, height)) << content;
+        EXPECT_EQ(dialog->confirmButton()->position(), Vec2(240, 50));
+        EXPECT_EQ(dialog->cancelButton(), nullptr);
+    }
+    const auto* paired = create<VQXDialog>(VQXDialogType::OkCancel, "Saved.", "");
+    EXPECT_NEAR(paired->confirmButton()->position().x, 136.67f, 0.01f);
+    EXPECT_NEAR(paired->cancelButton()->position().x, 343.33f, 0.01f);
+    EXPECT_EQ(paired->cancelButton()->size(), Size(140, 80));
+}
+
+TEST_F(TouchWidgets, ACopyTakesPicturesAndPlacesButNoScaleAndAHopNeverStacks) {
+    auto* star = create<Sprite>("ui_star.png");
+    star->setColor(kRed);
+    star->setOpacity(100);
+    star->setRotation(30);
+    star->setAnchor({0, 1});
+    star->setTag(7);
+    star->setScale(2);
+    star->addChild(create<Sprite>("ui_round_blue.png"), 3, 8)->setPosition({1, 2});
+    star->addChild(create<Node>(), -1, 9);
+
+    const Node* copy = QNEffect::cloneNodeTree(star);
+    const auto* picture = dynamic_cast<const Sprite*>(copy);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->frame(), star->frame());
+    EXPECT_EQ(copy->color(), kRed);
+    EXPECT_EQ(copy->opacity(), 100);
+    EXPECT_EQ(copy->rotation(), 30);
+    EXPECT_EQ(copy->anchor(), Vec2(0, 1));
+    EXPECT_EQ(copy->tag(), 7);
+    EXPECT_EQ(copy->scale(), Vec2(1, 1));
+    const auto* ball = copy->childByTag<Sprite>(8);
+    ASSERT_TRUE(ball);
+    EXPECT_EQ(ball->frame(), star->childByTag<Sprite>(8)->frame());
+    EXPECT_EQ(ball->position(), Vec2(1, 2));
+    EXPECT_EQ(ball->zOrder(), 3);
+    ASSERT_TRUE(copy->childByTag(9));
+    EXPECT_FALSE(copy->childByTag<Sprite>(9));
+    EXPECT_EQ(QNEffect::cloneNodeTree(nullptr), nullptr);
+
+    put(star, {100, 100});
+    QNEffect::makeNodeBlink(star);
+    QNEffect::makeNodeBlink(star);
+    EXPECT_EQ(star->actionCount(), 1);
+    stepSeconds(0.15f);
+    EXPECT_GT(star->position().y, 110);
+    stepSeconds(0.65f);
+    EXPECT_EQ(star->position(), Vec2(100, 100)) << "it rests where it took off";
 }
 
 TEST_F(TouchWidgets, ShadersTurnHuesAndGray) {
