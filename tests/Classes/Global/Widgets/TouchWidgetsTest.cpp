@@ -64,6 +64,28 @@ TEST_F(TouchWidgets, ButtonClicksAfterTheHookAndOnlyWhenItCanBePressed) {
     EXPECT_THAT(heard(), IsEmpty());
 }
 
+TEST_F(TouchWidgets, AZoomingButtonSwellsWhilePressedAndAClearOneTakesNoTouch) {
+    VQXButton* button = putButton({100, 100});
+    button->setZoomOnTouchDown(true);
+    press({140, 140});
+    stepSeconds(0.1f);
+    EXPECT_FLOAT_EQ(button->scale().x, 1.1f);
+    moveTo({300, 300});
+    moveTo({140, 140});
+    EXPECT_EQ(button->actionCount(), 1) << "a new zoom replaces the one under way";
+    lift({140, 140});
+    stepSeconds(0.1f);
+    EXPECT_FLOAT_EQ(button->scale().x, 1);
+    EXPECT_THAT(heard(), ElementsAre("button"));
+
+    button->setOpacity(0);
+    tapAt({140, 140});
+    EXPECT_THAT(heard(), IsEmpty());
+    button->setOpacity(128);
+    tapAt({140, 140});
+    EXPECT_THAT(heard(), ElementsAre("button"));
+}
+
 TEST_F(TouchWidgets, EventLayerSwallowsAsItsLayoutSaysAndDropsATapThatJumps) {
     const LayoutClass classes[] = {layoutClass<VQXEventLayer>("VQXEventLayer")};
     LayoutLibrary::sharedInstance().registerClasses(classes);
