@@ -24,6 +24,7 @@
 #include "UI/Qan/QNGoddessDetail.h"
 #include "UI/Qan/QNPetDetail.h"
 #include "UI/Qan/QNPetNode.h"
+#include "UI/Qan/QNPrizeList.h"
 #include "UI/Qan/QNPrizeNode.h"
 #include "UI/Qan/QNPrizeSceneLayer.h"
 #include "UI/Qan/QNResourceDetail.h"
@@ -352,6 +353,20 @@ TEST_P(GameWidgets, PushedRewardsComeOneAfterAnotherAndLeave) {
 
     for (int line = 0; line < 25; ++line) m_screen->prizeList()->addDropPrize(kPrizeExp, line);
     for (const auto& line : m_screen->prizeList()->children()) EXPECT_GE(line->position().y, 0);
+}
+
+TEST_P(GameWidgets, ARewardGivesALineForEachKnownThingInIt) {
+    protocol::ResourcePrize prize;
+    prize.set_diamond(5);
+    prize.set_diamondnovip(3);
+    prize.set_credit(25'000);
+    QNPrizeList& lines = *m_screen->prizeList();
+    lines.addPlayerPrize(prize);
+    lines.addChangePrize(kChangeFeats, 7);
+    lines.addChangePrize(99, 7);
+    wait(1.3f);
+    EXPECT_THAT(shownTexts(), ElementsAre("Diamonds +5", "Diamonds +3", "Reputation +2.5 ×10k", "Feats +7"));
+    EXPECT_EQ(lines.children().size(), 4u);
 }
 
 }  // namespace
