@@ -1,4 +1,5 @@
 #include "Data/QNDataManager.h"
+#include "Data/QNPrizeType.h"
 #include "Net/NetEvents.h"
 #include "PBPlayer.pb.h"
 #include "PBVersion.pb.h"
@@ -9,6 +10,8 @@
 #include "UI/QNNetworkLoading.h"
 #include "UI/QNRollMessage.h"
 #include "UI/QNSceneManager.h"
+#include "UI/Qan/QNBubbleDialogs.h"
+#include "UI/Qan/QNResourceDetail.h"
 #include "UI/Toasts.h"
 #include "Widgets/VQXDialog.h"
 #include "scene/GradientLayer.h"
@@ -226,6 +229,31 @@ TEST_P(Screens, TheMarqueeAndToastsOutliveTheScreenThatTheyBeganOn) {
     waitFor("The arena opens at noon.");
     waitUntilGone(ofClass<QNRollMessage>());
     EXPECT_THAT(shownTexts(), ElementsAre("Next"));
+}
+
+class NoScreen : public Journey {};
+
+TEST_F(NoScreen, WhatNeedsARunningScreenDoesNothingBeforeTheFirst) {
+    launchBare();
+    ASSERT_EQ(runningScreen(), nullptr);
+    EXPECT_EQ(showDialog("Hello"), nullptr);
+    EXPECT_EQ(showConfirmDialog("Sure?", [] {}), nullptr);
+    showPopInfo("Saved");
+    showCoinPopInfo(50);
+    showPopup(create<QNLayer>());
+    create<QNPopDialog>()->show();
+    create<QNResourceDetail>(kPrizeMoney, 5)->show();
+    sceneManager().showNetworkLoading();
+    sceneManager().hideNetworkLoading();
+    sceneManager().addRollMessage("Robin has tamed a dragon!");
+    sceneManager().showOpenFunctions();
+    sceneManager().popLayer();
+    wait(1);
+    EXPECT_EQ(runningScreen(), nullptr);
+
+    sceneManager().runWithLayer(create<QNSceneLayer>());
+    sceneManager().addRollMessage("The arena opens at noon.");
+    waitFor("The arena opens at noon.");
 }
 
 TEST_P(Screens, TheLevelUpWaitsForTheMainMissionToBeHandedIn) {
