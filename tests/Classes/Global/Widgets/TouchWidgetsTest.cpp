@@ -1,5 +1,6 @@
 #include "Resources/AssetLoader.h"
 #include "UI/QNEffect.h"
+#include "UI/QNRollMessage.h"
 #include "Widgets/FileHelper.h"
 #include "Widgets/TouchDelegateSingle.h"
 #include "Widgets/VQXBlinkNumberLabel.h"
@@ -271,6 +272,25 @@ TEST_F(TouchWidgets, ACopyTakesPicturesAndPlacesButNoScaleAndAHopNeverStacks) {
     EXPECT_GT(star->position().y, 110);
     stepSeconds(0.65f);
     EXPECT_EQ(star->position(), Vec2(100, 100)) << "it rests where it took off";
+}
+
+TEST_F(TouchWidgets, AMarqueeShowsItsLineOnlyInsideTheStrip) {
+    const Rect strip(200, 100, 300, 75);
+    auto* marquee = put(create<QNRollMessageCT>(), strip.origin);
+    marquee->setSize(strip.size);
+    bool finished = false;
+    marquee->addMessage("Robin has tamed a dragon, and the whole town has come out to see it fly!",
+                        [&finished] { finished = true; });
+    for (float wait : {0.6f, 3.0f}) {
+        stepSeconds(wait);
+        const Rect ink = inkBox();
+        EXPECT_GE(ink.origin.x, strip.origin.x) << wait;
+        EXPECT_LE(ink.origin.x + ink.size.width, strip.origin.x + strip.size.width) << wait;
+        EXPECT_GT(ink.size.width, strip.size.width - 20) << "the line is longer than the strip";
+    }
+    stepSeconds(20);
+    EXPECT_TRUE(finished);
+    EXPECT_TRUE(marquee->children().empty());
 }
 
 TEST_F(TouchWidgets, ShadersTurnHuesAndGray) {
