@@ -16,6 +16,7 @@
 #include "support/CampaignSetup.h"
 #include "support/DirectLogin.h"
 #include "support/Journey.h"
+#include "support/LevelSteps.h"
 #include "support/MapSteps.h"
 
 namespace qan::test {
@@ -55,20 +56,9 @@ constexpr int kLastCellTag = 14;
 /// By taps alone, from the town's airship.
 class LevelsByTaps : public Journey {
 protected:
-    void boardTheAirship() {
-        tapAt(placeOf(named("m_adv")));
-        waitFor<QNLevelScene>();
-        wait(1);
-    }
-    void openDetail(const std::string& stage) {
-        tap(stage);
-        waitFor<QNInstDetail>();
-        wait(0.5f);
-    }
     /// Sets out, clears the stage and confirms its result, whose prizes may come first.
     void playStageFromItsDetail() {
-        tap(text("Level.Enter"));
-        waitFor<QNMapLayer>();
+        setOut(*this);
         playInstance(*this);
         tap("Continue");
         if (sees("Continue")) tap("Continue");
@@ -112,9 +102,9 @@ TEST_P(LevelsByTaps, TheTutorialLeadsANewRoleFromTheTownOntoTheRoad) {
 TEST_P(LevelsByTaps, FromTheTownOntoTheMapAndBackWithItsStars) {
     arriveAsNewRole(*this);
     setFoes(server(), Foes::Feeble);
-    boardTheAirship();
+    boardTheAirship(*this);
     EXPECT_EQ(count(named("m_star1")), 0) << "nothing has been played";
-    openDetail("Clover Gate");
+    openDetail(*this, "Clover Gate");
     screenshot("levels_first_detail");
     playStageFromItsDetail();
     waitFor<QNLevelScene>();
@@ -131,7 +121,7 @@ TEST_P(LevelsByTaps, ASuperStageFromTheMenuToItsStars) {
     tap(named("menu_superlevel"));
     waitFor<QNSuperLevelScene>();
     wait(1);
-    openDetail("Tusker King");
+    openDetail(*this, "Tusker King");
     playStageFromItsDetail();
     waitFor<QNSuperLevelScene>();
     EXPECT_EQ(dataManager().levels().getInstData(QNLevelKind::Super, {101, 1})->star(), 3);
@@ -140,7 +130,7 @@ TEST_P(LevelsByTaps, ASuperStageFromTheMenuToItsStars) {
 TEST_P(LevelsByTaps, AStarChestIsClaimedOnceAndAStageIsSwept) {
     arriveAsNewRole(*this);
     passStagesThrough(server(), 1, 5, 3);
-    boardTheAirship();
+    boardTheAirship(*this);
     const auto copper = [] {
         const auto& entries = dataManager().levels().getLevelData(QNLevelKind::Normal, 1)->prizedata().entries();
         return *std::ranges::find(entries, 1, &protocol::LevelPrizeEntry::type);
@@ -160,7 +150,7 @@ TEST_P(LevelsByTaps, AStarChestIsClaimedOnceAndAStageIsSwept) {
     tap(named("m_btnClose"));
 
     const int sweeps = playerData().snapshot().instswipetime();
-    openDetail("Pumpkin Road");
+    openDetail(*this, "Pumpkin Road");
     tap("Sweep");
     waitFor<QNInstClearResult>();
     wait(3);
@@ -177,7 +167,7 @@ TEST_F(LevelsByTaps, PagesFollowOnlyTheirOwnCampaignAndCellsBeyondTheStagesStayI
     list.mutable_levels(0)->mutable_insts()->DeleteSubrange(2, 3);
     server().push(keyOf(kLevelListReply), list);
     waitUntil([] { return dataManager().levels().getLevelData(QNLevelKind::Normal, 1)->insts_size() == 2; });
-    boardTheAirship();
+    boardTheAirship(*this);
     const std::vector<Node*> cells = ofClass<QNLevelCell>().shown();
     const auto last = std::ranges::find(cells, kLastCellTag, &Node::tag);
     ASSERT_NE(last, cells.end());

@@ -1,5 +1,7 @@
 #include "Battle/QNBattleScene.h"
+#include "Battle/QNPvPFailBoard.h"
 #include "Data/QNDataManager.h"
+#include "Level/QNInstDetail.h"
 #include "Level/QNLevelScene.h"
 #include "Level/QNSuperLevelScene.h"
 #include "Localize/Text.h"
@@ -35,7 +37,9 @@
 #include "support/CampaignSetup.h"
 #include "support/DirectLogin.h"
 #include "support/Journey.h"
+#include "support/LevelSteps.h"
 #include "support/MapSteps.h"
+#include "support/Paths.h"
 #include "support/SampleBattles.h"
 
 namespace qan::test {
@@ -196,13 +200,26 @@ TEST_F(MapJourney, EveryNormalStageCanBeWalkedToItsEndAndLeavesNoTileHidden) {
     }
 }
 
-TEST_F(MapJourney, AfterADefeatTheFoeCanBeFoughtAgain) {
-    reachFirstFoe();
+/// From the town's airship through the level page and the stage's detail, all by taps.
+class MapByTaps : public MapJourney {
+protected:
+    void enterFirstStageFromTown() {
+        arriveAsNewRole(*this);
+        enterStageFromTown(*this, "Clover Gate");
+    }
+};
+AT_EVERY_SIZE(MapByTaps);
+
+TEST_P(MapByTaps, AfterADefeatTheFoeCanBeFoughtAgain) {
+    enterFirstStageFromTown();
+    walkToGrid(*this, kTalk);
     setFoes(server(), Foes::Unbeatable);
     walkToGrid(*this, kFirstFoe);
+    waitFor<QNPvPFailBoard>();
     wait(0.5f);
     look("map_defeat");
     tap(named("m_confirm"));
+    waitUntilGone(ofClass<QNPvPFailBoard>());
     EXPECT_EQ(heroGrid(), kTalk);
     EXPECT_TRUE(playerData().getPlayObtainSound());
 
@@ -211,9 +228,8 @@ TEST_F(MapJourney, AfterADefeatTheFoeCanBeFoughtAgain) {
     EXPECT_EQ(textOf(named("m_failLabel")), "1");
 }
 
-TEST_F(MapJourney, AStageThatWasLeftGoesOnWhereTheHeroStood) {
-    arriveAsNewRole(*this);
-    openInstance(*this, {1, 1});
+TEST_P(MapByTaps, AStageThatWasLeftGoesOnWhereTheHeroStood) {
+    enterFirstStageFromTown();
     for (const int grid : {kTalk, kFirstFoe, kLesson, kFirstFoe}) walkToGrid(*this, grid);
     const int hidden = hiddenTiles();
     tap(named("menuToggle"));
@@ -221,12 +237,39 @@ TEST_F(MapJourney, AStageThatWasLeftGoesOnWhereTheHeroStood) {
     look("map_menu");
     tap(named("menu_backhome"));
     waitForTown(*this);
+    EXPECT_EQ(runningMap(), nullptr);
     wait(2);
 
-    openInstance(*this, {1, 1});
+    enterStageFromTown(*this, "Clover Gate");
     EXPECT_EQ(heroGrid(), kFirstFoe);
     EXPECT_EQ(hiddenTiles(), hidden);
     EXPECT_EQ(count(ofClass<DropMarker>()), 1) << "the coins, but not the lesson";
+    playInstance(*this);
+    EXPECT_EQ(textOf(named("m_mapLabel")), "6/6");
+}
+
+TEST_F(MapByTaps, AMapThatCannotBeLoadedKeepsThePlayerOnTheLevelScreen) {
+    constexpr char kMap[] = "map/scene1_1.tmx";
+    server().offerUpdate(2, {{kMap, "<map"}});
+    arriveAsNewRole(*this);
+    boardTheAirship(*this);
+    openDetail(*this, "Clover Gate");
+    tap(text("Level.Enter"));
+    waitForText("could not be loaded");
+    wait(0.5f);
+    look("map_cannot_load");
+    tap(text("Common.Confirm"));
+    waitUntilGone(containing("could not be loaded"));
+    wait(1);
+    EXPECT_TRUE(sees(ofClass<QNLevelScene>()));
+    EXPECT_EQ(runningMap(), nullptr);
+    expectError("scene1_1.tmx");
+
+    // Once the downloaded file is whole again, the same stage opens from where the player stands.
+    const auto packaged = Files::sharedInstance().read((packageDir() / kMap).string());
+    ASSERT_TRUE(packaged && Files::sharedInstance().replace(dataDir() / kMap, *packaged));
+    if (!sees(ofClass<QNInstDetail>())) openDetail(*this, "Clover Gate");
+    setOut(*this);
     playInstance(*this);
     EXPECT_EQ(textOf(named("m_mapLabel")), "6/6");
 }

@@ -1,0 +1,36 @@
+#include "support/LevelSteps.h"
+
+#include "Level/QNInstDetail.h"
+#include "Level/QNLevelScene.h"
+#include "Localize/Text.h"
+#include "Map/QNMapLayer.h"
+#include "support/GameDriver.h"
+#include "support/MapSteps.h"
+
+namespace qan::test {
+
+void boardTheAirship(GameDriver& game) {
+    game.tapAt(game.placeOf(named("m_adv")));
+    game.waitFor<QNLevelScene>();
+    game.wait(1);
+}
+
+void openDetail(GameDriver& game, const std::string& stage) {
+    game.tap(stage);
+    game.waitFor<QNInstDetail>();
+    game.wait(0.5f);
+}
+
+void setOut(GameDriver& game) {
+    game.tap(text("Level.Enter"));
+    game.waitFor<QNMapLayer>();
+    game.waitUntil([] { return runningMap() && runningMap()->isOnStage(); });
+}
+
+void enterStageFromTown(GameDriver& game, const std::string& stage) {
+    boardTheAirship(game);
+    openDetail(game, stage);
+    setOut(game);
+}
+
+}  // namespace qan::test
