@@ -61,6 +61,11 @@ protected:
         logIn();
         openInstance(*this, {1, 1});
     }
+    /// From the town's airship through the level page and the stage's detail, all by taps.
+    void enterFirstStageFromTown() {
+        arriveAsNewRole(*this);
+        enterStageFromTown(*this, "Clover Gate");
+    }
     void reachFirstFoe() {
         enterFirstStage();
         walkToGrid(*this, kTalk);
@@ -93,7 +98,7 @@ class MapLooks : public MapJourney {};
 AT_EVERY_SIZE(MapLooks);
 
 TEST_P(MapLooks, TheFirstStageFromItsStartToItsStars) {
-    enterFirstStage();
+    enterFirstStageFromTown();
     const int hiddenAtStart = hiddenTiles();
     tapGrid(*this, kFirstFoe);
     EXPECT_FALSE(world().hero().isWalking()) << "that platform has not fallen yet";
@@ -200,14 +205,7 @@ TEST_F(MapJourney, EveryNormalStageCanBeWalkedToItsEndAndLeavesNoTileHidden) {
     }
 }
 
-/// From the town's airship through the level page and the stage's detail, all by taps.
-class MapByTaps : public MapJourney {
-protected:
-    void enterFirstStageFromTown() {
-        arriveAsNewRole(*this);
-        enterStageFromTown(*this, "Clover Gate");
-    }
-};
+class MapByTaps : public MapJourney {};
 AT_EVERY_SIZE(MapByTaps);
 
 TEST_P(MapByTaps, AfterADefeatTheFoeCanBeFoughtAgain) {
