@@ -171,6 +171,7 @@ TEST_F(Link, TimesOutOnSilenceWhichAnyFrameWithABodyBreaks) {
     serverHangsUp();
     ASSERT_TRUE(awaitThreads(1));
     pass(0.2f);
+    EXPECT_EQ(m_posts[kRequestTimeoutNotify], 1) << "a frame without a body restarts no wait";
     pass(100);
     EXPECT_EQ(m_posts[kRequestTimeoutNotify], 1);
     EXPECT_THAT(m_payloads, ElementsAre("push"));

@@ -75,6 +75,14 @@ TEST_F(AccountServices, OnlyASuccessfulLoginIsRememberedAndReported) {
                     "setAccount 4294967301", "setAccountName ann", "setAccountType 1"));
 }
 
+TEST_F(AccountServices, ADamagedLoginReplyIsNoLogin) {
+    using namespace std::string_literals;
+    // The code is absent, and would read as success; the key is cut short.
+    EXPECT_FALSE(resultOf<QNAccResult>(kAccountLoginReply, "\x12\x05ke"s));
+    EXPECT_EQ(std::tuple(m_login.getLoginKey(), m_login.getLoginID()), std::tuple("", 0));
+    EXPECT_THAT(m_client.javaCalls.take(), IsEmpty());
+}
+
 TEST_F(AccountServices, ALoginReplyWithStatusZeroMayCarryARawKey) {
     using namespace std::string_literals;
     EXPECT_FALSE(resultOf<QNAccResult>(kAccountLoginReply, "\x01\0\x05hello\0\0\0\x01\0\x07"s, false));

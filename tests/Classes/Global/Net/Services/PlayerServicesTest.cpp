@@ -59,6 +59,9 @@ TEST_F(PlayerServices, AMissionRunsFromItsPushToItsHandIn) {
     reply.set_msg("Bag full");
     EXPECT_FALSE(resultOf<QNAck>(kMissionFinishReply, reply.SerializeAsString()));
     EXPECT_TRUE(m_player.getPtrMission(1));
+    const std::string cutRefusal = reply.SerializeAsString().substr(0, 4);
+    EXPECT_FALSE(resultOf<QNAck>(kMissionFinishReply, cutRefusal)) << "a damaged refusal is no hand-in";
+    EXPECT_TRUE(m_player.getPtrMission(1));
     reply.clear_msg();
     EXPECT_TRUE(resultOf<QNAck>(kMissionFinishReply, reply.SerializeAsString()));
     EXPECT_FALSE(m_player.getPtrMission(1));
