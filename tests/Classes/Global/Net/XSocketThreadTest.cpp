@@ -279,6 +279,38 @@ TEST_F(Link, StopEndsAConnectThatHangsAndPostsNothing) {
     EXPECT_TRUE(awaitThreads(0));
 }
 
+TEST_F(Link, StopAfterAFailedConnectPostsNothingAndTheNextSendConnects) {
+    m_gateway.run([this] { m_gateway.setListening(false); });
+    const int32_t serial = send("refused");
+    ASSERT_TRUE(awaitThreads(0)) << "the send thread gives up before any frame has run";
+    link().stop();
+    EXPECT_THAT(m_abandoned, ElementsAre(serial));
+    pass(0);
+    EXPECT_THAT(m_posts, IsEmpty());
+
+    m_gateway.run([this] { m_gateway.setListening(true); });
+    startEchoing();
+    send("accepted");
+    ASSERT_TRUE(awaitDelivered(1));
+    EXPECT_THAT(m_payloads, ElementsAre("accepted"));
+}
+
+TEST_F(Link, StopInTheTimeOutStateKeepsWhatTimedOut) {
+    const int32_t serial = send("kept");
+    awaitRequest(1);
+    ASSERT_TRUE(timeOut());
+    link().stop();
+    EXPECT_TRUE(awaitThreads(0));
+    EXPECT_TRUE(link().isTimedOut());
+    EXPECT_THAT(m_abandoned, IsEmpty());
+
+    startEchoing();
+    link().resumeRequest();
+    EXPECT_TRUE(link().reRequestPendings());
+    ASSERT_TRUE(awaitDelivered(1));
+    EXPECT_EQ(m_headers[0].serial, serial);
+}
+
 TEST_F(Link, NothingOfAStoppedRunReachesTheNext) {
     send();
     awaitRequest(1);
