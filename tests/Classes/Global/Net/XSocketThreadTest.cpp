@@ -41,6 +41,14 @@ public:
     }
     ~DeafPeer() { close(m_socket); }
 
+    /// Takes the connection that waits and drops it with a reset.
+    void reset() const {
+        const int accepted = accept(m_socket, nullptr, nullptr);
+        const linger abrupt{.l_onoff = 1, .l_linger = 0};
+        setsockopt(accepted, SOL_SOCKET, SO_LINGER, &abrupt, sizeof abrupt);
+        close(accepted);
+    }
+
 private:
     const int m_socket = socket(AF_INET, SOCK_STREAM, 0);
 };
@@ -225,6 +233,18 @@ TEST_F(Link, ARequestIsPendingBeforeItsWriteEndsAndStopEndsTheWrite) {
     EXPECT_TRUE(timeOut());
     link().stop();
     EXPECT_TRUE(awaitThreads(0));
+}
+
+TEST_F(Link, AWriteToAConnectionThatThePeerDroppedFailsWithoutASignal) {
+    const DeafPeer peer;
+    ODSocket socket;
+    ASSERT_TRUE(socket.Connect(kSocketIp, NetSettings::sharedInstance().socketPort));
+    peer.reset();
+    const std::vector<uint8_t> bytes(100, 1);
+    // The reset may take a moment to arrive; every write after it meets a closed connection.
+    ASSERT_TRUE(waitUntil([&] { return !socket.Send(bytes); }));
+    EXPECT_FALSE(socket.Send(bytes));
+    EXPECT_FALSE(socket.Send(bytes));
 }
 
 TEST_F(Link, AfterThePeerClosesRequestsTimeOutAndTheRetryConnectsAnew) {
