@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
 #include <random>
+#include <sstream>
 
 #include "PBNotify.pb.h"
 #include "support/WireClient.h"
@@ -25,6 +27,27 @@ protected:
     std::unique_ptr<LocalServer> server = LocalServer::start({}, error);
     WireClient client{*server};
 };
+
+/// The local addresses, as the kernel writes them, on which something listens at `port`, over IPv4 and IPv6.
+std::vector<std::string> listeningAddresses(std::uint16_t port) {
+    constexpr const char* kListening = "0A";
+    std::vector<std::string> addresses;
+    for (const char* table : {"/proc/net/tcp", "/proc/net/tcp6"}) {
+        std::ifstream lines(table);
+        std::string line;
+        std::getline(lines, line);
+        while (std::getline(lines, line)) {
+            std::istringstream fields(line);
+            std::string slot, local, remote, state;
+            fields >> slot >> local >> remote >> state;
+            const std::size_t colon = local.rfind(':');
+            if (state == kListening && std::stoi(local.substr(colon + 1), nullptr, 16) == port) {
+                addresses.push_back(local.substr(0, colon));
+            }
+        }
+    }
+    return addresses;
+}
 
 TEST(ServerFramingTest, FramesAreTheseBytes) {
     FrameReader reader;
@@ -133,6 +156,12 @@ TEST_F(GatewayTest, ScriptedAnswersMeetOneRequestEach) {
     EXPECT_THAT(client.ask(kVersionCheck).keys(), ElementsAre("18,2"));
     EXPECT_THAT(client.ask(kAccountLogin).keys(), ElementsAre("16,49!"));
     EXPECT_THAT(client.ask(kAccountLogin).keys(), ElementsAre("16,49"));
+}
+
+TEST_F(GatewayTest, ListensOnLoopbackOnly) {
+    constexpr const char* kLoopback = "0100007F";
+    EXPECT_THAT(listeningAddresses(server->gatewayPort()), ElementsAre(kLoopback));
+    EXPECT_THAT(listeningAddresses(server->webPort()), ElementsAre(kLoopback));
 }
 
 TEST_F(GatewayTest, ComesBackOnTheSamePortAndKeepsItToItself) {
