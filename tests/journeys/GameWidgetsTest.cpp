@@ -35,6 +35,7 @@
 #include "layout/LayoutLibrary.h"
 #include "scene/ColorLayer.h"
 #include "scene/ProgressBar.h"
+#include "support/DrawingTest.h"
 #include "support/HeadlessClient.h"
 #include "support/Journey.h"
 #include "text/TextLabel.h"
@@ -69,6 +70,14 @@ protected:
         auto* transit = create<Transit>(duration);
         transit->m_delegate = this;
         m_screen->addChild(transit, 200);
+    }
+
+    /// What is seen at a point of the window while the screen under every pop-up is filled with one colour.
+    Color seenOver(Color underneath, Vec2 point) {
+        ColorLayer* layer = put(create<ColorLayer>(underneath), {});
+        const Color seen = draw().pixel(static_cast<int>(point.x), static_cast<int>(point.y));
+        layer->removeFromParent();
+        return seen;
     }
 
     bool takesTouches() {
@@ -106,6 +115,9 @@ TEST_P(GameWidgets, AStoryDialogSpeaksAndCanBeUsedAgain) {
     EXPECT_THAT(played, ElementsAre("sound/sceneOpen.mp3"));
     waitForText("Hello, Ann!");
     screenshot("story_right");
+    // Below the words, where a battle keeps its rage bar: nothing of it may show through the board.
+    const Vec2 underTheWords{80, 40};
+    EXPECT_THAT(seenOver(kWhite, underTheWords), LooksLike(seenOver(kBlack, underTheWords)));
 
     EXPECT_FALSE(takesTouches());
     EXPECT_EQ(events, 1);
