@@ -15,6 +15,7 @@
 #include "support/DirectLogin.h"
 #include "support/Journey.h"
 #include "support/SmallDatabase.h"
+#include "text/TextLabel.h"
 #include "widgets/TableView.h"
 
 namespace qan::test {
@@ -69,6 +70,12 @@ TEST_P(Missions, OneIsReadFollowedAndHandedInWithTheLevelUpAfterIt) {
     EXPECT_FALSE(sees(list()));
     wait(1);
     screenshot("missions-pointer");
+    // The hint's bubble leaves every other word on the chart readable.
+    const Node* bubble = find<Node>(containing("Your mission"))->parent();
+    for (Node* words : ofClass<TextLabel>().shown()) {
+        if (words->parent() == bubble) continue;
+        EXPECT_FALSE(bubble->worldBox().intersects(words->worldBox())) << textOf(words);
+    }
 
     finishFirstMission();
     tap(named("closeLevels"));
