@@ -334,6 +334,8 @@ TEST_F(Battle, CanBeReplayedAndSkipped) {
     QNBattleScene& scene = start(script);
     waitForFrame(1);
     EXPECT_TRUE(sees("2/30"));
+    // The count keeps a gap from its caption.
+    EXPECT_GT(find<Node>("2/30")->worldBox().minX(), find<Node>("Round")->worldBox().maxX() + 6);
     scene.showPauseLayer();
     tap("Replay");
     waitForFrame(0);
