@@ -237,6 +237,10 @@ TEST_P(GameWidgets, AnItemDetailOutlivesItsRecordAndClosesOnATouchElsewhere) {
     detail->show();
     EXPECT_THAT(shownTexts(), testing::IsSupersetOf({"Health", "+35", "Defence", "+12", "5 Lv", "120 Coins"}));
     screenshot("detail_item");
+    // At the left margin of its lines, the board hides what lies under it.
+    const Rect board = detail->worldBox();
+    const Vec2 margin{board.minX() + 12, board.center().y};
+    EXPECT_THAT(seenOver(kWhite, margin), LooksLike(seenOver(kBlack, margin)));
 
     tap("Sell");
     EXPECT_EQ(soldId, 7);
