@@ -19,8 +19,7 @@ namespace {
 
 constexpr Size kNamePlateSize{260, 76};
 constexpr float kNameMargin = 22;
-/// The theme's cream: the words must read as clearly as any other board's over a busy battle.
-constexpr Color kContentColor{255, 246, 223};
+constexpr Color kContentColor{170, 158, 147};
 /// In a window of the standard width; it widens with the window.
 constexpr Size kContentSize{730, 94};
 
