@@ -65,6 +65,7 @@ std::unique_ptr<LocalServer> LocalServer::start(const Options& options, std::str
     realm.random.seed(options.seed);
     if (options.frozenAt) realm.calendar.freezeAt(*options.frozenAt);
     if (!options.dataDir.empty() && !realm.file.open(options.dataDir, error)) return nullptr;
+    realm.file.setWriteGate(options.saveWriteGate);
 
     server->m_web.setNotice(kNotice);
     if (!options.packageDir.empty()) {

@@ -1,0 +1,279 @@
+// A player who taps and drags at random while the network fails at random. Once the network is well again, the town
+// must be reachable by taps, and the client must know the purse and the stars that the server keeps.
+//
+// The long run is left out of the suite. Run it by hand, with a seed and a number of frames, from build/check/bin:
+//     QAN_MONKEY_SEED=7 QAN_MONKEY_FRAMES=1000000 ./qan-journeys-tests --gtest_also_run_disabled_tests
+//         --gtest_filter=Monkey.DISABLED_PlaysAsLongAsAsked
+
+#include <fmt/format.h>
+
+#include <cstdlib>
+#include <random>
+
+#include "Data/QNDataManager.h"
+#include "Data/QNLevelProgress.h"
+#include "Homeland/QNMainScene1.h"
+#include "Localize/Text.h"
+#include "PBLevel.pb.h"
+#include "PBPlayer.pb.h"
+#include "UI/QNSceneManager.h"
+#include "Widgets/VQXButton.h"
+#include "Widgets/VQXItemNode.h"
+#include "campaign/Progress.h"
+#include "core/Clock.h"
+#include "input/TextInput.h"
+#include "scene/Viewport.h"
+#include "support/Arrival.h"
+#include "support/Journey.h"
+#include "widgets/Button.h"
+#include "widgets/Menu.h"
+
+namespace qan::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// Between two checks of the long run.
+constexpr int kFramesPerRound = 20'000;
+/// Game seconds that the way back to the town may take, battles and time-outs included.
+constexpr float kWayBackSeconds = 600;
+
+/// Every purse that the snapshot carries, by name.
+const std::pair<const char*, int32_t (protocol::MsgPlayerLoginResponse::*)() const> kPurses[] = {
+    {"money", &protocol::MsgPlayerLoginResponse::money},
+    {"diamond", &protocol::MsgPlayerLoginResponse::diamond},
+    {"power", &protocol::MsgPlayerLoginResponse::power},
+    {"credit", &protocol::MsgPlayerLoginResponse::credit},
+    {"huntDebris", &protocol::MsgPlayerLoginResponse::huntdebris},
+    {"feats", &protocol::MsgPlayerLoginResponse::feats},
+    {"metal", &protocol::MsgPlayerLoginResponse::metal},
+    {"aule", &protocol::MsgPlayerLoginResponse::aule},
+    {"level", &protocol::MsgPlayerLoginResponse::level},
+    {"curExp", &protocol::MsgPlayerLoginResponse::curexp},
+};
+
+/// The stars of every instance, by its level and number.
+using Stars = std::map<std::pair<int, int>, int>;
+
+Stars starsOf(const protocol::MsgLevelListResponse& list) {
+    Stars stars;
+    for (const auto* levels : {&list.levels(), &list.elitelevels()}) {
+        for (const protocol::LevelData& level : *levels) {
+            for (const protocol::InstData& inst : level.insts()) stars[{level.id(), inst.id()}] = inst.star();
+        }
+    }
+    return stars;
+}
+
+enum class Fault { Delay, Silence, Holding, Unreachable, Drop, Refusal, Notice };
+
+class Monkey : public Journey {
+protected:
+    /// Plays `frames` frames from wherever the game is.
+    void play(std::mt19937& chance, int64_t frames) {
+        const int64_t end = gameFrames() + frames;
+        while (gameFrames() < end) {
+            if (!m_fault && pick(chance, 40) == 0) startFault(chance);
+            if (m_fault && gameFrames() >= m_faultEnds) endFault();
+            act(chance);
+        }
+        endFault();
+    }
+
+    /// Taps its way to the town with no pop-up over it, as a player who wants to go home would.
+    void returnToTown() {
+        const float deadline = gameSeconds() + kWayBackSeconds;
+        int idleRounds = 0;
+        while (!isHome()) {
+            if (gameSeconds() > deadline) FAIL() << "The town cannot be reached again.\n" << report();
+            waitForReplies();
+            if (isHome()) break;
+            if (Node* way = wayBack()) {
+                tapAt(*shownPoint(*way));
+                idleRounds = 0;
+            } else if (++idleRounds % 5 == 0) {
+                // Such as the update screen, which a tap anywhere retries.
+                tapAt(windowSize().center());
+            } else {
+                wait(1);
+            }
+        }
+    }
+
+    void expectServersPurseAndStars() {
+        waitForReplies();
+        const protocol::MsgPlayerLoginResponse kept = server().snapshot();
+        const protocol::MsgPlayerLoginResponse& known = playerData().snapshot();
+        for (const auto& [name, amount] : kPurses) EXPECT_EQ((known.*amount)(), (kept.*amount)()) << name;
+
+        protocol::MsgLevelListResponse levels;
+        server().withPlayer([&](server::Player& player) { levels = server::Progress(player).describeLevels(); });
+        QNLevelProgress& progress = dataManager().levels();
+        if (!progress.hasLevelList()) return;
+        protocol::MsgLevelListResponse shown;
+        for (const auto& level : progress.getLevels(QNLevelKind::Normal)) *shown.add_levels() = level;
+        for (const auto& level : progress.getLevels(QNLevelKind::Super)) *shown.add_elitelevels() = level;
+        EXPECT_EQ(starsOf(shown), starsOf(levels));
+    }
+
+    /// One round: faults, then the way home, then the checks.
+    void playRound(std::mt19937& chance, int64_t frames) {
+        play(chance, frames);
+        returnToTown();
+        if (HasFatalFailure()) return;
+        expectServersPurseAndStars();
+    }
+
+private:
+    static int pick(std::mt19937& chance, int count) { return std::uniform_int_distribution(0, count - 1)(chance); }
+    static float between(std::mt19937& chance, float from, float to) {
+        return std::uniform_real_distribution(from, to)(chance);
+    }
+
+    int64_t gameFrames() const { return std::llround(gameSeconds() * 30); }
+    float gameSeconds() const {
+        return static_cast<float>(Clock::sharedInstance().steadyMicros() - m_startMicros) / 1e6f;
+    }
+
+    bool isHome() const {
+        const QNSceneLayer* screen = runningScreen();
+        return dynamic_cast<const QNMainScene1*>(screen) && !screen->getTopPopLayer() && !screen->getInLoading();
+    }
+
+    /// A way out of whatever covers the town, or null when none is shown. A player who finds that a way leads nowhere,
+    /// such as a button that is switched off, tries the next one.
+    Node* wayBack() {
+        static const std::vector<Target> kWays = {
+            named("onCloseClick"),
+            named("close"),
+            named("m_close"),
+            named("m_btnClose"),
+            named("closeLevels"),
+            named("onBackClick"),
+            named("menu_backhome"),
+            text("Common.Confirm"),
+            "OK",
+            "Continue",
+            "Skip",
+            "Well done",
+            "Home",
+            "Begin",
+            "Play",
+        };
+        std::vector<Node*> shown;
+        for (const Target& way : kWays) {
+            if (Node* node = find<Node>(way)) shown.push_back(node);
+        }
+        return shown.empty() ? nullptr : shown[m_tries++ % shown.size()];
+    }
+
+    void act(std::mt19937& chance) {
+        const Size window = windowSize();
+        const auto anywhere = [&] { return Vec2(between(chance, 0, window.width), between(chance, 0, window.height)); };
+        switch (pick(chance, 10)) {
+            case 0:
+            case 1: tapAt(anywhere()); break;
+            case 2: drag(anywhere(), anywhere()); break;
+            case 3: holdAt(anywhere(), between(chance, 0.1f, 1.5f)); break;
+            case 4:
+                if (TextInput::sharedInstance().focused()) {
+                    type(pick(chance, 2) == 0 ? "\b\bMo\n" : "Zq");
+                } else {
+                    wait(between(chance, 0, 3));
+                }
+                break;
+            default: {
+                std::vector<Node*> controls;
+                for (const Target& kind :
+                     {ofClass<Button>(), ofClass<VQXButton>(), ofClass<MenuItem>(), ofClass<VQXItemNode>()}) {
+                    const std::vector<Node*> shown = kind.shown();
+                    controls.insert(controls.end(), shown.begin(), shown.end());
+                }
+                if (controls.empty()) {
+                    step();
+                } else if (const auto point = shownPoint(*controls[pick(chance, static_cast<int>(controls.size()))])) {
+                    tapAt(*point);
+                }
+            }
+        }
+    }
+
+    void startFault(std::mt19937& chance) {
+        m_fault = static_cast<Fault>(pick(chance, 7));
+        m_faultEnds = gameFrames() + static_cast<int64_t>(between(chance, 1, 25) * 30);
+        switch (*m_fault) {
+            case Fault::Delay: server().setDelay(std::chrono::milliseconds(pick(chance, 400) + 20)); break;
+            case Fault::Silence: server().setSilent(true); break;
+            case Fault::Holding: server().setHolding(true); break;
+            case Fault::Unreachable: server().setReachable(false); break;
+            case Fault::Drop: server().dropConnections(); break;
+            case Fault::Refusal: server().refuseNext(); break;
+            case Fault::Notice: server().refuseNextWithNotice("The server is busy."); break;
+        }
+    }
+
+    void endFault() {
+        if (!m_fault) return;
+        switch (*std::exchange(m_fault, std::nullopt)) {
+            case Fault::Delay: server().setDelay(0ms); break;
+            case Fault::Silence:
+                // What a silent server was asked is lost, and a live link never loses a frame: the server that speaks
+                // again is a new one.
+                server().setSilent(false);
+                server().dropConnections();
+                break;
+            case Fault::Holding: server().setHolding(false); break;
+            case Fault::Unreachable: server().setReachable(true); break;
+            default: break;
+        }
+    }
+
+    const int64_t m_startMicros = Clock::sharedInstance().steadyMicros();
+    std::optional<Fault> m_fault;
+    int64_t m_faultEnds = 0;
+    std::size_t m_tries = 0;
+};
+
+/// Seeds that once found a fault, and a few more; each plays from a veteran's arrival, and an odd one from a new
+/// role's.
+struct Run {
+    uint32_t seed;
+    int frames;
+};
+constexpr Run kRuns[] = {
+    {1, 3000},
+    {2, 3000},
+};
+
+TEST_F(Monkey, AlwaysFindsItsWayHomeWithThePurseAndStarsOfTheServer) {
+    for (const auto& [seed, frames] : kRuns) {
+        SCOPED_TRACE(fmt::format("seed {}", seed));
+        if (isRunning()) quit();
+        if (seed % 2 == 0) {
+            arriveAsVeteran(*this);
+        } else {
+            arriveAsNewRole(*this);
+        }
+        std::mt19937 chance(seed);
+        playRound(chance, frames);
+        if (HasFatalFailure()) return;
+    }
+}
+
+TEST_F(Monkey, DISABLED_PlaysAsLongAsAsked) {
+    const char* seedSetting = std::getenv("QAN_MONKEY_SEED");
+    const char* framesSetting = std::getenv("QAN_MONKEY_FRAMES");
+    const uint32_t seed = seedSetting ? static_cast<uint32_t>(std::stoul(seedSetting)) : 1;
+    const int64_t frames = framesSetting ? std::stoll(framesSetting) : 1'000'000;
+    arriveAsVeteran(*this);
+    std::mt19937 chance(seed);
+    for (int64_t played = 0, round = 0; played < frames && !HasFailure(); played += kFramesPerRound, ++round) {
+        SCOPED_TRACE(fmt::format("seed {}, round {}", seed, round));
+        std::cout << fmt::format("seed {} round {}: {} frames played", seed, round, played) << std::endl;
+        playRound(chance, std::min<int64_t>(kFramesPerRound, frames - played));
+        if (HasFatalFailure()) return;
+    }
+}
+
+}  // namespace
+}  // namespace qan::test
