@@ -9,15 +9,18 @@
 
 #include <cstdlib>
 #include <random>
+#include <set>
 
 #include "Data/QNDataManager.h"
 #include "Data/QNLevelProgress.h"
 #include "Homeland/QNMainScene1.h"
+#include "Level/QNLevelCell.h"
 #include "Localize/Text.h"
 #include "PBLevel.pb.h"
 #include "PBPlayer.pb.h"
 #include "UI/QNSceneManager.h"
 #include "Widgets/VQXButton.h"
+#include "Widgets/VQXEventLayer.h"
 #include "Widgets/VQXItemNode.h"
 #include "campaign/Progress.h"
 #include "core/Clock.h"
@@ -65,6 +68,10 @@ Stars starsOf(const protocol::MsgLevelListResponse& list) {
     return stars;
 }
 
+/// The names of the buttons that close a panel or leave a screen.
+const std::set<std::string> kWaysOut = {"onCloseClick", "close",       "m_close",      "m_btnClose",
+                                        "closeLevels",  "onBackClick", "menu_backhome"};
+
 enum class Fault { Delay, Silence, Holding, Unreachable, Drop, Refusal, Notice };
 
 class Monkey : public Journey {
@@ -92,8 +99,9 @@ protected:
                 tapAt(*shownPoint(*way));
                 idleRounds = 0;
             } else if (++idleRounds % 5 == 0) {
-                // Such as the update screen, which a tap anywhere retries.
-                tapAt(windowSize().center());
+                // Such as the update screen, which a tap anywhere retries, or a panel whose way out is not known here.
+                const std::vector<Node*> controls = shownControls();
+                tapAt(controls.empty() ? windowSize().center() : *shownPoint(*controls[m_tries++ % controls.size()]));
             } else {
                 wait(1);
             }
@@ -109,11 +117,20 @@ protected:
         protocol::MsgLevelListResponse levels;
         server().withPlayer([&](server::Player& player) { levels = server::Progress(player).describeLevels(); });
         QNLevelProgress& progress = dataManager().levels();
-        if (!progress.hasLevelList()) return;
+        ASSERT_TRUE(progress.hasLevelList());
         protocol::MsgLevelListResponse shown;
         for (const auto& level : progress.getLevels(QNLevelKind::Normal)) *shown.add_levels() = level;
         for (const auto& level : progress.getLevels(QNLevelKind::Super)) *shown.add_elitelevels() = level;
         EXPECT_EQ(starsOf(shown), starsOf(levels));
+    }
+
+    /// An even seed plays a veteran, with every function open, and an odd one a new role.
+    void arrive(uint32_t seed) {
+        if (seed % 2 == 0) {
+            arriveAsVeteran(*this);
+        } else {
+            arriveAsNewRole(*this);
+        }
     }
 
     /// One round: faults, then the way home, then the checks.
@@ -144,22 +161,16 @@ private:
     /// such as a button that is switched off, tries the next one.
     Node* wayBack() {
         static const std::vector<Target> kWays = {
-            named("onCloseClick"),
-            named("close"),
-            named("m_close"),
-            named("m_btnClose"),
-            named("closeLevels"),
-            named("onBackClick"),
-            named("menu_backhome"),
+            {"a way out", [](Node& node) { return kWaysOut.contains(node.name()); }},
             text("Common.Confirm"),
             "OK",
             "Continue",
             "Skip",
             "Well done",
             "Home",
+            "Claim",
             "Begin",
-            "Play",
-        };
+            "Play"};
         std::vector<Node*> shown;
         for (const Target& way : kWays) {
             if (Node* node = find<Node>(way)) shown.push_back(node);
@@ -168,6 +179,7 @@ private:
     }
 
     void act(std::mt19937& chance) {
+        if (const QNSceneLayer* screen = runningScreen()) ++m_visits[className(typeid(*screen))];
         const Size window = windowSize();
         const auto anywhere = [&] { return Vec2(between(chance, 0, window.width), between(chance, 0, window.height)); };
         switch (pick(chance, 10)) {
@@ -183,19 +195,29 @@ private:
                 }
                 break;
             default: {
-                std::vector<Node*> controls;
-                for (const Target& kind :
-                     {ofClass<Button>(), ofClass<VQXButton>(), ofClass<MenuItem>(), ofClass<VQXItemNode>()}) {
-                    const std::vector<Node*> shown = kind.shown();
-                    controls.insert(controls.end(), shown.begin(), shown.end());
+                // Mostly onwards, so that the monkey gets deep into the game before it turns back.
+                std::vector<Node*> controls = shownControls();
+                if (pick(chance, 6) != 0) {
+                    std::erase_if(controls, [](const Node* node) { return kWaysOut.contains(node->name()); });
                 }
                 if (controls.empty()) {
                     step();
-                } else if (const auto point = shownPoint(*controls[pick(chance, static_cast<int>(controls.size()))])) {
-                    tapAt(*point);
+                } else {
+                    tapAt(*shownPoint(*controls[pick(chance, static_cast<int>(controls.size()))]));
                 }
             }
         }
+    }
+
+    /// What looks as if it might do something when tapped.
+    static std::vector<Node*> shownControls() {
+        std::vector<Node*> controls;
+        for (const Target& kind :
+             {ofClass<Button>(), ofClass<VQXButton>(), ofClass<MenuItem>(), ofClass<VQXItemNode>()}) {
+            const std::vector<Node*> shown = kind.shown();
+            controls.insert(controls.end(), shown.begin(), shown.end());
+        }
+        return controls;
     }
 
     void startFault(std::mt19937& chance) {
@@ -232,6 +254,10 @@ private:
     std::optional<Fault> m_fault;
     int64_t m_faultEnds = 0;
     std::size_t m_tries = 0;
+
+protected:
+    /// How many acts were done on each kind of screen.
+    std::map<std::string, int> m_visits;
 };
 
 /// Seeds that once found a fault, and a few more; each plays from a veteran's arrival, and an odd one from a new
@@ -241,19 +267,16 @@ struct Run {
     int frames;
 };
 constexpr Run kRuns[] = {
-    {1, 3000},
-    {2, 3000},
+    {1, 6000},
+    {2, 6000},
+    {3, 6000},
 };
 
 TEST_F(Monkey, AlwaysFindsItsWayHomeWithThePurseAndStarsOfTheServer) {
     for (const auto& [seed, frames] : kRuns) {
         SCOPED_TRACE(fmt::format("seed {}", seed));
         if (isRunning()) quit();
-        if (seed % 2 == 0) {
-            arriveAsVeteran(*this);
-        } else {
-            arriveAsNewRole(*this);
-        }
+        arrive(seed);
         std::mt19937 chance(seed);
         playRound(chance, frames);
         if (HasFatalFailure()) return;
@@ -265,7 +288,7 @@ TEST_F(Monkey, DISABLED_PlaysAsLongAsAsked) {
     const char* framesSetting = std::getenv("QAN_MONKEY_FRAMES");
     const uint32_t seed = seedSetting ? static_cast<uint32_t>(std::stoul(seedSetting)) : 1;
     const int64_t frames = framesSetting ? std::stoll(framesSetting) : 1'000'000;
-    arriveAsVeteran(*this);
+    arrive(seed);
     std::mt19937 chance(seed);
     for (int64_t played = 0, round = 0; played < frames && !HasFailure(); played += kFramesPerRound, ++round) {
         SCOPED_TRACE(fmt::format("seed {}, round {}", seed, round));
@@ -273,6 +296,7 @@ TEST_F(Monkey, DISABLED_PlaysAsLongAsAsked) {
         playRound(chance, std::min<int64_t>(kFramesPerRound, frames - played));
         if (HasFatalFailure()) return;
     }
+    for (const auto& [screen, acts] : m_visits) std::cout << screen << ": " << acts << " acts" << std::endl;
 }
 
 }  // namespace
