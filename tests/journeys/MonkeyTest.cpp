@@ -200,7 +200,10 @@ private:
                 if (pick(chance, 6) != 0) {
                     std::erase_if(controls, [](const Node* node) { return kWaysOut.contains(node->name()); });
                 }
-                if (controls.empty()) {
+                if (controls.size() < 4 && pick(chance, 2) == 0) {
+                    // A screen of few buttons, such as a map, is mostly played by tapping the scene itself.
+                    tapAt(anywhere());
+                } else if (controls.empty()) {
                     step();
                 } else {
                     tapAt(*shownPoint(*controls[pick(chance, static_cast<int>(controls.size()))]));
