@@ -16,6 +16,8 @@
 #include "Homeland/QNMainScene1.h"
 #include "Level/QNLevelCell.h"
 #include "Localize/Text.h"
+#include "Net/Commands.h"
+#include "Net/Request.h"
 #include "PBLevel.pb.h"
 #include "PBPlayer.pb.h"
 #include "UI/QNSceneManager.h"
@@ -124,6 +126,17 @@ protected:
         EXPECT_EQ(starsOf(shown), starsOf(levels));
     }
 
+    /// The game is not merely home, but still in touch: what it asks now is answered.
+    void expectAnswers() {
+        const auto answered = std::make_shared<std::optional<bool>>();
+        const bool sent = sendRequest<protocol::MsgLevelListResponse>(
+            kLevelList, protocol::MsgLevelListRequest(),
+            [answered](const auto* reply) { *answered = reply != nullptr; });
+        EXPECT_TRUE(sent) << "the link refuses to send";
+        waitForReplies();
+        EXPECT_EQ(*answered, true) << report();
+    }
+
     /// An even seed plays a veteran, with every function open, and an odd one a new role.
     void arrive(uint32_t seed) {
         if (seed % 2 == 0) {
@@ -139,6 +152,7 @@ protected:
         returnToTown();
         if (HasFatalFailure()) return;
         expectServersPurseAndStars();
+        expectAnswers();
     }
 
 private:
