@@ -180,6 +180,10 @@ void LocalServer::answerNext(Response response, std::optional<Key> key) {
     m_gateway->run([&] { m_script->answers.push_back({key, std::move(response)}); });
 }
 
+void LocalServer::forgetAnswers() {
+    m_gateway->run([&] { m_script->answers.clear(); });
+}
+
 void LocalServer::push(const Response& response) {
     sendBytes(encodeFrame(response, 0));
 }

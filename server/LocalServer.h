@@ -90,6 +90,8 @@ public:
     void refuseNextWithNotice(const std::string& text, std::optional<Key> key = {});
     /// Any frame, under the request's serial.
     void answerNext(Response response, std::optional<Key> key = {});
+    /// Forgets the answers above that no request has met yet.
+    void forgetAnswers();
 
     // Frames for every connection.
 

@@ -13,6 +13,7 @@
 
 #include "Data/QNDataManager.h"
 #include "Data/QNLevelProgress.h"
+#include "Data/QNResults.h"
 #include "Homeland/QNMainScene1.h"
 #include "Level/QNLevelCell.h"
 #include "Localize/Text.h"
@@ -126,14 +127,15 @@ protected:
         EXPECT_EQ(starsOf(shown), starsOf(levels));
     }
 
-    /// The game is not merely home, but still in touch: what it asks now is answered.
+    /// The game is not merely home, but still in touch: what it asks now is answered. A link that died unnoticed is
+    /// found out by the time-out, and the player taps through the retry.
     void expectAnswers() {
         const auto answered = std::make_shared<std::optional<bool>>();
-        const bool sent = sendRequest<protocol::MsgLevelListResponse>(
-            kLevelList, protocol::MsgLevelListRequest(),
-            [answered](const auto* reply) { *answered = reply != nullptr; });
-        EXPECT_TRUE(sent) << "the link refuses to send";
+        const bool sent = sendRequest<QNAck>(kLevelList, protocol::MsgLevelListRequest(),
+                                             [answered](const auto* reply) { *answered = reply != nullptr; });
+        ASSERT_TRUE(sent) << "the link refuses to send";
         waitForReplies();
+        returnToTown();
         EXPECT_EQ(*answered, true) << report();
     }
 
@@ -263,7 +265,12 @@ private:
                 break;
             case Fault::Holding: server().setHolding(false); break;
             case Fault::Unreachable: server().setReachable(true); break;
-            default: break;
+            case Fault::Refusal:
+            case Fault::Notice:
+                // One that no request has met would refuse a request after the faults.
+                server().forgetAnswers();
+                break;
+            case Fault::Drop: break;
         }
     }
 
