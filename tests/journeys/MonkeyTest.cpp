@@ -11,12 +11,16 @@
 #include <random>
 #include <set>
 
+#include "Battle/QNBattleScene.h"
 #include "Data/QNDataManager.h"
 #include "Data/QNLevelProgress.h"
 #include "Data/QNResults.h"
 #include "Homeland/QNMainScene1.h"
 #include "Level/QNLevelCell.h"
 #include "Localize/Text.h"
+#include "Map/MapUnits.h"
+#include "Map/MapWorld.h"
+#include "Map/QNMapLayer.h"
 #include "Net/Commands.h"
 #include "Net/Request.h"
 #include "PBLevel.pb.h"
@@ -25,12 +29,14 @@
 #include "Widgets/VQXButton.h"
 #include "Widgets/VQXEventLayer.h"
 #include "Widgets/VQXItemNode.h"
+#include "Widgets/VQXTMXTiledMap.h"
 #include "campaign/Progress.h"
 #include "core/Clock.h"
 #include "input/TextInput.h"
 #include "scene/Viewport.h"
 #include "support/Arrival.h"
 #include "support/Journey.h"
+#include "support/MapSteps.h"
 #include "widgets/Button.h"
 #include "widgets/Menu.h"
 
@@ -196,19 +202,22 @@ private:
 
     void act(std::mt19937& chance) {
         if (const QNSceneLayer* screen = runningScreen()) ++m_visits[className(typeid(*screen))];
+        if (find<QNBattleScene>()) ++m_visits["a battle"];
         const Size window = windowSize();
         const auto anywhere = [&] { return Vec2(between(chance, 0, window.width), between(chance, 0, window.height)); };
         switch (pick(chance, 10)) {
-            case 0:
-            case 1: tapAt(anywhere()); break;
-            case 2: drag(anywhere(), anywhere()); break;
-            case 3: holdAt(anywhere(), between(chance, 0.1f, 1.5f)); break;
-            case 4:
+            case 0: tapAt(anywhere()); break;
+            case 1: drag(anywhere(), anywhere()); break;
+            case 2: holdAt(anywhere(), between(chance, 0.1f, 1.5f)); break;
+            case 3:
                 if (TextInput::sharedInstance().focused()) {
                     type(pick(chance, 2) == 0 ? "\b\bMo\n" : "Zq");
                 } else {
                     wait(between(chance, 0, 3));
                 }
+                break;
+            case 4:
+                if (!walkOnMap(chance)) wait(between(chance, 0, 1));
                 break;
             default: {
                 // Mostly onwards, so that the monkey gets deep into the game before it turns back.
@@ -226,6 +235,20 @@ private:
                 }
             }
         }
+    }
+
+    /// Taps a platform that the fog has left, as a player walks on a map. False when no map is running.
+    bool walkOnMap(std::mt19937& chance) {
+        QNMapLayer* map = runningMap();
+        if (!map || !map->isOnStage()) return false;
+        std::vector<const QNRoadTile*> platforms;
+        for (const QNRoadTile& piece : map->world().roads().pieces()) {
+            if (piece.isPlatform() && piece.isRevealed) platforms.push_back(&piece);
+        }
+        if (platforms.empty()) return false;
+        const QNRoadTile& goal = *platforms[pick(chance, static_cast<int>(platforms.size()))];
+        tapAt(map->world().tileMap().toWorld(centerInPoints(goal.rect)));
+        return true;
     }
 
     /// What looks as if it might do something when tapped.
