@@ -163,6 +163,9 @@ protected:
         expectAnswers();
     }
 
+    /// How many acts were done on each kind of screen, and in battles.
+    std::map<std::string, int> m_visits;
+
 private:
     static int pick(std::mt19937& chance, int count) { return std::uniform_int_distribution(0, count - 1)(chance); }
     static float between(std::mt19937& chance, float from, float to) {
@@ -301,14 +304,9 @@ private:
     std::optional<Fault> m_fault;
     int64_t m_faultEnds = 0;
     std::size_t m_tries = 0;
-
-protected:
-    /// How many acts were done on each kind of screen.
-    std::map<std::string, int> m_visits;
 };
 
-/// Seeds that once found a fault, and a few more; each plays from a veteran's arrival, and an odd one from a new
-/// role's.
+/// The short run. An odd seed plays a new role, an even one a veteran.
 struct Run {
     uint32_t seed;
     int frames;
