@@ -65,6 +65,7 @@ std::unique_ptr<LocalServer> LocalServer::start(const Options& options, std::str
     realm.random.seed(options.seed);
     if (options.frozenAt) realm.calendar.freezeAt(*options.frozenAt);
     if (!options.dataDir.empty() && !realm.file.open(options.dataDir, error)) return nullptr;
+    realm.file.setWriteGate(options.saveWriteGate);
 
     server->m_web.setNotice(kNotice);
     if (!options.packageDir.empty()) {
@@ -177,6 +178,10 @@ void LocalServer::refuseNextWithNotice(const std::string& text, std::optional<Ke
 
 void LocalServer::answerNext(Response response, std::optional<Key> key) {
     m_gateway->run([&] { m_script->answers.push_back({key, std::move(response)}); });
+}
+
+void LocalServer::forgetAnswers() {
+    m_gateway->run([&] { m_script->answers.clear(); });
 }
 
 void LocalServer::push(const Response& response) {

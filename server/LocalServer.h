@@ -45,6 +45,7 @@ public:
         std::uint16_t webPort = 0;
         std::uint32_t seed = 1;                                 ///< Of every chance in the rules.
         std::optional<std::chrono::sys_seconds> frozenAt = {};  ///< The time, if it is to move only by `advanceTime`.
+        std::function<bool()> saveWriteGate = {};  ///< Asked before each step of writing the save; false fails it.
     };
 
     /// Null, with one line in `error`, when a port, the save or the package cannot be had.
@@ -89,6 +90,8 @@ public:
     void refuseNextWithNotice(const std::string& text, std::optional<Key> key = {});
     /// Any frame, under the request's serial.
     void answerNext(Response response, std::optional<Key> key = {});
+    /// Forgets the answers above that no request has met yet.
+    void forgetAnswers();
 
     // Frames for every connection.
 

@@ -4,6 +4,7 @@
 #include <csignal>
 #include <random>
 
+#include "DeathAtWrite.h"
 #include "LocalServer.h"
 #include "PackageDir.h"
 
@@ -27,9 +28,13 @@ int main(int argc, char** argv) {
     flags.add_option("--gateway-port", options.gatewayPort, "0 for any free port")->capture_default_str();
     flags.add_option("--web-port", options.webPort, "0 for any free port")->capture_default_str();
     flags.add_option("--seed", options.seed, "Makes every chance repeatable");
+    int writesBeforeDeath = -1;
+    // For tests of a crash in the midst of a save; left out of the help.
+    flags.add_option("--die-after-writes", writesBeforeDeath)->group("");
     CLI11_PARSE(flags, argc, argv);
     options.dataDir = dataDir;
     options.packageDir = packageDir;
+    if (writesBeforeDeath >= 0) options.saveWriteGate = qan::server::deathAtWrite(writesBeforeDeath);
 
     // Blocked before the server's threads start, so that the signals reach only the wait below.
     sigset_t endSignals;

@@ -6,6 +6,7 @@
 
 #include <random>
 
+#include "DeathAtWrite.h"
 #include "DesktopDevice.h"
 #include "LocalServer.h"
 #include "Net/NetSettings.h"
@@ -14,6 +15,7 @@
 #include "input/TextInput.h"
 #include "io/Credentials.h"
 #include "io/Files.h"
+#include "io/PendingFile.h"
 #include "render/Image.h"
 #include "scene/Director.h"
 
@@ -44,10 +46,14 @@ fs::path makeDataDir(const fs::path& folder) {
     return fs::absolute(folder);
 }
 
-std::unique_ptr<LocalServer> startServer(const fs::path& dataDir, const fs::path& packageDir) {
+std::unique_ptr<LocalServer> startServer(const fs::path& dataDir, const fs::path& packageDir,
+                                         const std::function<bool()>& writeGate) {
     std::string error;
-    auto server = LocalServer::start(
-        {.dataDir = dataDir / kServerFolder, .packageDir = packageDir, .seed = std::random_device()()}, error);
+    auto server = LocalServer::start({.dataDir = dataDir / kServerFolder,
+                                      .packageDir = packageDir,
+                                      .seed = std::random_device()(),
+                                      .saveWriteGate = writeGate},
+                                     error);
     if (!server) throw StartupError(error);
     return server;
 }
@@ -57,7 +63,10 @@ std::unique_ptr<LocalServer> startServer(const fs::path& dataDir, const fs::path
 DesktopGame::DesktopGame(const Options& options, const fs::path& packageDir) {
     checkPackage(packageDir);
     const fs::path dataDir = makeDataDir(options.dataDir);
-    if (options.serverIp.empty()) m_server = startServer(dataDir, packageDir);
+    // One count for the game's files and the server's save, as one crash would end both.
+    const auto writeGate =
+        options.writesBeforeDeath ? server::deathAtWrite(*options.writesBeforeDeath) : std::function<bool()>();
+    if (options.serverIp.empty()) m_server = startServer(dataDir, packageDir, writeGate);
     m_window = std::make_unique<Window>(options.width, options.height);
     m_events = std::make_unique<EventRouter>(*m_window);
 
@@ -68,6 +77,8 @@ DesktopGame::DesktopGame(const Options& options, const fs::path& packageDir) {
     }
     Files::sharedInstance().setPackageRoot(packageDir);
     Files::sharedInstance().setWritablePath(dataDir);
+    Files::sharedInstance().setWriteGate(writeGate);
+    PendingFile::removeLeftovers(dataDir);
     Credentials::sharedInstance().useKeyring();
     DesktopDevice::install();
     TextInput::sharedInstance().setKeyboardSwitch(

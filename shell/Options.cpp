@@ -60,6 +60,9 @@ std::optional<Options> readOptions(int argc, const char* const* argv) {
     flags.add_option("--size", size, "The window's size (1136x640)")->type_name("WxH");
     flags.add_option("--data-dir", dataDir, "Where progress is kept (qan under XDG_DATA_HOME)")->type_name("DIR");
     flags.add_option("--server", server, "Play on this host, not on the built-in server")->type_name("ADDRESS");
+    std::optional<int> writesBeforeDeath;
+    // Left out of the help: it is for tests.
+    flags.add_option("--die-after-writes", writesBeforeDeath)->group("");
     try {
         flags.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -73,6 +76,7 @@ std::optional<Options> readOptions(int argc, const char* const* argv) {
     if (size) readSize(*size, options);
     if (server) options.serverIp = findHost(*server);
     options.dataDir = dataDir ? std::filesystem::path(*dataDir) : defaultDataDir();
+    options.writesBeforeDeath = writesBeforeDeath;
     return options;
 }
 

@@ -13,6 +13,8 @@ struct Options {
     std::filesystem::path dataDir;
     /// A dotted IPv4 address; empty for the embedded local server.
     std::string serverIp;
+    /// For tests of a crash: the program kills itself at the next step of writing a file after this many.
+    std::optional<int> writesBeforeDeath;
 };
 
 /// Nothing when help was asked for, and has been printed. Throws a `StartupError` for a bad flag.

@@ -6,12 +6,17 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <utility>
+#include <vector>
 
 #include "io/Files.h"
 
 namespace qan {
 namespace {
+
+/// Ends the name of every temporary file, so that a crash's leftovers can be told from the player's files.
+constexpr std::string_view kSuffix = ".partial";
 
 bool mayWrite() {
     return Files::sharedInstance().mayWrite();
@@ -20,8 +25,8 @@ bool mayWrite() {
 }  // namespace
 
 PendingFile::PendingFile(std::string path) : m_path(std::move(path)) {
-    std::string pattern = m_path + ".XXXXXX";
-    if (mayWrite()) m_descriptor = ::mkostemp(pattern.data(), O_CLOEXEC);
+    std::string pattern = m_path + ".XXXXXX" + std::string(kSuffix);
+    if (mayWrite()) m_descriptor = ::mkostemps(pattern.data(), static_cast<int>(kSuffix.size()), O_CLOEXEC);
     m_sound = m_descriptor >= 0;
     if (m_sound) m_temporaryPath = std::move(pattern);
 }
@@ -49,6 +54,18 @@ bool PendingFile::finish() {
     m_sound = m_sound && mayWrite() && ::fdatasync(m_descriptor) == 0;
     if (::close(std::exchange(m_descriptor, -1)) != 0) m_sound = false;
     return m_sound;
+}
+
+void PendingFile::removeLeftovers(const std::string& folder) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    std::vector<fs::path> leftovers;
+    for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        if (entry->is_regular_file(error) && entry->path().filename().string().ends_with(kSuffix)) {
+            leftovers.push_back(entry->path());
+        }
+    }
+    for (const fs::path& leftover : leftovers) fs::remove(leftover, error);
 }
 
 bool PendingFile::commit() {

@@ -19,6 +19,10 @@ public:
 
     const std::string& path() const { return m_path; }
 
+    /// Removes what pending files that a crash cut off have left in the folder and below it. Call it while nothing is
+    /// written there, as at launch.
+    static void removeLeftovers(const std::string& folder);
+
     [[nodiscard]] bool write(std::string_view bytes);
     /// Ends the writing and waits until the bytes are on the disk. Lets several files be complete before any is
     /// committed.

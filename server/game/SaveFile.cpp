@@ -73,15 +73,17 @@ void SaveFile::rollBack() {
 
 bool SaveFile::write(const std::string& bytes) const {
     const std::string pending = m_path.string() + ".new";
-    const int file = ::open(pending.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    const int file =
+        mayWrite() ? ::open(pending.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR) : -1;
     if (file < 0) return false;
-    const bool whole = writeAll(file, bytes) && ::fsync(file) == 0;
+    const bool whole = mayWrite() && writeAll(file, bytes) && mayWrite() && ::fsync(file) == 0;
     const bool closed = ::close(file) == 0;
-    if (!whole || !closed || ::rename(pending.c_str(), m_path.c_str()) != 0) {
+    if (!whole || !closed || !mayWrite() || ::rename(pending.c_str(), m_path.c_str()) != 0) {
         ::unlink(pending.c_str());
         return false;
     }
-    ::fsync(m_folder);
+    // The new file is in place; whether its name survives a power cut is the folder's business.
+    if (mayWrite()) ::fsync(m_folder);
     return true;
 }
 

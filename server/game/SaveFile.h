@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "Save.pb.h"
@@ -23,17 +24,22 @@ public:
 
     Save& save() { return m_save; }
 
+    /// Asked before every step that changes the disk; false fails that step, and the commit with it.
+    void setWriteGate(std::function<bool()> gate) { m_writeGate = std::move(gate); }
+
     /// Changes that cannot be written are undone.
     Outcome commit();
     void rollBack();
 
 private:
     bool write(const std::string& bytes) const;
+    bool mayWrite() const { return !m_writeGate || m_writeGate(); }
 
     Save m_save;
     std::string m_committed;
     std::filesystem::path m_path;
     int m_folder = -1;
+    std::function<bool()> m_writeGate;
 };
 
 }  // namespace qan::server

@@ -28,10 +28,10 @@ public:
     std::optional<int> exitCode();
     /// What it has printed so far, on both streams.
     std::string output() const;
-
-private:
+    /// Without waiting.
     bool hasEnded();
 
+private:
     TempDir m_folder;
     pid_t m_id = 0;
     std::optional<int> m_status;

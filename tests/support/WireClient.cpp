@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 #include <google/protobuf/message_lite.h>
 #include <netinet/tcp.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -45,10 +46,14 @@ std::vector<std::string> Answers::keys() const {
     return keys;
 }
 
-WireClient::WireClient(server::LocalServer& server) : m_server(server), m_socket(::socket(AF_INET, SOCK_STREAM, 0)) {
+WireClient::WireClient(server::LocalServer& server) : WireClient(server.gatewayPort()) {
+    m_server = &server;
+}
+
+WireClient::WireClient(std::uint16_t gatewayPort) : m_socket(::socket(AF_INET, SOCK_STREAM, 0)) {
     const int on = 1;
     ::setsockopt(m_socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(server.gatewayPort())};
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(gatewayPort)};
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     m_connected = ::connect(m_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
 }
@@ -67,6 +72,7 @@ Answers WireClient::ask(Key key, const std::string& payload) {
 
 Answers WireClient::askAs(int serial, Key key, const std::string& payload) {
     write(frame(serial, key, payload));
+    m_awaited = serial;
     return collect();
 }
 
@@ -82,10 +88,25 @@ void WireClient::write(const std::string& bytes) {
 }
 
 Answers WireClient::collect() {
-    while (m_server.settle().waiting > 0) readAvailable();
-    readAvailable();
-
     Answers answers;
+    if (m_server) {
+        while (m_server->settle().waiting > 0) readAvailable();
+        readAvailable();
+        takeFrames(answers);
+        return answers;
+    }
+    const auto answered = [&] {
+        return m_awaited == 0 ||
+               std::ranges::find(answers.frames, m_awaited, &Response::serial) != answers.frames.end();
+    };
+    do {
+        readAvailable();
+        takeFrames(answers);
+    } while (m_connected && !answered() && awaitInput());
+    return answers;
+}
+
+void WireClient::takeFrames(Answers& answers) {
     while (m_input.size() >= kHeaderSize && m_input.size() >= int32At(m_input, 16)) {
         const std::size_t length = int32At(m_input, 16);
         std::string body = m_input.substr(kHeaderSize, length - kHeaderSize);
@@ -99,7 +120,13 @@ Answers WireClient::collect() {
                                   .serial = static_cast<int>(int32At(m_input, 10))});
         m_input.erase(0, length);
     }
-    return answers;
+}
+
+/// False when nothing came for far longer than any answer takes.
+bool WireClient::awaitInput() {
+    constexpr int kPatienceMs = 20'000;
+    pollfd wanted{.fd = m_socket, .events = POLLIN};
+    return ::poll(&wanted, 1, kPatienceMs) > 0;
 }
 
 void WireClient::readAvailable() {

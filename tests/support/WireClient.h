@@ -35,6 +35,9 @@ struct Answers {
 class WireClient {
 public:
     explicit WireClient(server::LocalServer& server);
+    /// To a server in another process, which cannot be asked whether it is done: `collect` waits for the frame under
+    /// the last serial instead, or for the connection to close.
+    explicit WireClient(std::uint16_t gatewayPort);
     ~WireClient();
     WireClient(const WireClient&) = delete;
     WireClient& operator=(const WireClient&) = delete;
@@ -60,11 +63,14 @@ public:
 
 private:
     void readAvailable();
+    void takeFrames(Answers& answers);
+    bool awaitInput();
 
-    server::LocalServer& m_server;
+    server::LocalServer* m_server = nullptr;
     int m_socket;
     bool m_connected = false;
     int m_serial = 0;
+    int m_awaited = 0;
     int m_compressedFrames = 0;
     std::string m_input;
 };

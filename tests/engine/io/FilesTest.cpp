@@ -4,6 +4,7 @@
 
 #include <csignal>
 
+#include "io/PendingFile.h"
 #include "io/Plist.h"
 #include "io/UserDefaults.h"
 #include "support/Sandbox.h"
@@ -48,6 +49,27 @@ TEST(Files, AWriteThatTheSystemCutsShortLeavesTheOldFile) {
 
     EXPECT_FALSE(replaced);
     EXPECT_THAT(sandbox.dataFiles(), ElementsAre(Pair("save", "old")));
+}
+
+TEST(PendingFile, LeftoversOfACrashAreRemovedAndNothingElse) {
+    const Sandbox sandbox;
+    sandbox.addToData("map/a", "kept");
+    sandbox.addToData("partial", "kept");
+    sandbox.addToData("map/a.partial.txt", "kept");
+    {
+        PendingFile cutOff(sandbox.dataPath() + "map/a");
+        ASSERT_TRUE(cutOff.write("half"));
+        // The copy is what a crash would leave: a temporary file that nobody is left to remove.
+        std::filesystem::create_directory(sandbox.dataPath() + "crashed");
+        std::filesystem::copy(sandbox.dataPath() + "map", sandbox.dataPath() + "crashed/map",
+                              std::filesystem::copy_options::recursive);
+    }
+    ASSERT_EQ(sandbox.dataFiles().size(), 6);
+
+    PendingFile::removeLeftovers(sandbox.dataPath());
+    EXPECT_THAT(sandbox.dataFiles(),
+                ElementsAre(Pair("crashed/map/a", "kept"), Pair("crashed/map/a.partial.txt", "kept"),
+                            Pair("map/a", "kept"), Pair("map/a.partial.txt", "kept"), Pair("partial", "kept")));
 }
 
 TEST(UserDefaults, KeepsValuesAcrossLaunchesAndFailedWrites) {
