@@ -149,10 +149,6 @@ ActionPtr spin(float duration) {
     });
 }
 
-ActionPtr tween(float duration, std::function<void(float)> apply) {
-    return posed(duration, [apply = std::move(apply)](Node&, float t) { apply(t); });
-}
-
 ActionPtr follow(Node* subject) {
     return posed(std::numeric_limits<float>::infinity(), [subject = WeakPtr(subject)](Node& node, float) {
         if (subject) node.setPosition(windowSize().center() - subject->position());

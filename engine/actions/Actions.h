@@ -37,8 +37,6 @@ ActionPtr tintTo(float duration, Color color);
 ActionPtr blink(float duration, int times);
 /// One turn about the upright axis, as a coin spins.
 ActionPtr spin(float duration);
-/// Calls back each frame with the progress, from 0 to 1.
-ActionPtr tween(float duration, std::function<void(float progress)> apply);
 /// Without end, moves the node so that its child `subject` stays in the middle of the window.
 ActionPtr follow(Node* subject);
 

@@ -39,16 +39,13 @@ void Audio::playMusic(const std::string& file, bool loop) {
 void Audio::stopMusic() {
     if (m_mixer) m_mixer->stopMusic();
     m_currentMusic.clear();
-    m_musicPaused = false;
 }
 
 void Audio::pauseMusic() {
-    m_musicPaused = true;
     if (m_mixer) m_mixer->setMusicPaused(true);
 }
 
 void Audio::resumeMusic() {
-    m_musicPaused = false;
     if (m_mixer) m_mixer->setMusicPaused(false);
 }
 

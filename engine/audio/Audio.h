@@ -39,7 +39,6 @@ public:
     void unloadMusic(const std::string& file);
     /// The music that was started last and has not been stopped; empty when there is none.
     const std::string& currentMusic() const { return m_currentMusic; }
-    bool isMusicPaused() const { return m_musicPaused; }
 
     /// The id for `stopEffect`, or `kNoEffect`. Ids are never used twice.
     int playEffect(const std::string& file, bool loop);
@@ -63,7 +62,6 @@ private:
     int m_lastEffectId = 0;
     bool m_musicEnabled = true;
     bool m_effectsEnabled = true;
-    bool m_musicPaused = false;
 };
 
 }  // namespace qan

@@ -23,9 +23,8 @@ public:
     const std::string& writablePath() const { return m_writablePath; }
     void setWritablePath(std::string folder);
 
-    /// The folders whose files hide the package's; none at first.
-    const std::vector<std::string>& searchPaths() const { return m_searchPaths; }
-    /// Puts a folder in front of all others, moving it if it is already listed.
+    /// Search paths are folders whose files hide the package's; there are none at first. This puts a folder in front
+    /// of all others, moving it if it is already listed.
     void prependSearchPath(std::string folder);
     void removeSearchPath(std::string folder);
 

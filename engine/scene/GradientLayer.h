@@ -12,8 +12,6 @@ public:
     explicit GradientLayer(Color start = kBlack, Color end = kBlack.withAlpha(0))
         : ColorLayer(kWhite), m_start(start), m_end(end) {}
 
-    void setStartColor(Color color) { m_start = color; }
-    void setEndColor(Color color) { m_end = color; }
     /// From the start to the end; downwards at first.
     void setDirection(Vec2 direction) { m_direction = direction; }
 

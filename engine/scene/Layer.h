@@ -20,7 +20,6 @@ public:
     virtual void setTouchEnabled(bool enabled);
     int touchPriority() const { return m_touchPriority; }
     void setTouchPriority(int priority);
-    TouchMode touchMode() const { return m_touchMode; }
     void setTouchMode(TouchMode mode);
 
     /// Takes the layer out of the touch dispatch, and puts it back, without changing whether its touches are enabled.

@@ -55,7 +55,6 @@ public:
     void setScale(Vec2 scale);
     void setScale(float scale) { setScale({scale, scale}); }
     void setScaleX(float x) { setScale({x, m_scale.y}); }
-    void setScaleY(float y) { setScale({m_scale.x, y}); }
     /// Degrees, clockwise.
     float rotation() const { return m_rotation; }
     void setRotation(float degrees);

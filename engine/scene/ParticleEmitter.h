@@ -26,7 +26,6 @@ public:
     void stop() { m_emitting = false; }
     /// Starts again from the beginning, with no particle in the air.
     void restart();
-    bool isEmitting() const { return m_emitting; }
     int particleCount() const { return static_cast<int>(m_particles.size()); }
 
     void onEnter() override;

@@ -35,7 +35,6 @@ public:
     void setFlipX(bool flip) { m_flipX = flip; }
     bool isFlippedY() const { return m_flipY; }
     void setFlipY(bool flip) { m_flipY = flip; }
-    BlendMode blendMode() const { return m_blend; }
     void setBlendMode(BlendMode blend) { m_blend = blend; }
 
     void draw(Renderer& renderer, const Transform& toWorld) override;

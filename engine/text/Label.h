@@ -29,7 +29,6 @@ public:
     void setBox(Size box);
     /// Left and top at first.
     TextAlign alignment() const { return m_align; }
-    VerticalAlign verticalAlignment() const { return m_verticalAlign; }
     void setAlignment(TextAlign align) { setAlignment(align, m_verticalAlign); }
     void setAlignment(TextAlign align, VerticalAlign verticalAlign);
 

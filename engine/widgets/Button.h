@@ -56,7 +56,6 @@ public:
     ButtonState state() const;
     bool isEnabled() const { return m_enabled; }
     void setEnabled(bool enabled);
-    bool isSelected() const { return m_selected; }
     void setSelected(bool selected);
     /// Keeps the pressed look, as for the current tab, until it is unset: touches do not change it.
     bool isHighlighted() const { return m_highlighted; }

@@ -12,7 +12,6 @@ class MenuItem : public Node {
 public:
     explicit MenuItem(Node* normal = nullptr, std::function<void()> callback = {});
 
-    Node* normalImage() const { return m_normal; }
     void setNormalImage(Node* image);
     /// Shown under the finger. Without one the normal look stays.
     void setSelectedImage(Node* image);
@@ -20,7 +19,6 @@ public:
 
     bool isEnabled() const { return m_enabled; }
     void setEnabled(bool enabled) { m_enabled = enabled; }
-    bool isSelected() const { return m_selected; }
     void setSelected(bool selected);
     /// Does what a tap does.
     void activate();

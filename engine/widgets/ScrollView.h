@@ -68,13 +68,6 @@ public:
 protected:
     static constexpr float kSpringDuration = 0.2f;
 
-    /// How a fling slows down, in frames of a 60th of a second.
-    struct Coasting {
-        float keptPerFrame = 0.95f;  ///< The share of the speed that is left after a frame.
-        float lastStep = 1;          ///< It ends once a frame moves it no more points than this.
-    };
-
-    void setCoasting(Coasting coasting) { m_coasting = coasting; }
     /// Follows every change of the offset; tells the delegate.
     virtual void didScroll();
     /// A drag and the fling after it have ended; springs back within the limits. Override it to snap.
@@ -100,7 +93,6 @@ private:
     ScrollViewDelegate* m_scrollDelegate = nullptr;
     ScrollDirection m_direction = ScrollDirection::Vertical;
     bool m_bounces = true;
-    Coasting m_coasting;
     std::optional<Finger> m_finger;
     Vec2 m_velocity;  // points a second
 };

@@ -67,7 +67,6 @@ public:
     /// These two go back to the first cell.
     void setDirection(ScrollDirection direction) override;
     void setVerticalFillOrder(FillOrder order);
-    FillOrder verticalFillOrder() const { return m_fillOrder; }
     void setSize(Size viewSize) override;
 
     /// Asks for everything again, and stays as far from the first cell as it was, where the new length allows.
@@ -120,7 +119,6 @@ protected:
     /// Shows the cells whose places touch the view, and recycles the others.
     void didScroll() override;
 
-    const std::map<int, RefPtr<TableCell>>& shownCells() const { return m_shown; }
     /// The cell under a point of the container, or `kNoCell`.
     virtual int indexAt(Vec2 point) const;
 
