@@ -7,6 +7,7 @@
 #include <string>
 
 #include "LocalServer.h"
+#include "support/LoggedErrors.h"
 #include "support/Paths.h"
 #include "support/Stage.h"
 #include "support/Target.h"

@@ -4,6 +4,7 @@
 
 namespace qan::test {
 
+/// The checkout, the package built from it, and the folder where journeys leave their screenshots.
 std::filesystem::path sourceDir();
 std::filesystem::path packageDir();
 std::filesystem::path screensDir();

@@ -1,7 +1,6 @@
 #include "support/Stage.h"
 
 #include "core/Clock.h"
-#include "core/Log.h"
 #include "input/TouchDispatcher.h"
 #include "scene/Director.h"
 
@@ -37,18 +36,6 @@ void dragBetween(Vec2 from, Vec2 to, int steps) {
         touches.dispatch(TouchPhase::Moved, mix(from, to, static_cast<float>(step) / static_cast<float>(steps)));
     }
     touches.dispatch(TouchPhase::Ended, to);
-}
-
-LoggedErrors::LoggedErrors() {
-    m_listening = log::listen([this](log::Level level, std::string_view line) {
-        const std::lock_guard lock(m_mutex);
-        if (level == log::Level::Error) m_lines.emplace_back(line);
-    });
-}
-
-std::vector<std::string> LoggedErrors::take() {
-    const std::lock_guard lock(m_mutex);
-    return std::exchange(m_lines, {});
 }
 
 }  // namespace qan::test

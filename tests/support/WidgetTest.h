@@ -5,6 +5,7 @@
 #include "input/TouchDispatcher.h"
 #include "io/Files.h"
 #include "render/FrameCache.h"
+#include "support/LoggedErrors.h"
 #include "support/OffscreenSurface.h"
 #include "support/Paths.h"
 #include "support/Stage.h"

@@ -1,6 +1,7 @@
 #include "audio/Audio.h"
 
 #include "io/Files.h"
+#include "support/LoggedErrors.h"
 #include "support/Sandbox.h"
 #include "support/Stage.h"
 

@@ -8,6 +8,7 @@
 #include "layout/LayoutReader.h"
 #include "layout/Timelines.h"
 #include "scene/ColorLayer.h"
+#include "support/LoggedErrors.h"
 #include "support/Paths.h"
 #include "support/Stage.h"
 

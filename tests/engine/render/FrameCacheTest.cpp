@@ -1,6 +1,7 @@
 #include "render/FrameCache.h"
 
 #include "support/DrawingTest.h"
+#include "support/LoggedErrors.h"
 #include "support/Stage.h"
 
 namespace qan::test {

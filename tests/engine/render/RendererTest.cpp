@@ -4,6 +4,7 @@
 #include "scene/ColorLayer.h"
 #include "scene/RenderTexture.h"
 #include "support/DrawingTest.h"
+#include "support/LoggedErrors.h"
 #include "support/Stage.h"
 
 namespace qan::test {

@@ -19,6 +19,7 @@
 #include "game/Player.h"
 #include "support/DirectLogin.h"
 #include "support/HeadlessClient.h"
+#include "support/LoggedErrors.h"
 #include "support/Stage.h"
 
 namespace qan::test {

@@ -1,6 +1,7 @@
 #include "Localize/Text.h"
 
 #include "Localize/ReplaceAll.h"
+#include "support/LoggedErrors.h"
 #include "support/Sandbox.h"
 #include "support/Stage.h"
 

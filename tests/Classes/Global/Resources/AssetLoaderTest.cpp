@@ -3,6 +3,7 @@
 #include "io/Files.h"
 #include "io/Plist.h"
 #include "scene/Sprite.h"
+#include "support/LoggedErrors.h"
 #include "support/Sandbox.h"
 #include "support/Stage.h"
 

@@ -16,6 +16,7 @@
 #include "scene/Sprite.h"
 #include "scene/Viewport.h"
 #include "support/HeadlessClient.h"
+#include "support/LoggedErrors.h"
 #include "support/Stage.h"
 #include "text/Label.h"
 

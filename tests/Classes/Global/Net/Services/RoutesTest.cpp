@@ -15,6 +15,7 @@
 #include "PBPlayer.pb.h"
 #include "core/Log.h"
 #include "support/HeadlessClient.h"
+#include "support/LoggedErrors.h"
 #include "support/Stage.h"
 
 namespace qan::test {
