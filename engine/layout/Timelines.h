@@ -36,7 +36,6 @@ public:
     /// Called each time that a timeline reaches its end. It may remove the node, run a timeline or replace itself.
     void setCompletionCallback(std::function<void()> callback) { m_onCompleted = std::move(callback); }
 
-    bool has(std::string_view name) const { return find(name) != nullptr; }
     /// In the order of the file.
     std::vector<std::string> names() const;
     /// 0 for an unknown name.

@@ -25,7 +25,6 @@ public:
 
     bool init() override { return !m_pictureMissing; }
 
-    SpriteFrame* frame() const { return m_frame; }
     /// Keeps the node's size, if it has one. Null shows nothing.
     void setFrame(SpriteFrame* frame);
     void setFrame(const std::string& pictureName);

@@ -25,10 +25,8 @@ public:
     void setText(std::string text);
 
     /// The label's size; a side of 0 follows the text.
-    Size box() const { return m_box; }
     void setBox(Size box);
     /// Left and top at first.
-    TextAlign alignment() const { return m_align; }
     void setAlignment(TextAlign align) { setAlignment(align, m_verticalAlign); }
     void setAlignment(TextAlign align, VerticalAlign verticalAlign);
 

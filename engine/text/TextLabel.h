@@ -29,7 +29,6 @@ public:
 
     explicit TextLabel(std::string text = {}, float fontSize = kDefaultFontSize, std::string fontName = {});
 
-    const std::string& fontName() const { return m_fontName; }
     void setFontName(std::string name);
     float fontSize() const { return m_fontSize; }
     void setFontSize(float size);

@@ -54,11 +54,9 @@ public:
     void setSize(Size size) override;
 
     ButtonState state() const;
-    bool isEnabled() const { return m_enabled; }
     void setEnabled(bool enabled);
     void setSelected(bool selected);
     /// Keeps the pressed look, as for the current tab, until it is unset: touches do not change it.
-    bool isHighlighted() const { return m_highlighted; }
     void setHighlighted(bool highlighted);
     /// Whether the button swells under the finger. On at first. Its scale is left alone.
     void setZoomOnTouchDown(bool zooms) { m_zoomsOnTouchDown = zooms; }

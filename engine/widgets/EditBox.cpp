@@ -62,10 +62,6 @@ void EditBox::setText(std::string text) {
     refresh();
 }
 
-const std::string& EditBox::placeholder() const {
-    return m_placeholder->text();
-}
-
 void EditBox::setPlaceholder(std::string placeholder) {
     m_placeholder->setText(std::move(placeholder));
 }

@@ -37,7 +37,6 @@ public:
     const std::string& text() const { return m_text; }
     /// Takes the text as it is: the mode and the limit apply only to typing.
     void setText(std::string text);
-    const std::string& placeholder() const;
     void setPlaceholder(std::string placeholder);
     /// An empty name means the default face.
     void setFont(const std::string& name, float size);

@@ -61,7 +61,6 @@ public:
     /// Vertical and top-down at first.
     TableView(TableDataSource* dataSource, Size viewSize);
 
-    TableDataSource* dataSource() const { return m_dataSource; }
     TableDelegate* delegate() const { return m_delegate; }
     void setDelegate(TableDelegate* delegate);
     /// These two go back to the first cell.
