@@ -5,22 +5,28 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 
 namespace qan::bench {
 
+std::string Report::fullName(const std::string& name) const {
+    return m_prefix.empty() ? name : fmt::format("{}.{}", m_prefix, name);
+}
+
 void Report::add(const std::string& name, double value) const {
-    fmt::print("{}.{}: {:g}\n", m_benchmark, name, std::round(value * 1000) / 1000);
+    fmt::print("{}: {:g}\n", fullName(name), std::round(value * 1000) / 1000);
+    std::fflush(stdout);
 }
 
 void Report::addAtMost(const std::string& name, double value, double target) {
     add(name, value);
     if (value <= target) return;
-    fmt::print(stderr, "{}.{} is over its target of {}\n", m_benchmark, name, target);
+    fmt::print(stderr, "{} is over its target of {}\n", fullName(name), target);
     m_metTargets = false;
 }
 
-std::map<std::string, Benchmark::Run>& Benchmark::all() {
-    static std::map<std::string, Run> benchmarks;
+std::map<std::string, Benchmark::Entry>& Benchmark::all() {
+    static std::map<std::string, Entry> benchmarks;
     return benchmarks;
 }
 

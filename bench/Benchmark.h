@@ -7,17 +7,20 @@
 
 namespace qan::bench {
 
-/// Prints one benchmark's figures as "benchmark.name: value" lines, and remembers whether they met their targets.
+/// Prints one benchmark's figures as "benchmark.name: value" lines, or as "name: value" lines when it has no prefix,
+/// and remembers whether they met their targets.
 class Report {
 public:
-    explicit Report(std::string benchmark) : m_benchmark(std::move(benchmark)) {}
+    explicit Report(std::string prefix) : m_prefix(std::move(prefix)) {}
 
     void add(const std::string& name, double value) const;
     void addAtMost(const std::string& name, double value, double target);
     bool metTargets() const { return m_metTargets; }
 
 private:
-    std::string m_benchmark;
+    std::string fullName(const std::string& name) const;
+
+    std::string m_prefix;
     bool m_metTargets = true;
 };
 
@@ -27,10 +30,19 @@ private:
 class Benchmark {
 public:
     using Run = std::function<void(Report&)>;
+    /// Whether the figures' names begin with the benchmark's.
+    enum class Naming { Prefixed, Bare };
 
-    Benchmark(const std::string& name, Run run) { all()[name] = std::move(run); }
+    struct Entry {
+        Run run;
+        Naming naming;
+    };
 
-    static std::map<std::string, Run>& all();
+    Benchmark(const std::string& name, Run run, Naming naming = Naming::Prefixed) {
+        all()[name] = {std::move(run), naming};
+    }
+
+    static std::map<std::string, Entry>& all();
 };
 
 double millisecondsOf(const std::function<void()>& work);

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cstdlib>
+#include <exception>
 
 #include "Benchmark.h"
 #include "core/Log.h"
@@ -13,10 +14,12 @@ using bench::Benchmark;
 
 int main(int argc, char** argv) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // The game that a benchmark plays keeps away from the keyring of whoever runs it.
+    setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
     log::setPrintLevel(log::Level::Warn);
 
     std::vector<std::string> known;
-    for (const auto& [name, run] : Benchmark::all()) known.push_back(name);
+    for (const auto& [name, entry] : Benchmark::all()) known.push_back(name);
     const std::vector<std::string> chosen = argc > 1 ? std::vector<std::string>(argv + 1, argv + argc) : known;
 
     bool metTargets = true;
@@ -25,8 +28,14 @@ int main(int argc, char** argv) {
             fmt::print(stderr, "There is no benchmark \"{}\". There are: {}\n", name, fmt::join(known, ", "));
             return EXIT_FAILURE;
         }
-        bench::Report report(name);
-        Benchmark::all().at(name)(report);
+        const Benchmark::Entry& entry = Benchmark::all().at(name);
+        bench::Report report(entry.naming == Benchmark::Naming::Prefixed ? name : "");
+        try {
+            entry.run(report);
+        } catch (const std::exception& error) {
+            fmt::print(stderr, "The benchmark \"{}\" stopped: {}\n", name, error.what());
+            return EXIT_FAILURE;
+        }
         purgeSingletons();
         metTargets = metTargets && report.metTargets();
     }

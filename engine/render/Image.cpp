@@ -32,8 +32,11 @@ Image::Image(int width, int height, Color fill)
 
 std::optional<Image> Image::load(const std::string& path) {
     const auto file = Files::sharedInstance().read(path);
-    if (!file) return std::nullopt;
-    SDL_RWops* stream = SDL_RWFromConstMem(file->data(), static_cast<int>(file->size()));
+    return file ? decode(*file) : std::nullopt;
+}
+
+std::optional<Image> Image::decode(std::string_view file) {
+    SDL_RWops* stream = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
     const Surface decoded(IMG_Load_RW(stream, SDL_TRUE), SDL_FreeSurface);
     if (!decoded) return std::nullopt;
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/Color.h"
@@ -23,6 +24,8 @@ public:
 
     /// Decodes a PNG or JPEG file found through the search paths.
     static std::optional<Image> load(const std::string& path);
+    /// Decodes the bytes of a PNG or JPEG file. Unlike `load`, this may run on any thread.
+    static std::optional<Image> decode(std::string_view file);
     /// Writes a PNG file, making its folder when needed.
     bool savePng(const std::string& path) const;
 

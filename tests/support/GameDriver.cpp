@@ -194,7 +194,12 @@ void GameDriver::step(int frames) {
         Clock::sharedInstance().advance(secondsAt(m_frames) - secondsAt(m_frames - 1));
         if (m_frames % kFramesPerSecond == 0) m_server->advanceTime(1s);
         Director& director = Director::sharedInstance();
-        if (!director.isStopped()) director.step(kFrame);
+        if (director.isStopped()) continue;
+        if (m_frameWork) {
+            m_frameWork();
+        } else {
+            director.step(kFrame);
+        }
     }
 }
 
@@ -256,9 +261,14 @@ Vec2 GameDriver::placeOf(const Target& target) {
 }
 
 OffscreenSurface& GameDriver::draw() {
+    OffscreenSurface& drawnOn = surface();
+    Activity::sharedInstance().draw();
+    return drawnOn;
+}
+
+OffscreenSurface& GameDriver::surface() {
     // Made late, since a GL context is dear and many runs never look.
     if (!m_surface) m_surface = std::make_unique<OffscreenSurface>(m_size.width, m_size.height);
-    Activity::sharedInstance().draw();
     return *m_surface;
 }
 

@@ -113,6 +113,12 @@ public:
     Vec2 placeOf(const Target& target);
     /// Draws the present frame.
     OffscreenSurface& draw();
+    /// The surface that frames are drawn on, made and made current on first use.
+    OffscreenSurface& surface();
+
+    /// Replaces what each frame does once the wire is quiet, which is the game's step alone. A benchmark steps, draws
+    /// and times the frame there; null goes back to the step.
+    void setFrameWork(std::function<void()> work) { m_frameWork = std::move(work); }
 
     // Behind the scenes.
 
@@ -144,6 +150,7 @@ private:
     int64_t m_frames = 0;
     bool m_running = false;
     std::deque<std::string> m_acts;
+    std::function<void()> m_frameWork;
 };
 
 }  // namespace qan::test

@@ -1,0 +1,185 @@
+// Plays the game as the journeys do, but draws every frame, and times the town, the map and the battle, the second
+// launch, the worst frame, and what the program holds in memory over a hundred rounds.
+
+#include <GLES2/gl2.h>
+#include <fmt/format.h>
+
+#include <chrono>
+#include <fstream>
+#include <map>
+#include <thread>
+
+#include "Battle/QNBattleScene.h"
+#include "Benchmark.h"
+#include "Homeland/QNMainScene1.h"
+#include "Map/QNMapScene.h"
+#include "UI/QNSceneManager.h"
+#include "scene/Director.h"
+#include "support/Arrival.h"
+#include "support/CampaignSetup.h"
+#include "support/GameDriver.h"
+#include "support/MapSteps.h"
+#include "support/OffscreenSurface.h"
+
+namespace qan::bench {
+namespace {
+
+using namespace std::chrono;
+using test::GameDriver;
+using test::named;
+
+constexpr int kRounds = 100;
+constexpr int kFirstSoakRound = 10;
+constexpr QNInstNumber kStage{1, 1};
+constexpr duration<double> kBeat(test::kFrame);
+
+/// What one kind of screen took, frame by frame.
+struct SceneFrames {
+    std::vector<double> gameMs;
+    std::vector<double> drawMs;
+    std::vector<double> drawCalls;
+};
+
+/// A battle lies over the screen that started it.
+const char* sceneOf(const GameDriver& game) {
+    const QNSceneLayer* screen = runningScreen();
+    if (game.sees(test::ofClass<QNBattleScene>())) return "battle";
+    if (dynamic_cast<const QNMainScene1*>(screen)) return "town";
+    if (dynamic_cast<const QNMapScene*>(screen)) return "map";
+    return nullptr;
+}
+
+double residentMegabytes(const std::string& field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(field + ':')) return std::stod(line.substr(field.size() + 1)) / 1024;
+    }
+    throw std::runtime_error("The system does not tell " + field);
+}
+
+/// From here on, the peak is that of what follows.
+void forgetPeakMemory() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+/// Every frame as the desktop shell makes it: the step and the recording, which are the game's own work, then the
+/// submission, finished as the swap would finish it.
+class TimedPlay {
+public:
+    TimedPlay() {
+        m_game.setFrameWork([this] { frame(); });
+    }
+
+    GameDriver& game() { return m_game; }
+
+    /// Frames keep to the shell's beat instead of running as fast as they can.
+    void keepToBeat(bool keeping) {
+        m_keepingToBeat = keeping;
+        m_nextBeat = steady_clock::now();
+    }
+    /// Whether the frames count for the worst one, and for their scenes.
+    void count(bool counting) { m_counting = counting; }
+
+    double worstFrameMs() const { return m_worstFrameMs; }
+    const std::map<std::string, SceneFrames>& scenes() const { return m_scenes; }
+
+private:
+    void frame() {
+        m_game.surface().makeCurrent();
+        Director& director = Director::sharedInstance();
+        const double gameMs = millisecondsOf([&] {
+            director.step(test::kFrame);
+            director.recordFrame();
+        });
+        const int drawCalls = director.renderer().statistics().drawCalls;
+        const double drawMs = millisecondsOf([&] {
+            director.submitFrame();
+            glFinish();
+        });
+        if (m_counting) {
+            m_worstFrameMs = std::max(m_worstFrameMs, gameMs);
+            if (const char* scene = sceneOf(m_game)) {
+                SceneFrames& frames = m_scenes[scene];
+                frames.gameMs.push_back(gameMs);
+                frames.drawMs.push_back(drawMs);
+                frames.drawCalls.push_back(drawCalls);
+            }
+        }
+        if (m_keepingToBeat) {
+            m_nextBeat = std::max(m_nextBeat + round<steady_clock::duration>(kBeat), steady_clock::now());
+            std::this_thread::sleep_until(m_nextBeat);
+        }
+    }
+
+    GameDriver m_game;
+    bool m_keepingToBeat = false;
+    bool m_counting = false;
+    steady_clock::time_point m_nextBeat;
+    double m_worstFrameMs = 0;
+    std::map<std::string, SceneFrames> m_scenes;
+};
+
+/// A while in the town, scrolling it both ways; the first stage, played to its chest; and back to the town.
+void playRound(GameDriver& game) {
+    game.wait(1);
+    game.drag({700, 100}, {300, 100});
+    game.drag({300, 100}, {700, 100});
+    test::openInstance(game, kStage);
+    test::playInstance(game);
+    game.wait(1.5f);
+    game.tap("Continue");
+    if (game.sees("Continue")) game.tap("Continue");
+    game.tap(named("closeLevels"));
+    test::waitForTown(game);
+}
+
+void run(Report& report) {
+    forgetPeakMemory();
+    TimedPlay play;
+    GameDriver& game = play.game();
+    game.server().changeConditions([&](server::Conditions& conditions) {
+        conditions.readyRole = {.world = server::kVeteranWorld, .name = test::kHeroName};
+        conditions.tutorial = false;
+    });
+    test::setFoes(game.server(), test::Foes::Feeble);
+
+    // The first launch fetches and unpacks the package, which a player waits for once.
+    game.surface();
+    game.launch();
+    test::reachTitle(game);
+    game.quit();
+
+    play.keepToBeat(true);
+    const double launchMs = millisecondsOf([&] {
+        game.launch();
+        game.waitFor("Play");
+    });
+    play.keepToBeat(false);
+    play.count(true);
+    test::reachTitle(game);
+    test::playFromTitle(game);
+
+    double soakStartMb = 0;
+    for (int round = 1; round <= kRounds; ++round) {
+        playRound(game);
+        if (round == kFirstSoakRound) soakStartMb = residentMegabytes("VmRSS");
+    }
+    const double soakEndMb = residentMegabytes("VmRSS");
+
+    for (const char* scene : {"town", "map", "battle"}) {
+        const SceneFrames& frames = play.scenes().at(scene);
+        report.addAtMost(fmt::format("{}.game_ms_p99", scene), percentile(frames.gameMs, 0.99), 2);
+        report.add(fmt::format("{}.game_ms", scene), median(frames.gameMs));
+        report.add(fmt::format("{}.draw_ms", scene), median(frames.drawMs));
+        report.addAtMost(fmt::format("{}.draw_calls", scene), median(frames.drawCalls), 30);
+    }
+    report.addAtMost("launch_to_title_ms", launchMs, 1500);
+    report.addAtMost("worst_frame_ms", play.worstFrameMs(), 33);
+    report.addAtMost("peak_rss_mb", residentMegabytes("VmHWM"), 300);
+    report.addAtMost("soak_growth_mb", soakEndMb - soakStartMb, 2);
+}
+
+const Benchmark kBenchmark("journeys", run, Benchmark::Naming::Bare);
+
+}  // namespace
+}  // namespace qan::bench
