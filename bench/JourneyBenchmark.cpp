@@ -19,6 +19,8 @@
 #include "support/CampaignSetup.h"
 #include "support/GameDriver.h"
 #include "support/MapSteps.h"
+#include "game/Player.h"
+#include "rules/Power.h"
 #include "support/OffscreenSurface.h"
 
 namespace qan::bench {
@@ -119,8 +121,16 @@ private:
     std::map<std::string, SceneFrames> m_scenes;
 };
 
+/// The power that a hundred stages take would come back only over days.
+void restoreFullPower(GameDriver& game) {
+    game.server().withPlayer([](server::Player& player) {
+        player.add(server::Purse::Power, server::kPowerCap - player.amount(server::Purse::Power));
+    });
+}
+
 /// A while in the town, scrolling it both ways; the first stage, played to its chest; and back to the town.
 void playRound(GameDriver& game) {
+    restoreFullPower(game);
     game.wait(1);
     game.drag({700, 100}, {300, 100});
     game.drag({300, 100}, {700, 100});

@@ -8,6 +8,7 @@
 
 #include "DeathAtWrite.h"
 #include "DesktopDevice.h"
+#include "FrameBeat.h"
 #include "LocalServer.h"
 #include "Net/NetSettings.h"
 #include "QNApplication.h"
@@ -98,7 +99,7 @@ DesktopGame::~DesktopGame() {
 }
 
 void DesktopGame::run() {
-    Time nextFrame = steady_clock::now();
+    FrameBeat beat(steady_clock::now());
     while (!m_events->isClosed()) {
         if (m_events->isMinimised()) {
             routeEventsUntil(steady_clock::now() + kMinimisedNap);
@@ -106,11 +107,7 @@ void DesktopGame::run() {
         }
         Activity::sharedInstance().frame();
         m_window->present();
-
-        // Frames keep to a beat, but those that a slow machine has missed are not made up for.
-        const duration<float> interval(Director::sharedInstance().frameInterval());
-        nextFrame = std::max(nextFrame + round<microseconds>(interval), steady_clock::now());
-        routeEventsUntil(nextFrame);
+        routeEventsUntil(beat.next(steady_clock::now(), Director::sharedInstance().frameInterval()));
     }
 }
 

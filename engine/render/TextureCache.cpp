@@ -1,6 +1,7 @@
 #include "render/TextureCache.h"
 
 #include <SDL_image.h>
+#include <SDL_thread.h>
 
 #include <atomic>
 #include <thread>
@@ -23,6 +24,7 @@ struct TextureCache::Decoding {
 
     void run() {
         for (File& file : files) file.image.set_value(stopped ? std::nullopt : Image::decode(file.bytes));
+        SDL_TLSCleanup();  // where a broken file left its error
     }
 };
 

@@ -1,0 +1,70 @@
+#include "render/TextureCache.h"
+
+#include "support/DrawingTest.h"
+#include "support/LoggedErrors.h"
+
+namespace qan::test {
+namespace {
+
+class TextureCacheTest : public DrawingTest {
+protected:
+    TextureCacheTest() {
+        addFile(kPicture, quarters());
+        addFile(kOther, Image(3, 2, kBlue));
+    }
+
+    /// The colour that the picture shows in its upper right quarter.
+    Color upperRight(const char* path) {
+        m_root->removeAllChildren();
+        place(create<Sprite>(create<SpriteFrame>(m_cache.texture(path))), {0, 0, 20, 20});
+        render();
+        return pixel(15, 15);
+    }
+
+    static constexpr const char* kPicture = "images/quarters.png";
+    static constexpr const char* kOther = "images/blue.png";
+    static constexpr const char* kPaths[] = {kPicture, "images/missing.png", kOther};
+    TextureCache& m_cache = TextureCache::sharedInstance();
+};
+
+TEST_F(TextureCacheTest, APrefetchedPictureIsTheFileAsItWasReadUntilItIsRemoved) {
+    m_cache.prefetch(kPaths);
+    addFile(kPicture, Image(20, 20, kBlue));
+    EXPECT_EQ(upperRight(kPicture), kGreen);
+    EXPECT_EQ(m_cache.texture(kOther)->size(), Size(3, 2));
+    EXPECT_EQ(m_cache.texture(kPicture), m_cache.texture(kPicture));
+
+    m_cache.remove(kPicture);
+    EXPECT_EQ(upperRight(kPicture), kBlue);
+
+    // A decoding that nobody took yet goes too.
+    addFile(kPicture, quarters());
+    m_cache.remove(kPicture);
+    m_cache.prefetch(kPaths);
+    addFile(kPicture, Image(20, 20, kYellow));
+    m_cache.clear();
+    EXPECT_EQ(upperRight(kPicture), kYellow);
+}
+
+TEST_F(TextureCacheTest, AMissingOrBrokenFileIsReportedWhenItIsShownNotWhenItIsPrefetched) {
+    ASSERT_TRUE(Files::sharedInstance().replace(m_package.path() / "images/broken.png", "no picture"));
+    constexpr const char* kBad[] = {"images/missing.png", "images/broken.png"};
+    LoggedErrors errors;
+    m_cache.prefetch(kBad);
+    EXPECT_THAT(errors.take(), testing::IsEmpty());
+    for (const char* path : kBad) {
+        EXPECT_FALSE(m_cache.texture(path));
+        EXPECT_THAT(errors.take(), testing::ElementsAre(testing::HasSubstr(path)));
+    }
+}
+
+TEST_F(TextureCacheTest, EndsWhileItIsStillDecoding) {
+    addFile(kPicture, Image(2000, 2000, kRed));
+    m_cache.prefetch(kPaths);
+    purgeSingletons();
+    Files::sharedInstance().setPackageRoot(m_package.path());
+    EXPECT_EQ(TextureCache::sharedInstance().texture(kPicture)->size(), Size(2000, 2000));
+}
+
+}  // namespace
+}  // namespace qan::test
