@@ -3,24 +3,27 @@
 
 #include <GLES2/gl2.h>
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <chrono>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <thread>
 
 #include "Battle/QNBattleScene.h"
 #include "Benchmark.h"
+#include "FrameBeat.h"
 #include "Homeland/QNMainScene1.h"
 #include "Map/QNMapScene.h"
 #include "UI/QNSceneManager.h"
+#include "game/Player.h"
+#include "rules/Power.h"
 #include "scene/Director.h"
 #include "support/Arrival.h"
 #include "support/CampaignSetup.h"
 #include "support/GameDriver.h"
 #include "support/MapSteps.h"
-#include "game/Player.h"
-#include "rules/Power.h"
 #include "support/OffscreenSurface.h"
 
 namespace qan::bench {
@@ -33,7 +36,6 @@ using test::named;
 constexpr int kRounds = 100;
 constexpr int kFirstSoakRound = 10;
 constexpr QNInstNumber kStage{1, 1};
-constexpr duration<double> kBeat(test::kFrame);
 
 /// What one kind of screen took, frame by frame.
 struct SceneFrames {
@@ -76,8 +78,8 @@ public:
 
     /// Frames keep to the shell's beat instead of running as fast as they can.
     void keepToBeat(bool keeping) {
-        m_keepingToBeat = keeping;
-        m_nextBeat = steady_clock::now();
+        m_beat.reset();
+        if (keeping) m_beat.emplace(steady_clock::now());
     }
     /// Whether the frames count for the worst one, and for their scenes.
     void count(bool counting) { m_counting = counting; }
@@ -107,16 +109,12 @@ private:
                 frames.drawCalls.push_back(drawCalls);
             }
         }
-        if (m_keepingToBeat) {
-            m_nextBeat = std::max(m_nextBeat + round<steady_clock::duration>(kBeat), steady_clock::now());
-            std::this_thread::sleep_until(m_nextBeat);
-        }
+        if (m_beat) std::this_thread::sleep_until(m_beat->next(steady_clock::now(), test::kFrame));
     }
 
     GameDriver m_game;
-    bool m_keepingToBeat = false;
+    std::optional<shell::FrameBeat> m_beat;
     bool m_counting = false;
-    steady_clock::time_point m_nextBeat;
     double m_worstFrameMs = 0;
     std::map<std::string, SceneFrames> m_scenes;
 };
@@ -153,7 +151,7 @@ void run(Report& report) {
     });
     test::setFoes(game.server(), test::Foes::Feeble);
 
-    // The first launch fetches and unpacks the package, which a player waits for once.
+    // A player waits for the first launch only once.
     game.surface();
     game.launch();
     test::reachTitle(game);
@@ -187,6 +185,11 @@ void run(Report& report) {
     report.addAtMost("worst_frame_ms", play.worstFrameMs(), 33);
     report.addAtMost("peak_rss_mb", residentMegabytes("VmHWM"), 300);
     report.addAtMost("soak_growth_mb", soakEndMb - soakStartMb, 2);
+
+    // Figures of a game that went wrong on the way mean nothing.
+    if (const auto errors = game.takeErrors(); !errors.empty()) {
+        throw std::runtime_error(fmt::format("The game logged errors: {}", fmt::join(errors, "; ")));
+    }
 }
 
 const Benchmark kBenchmark("journeys", run, Benchmark::Naming::Bare);
