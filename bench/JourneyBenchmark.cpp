@@ -23,6 +23,7 @@
 #include "support/Arrival.h"
 #include "support/CampaignSetup.h"
 #include "support/GameDriver.h"
+#include "support/LevelSteps.h"
 #include "support/MapSteps.h"
 #include "support/OffscreenSurface.h"
 
@@ -35,7 +36,8 @@ using test::named;
 
 constexpr int kRounds = 100;
 constexpr int kFirstSoakRound = 10;
-constexpr QNInstNumber kStage{1, 1};
+constexpr char kStage[] = "Clover Gate";
+constexpr int kMostPages = 20;
 
 /// What one kind of screen took, frame by frame.
 struct SceneFrames {
@@ -126,13 +128,21 @@ void restoreFullPower(GameDriver& game) {
     });
 }
 
-/// A while in the town, scrolling it both ways; the first stage, played to its chest; and back to the town.
+/// A while in the town, scrolling it both ways; the first stage, entered from the airship and played to its chest;
+/// and back to the town.
 void playRound(GameDriver& game) {
     restoreFullPower(game);
     game.wait(1);
     game.drag({700, 100}, {300, 100});
     game.drag({300, 100}, {700, 100});
-    test::openInstance(game, kStage);
+    test::boardTheAirship(game);
+    // The airship opens on the role's latest level, and the first is a few pages back.
+    for (int page = 0; page < kMostPages && !game.sees(kStage); ++page) {
+        game.tap(named("leftArrow"));
+        game.wait(1);
+    }
+    test::openDetail(game, kStage);
+    test::setOut(game);
     test::playInstance(game);
     game.wait(1.5f);
     game.tap("Continue");
