@@ -29,6 +29,12 @@ Vec2 centredIn(Size area, const Node& node) {
 
 }  // namespace
 
+Node* holdInRow(Node& row, Node* content) {
+    if (!content) return nullptr;
+    content->setPosition(content->ignoresAnchor() ? Vec2() : content->size().at(content->anchor()));
+    return row.addChild(content);
+}
+
 bool QNTable::init() {
     setDelegate(this);
     setDirection(m_rows.pages ? ScrollDirection::Horizontal : m_rows.direction);

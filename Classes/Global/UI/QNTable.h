@@ -59,6 +59,10 @@ struct QNRows {
     std::function<Node*()> highlight{};
 };
 
+/// Puts content that cannot be filled again into a plain `Node` row, with its box at the row's whatever its anchor.
+/// Null content leaves the row empty.
+Node* holdInRow(Node& row, Node* content);
+
 /// A list, a strip, a grid or pages of a grid that are filled from functions. Call `reloadData` when the data has
 /// changed: it makes no row anew, but fills those in sight again.
 ///
