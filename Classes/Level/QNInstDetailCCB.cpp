@@ -104,17 +104,10 @@ void QNInstDetailCCB::showHeadIcons(const InstData& inst) {
 }
 
 void QNInstDetailCCB::showDrops(const InstData& inst) {
-    m_drop->setVisible(inst.dropitems().empty());
-    m_drops.clear();
     for (const int modelId : inst.dropitems()) {
         if (QNDataHelper::getItemModel(modelId)) m_drops.push_back(modelId);
     }
     const Size strip{kDropPlace.width * static_cast<float>(m_drops.size()), kDropPlace.height};
-    if (m_dropTable) {
-        m_dropTable->setSize(strip);
-        m_dropTable->reloadData();
-        return;
-    }
     const QNRows<QNBagItem> drops{
         .cellSize = kDropPlace,
         .direction = ScrollDirection::Horizontal,
@@ -134,6 +127,7 @@ void QNInstDetailCCB::showDrops(const InstData& inst) {
     m_dropTable->setPosition(kDropStrip);
     m_dropTable->setBounces(false);
     m_dropTable->setClipsToView(false);
+    m_dropTable->showWhenEmpty(m_drop);
 }
 
 void QNInstDetailCCB::onHeadIconClick(int index) {

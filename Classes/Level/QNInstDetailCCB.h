@@ -16,6 +16,7 @@ public:
     QNInstDetailCCB();
     ~QNInstDetailCCB() override;
 
+    /// Call once.
     void setData(int levelId, const protocol::InstData& inst) override;
 
     void bindLayout(LayoutBinder& layout) override;
