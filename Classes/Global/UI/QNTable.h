@@ -21,7 +21,8 @@ enum class QNChoice {
     Many,  ///< a tap adds the row, and a second tap takes it out again
 };
 
-/// Pages side by side in place of one long list, each a grid of as many cells as fit the view.
+/// Pages side by side in place of one long list, each a grid of as many cells as fit the view, which turn one at a
+/// time on a quick swipe. The direction and the columns of the rows then do not count.
 struct QNPages {
     /// The dots under the pages, such as `create<VQXRadioList>(pageCount)`; null for none. The table grows by them
     /// and the gap, and the pages move up.
