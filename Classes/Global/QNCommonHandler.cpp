@@ -67,6 +67,7 @@ QNCommonHandler::QNCommonHandler() {
         center.observe(kSocketConnectSucNotify, [this] { m_addressAtConnect = Device::getIPAddress(); }));
     m_observers.push_back(center.observe(kSocketConnectFailNotify, onSocketFailConnect));
     m_observers.push_back(center.observe(kRevSegmentInTimeOutNotify, [this] { onRevSegmentInTimeOut(); }));
+    m_observers.push_back(center.observe(kReloginPushEvent, [this] { reloginGame(); }));
 }
 
 void QNCommonHandler::onRequestTimeOut() {

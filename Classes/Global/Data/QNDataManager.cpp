@@ -1,7 +1,6 @@
 #include "Data/QNDataManager.h"
 
 #include "Bridges/ThirdPartySdk.h"
-#include "Guide/QNGuideManager.h"
 #include "Localize/ReplaceAll.h"
 #include "Localize/Text.h"
 #include "Net/QNHeatBeating.h"
@@ -9,8 +8,8 @@
 #include "Net/XSocketThread.h"
 #include "PBPlayer.pb.h"
 #include "QNFeatureHooks.h"
+#include "QNScreenHooks.h"
 #include "Settings/QNSettingManager.h"
-#include "UI/QNSceneManager.h"
 #include "core/Log.h"
 
 namespace qan {
@@ -30,12 +29,7 @@ void QNDataManager::logout() {
     QNHeatBeating::purge();
     XSocketThread::purge();
 
-    QNGuideManager::purge();
-    if (QNSceneLayer* screen = runningScreen()) {
-        // What was to follow its queued pop layers needs the player's data.
-        screen->setStackFinishedCallback(nullptr);
-        screen->removePopLayer();
-    }
+    screenHooks().leavePlayer();
     QNSettingManager::sharedInstance().setIsAutoLogin(false);
     ThirdPartySdk& sdk = ThirdPartySdk::sharedInstance();
     sdk.setLoggedIn(false);

@@ -2,6 +2,7 @@
 
 #include "Bridges/Device.h"
 #include "Data/QNDataManager.h"
+#include "Localize/DialogTitles.h"
 #include "Net/NetSettings.h"
 #include "Net/QNSegmentDispatchCenter.h"
 #include "PBAccountCenter.pb.h"
@@ -11,9 +12,8 @@
 #include "PBPrize.pb.h"
 #include "PBTrade.pb.h"
 #include "QNFeatureHooks.h"
+#include "QNScreenHooks.h"
 #include "Settings/QNSettingManager.h"
-#include "UI/Dialogs.h"
-#include "UI/QNSceneManager.h"
 #include "io/HttpClient.h"
 
 namespace qan::requests {
@@ -28,13 +28,13 @@ constexpr HttpTimeouts kNoticeTimeouts{.connect = std::chrono::seconds(10), .rea
 template <class Reply>
 void sendBehindOverlay(const Command& command, const google::protobuf::MessageLite& message,
                        void (*show)(const Reply&)) {
-    const auto hideOverlay = [] { sceneManager().hideNetworkLoading(); };
+    const auto hideOverlay = [] { screenHooks().hideNetworkLoading(); };
     const auto onReply = [hideOverlay, show](const Reply* reply) {
         hideOverlay();
         if (reply) show(*reply);
     };
     if (sendRequest<Reply>(command, message, onReply, {.onDropped = hideOverlay})) {
-        sceneManager().showNetworkLoading();
+        screenHooks().showNetworkLoading(true);
     }
 }
 
@@ -47,11 +47,11 @@ void playerFormationResponse(const MsgPlayerLoginResponse& player) {
 }
 
 void requestOLPrizeCallback(const MsgPrizeEverydayGetResponse& reply) {
-    if (!reply.msg().empty()) showDialog(reply.msg());
+    if (!reply.msg().empty()) screenHooks().showDialog(reply.msg(), kNotifyInfo);
 }
 
 void noticeResponse(const HttpResponse& response) {
-    sceneManager().hideNetworkLoading();
+    screenHooks().hideNetworkLoading();
     if (response.succeeded) featureHooks().showNoticeBoard(response.body);
 }
 
@@ -159,7 +159,7 @@ void requestOLPrize() {
 }
 
 void noticeRequest() {
-    sceneManager().showNetworkLoading(false);
+    screenHooks().showNetworkLoading(false);
     HttpClient::sharedInstance().post(NetSettings::sharedInstance().webServiceUrl + "/game/notice",
                                       "channel=" + Device::getGameChannelID(), noticeResponse, kNoticeTimeouts);
 }

@@ -22,5 +22,7 @@ inline constexpr char kBadageChangePush[] = "BadageChangePush";
 inline constexpr char kFetterPushEvent[] = "FetterPush";
 inline constexpr char kChargePrizePushEvent[] = "ChargePrizePush";
 inline constexpr char kEscortInitUpdatePushEvent[] = "EscortInitUpdatePush";
+/// The server asks the client to log in again.
+inline constexpr char kReloginPushEvent[] = "ReloginPush";
 
 }  // namespace qan

@@ -31,7 +31,7 @@
 #include "PBTalk.pb.h"
 #include "PBTrade.pb.h"
 #include "PBVersion.pb.h"
-#include "UI/QNSceneManager.h"
+#include "QNScreenHooks.h"
 
 namespace qan {
 namespace {
@@ -210,7 +210,7 @@ Sender currentSender() {
 }  // namespace
 
 void QNSegmentDispatchCenter::registerDefaultService() {
-    setHost({.sender = currentSender, .hideNetworkLoading = [] { sceneManager().hideNetworkLoading(); }});
+    setHost({.sender = currentSender, .hideNetworkLoading = [] { screenHooks().hideNetworkLoading(); }});
     for (const RouteRow& row : kRoutes) {
         registerService(row.command, row.makeService(), row.broadcast);
     }

@@ -3,15 +3,13 @@
 #include <functional>
 #include <string>
 
+#include "Localize/DialogTitles.h"
+
 /// The standard message boxes, shown on the running screen. A button closes its own dialog and then runs its action,
 /// if it has one. Each function returns the dialog, for `closePopup`, or null when no screen runs yet.
 namespace qan {
 
 class VQXDialog;
-
-inline constexpr char kNotifyInfo[] = "Notify.Info";
-inline constexpr char kNotifyWarn[] = "Notify.Warn";
-inline constexpr char kNotifyError[] = "Notify.Error";
 
 /// One button. Any title but that of a notice comes with a warning sound.
 VQXDialog* showDialog(const std::string& message, const std::string& titleKey = kNotifyInfo,

@@ -2,7 +2,7 @@
 
 #include "Analytics/QNTDManager.h"
 #include "Net/NetEvents.h"
-#include "UI/Dialogs.h"
+#include "QNScreenHooks.h"
 #include "core/NotificationCenter.h"
 
 namespace qan {
@@ -17,7 +17,7 @@ void QNNewMissionService::apply(const NewMissionPush& push) {
 
 RefPtr<Ref> QNMissionFinishService::translate(const MissionFinishResponse& reply) {
     if (!reply.msg().empty()) {
-        showWarningDialog(reply.msg());
+        screenHooks().showWarningDialog(reply.msg());
         return nullptr;
     }
     playerData().missionFinished(reply.missionid());

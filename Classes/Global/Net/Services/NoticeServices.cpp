@@ -2,14 +2,13 @@
 
 #include "Analytics/QNTDManager.h"
 #include "Data/QNDataEvents.h"
+#include "Localize/DialogTitles.h"
 #include "Localize/Text.h"
+#include "Net/NetEvents.h"
 #include "Net/QNSegmentDispatchCenter.h"
 #include "Net/XSocketThread.h"
-#include "QNCommonHandler.h"
 #include "QNFeatureHooks.h"
-#include "UI/Dialogs.h"
-#include "UI/QNSceneManager.h"
-#include "UI/Toasts.h"
+#include "QNScreenHooks.h"
 #include "core/Log.h"
 #include "core/NotificationCenter.h"
 
@@ -23,14 +22,14 @@ constexpr size_t kLongestToastBytes = 10;
 
 void showInfo(const std::string& message) {
     if (message.size() > kLongestToastBytes) {
-        showDialog(message);
+        screenHooks().showDialog(message, kNotifyInfo);
     } else if (!message.empty()) {
-        showPopInfo(message);
+        screenHooks().showPopInfo(message);
     }
 }
 
 void showProblem(const std::string& message, const char* titleKey) {
-    if (!message.empty()) showDialog(message, titleKey);
+    if (!message.empty()) screenHooks().showDialog(message, titleKey);
 }
 
 void failRequest(int32_t serial) {
@@ -60,7 +59,7 @@ void askToConfirm(const MsgDialogPush& push) {
     log::debug("dialog serial = {}", push.ptlserial());
     // The player may take longer to decide than a request may wait.
     XSocketThread::getInst().removePending(push.ptlserial());
-    showConfirmDialog(
+    screenHooks().showConfirmDialog(
         push.msg(), [push] { onDialogOK(push); }, [push] { onDialogCancel(push); });
 }
 
@@ -68,12 +67,12 @@ void onVipOK() {
     if (dataManager().isFunctionOpen(kFunctionVip)) {
         featureHooks().showVipPage();
     } else {
-        showPopInfo(text("Common.FunctionExpecting"));
+        screenHooks().showPopInfo(text("Common.FunctionExpecting"));
     }
 }
 
 void gotoCharge() {
-    sceneManager().gotoChargeUI();
+    screenHooks().gotoChargeUI();
 }
 
 }  // namespace
@@ -84,13 +83,13 @@ void QNNotifyService::apply(const MsgNotify& notice) {
         case NOTIFY_INFO: showInfo(notice.msg()); break;
         case NOTIFY_WARNING: showProblem(notice.msg(), kNotifyWarn); break;
         case NOTIFY_ERROR: showProblem(notice.msg(), kNotifyError); break;
-        case NOTIFY_RELOGIN: QNCommonHandler::sharedInstance().reloginGame(); break;
+        case NOTIFY_RELOGIN: NotificationCenter::sharedInstance().post(kReloginPushEvent); break;
     }
     unmuteGains();
 }
 
 RefPtr<Ref> QNDialogService::handleSegment(QNSegment& segment) {
-    sceneManager().hideNetworkLoading();
+    screenHooks().hideNetworkLoading();
     return QNPushService::handleSegment(segment);
 }
 
@@ -101,23 +100,23 @@ void QNDialogService::apply(const MsgDialogPush& push) {
         case DIALOG_WARNING: showProblem(push.msg(), kNotifyWarn); break;
         case DIALOG_ERROR: showProblem(push.msg(), kNotifyError); break;
         case DIALOG_CONFIRM: askToConfirm(push); break;
-        case DIALOG_VIP: showConfirmDialog(push.msg(), onVipOK); break;
+        case DIALOG_VIP: screenHooks().showConfirmDialog(push.msg(), onVipOK, {}); break;
     }
     if (push.type() != DIALOG_CONFIRM) unmuteGains();
 }
 
 RefPtr<Ref> QNNotEnoughDiamondService::handleSegment(QNSegment& segment) {
     failRequest(segment.serial());
-    showConfirmDialog(text("Notify.NoDiamondWarning"), gotoCharge);
+    screenHooks().showConfirmDialog(text("Notify.NoDiamondWarning"), gotoCharge, {});
     return nullptr;
 }
 
 void QNChargeResultService::apply(const MsgChargeResultNotify& result) {
     if (!result.result()) {
-        showWarningDialog(result.msg());
+        screenHooks().showWarningDialog(result.msg());
         return;
     }
-    showWarningDialog(text("Common.ChargeSucess", result.chargeamount()));
+    screenHooks().showWarningDialog(text("Common.ChargeSucess", result.chargeamount()));
     QNTDManager::sharedInstance().onChargeSuccess(result.orderid());
 }
 
@@ -128,13 +127,13 @@ void QNChatMessageService::apply(const MsgChatPush& line) {
             NotificationCenter::sharedInstance().post(kUIMessageChanged);
             break;
         case MSG_TYPE_NOTICE_AND_REFRESH:
-            sceneManager().addRollMessage(line.msg());
+            screenHooks().addRollMessage(line.msg());
             NotificationCenter::sharedInstance().post(kUIMessageChanged);
             break;
-        case MSG_TYPE_NOTICE: sceneManager().addRollMessage(line.msg()); break;
+        case MSG_TYPE_NOTICE: screenHooks().addRollMessage(line.msg()); break;
         case MSG_TYPE_SYSTEM:
             featureHooks().receiveChat(line.dest(), line.srcname(), line.msg(), 0);
-            sceneManager().addRollMessage(line.msg());
+            screenHooks().addRollMessage(line.msg());
             break;
         case MSG_TYPE_PRIVATE_CHANNEL: featureHooks().receiveChat(line.dest(), line.srcname(), line.msg(), 0); break;
         case MSG_TYPE_WORLD: featureHooks().receiveChat(line.dest(), line.srcname(), line.msg(), line.infoid()); break;

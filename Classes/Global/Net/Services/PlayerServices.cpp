@@ -3,7 +3,7 @@
 #include "Data/QNArithmetic.h"
 #include "Data/QNAttributes.h"
 #include "Data/QNDataEvents.h"
-#include "UI/QNSceneManager.h"
+#include "QNScreenHooks.h"
 #include "core/Log.h"
 #include "core/NotificationCenter.h"
 
@@ -62,7 +62,7 @@ void QNPostureOpenService::apply(const MsgPostureOpenPush& push) {
     if (PostureData* posture = player.getPosture(push.postureid())) posture->set_open(push.open());
     if (TalentData* talent = player.getPostureSuperTalent(push.postureid(), push.talentopenid()))
         talent->set_open(true);
-    sceneManager().addRollMessage(push.msg());
+    screenHooks().addRollMessage(push.msg());
 }
 
 void QNFetterPushService::apply(const PBFormationFetterPush& push) {
