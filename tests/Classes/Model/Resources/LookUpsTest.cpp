@@ -1,15 +1,15 @@
 #include <gmock/gmock.h>
 
+#include "Battle/BattleGrid.h"
+#include "Battle/View/BuffNode.h"
 #include "Data/QNAttributes.h"
 #include "Data/QNDataManager.h"
 #include "Data/QNPrizeType.h"
 #include "Data/QNUnitCodes.h"
-#include "Resources/BattleGrid.h"
-#include "Resources/BuffNode.h"
+#include "Login/QNResourceManager.h"
 #include "Resources/FrameAnimations.h"
 #include "Resources/Icons.h"
 #include "Resources/Layouts.h"
-#include "Resources/QNResourceManager.h"
 #include "Resources/Quality.h"
 #include "UI/QNSceneLayer.h"
 #include "render/FrameCache.h"

@@ -1,4 +1,4 @@
-#include "Resources/QNZip.h"
+#include "Login/QNZip.h"
 
 #include "io/Files.h"
 #include "support/Sandbox.h"

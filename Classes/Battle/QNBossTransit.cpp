@@ -1,4 +1,4 @@
-#include "UI/Qan/QNBossTransit.h"
+#include "Battle/QNBossTransit.h"
 
 #include "Sound/QNSoundManager.h"
 #include "layout/LayoutReader.h"

@@ -1,4 +1,4 @@
-#include "UI/Qan/QNBloodBar.h"
+#include "Battle/View/QNBloodBar.h"
 
 #include "actions/SpriteActions.h"
 #include "scene/ProgressBar.h"

@@ -1,4 +1,4 @@
-#include "UI/Qan/QNBattleSwipTransit.h"
+#include "Battle/QNBattleSwipTransit.h"
 
 #include "UI/Qan/Panels.h"
 #include "actions/Actions.h"

@@ -1,4 +1,4 @@
-#include "Resources/BattleGrid.h"
+#include "Battle/BattleGrid.h"
 
 #include <cstdint>
 #include <cstdlib>

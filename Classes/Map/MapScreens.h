@@ -11,4 +11,7 @@ class QNSceneLayer;
 /// the player has then been told on the running screen.
 QNSceneLayer* makeMapScene(const protocol::MsgEnterInstResponse& entry, QNLevelKind kind);
 
+/// Plays the meeting with a demon over the running screen, and then shows the board of the player's first demon.
+void meetDemon();
+
 }  // namespace qan

@@ -1,8 +1,8 @@
-#include "Widgets/VQXTMXTiledMap.h"
+#include "Map/VQXTMXTiledMap.h"
 
 #include <algorithm>
 
-#include "Widgets/VQXTMXLayer.h"
+#include "Map/VQXTMXLayer.h"
 #include "render/FrameCache.h"
 
 namespace qan {

@@ -1,4 +1,4 @@
-#include "Resources/QNResourceManager.h"
+#include "Login/QNResourceManager.h"
 
 #include "render/FrameCache.h"
 #include "render/TextureCache.h"

@@ -1,4 +1,4 @@
-#include "Widgets/VQXTMXLayer.h"
+#include "Map/VQXTMXLayer.h"
 
 #include "core/Log.h"
 #include "io/TileMapInfo.h"

@@ -1,4 +1,4 @@
-#include "Other/QNGuideImage.h"
+#include "Map/QNGuideImage.h"
 
 #include "UI/Popup.h"
 #include "Widgets/VQXEventLayer.h"

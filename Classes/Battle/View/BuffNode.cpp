@@ -1,4 +1,4 @@
-#include "Resources/BuffNode.h"
+#include "Battle/View/BuffNode.h"
 
 #include <fmt/core.h>
 

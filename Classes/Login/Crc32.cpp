@@ -1,4 +1,4 @@
-#include "Utils/Crc32.h"
+#include "Login/Crc32.h"
 
 #include <zlib.h>
 

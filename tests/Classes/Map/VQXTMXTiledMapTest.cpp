@@ -1,6 +1,6 @@
-#include "Widgets/VQXTMXTiledMap.h"
+#include "Map/VQXTMXTiledMap.h"
 
-#include "Widgets/VQXTMXLayer.h"
+#include "Map/VQXTMXLayer.h"
 #include "scene/Sprite.h"
 #include "support/WidgetTest.h"
 

@@ -1,6 +1,7 @@
-#include "Other/DemonEncounter.h"
+#include "Map/DemonEncounter.h"
 
 #include "Data/QNDataManager.h"
+#include "Map/MapScreens.h"
 #include "PBDemonor.pb.h"
 #include "QNFeatureHooks.h"
 #include "UI/PopEffect.h"

@@ -8,7 +8,5 @@ namespace qan {
 void showDemonEncounter(std::function<void()> onEnd);
 /// Asks for the player's demons, and shows the board of the first.
 void showFirstDemon();
-/// The one after the other.
-void meetDemon();
 
 }  // namespace qan
