@@ -123,6 +123,8 @@ private:
     Slots<protocol::ItemData>* equipmentToChange(int owner);
     Slots<protocol::PBFateData>* fatesToChange(int owner);
     void pushGearChange(bool fate, int changeType, int owner, int slot, int identifyId);
+    /// What a unit's gear and fates give, in its additional attributes.
+    void refreshBonuses(int owner);
 
     Snapshot& hero() { return *m_role.mutable_snapshot(); }
     protocol::PetData* petToChange(int petId);

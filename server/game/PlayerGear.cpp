@@ -2,6 +2,7 @@
 // takes a piece out of the bag and puts the slot's old piece back; taking off appends the piece to the bag.
 
 #include <algorithm>
+#include <map>
 
 #include "game/Outbox.h"
 #include "game/Player.h"
@@ -51,6 +52,15 @@ std::optional<GearPlace> placeIn(const google::protobuf::RepeatedPtrField<Piece>
     const int slot = identifyId > 0 ? indexOf(slots, identifyId) : -1;
     if (slot < 0) return std::nullopt;
     return GearPlace{owner, slot};
+}
+
+/// Adds what each worn piece gives to the totals, by attribute id.
+template <class Piece>
+void addBonuses(const google::protobuf::RepeatedPtrField<Piece>& worn, std::map<int, int>& totals) {
+    for (const Piece& piece : worn) {
+        if (!isFilled(piece)) continue;
+        for (const PBAttribute& attribute : piece.attrs()) totals[attribute.id()] += attribute.value();
+    }
 }
 
 template <class Piece>
@@ -117,6 +127,27 @@ bool Player::takeOffFate(GearPlace place) {
     return true;
 }
 
+void Player::refreshBonuses(int owner) {
+    Attributes* bonuses = owner == kHeroOwner  ? hero().mutable_additionalattrs()
+                          : petToChange(owner) ? petToChange(owner)->mutable_additionalattrs()
+                                               : nullptr;
+    if (!bonuses) return;
+    std::map<int, int> totals;
+    addBonuses(*equipmentOf(owner), totals);
+    addBonuses(*fatesOf(owner), totals);
+
+    // The client applies the moves of the push before the changes of the units.
+    SyncAttrChange change;
+    change.set_id(owner);
+    for (PBAttribute& bonus : *bonuses) {
+        const int total = totals[bonus.id()];
+        if (bonus.value() == total) continue;
+        bonus.set_value(total);
+        *change.add_attradditional() = bonus;
+    }
+    if (change.attradditional_size() > 0) *m_outbox.change().add_attrchange() = change;
+}
+
 const Player::Slots<ItemData>* Player::equipmentOf(int owner) const {
     if (owner == kHeroOwner) return &snapshot().equips();
     const PetData* pet = owner >= 0 ? findPet(owner) : nullptr;
@@ -148,6 +179,7 @@ void Player::pushGearChange(bool fate, int changeType, int owner, int slot, int 
     change.set_ownerid(owner);
     change.set_slot(slot);
     if (changeType == kPutOn) change.set_identifyid(identifyId);
+    refreshBonuses(owner);
 }
 
 }  // namespace qan::server

@@ -98,8 +98,13 @@ TEST_F(GearTest, APieceMovesFromTheBagToAUnitAndFromUnitToUnitAsTheClientMovesIt
     EXPECT_THAT(movesOf(answers.get<PBSyncChange>(kChangePush).datachange().equipmentchange()),
                 ElementsAre(fmt::format("0 {} 0", firstPet), fmt::format("1 {} 0 #{}", secondPet, cap)));
 
-    // A better piece in the same slot sends the old one back to the bag.
-    equip(secondPet, hat);
+    // A better piece in the same slot sends the old one back to the bag, and what it gives replaces what the old gave.
+    answers = equip(secondPet, hat);
+    const SyncAttrChange bonus = answers.get<PBSyncChange>(kChangePush).attrchange(0);
+    EXPECT_EQ(bonus.id(), secondPet);
+    ASSERT_EQ(bonus.attradditional_size(), 1);
+    EXPECT_EQ(bonus.attradditional(0).id(), 10);
+    EXPECT_EQ(bonus.attradditional(0).value(), 24) << "a Ranger Hat gives 24 magic defence, a Scout Cap 8";
     Snapshot role = hero();
     EXPECT_EQ(role.petdata(1).equips(0).identifyid(), hat);
     EXPECT_EQ(role.petdata(0).equips(0).identifyid(), -1);
