@@ -326,8 +326,6 @@ TEST_P(GameWidgets, TooltipsHoldTheirArrowsAndABloodBarEndsAtItsLastValue) {
         words->setBox({170, 0});
         words->setAnchor({0, 0});
         auto* tip = put(create<QNArrowDetail>(words), {20.0f + 230.0f * (index % 4), index < 4 ? 420.0f : 240.0f});
-        // The first choice moves the box, which the second must undo.
-        tip->setArrowPos(QNArrowDetailArrowPos::BottomLeft);
         tip->setArrowPos(static_cast<QNArrowDetailArrowPos>(index));
         const Rect room(tip->position() - Vec2(0.1f, 0.1f), {tip->size().width + 0.2f, tip->size().height + 0.2f});
         for (const auto& part : tip->children()) {
@@ -336,6 +334,20 @@ TEST_P(GameWidgets, TooltipsHoldTheirArrowsAndABloodBarEndsAtItsLastValue) {
                 << index;
         }
     }
+
+    // The room that an arrow below or on the left made for itself stays when a later arrow needs none.
+    auto* tip = create<QNArrowDetail>(create<TextLabel>("Stuns.", 20));
+    const Node& box = *tip->children().front();
+    tip->setArrowPos(QNArrowDetailArrowPos::LeftTop);
+    const Vec2 besideArrow = box.position();
+    EXPECT_GT(besideArrow.x, 0);
+    tip->setArrowPos(QNArrowDetailArrowPos::TopLeft);
+    tip->setArrowPos(QNArrowDetailArrowPos::RightBottom);
+    EXPECT_EQ(box.position(), besideArrow);
+    tip->setArrowPos(QNArrowDetailArrowPos::BottomRight);
+    EXPECT_EQ(box.position(), Vec2(0, besideArrow.x));
+    tip->setArrowPos(QNArrowDetailArrowPos::TopRight);
+    EXPECT_EQ(box.position(), Vec2(0, besideArrow.x));
 
     auto* bar = put(create<QNBloodBar>("ui_bar_track.png", "ui_bar_red.png"), {480, 120});
     bar->setPercent(10, true);

@@ -43,7 +43,7 @@ void VQXItemNode::setItemImage(Sprite* icon) {
     removeChild(m_icon);
     m_icon = addChild(icon, kIconZ);
     if (icon && isEmpty(m_innerSize) && isEmpty(size())) setSize(icon->size());
-    placeParts();
+    fitIcon();
 }
 
 void VQXItemNode::setBorder(Sprite* border, Size innerSize) {
@@ -62,7 +62,7 @@ void VQXItemNode::replaceBorder(Node& border, Size innerSize) {
     m_innerSize = innerSize;
     setSize(border.size());
     border.setPosition(size().center());
-    placeParts();
+    fitIcon();
 }
 
 void VQXItemNode::setItemName(const std::string& name, const std::string& font, Color color) {
@@ -79,6 +79,13 @@ void VQXItemNode::setItemCount(int count, const std::string& font, Color color) 
     placeParts();
 }
 
+void VQXItemNode::setScale(float scale) {
+    Node::setScale(scale);
+    setSize({size().width * scale, size().height * scale});
+    if (m_border) m_border->setPosition(size().center());
+    placeParts();
+}
+
 TextLabel* VQXItemNode::addCaption(const std::string& font, float fontSize, Vec2 anchor) {
     auto* label = addChild(create<TextLabel>("", fontSize, font), kCaptionZ);
     label->setAnchor(anchor);
@@ -86,13 +93,15 @@ TextLabel* VQXItemNode::addCaption(const std::string& font, float fontSize, Vec2
     return label;
 }
 
+void VQXItemNode::fitIcon() {
+    const float width = isEmpty(m_innerSize) ? size().width : m_innerSize.width;
+    if (m_icon && m_icon->size().width > 0) m_icon->setScale(width / m_icon->size().width);
+    placeParts();
+}
+
 void VQXItemNode::placeParts() {
     const float captionRoom = size().width - 2 * kCaptionMargin;
-    if (m_icon) {
-        const float width = isEmpty(m_innerSize) ? size().width : m_innerSize.width;
-        if (m_icon->size().width > 0) m_icon->setScale(width / m_icon->size().width);
-        m_icon->setPosition(size().center());
-    }
+    if (m_icon) m_icon->setPosition(size().center());
     if (m_nameLabel) {
         m_nameLabel->setMaxWidth(captionRoom);
         m_nameLabel->setPosition({size().width / 2, kCaptionMargin});
