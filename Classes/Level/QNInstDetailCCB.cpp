@@ -1,7 +1,8 @@
 #include "Level/QNInstDetailCCB.h"
 
-#include "Data/QNDataHelper.h"
+#include "Data/QNDataManager.h"
 #include "Data/QNLists.h"
+#include "Data/Thing.h"
 #include "Level/QNInstClearResult.h"
 #include "Localize/Text.h"
 #include "Localize/UnitText.h"
@@ -14,10 +15,9 @@
 #include "Sound/QNSoundManager.h"
 #include "UI/Popup.h"
 #include "UI/QNEffect.h"
-#include "UI/Qan/QNBagItem.h"
 #include "UI/Qan/QNBagItemDetail.h"
-#include "UI/ScreenPoint.h"
-#include "scene/NineSlice.h"
+#include "UI/Qan/QNThingSlot.h"
+#include "UI/Qan/ThingDetail.h"
 #include "scene/Sprite.h"
 #include "text/Label.h"
 #include "widgets/Button.h"
@@ -31,9 +31,6 @@ constexpr int kFirstHeadTag = 31;
 constexpr float kHeadIconSide = 44;
 constexpr Vec2 kFirstDropPlace{100, 105};
 constexpr Vec2 kDropStep{90, 0};
-constexpr Size kDropSize{80, 80};
-constexpr Size kDropIconSize{68, 68};
-constexpr Size kHighlightSize{100, 100};
 constexpr Color kNoneLeft{255, 0, 0};
 
 void showSweepResult(const MsgLevelSwipeResponse* reply) {
@@ -71,7 +68,7 @@ void QNInstDetailCCB::onEnter() {
 }
 
 bool QNInstDetailCCB::onTouchBegan(const Touch& touch) {
-    removeChild(m_highlight);
+    deselectDrop();
     return QNInstDetail::onTouchBegan(touch);
 }
 
@@ -105,12 +102,11 @@ void QNInstDetailCCB::showDrops(const InstData& inst) {
     m_drop->setVisible(inst.dropitems().empty());
     Vec2 place = kFirstDropPlace;
     for (const int modelId : inst.dropitems()) {
-        if (!QNDataHelper::getItemModel(modelId)) continue;
-        auto* cell = addChild(create<QNBagItem>());
-        cell->setBorder(create<NineSlice>("pet_btn2.png"), kDropSize, kDropIconSize);
-        cell->setItemModelId(modelId);
-        cell->setPosition(place);
-        cell->m_call = [this, modelId](Node& tapped) { onDropClick(tapped, modelId); };
+        const Thing drop = Thing::ofItemModel(modelId);
+        if (!isKnown(drop)) continue;
+        auto* slot = addChild(create<QNThingSlot>(drop, QNSlotLook{{80, 80}, {68, 68}, "pet_btn2.png"}));
+        slot->setPosition(place);
+        slot->m_call = [this](VQXItemNode& tapped) { onDropClick(static_cast<QNThingSlot&>(tapped)); };
         place += kDropStep;
     }
 }
@@ -119,19 +115,18 @@ void QNInstDetailCCB::onHeadIconClick(int index) {
     const InstData* inst = dataManager().levels().getInstData(QNLevelKind::Normal, m_inst);
     const InstHeadIcon* prize = inst ? elementAt(inst->headicon(), index) : nullptr;
     if (!prize) return;
-    auto* detail = create<QNBagItemDetail>(&prize->item(), false);
-    centerInWindow(*detail);
-    detail->show();
+    create<QNBagItemDetail>(&prize->item(), false)->showCentered();
 }
 
-void QNInstDetailCCB::onDropClick(const Node& cell, int modelId) {
-    removeChild(m_highlight);
-    m_highlight = addChild(create<NineSlice>("ui_item_hl.png", kHighlightSize));
-    if (m_highlight) m_highlight->setPosition(cell.boundingBox().center());
-    auto* detail = create<QNBagItemDetail>();
-    detail->setItemModelID(modelId);
-    detail->setPosition(cell.toWorld({0, cell.size().height}));
-    detail->show();
+void QNInstDetailCCB::onDropClick(QNThingSlot& drop) {
+    deselectDrop();
+    m_selectedDrop = &drop;
+    drop.setSelected(true);
+    showThingDetail(drop.thing(), drop.toWorld({0, drop.size().height}));
+}
+
+void QNInstDetailCCB::deselectDrop() {
+    if (m_selectedDrop) std::exchange(m_selectedDrop, nullptr)->setSelected(false);
 }
 
 void QNInstDetailCCB::updateClearTimes() {

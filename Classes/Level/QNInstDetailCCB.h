@@ -7,6 +7,7 @@
 namespace qan {
 
 class Button;
+class QNThingSlot;
 
 /// The pop-up of a normal instance, which adds its stars' conditions and prizes, its drops, and the sweep.
 class QNInstDetailCCB : public QNInstDetail {
@@ -24,7 +25,8 @@ private:
     void showHeadIcons(const protocol::InstData& inst);
     void showDrops(const protocol::InstData& inst);
     void onHeadIconClick(int index);
-    void onDropClick(const Node& cell, int modelId);
+    void onDropClick(QNThingSlot& drop);
+    void deselectDrop();
     void updateClearTimes();
     void onClearClick();
 
@@ -33,7 +35,7 @@ private:
     RefPtr<Label> m_goldDesc;
     std::array<RefPtr<Node>, 3> m_heads;
     RefPtr<Node> m_drop;
-    RefPtr<Node> m_highlight;
+    RefPtr<QNThingSlot> m_selectedDrop;
     RefPtr<Button> m_clearBtn;
     RefPtr<Label> m_clearTimes;
     RefPtr<Node> m_clearTimesLabel;

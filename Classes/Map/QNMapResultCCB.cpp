@@ -4,19 +4,17 @@
 
 #include "Data/QNDataHelper.h"
 #include "Data/QNInstPassData.h"
+#include "Data/Thing.h"
 #include "Guide/QNGuideManager.h"
 #include "Level/LevelScreens.h"
 #include "Localize/Text.h"
 #include "ModelPet.pb.h"
 #include "Sound/QNSoundManager.h"
 #include "UI/QNSceneManager.h"
-#include "UI/Qan/QNBagItem.h"
-#include "UI/Qan/QNBagItemDetail.h"
-#include "UI/Qan/QNPetDetail.h"
-#include "UI/Qan/QNPetNode.h"
+#include "UI/Qan/QNThingSlot.h"
+#include "UI/Qan/ThingDetail.h"
 #include "Widgets/VQXRadioList.h"
 #include "layout/Timelines.h"
-#include "scene/NineSlice.h"
 #include "scene/Sprite.h"
 #include "text/Label.h"
 
@@ -24,38 +22,7 @@ namespace qan {
 namespace {
 
 constexpr Size kCellSize{90, 90};
-constexpr Size kPetIconSize{78, 78};
 constexpr const char* kStarTimelines[] = {"tong", "yin", "jin"};
-
-const model::PBPetInfo* petOf(const protocol::PBAttribute& entry) {
-    return QNDataHelper::getPetModel(entry.id(), entry.value());
-}
-
-Node* createItemCell(int modelId) {
-    auto* cell = create<QNBagItem>();
-    cell->setItemModelId(modelId);
-    cell->setBorder(create<NineSlice>("ui_buttonbg4.png"), kCellSize, kCellSize);
-    return cell;
-}
-
-Node* createPetCell(const model::PBPetInfo* pet) {
-    if (!pet || pet->ccbid() < 0) return nullptr;
-    auto* cell = create<QNPetNode>();
-    cell->setPetIcon(pet->ccbid());
-    cell->setBorder(create<NineSlice>("ui_buttonbg4.png"), kCellSize, kPetIconSize);
-    return cell;
-}
-
-QNDetail* createItemDetail(int modelId) {
-    if (!QNDataHelper::getItemModel(modelId)) return nullptr;
-    auto* detail = create<QNBagItemDetail>();
-    detail->setItemModelID(modelId);
-    return detail;
-}
-
-QNDetail* createPetDetail(const model::PBPetInfo* pet) {
-    return pet ? create<QNPetDetail>(pet, 0) : nullptr;
-}
 
 }  // namespace
 
@@ -105,9 +72,20 @@ Size QNMapResultCCB::cellSizeForTab() {
     return kCellSize;
 }
 
+Thing QNMapResultCCB::obtained(int index) const {
+    if (index >= m_obtained.size()) return {};
+    const protocol::PBAttribute& entry = m_obtained[index];
+    if (m_super) return Thing::ofItemModel(entry.id(), 0);
+    // Figures that are no pets, such as the hero, are not shown.
+    const model::PBPetInfo* pet = QNDataHelper::getPetModel(entry.id(), entry.value());
+    return pet && pet->ccbid() >= 0 ? Thing::ofPetModel(entry.id(), entry.value()) : Thing{};
+}
+
 Node* QNMapResultCCB::cellAtIndex(int index) {
-    if (index >= m_obtained.size()) return nullptr;
-    return m_super ? createItemCell(m_obtained[index].id()) : createPetCell(petOf(m_obtained[index]));
+    const Thing thing = obtained(index);
+    if (!isKnown(thing)) return nullptr;
+    const Size inner = m_super ? kCellSize : Size{78, 78};
+    return create<QNThingSlot>(thing, QNSlotLook{kCellSize, inner, "ui_buttonbg4.png"});
 }
 
 Node* QNMapResultCCB::outOfCountCellAtIndex(int /*index*/) {
@@ -115,11 +93,7 @@ Node* QNMapResultCCB::outOfCountCellAtIndex(int /*index*/) {
 }
 
 void QNMapResultCCB::onTabelCellClick(Node& cell, int index) {
-    if (index >= m_obtained.size()) return;
-    QNDetail* detail = m_super ? createItemDetail(m_obtained[index].id()) : createPetDetail(petOf(m_obtained[index]));
-    if (!detail) return;
-    detail->setPosition(cell.worldBox().center());
-    detail->show();
+    showThingDetail(obtained(index), cell.worldBox().center());
 }
 
 VQXRadioList* QNMapResultCCB::addTabIndicator(int pageCount) {

@@ -73,8 +73,12 @@ void VQXItemNode::setItemName(const std::string& name, const std::string& font, 
 }
 
 void VQXItemNode::setItemCount(int count, const std::string& font, Color color) {
+    setItemCount(std::to_string(count), font, color);
+}
+
+void VQXItemNode::setItemCount(const std::string& count, const std::string& font, Color color) {
     if (!m_countLabel) m_countLabel = addCaption(font, kCountFontSize, {1, 0});
-    m_countLabel->setText(std::to_string(count));
+    m_countLabel->setText(count);
     m_countLabel->setColor(color);
     placeParts();
 }

@@ -25,6 +25,8 @@ public:
     Node* border() const { return m_border; }
     void setItemName(const std::string& name, const std::string& font = {}, Color color = kWhite);
     void setItemCount(int count, const std::string& font = {}, Color color = kWhite);
+    /// A count in words, such as a short amount of coins.
+    void setItemCount(const std::string& count, const std::string& font = {}, Color color = kWhite);
     /// Null until set.
     TextLabel* nameLabel() const;
     TextLabel* countLabel() const;

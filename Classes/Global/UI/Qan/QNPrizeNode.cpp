@@ -4,6 +4,7 @@
 
 #include "Data/QNChangeType.h"
 #include "Data/QNPrizeType.h"
+#include "Data/Thing.h"
 #include "Localize/Text.h"
 #include "Resources/Icons.h"
 #include "UI/Qan/Panels.h"
@@ -74,6 +75,14 @@ QNPrizeNode* QNPrizeNode::createWithChange(int id, int amount, const std::string
 
 QNPrizeNode* QNPrizeNode::createWithItem(int iconId, const std::string& name, int count) {
     return create<QNPrizeNode>(fmt::format("{} {}", name, count), getItemFilename(iconId));
+}
+
+QNPrizeNode* QNPrizeNode::createWithThing(const Thing& thing) {
+    if (!isKnown(thing)) return nullptr;
+    const std::string name = thingName(thing);
+    if (thing.isAmount()) return create<QNPrizeNode>(fmt::format("{} {:+}", name, thing.count), getThingIcon(thing));
+    if (thing.kind == ThingKind::Pet) return create<QNPrizeNode>(name, getThingIcon(thing));
+    return create<QNPrizeNode>(fmt::format("{} {}", name, thing.count), getThingIcon(thing));
 }
 
 }  // namespace qan
