@@ -4,6 +4,9 @@
 #include "Data/QNChangeType.h"
 #include "Data/QNDataHelper.h"
 #include "Data/QNPrizeType.h"
+#include "Data/Thing.h"
+#include "Localize/CoinText.h"
+#include "ModelFate.pb.h"
 #include "ModelItem.pb.h"
 #include "ModelPet.pb.h"
 #include "PBChange.pb.h"
@@ -30,6 +33,7 @@
 #include "UI/Qan/QNResourceDetail.h"
 #include "UI/Qan/QNStoryDialog.h"
 #include "UI/Qan/QNSubtitle.h"
+#include "UI/Qan/QNThingSlot.h"
 #include "audio/Audio.h"
 #include "io/Files.h"
 #include "layout/LayoutLibrary.h"
@@ -280,6 +284,43 @@ TEST_P(GameWidgets, IconsAndDetailsShowWhatIsKnown) {
     EXPECT_EQ(create<QNResourceDetail>(kPrizePet, 100)->size(), Size(280, 55));
     const protocol::ItemData unknown = makeItem(1, 99999);
     EXPECT_EQ(create<QNBagItemDetail>(&unknown, false)->size(), Size(280, 55));
+}
+
+TEST_P(GameWidgets, ThingSlotsCountLockAndSelectAndDescribeWhatTheyHold) {
+    const Thing things[] = {
+        Thing::ofAmount(ThingKind::Coins, 25000), Thing::ofItemModel(kPotionModel, 2), Thing::ofPetModel(9, 3),
+        Thing::ofFateModel(kFateModel),           Thing::ofItemModel(99999, 4),        {}};
+    std::vector<QNThingSlot*> slots;
+    for (const Thing& thing : things) {
+        const Vec2 corner{40.0f + 110.0f * static_cast<float>(slots.size()), 400};
+        slots.push_back(put(create<QNThingSlot>(thing, QNSlotLook{.size = {96, 96}}), corner));
+    }
+    // Only what is known and more than one shows a count; coins in their short form.
+    EXPECT_THAT(shownTexts(), ElementsAre(convertCoinNumber(25000), "2"));
+    EXPECT_EQ(slots[4]->itemImage(), nullptr);
+
+    slots[1]->setLocked(true);
+    slots[3]->setSelected(true);
+    EXPECT_THAT(shownTexts(), ElementsAre(convertCoinNumber(25000)));
+    screenshot("thing_slots");
+
+    const auto detailOf = [this](QNThingSlot* slot) {
+        tap(slot);
+        const std::string words = sees(ofClass<QNDetail>()) ? textOf(ofClass<QNDetail>()) : "";
+        tapAt({10, 10});
+        return words;
+    };
+    EXPECT_EQ(detailOf(slots[0]), convertCoinNumber(25000) + " Coins");
+    EXPECT_THAT(detailOf(slots[2]), testing::StartsWith(QNDataHelper::getPetModel(9, 3)->name()));
+    EXPECT_THAT(detailOf(slots[3]), testing::StartsWith(staticData().selectFateData(kFateModel)->name()));
+    for (QNThingSlot* nothing : {slots[1], slots[4], slots[5]}) EXPECT_EQ(detailOf(nothing), "");
+
+    // Every face of the slot keeps its parts inside when it is scaled.
+    const protocol::ItemData potions = makeItem(1, kPotionModel, 5);
+    auto* bagItem = put(create<QNBagItem>(&potions), {40, 200});
+    bagItem->setScale(0.5f);
+    EXPECT_EQ(bagItem->size(), Size(45, 45));
+    EXPECT_EQ(bagItem->countLabel()->position(), Vec2(40, 5));
 }
 
 TEST_P(GameWidgets, TheCoinBoardFollowsPushesAndBoardsClose) {

@@ -83,7 +83,7 @@ void QNThingSlot::setSelected(bool selected) {
 }
 
 void QNThingSlot::openDetail() const {
-    showThingDetail(m_thing, worldBox().center());
+    if (!m_locked) showThingDetail(m_thing, worldBox().center());
 }
 
 void QNThingSlot::setTouchPriority(int priority) {

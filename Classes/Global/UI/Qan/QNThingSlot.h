@@ -41,7 +41,7 @@ public:
     bool isLocked() const { return m_locked; }
     void setSelected(bool selected);
     bool isSelected() const { return m_selected; }
-    /// The thing's detail, from the middle of the slot.
+    /// The thing's detail, from the middle of the slot. A locked slot has none.
     void openDetail() const;
 
     /// Claims the touches that begin on it, at that priority.
