@@ -14,8 +14,7 @@
 #include "Resources/Quality.h"
 #include "UI/QNTable.h"
 #include "UI/Qan/Panels.h"
-#include "UI/Qan/QNBagItem.h"
-#include "UI/Qan/QNFateNode.h"
+#include "UI/Qan/QNThingSlot.h"
 #include "UI/StandardButton.h"
 #include "UI/UIConstants.h"
 #include "Widgets/VQXLayout.h"
@@ -31,6 +30,7 @@ using namespace protocol;
 namespace {
 
 constexpr Size kCellSize{100, 100};
+constexpr Size kIconSize{72, 72};
 constexpr float kInfoHeight = 115;
 constexpr Vec2 kInfoCorner{15, 20};
 constexpr float kRuleY = 145;
@@ -70,10 +70,7 @@ std::vector<std::pair<std::string, std::string>> describeAttributes(const Attrib
 template <>
 struct QNGearFamily<QNEquipInfoData> {
     static int identifyId(const QNEquipInfoData& entry) { return entry.item.identifyid(); }
-    static Node* makeSlot() { return create<QNBagItem>(); }
-    static void showSlot(Node& slot, const QNEquipInfoData& entry) {
-        if (auto* item = dynamic_cast<QNBagItem*>(&slot)) item->setItemData(&entry.item);
-    }
+    static Thing thingOf(const QNEquipInfoData& entry) { return Thing::ofItem(entry.item); }
     static QNGearDescription describe(const QNEquipInfoData& entry) {
         QNGearDescription piece;
         const ItemData& item = entry.item;
@@ -100,17 +97,7 @@ struct QNGearFamily<QNEquipInfoData> {
 template <>
 struct QNGearFamily<QNFateInfoData> {
     static int identifyId(const QNFateInfoData& entry) { return entry.fate.identifyid(); }
-    static Node* makeSlot() {
-        auto* node = create<QNFateNode>();
-        node->setShowName(false);
-        return node;
-    }
-    static void showSlot(Node& slot, const QNFateInfoData& entry) {
-        if (auto* node = dynamic_cast<QNFateNode*>(&slot)) {
-            node->setFateData(&entry.fate);
-            node->setShowName(false);
-        }
-    }
+    static Thing thingOf(const QNFateInfoData& entry) { return Thing::ofFate(entry.fate); }
     static QNGearDescription describe(const QNFateInfoData& entry) {
         QNGearDescription piece;
         const PBFateData& fate = entry.fate;
@@ -192,14 +179,17 @@ const std::string& QNGearInfo::usedString() const {
 QNGearCell::QNGearCell() {
     setSize(kCellSize);
     addPicture(*this, "pet_btn2.png");
+    m_slot = addChild(create<QNThingSlot>(QNSlotLook{.size = kCellSize, .inner = kIconSize}), 1);
+    // A tap selects the cell, and the pop-up describes what it holds.
+    m_slot->m_call = [](VQXItemNode&) {};
 }
 
-void QNGearCell::setPiece(Node* slot) {
-    removeChild(std::exchange(m_slot, slot));
-    if (!slot) return;
-    addChild(slot, 1);
-    slot->setAnchor({0.5f, 0.5f});
-    slot->setPosition(size().center());
+void QNGearCell::setPiece(const Thing& thing) {
+    m_slot->setThing(thing);
+}
+
+const Thing& QNGearCell::piece() const {
+    return m_slot->thing();
 }
 
 void QNGearCell::setMark(int mark) {
@@ -276,8 +266,7 @@ void QNGearChoice<Entry>::buildGrid() {
 template <class Entry>
 void QNGearChoice<Entry>::fillCell(QNGearCell& cell, int index) const {
     const Entry& entry = m_entries[index];
-    if (!cell.piece()) cell.setPiece(Family::makeSlot());
-    Family::showSlot(*cell.piece(), entry);
+    cell.setPiece(Family::thingOf(entry));
     if (entry.ownerId == m_targetId) {
         cell.setMark(QNGearCell::kWornByTarget);
     } else {

@@ -13,6 +13,8 @@ namespace qan {
 class Button;
 class QNPetCardListener;
 class QNTable;
+class QNThingSlot;
+struct Thing;
 class Sprite;
 class TextLabel;
 class VQXLayout;
@@ -55,14 +57,14 @@ public:
 
     QNGearCell();
 
-    void setPiece(Node* slot);
-    Node* piece() const { return m_slot; }
+    void setPiece(const Thing& thing);
+    const Thing& piece() const;
     /// Other values change nothing.
     void setMark(int mark);
     int mark() const { return m_markKind; }
 
 private:
-    RefPtr<Node> m_slot;
+    RefPtr<QNThingSlot> m_slot;
     RefPtr<Sprite> m_mark;
     int m_markKind = kNoMark;
 };
