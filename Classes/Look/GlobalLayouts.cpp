@@ -1,6 +1,7 @@
 #include "GlobalLayouts.h"
 
 #include "Localize/Text.h"
+#include "Pets/QNFateShopCell.h"
 #include "UI/Hud/QNSimpleRoleInfo.h"
 #include "UI/Qan/QNCoinInfoBoard.h"
 #include "UI/Qan/QNDesc.h"
@@ -13,9 +14,10 @@ namespace qan {
 namespace {
 
 constexpr LayoutClass kLayoutClasses[] = {
-    layoutClass<QNCoinInfoBoard>("QNCoinInfoBoard"),   layoutClass<QNDescCCB>("QNDescCCB"),
-    layoutClass<QNSimpleRoleInfo>("QNSimpleRoleInfo"), layoutClass<QNUnitNode>("QNUnitNode"),
-    layoutClass<QNThingSlot>("QNThingSlot"),           layoutClass<VQXEventLayer>("VQXEventLayer"),
+    layoutClass<QNCoinInfoBoard>("QNCoinInfoBoard"), layoutClass<QNDescCCB>("QNDescCCB"),
+    layoutClass<QNFateShopCell>("QNFateShopCell"),   layoutClass<QNSimpleRoleInfo>("QNSimpleRoleInfo"),
+    layoutClass<QNThingSlot>("QNThingSlot"),         layoutClass<QNUnitNode>("QNUnitNode"),
+    layoutClass<VQXEventLayer>("VQXEventLayer"),
 };
 
 }  // namespace
