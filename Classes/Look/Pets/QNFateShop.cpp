@@ -1,5 +1,8 @@
 #include "Pets/QNFateShop.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "Data/QNDataManager.h"
 #include "Data/QNPlayerData.h"
 #include "Localize/Text.h"
@@ -50,7 +53,9 @@ void QNFateShop::setShopData(const MsgOpenFateShopResponse& offers) {
     m_highlighted = -1;
     if (m_grid) return m_grid->reloadData();
 
-    const Size view{windowSize().width - 2 * kGridCorner.x, kGridHeight};
+    // As many columns as fit, in the middle.
+    const float room = windowSize().width - 2 * kGridCorner.x;
+    const Size view{std::max(1.0f, std::floor(room / kCellSize.width)) * kCellSize.width, kGridHeight};
     m_grid = addChild(
         create<QNTable>(view, QNRows<QNFateShopCell>{
                                   .cellSize = kCellSize,
@@ -61,7 +66,7 @@ void QNFateShop::setShopData(const MsgOpenFateShopResponse& offers) {
                                   .fill = [this](QNFateShopCell& cell, int index) { fillCell(cell, index); },
                                   .tap = [this](int index) { onTabelCellClick(index); },
                               }));
-    m_grid->setPosition(kGridCorner);
+    m_grid->setPosition({(windowSize().width - view.width) / 2, kGridCorner.y});
 }
 
 void QNFateShop::fillCell(QNFateShopCell& cell, int index) const {

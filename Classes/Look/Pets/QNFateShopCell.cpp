@@ -30,12 +30,8 @@ void QNFateShopCell::setFate(const protocol::PBFateData& fate) {
     m_fateName->setText(model->name());
     m_fateName->setColor(getFateQualityColor(model->quality()));
     m_count->setText(std::to_string(model->debrisneed()));
-    if (!m_icon) {
-        m_icon = m_iconBg->addChild(create<QNFateNode>(), 1);
-        m_icon->setAnchor({0.5f, 0.5f});
-        m_icon->setPosition(m_iconBg->size().center());
-        m_icon->setScale(m_iconBg->size().width / m_icon->size().width);
-    }
+    // The node is as large as the slot behind it, and placed by its corner.
+    if (!m_icon) m_icon = m_iconBg->addChild(create<QNFateNode>(), 1);
     m_icon->setFateData(&fate);
     m_icon->setShowName(false);
 }

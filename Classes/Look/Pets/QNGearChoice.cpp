@@ -1,5 +1,7 @@
 #include "Pets/QNGearChoice.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "Data/QNDataManager.h"
