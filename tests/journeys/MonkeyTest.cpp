@@ -12,6 +12,7 @@
 #include <set>
 
 #include "Battle/QNBattleScene.h"
+#include "Commands.h"
 #include "Data/QNDataManager.h"
 #include "Data/QNLevelProgress.h"
 #include "Data/QNResults.h"
@@ -21,7 +22,6 @@
 #include "Map/MapUnits.h"
 #include "Map/MapWorld.h"
 #include "Map/QNMapLayer.h"
-#include "Net/Commands.h"
 #include "Net/Request.h"
 #include "PBLevel.pb.h"
 #include "PBPlayer.pb.h"

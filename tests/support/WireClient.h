@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Commands.h"
 #include "LocalServer.h"
 
 namespace qan::test {

@@ -1,6 +1,7 @@
 #include "Net/Services/MissionServices.h"
 
 #include "Analytics/QNTDManager.h"
+#include "Commands.h"
 #include "Net/NetEvents.h"
 #include "UI/Dialogs.h"
 #include "core/NotificationCenter.h"
@@ -16,8 +17,8 @@ void QNNewMissionService::apply(const NewMissionPush& push) {
 }
 
 RefPtr<Ref> QNMissionFinishService::translate(const MissionFinishResponse& reply) {
-    if (!reply.msg().empty()) {
-        showWarningDialog(reply.msg());
+    if (const std::optional<std::string> refusal = refusalIn(kMissionFinish, reply)) {
+        showWarningDialog(*refusal);
         return nullptr;
     }
     playerData().missionFinished(reply.missionid());
