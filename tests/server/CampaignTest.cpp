@@ -95,7 +95,7 @@ private:
 
 class Campaign : public RulesFixture {
 protected:
-    MsgLevelListResponse levels() { return client->ask(kLevelList).get<MsgLevelListResponse>(kLevelList.reply); }
+    MsgLevelListResponse levels() { return client->ask(kLevelList).replyTo(kLevelList); }
 
     template <class Request>
     static Request about(int levelId, int stageId) {
@@ -111,7 +111,7 @@ protected:
 
     /// Enters, and gives the stage's events in an order in which they can be reached, the chest last.
     std::vector<GridData> enter(int levelId, int stageId) {
-        entered = tryToEnter(levelId, stageId).get<MsgEnterInstResponse>(kEnterInst.reply);
+        entered = tryToEnter(levelId, stageId).replyTo(kEnterInst);
         std::vector<GridData> events;
         for (const int number : Road(levelId, stageId).walk()) {
             const auto grid = std::ranges::find(entered.grids(), number, &GridData::number);
@@ -154,14 +154,10 @@ protected:
         MsgLevelAcceptPrizeRequest request;
         request.set_levelid(levelId);
         request.set_prizelvl(type);
-        return client->ask(kLevelAcceptPrize, request)
-            .get<MsgLevelAcceptPrizeResponse>(kLevelAcceptPrize.reply)
-            .result();
+        return client->ask(kLevelAcceptPrize, request).replyTo(kLevelAcceptPrize).result();
     }
 
-    static MsgGridEventResponse replyIn(const Answers& answers) {
-        return answers.get<MsgGridEventResponse>(kGridEvent.reply);
-    }
+    static MsgGridEventResponse replyIn(const Answers& answers) { return answers.replyTo(kGridEvent); }
     static std::string noticeIn(const Answers& answers) { return answers.get<MsgNotify>(kNotifyPush).msg(); }
 
     MsgEnterInstResponse entered;
@@ -230,7 +226,7 @@ TEST_F(Campaign, APassOpensWhatFollowsAfterItsReply) {
     EXPECT_FALSE(replyIn(pass).instpass().goldprize().empty());
 
     restart();
-    list = play().get<MsgLevelListResponse>(kLevelList.reply);
+    list = play().replyTo(kLevelList);
     EXPECT_EQ(list.lastglobalid(), 0x10005);
     EXPECT_EQ(list.currglobalid(), 0x20001);
     EXPECT_EQ(list.currelitegid(), instanceNumber(kSuperLevel, 1));
@@ -324,7 +320,7 @@ TEST_F(Campaign, SweepsNeedThreeStarsAndComeBackEachDay) {
     EXPECT_THAT(sweep(kSuperLevel, 1).keys(), ElementsAre("85,34!"));
 
     const Snapshot before = hero();
-    const auto swept = sweep(1, 1).get<MsgLevelSwipeResponse>(kLevelSwipe.reply);
+    const auto swept = sweep(1, 1).replyTo(kLevelSwipe);
     EXPECT_EQ(hero().money(), before.money() + swept.prize(0).count());
     EXPECT_EQ(hero().curexp(), before.curexp() + swept.prize(1).count());
     EXPECT_LT(hero().power(), before.power());

@@ -9,6 +9,9 @@
 #include <typeindex>
 
 #include "Commands.h"
+#include "PBLevel.pb.h"
+#include "PBMission.pb.h"
+#include "PBPet.pb.h"
 #include "game/RuleTable.h"
 #include "rules/Rules.h"
 
@@ -133,6 +136,28 @@ TEST(CommandTable, TheServerAnswersTheRequestsOfTheTableAsTheTableSays) {
     for (const Key key : kAnswered) EXPECT_TRUE(requests.contains(key) && rules.find(key)) << nameOf(key);
     for (const Key key : kNotYet) EXPECT_TRUE(requests.contains(key)) << nameOf(key);
     EXPECT_EQ(std::size(kAnswered) + std::size(kNotYet), requests.size()) << "a request is in neither list, or in both";
+}
+
+TEST(CommandTable, TellsARefusalWhereTheReplyCarriesIt) {
+    const auto chest = [](bool result, const std::string& msg) {
+        protocol::MsgLevelAcceptPrizeResponse reply;
+        reply.set_result(result);
+        reply.set_msg(msg);
+        return refusalIn(kLevelAcceptPrize, reply);
+    };
+    EXPECT_EQ(chest(false, "Not yet."), "Not yet.");
+    EXPECT_EQ(chest(false, ""), "") << "a refusal without a reason";
+    EXPECT_EQ(chest(true, "Taken."), std::nullopt) << "a word that comes with success";
+
+    protocol::MissionFinishResponse handedIn;
+    EXPECT_EQ(refusalIn(kMissionFinish, handedIn), std::nullopt);
+    handedIn.set_msg("Not done.");
+    EXPECT_EQ(refusalIn(kMissionFinish, handedIn), "Not done.");
+
+    protocol::PBPetSwallowResponse swallowed;  // Its result has no reason beside it.
+    EXPECT_EQ(refusalIn(kPetSwallow, swallowed), "");
+    swallowed.set_result(true);
+    EXPECT_EQ(refusalIn(kPetSwallow, swallowed), std::nullopt);
 }
 
 }  // namespace

@@ -31,11 +31,11 @@ TEST_F(LoginTest, LeadsANewAccountToItsSnapshotAndRemembersIt) {
     const MsgLoginGameResponse offer = logIntoGame();
     EXPECT_EQ(offer.code(), 1);
     EXPECT_THAT(logRoleIn(offer.playername()).keys(), ElementsAre("48,8!"));
-    EXPECT_NE(client->ask(kRandomName).get<MsgRandomNameRespose>(kRandomName.reply).name(), "");
+    EXPECT_NE(client->ask(kRandomName).replyTo(kRandomName).name(), "");
 
     for (const char* unfit : {"", "  ", "Seventy", "a\nb"}) EXPECT_THAT(createRole(unfit).keys(), ElementsAre("0,1"));
     EXPECT_THAT(createRole("小小的勇敢者").keys(), ElementsAre("48,6"));
-    EXPECT_EQ(createRole("Twice").get<MsgCreatePlayerResponse>(kCreatePlayer.reply).name(), "小小的勇敢者");
+    EXPECT_EQ(createRole("Twice").replyTo(kCreatePlayer).name(), "小小的勇敢者");
 
     const Answers login = logRoleIn("小小的勇敢者");
     EXPECT_THAT(login.keys(), ElementsAre("48,8", "86,2", "85,2"));
@@ -54,8 +54,8 @@ TEST_F(LoginTest, LeadsANewAccountToItsSnapshotAndRemembersIt) {
 }
 
 TEST_F(LoginTest, EachWorldHasItsOwnRoleWithEveryRecordThatMergesNeed) {
-    const auto beginner = play(kFreshWorld).get<Snapshot>(kPlayerLogin.reply);
-    const auto veteran = play(kVeteranWorld).get<Snapshot>(kPlayerLogin.reply);
+    const auto beginner = play(kFreshWorld).replyTo(kPlayerLogin);
+    const auto veteran = play(kVeteranWorld).replyTo(kPlayerLogin);
     EXPECT_THAT(logIntoAccount().serveridlist(), ElementsAre(kVeteranWorld, kFreshWorld));
 
     EXPECT_EQ(beginner.level(), 1);
@@ -142,7 +142,7 @@ TEST_F(LoginTest, NothingIsAcknowledgedThatWasNotSaved) {
     const int diamonds = hero().diamond();
     restart();
     logIntoGame();
-    EXPECT_EQ(logRoleIn().get<Snapshot>(kPlayerLogin.reply).diamond(), diamonds);
+    EXPECT_EQ(logRoleIn().replyTo(kPlayerLogin).diamond(), diamonds);
 }
 
 TEST_F(LoginTest, DoesNotStartOverASaveInUseOrDamagedOrWithoutItsPackage) {

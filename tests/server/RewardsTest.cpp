@@ -34,7 +34,7 @@ protected:
     MsgCampaignOpenResponse board() {
         MsgCampaignOpenRequest request;
         request.set_id(8);
-        return client->ask(kCampaignOpen, request).get<MsgCampaignOpenResponse>(kCampaignOpen.reply);
+        return client->ask(kCampaignOpen, request).replyTo(kCampaignOpen);
     }
 
     std::vector<int> dayStates() {
@@ -59,7 +59,7 @@ TEST_F(RewardsTest, PowerReturnsWithTimeUpToItsCap) {
     EXPECT_EQ(hero().power(), kPowerCap - 7) << "the odd seconds count";
 
     server->advanceTime(5h);
-    EXPECT_EQ(play().get<Snapshot>(kPlayerLogin.reply).power(), kPowerCap);
+    EXPECT_EQ(play().replyTo(kPlayerLogin).power(), kPowerCap);
 }
 
 TEST_F(RewardsTest, PowerIsBoughtAfterAQuestionAtARisingPrice) {
@@ -82,9 +82,7 @@ TEST_F(RewardsTest, PowerIsBoughtAfterAQuestionAtARisingPrice) {
 }
 
 TEST_F(RewardsTest, OnlinePrizesComeOneAfterAnotherAndAgainTomorrow) {
-    const auto taken = [](const Answers& answers) {
-        return answers.get<MsgPrizeEverydayGetResponse>(kOnlinePrizeGet.reply).result();
-    };
+    const auto taken = [](const Answers& answers) { return answers.replyTo(kOnlinePrizeGet).result(); };
     play();
     EXPECT_FALSE(taken(client->ask(kOnlinePrizeGet))) << "the function is closed";
 
@@ -115,8 +113,7 @@ TEST_F(RewardsTest, EachDayPlayedOpensOneRewardOnce) {
 
     wait(72h);
     EXPECT_THAT(dayStates(), ElementsAre(1, 0, -1, -1, -1, -1, -1));
-    EXPECT_EQ(claimDay(1).get<MsgCampaignAwardResponse>(kCampaignAward.reply).campaignopendata().awards(0).operate(),
-              2);
+    EXPECT_EQ(claimDay(1).replyTo(kCampaignAward).campaignopendata().awards(0).operate(), 2);
     EXPECT_THAT(claimDay(1).keys(), ElementsAre("0,1"));
 
     for (int day = 2; day <= 7; ++day, wait(24h)) {
@@ -131,12 +128,10 @@ TEST_F(RewardsTest, EachDayPlayedOpensOneRewardOnce) {
 }
 
 TEST_F(RewardsTest, AMissionIsPaidOnceWhenDoneAndBringsTheNext) {
-    const auto refusal = [](const Answers& answers) {
-        return answers.get<MissionFinishResponse>(kMissionFinish.reply).msg();
-    };
-    const MissionData first = play().get<Snapshot>(kPlayerLogin.reply).missions(0);
+    const auto refusal = [](const Answers& answers) { return answers.refusalTo(kMissionFinish); };
+    const MissionData first = play().replyTo(kPlayerLogin).missions(0);
     EXPECT_EQ(first.conditions(0).conduct().param(), instanceNumber(1, 1));
-    EXPECT_NE(refusal(handIn(first.id())), "");
+    EXPECT_NE(refusal(handIn(first.id())).value_or(""), "");
 
     EXPECT_THAT(pass(1, 3).frames, IsEmpty());
     const auto progress = pass(1, 1).get<SyncMissionProgress>(kMissionProgressPush);
@@ -146,11 +141,11 @@ TEST_F(RewardsTest, AMissionIsPaidOnceWhenDoneAndBringsTheNext) {
 
     const int money = hero().money();
     const Answers paid = handIn(first.id());
-    EXPECT_EQ(refusal(paid), "");
+    EXPECT_EQ(refusal(paid), std::nullopt);
     EXPECT_EQ(paid.keys().back(), "52,3") << "the reply's callback sees the new state";
     EXPECT_EQ(paid.get<NewMissionPush>(kNewMissionPush).missions(0).conditions(0).conduct().param(),
               instanceNumber(1, 2));
-    EXPECT_NE(refusal(handIn(first.id())), "");
+    EXPECT_NE(refusal(handIn(first.id())).value_or(""), "");
     EXPECT_EQ(hero().money(), money + first.bonus(1).amount());
 
     pass(1, 2);
@@ -167,7 +162,7 @@ TEST_F(RewardsTest, EveryMissionCanBeReachedAndPaysWhatExists) {
     });
     for (const Mission& mission : allMissions()) {
         const Answers answers = handIn(mission.id);
-        ASSERT_EQ(answers.get<MissionFinishResponse>(kMissionFinish.reply).msg(), "") << mission.title;
+        ASSERT_EQ(answers.refusalTo(kMissionFinish), std::nullopt) << mission.title;
         const SyncDataChange gains = answers.get<PBSyncChange>(kSyncChangePush).datachange();
         EXPECT_EQ(gains.petadd_size(), mission.extra.kind == Prize::Kind::Pet) << mission.title;
         EXPECT_EQ(gains.itemadd_size(), mission.extra.kind == Prize::Kind::Item) << mission.title;

@@ -38,7 +38,7 @@ protected:
     MsgVersionCheckResponse checkVersion(const std::string& resourceVersion) {
         MsgVersionCheckRequest request;
         request.set_resversion(resourceVersion);
-        return client->ask(kVersionCheck, request).get<MsgVersionCheckResponse>(kVersionCheck.reply);
+        return client->ask(kVersionCheck, request).replyTo(kVersionCheck);
     }
 
     Sandbox sandbox;

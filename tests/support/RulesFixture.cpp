@@ -26,7 +26,7 @@ void RulesFixture::reconnect() {
 MsgLoginResponse RulesFixture::logIntoAccount(const std::string& user) {
     MsgLoginRequest request;
     request.set_username(user);
-    const auto reply = client->ask(kAccountLogin, request).get<MsgLoginResponse>(kAccountLogin.reply);
+    const auto reply = client->ask(kAccountLogin, request).replyTo(kAccountLogin);
     loginKey = reply.msg();
     client->loginId = static_cast<int>(reply.id());
     return reply;
@@ -36,7 +36,7 @@ MsgLoginGameResponse RulesFixture::logIntoGame(std::int32_t world) {
     MsgLoginGameRequest request;
     request.set_loginkey(loginKey);
     client->destination = world;
-    return client->ask(kLoginGame, request).get<MsgLoginGameResponse>(kLoginGame.reply);
+    return client->ask(kLoginGame, request).replyTo(kLoginGame);
 }
 
 Answers RulesFixture::createRole(const std::string& name) {
