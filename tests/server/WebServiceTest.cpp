@@ -1,8 +1,8 @@
 #include <thread>
 
 #include "Commands.h"
+#include "Login/QNZip.h"
 #include "PBVersion.pb.h"
-#include "Resources/QNZip.h"
 #include "core/Scheduler.h"
 #include "game/ReadFile.h"
 #include "io/HttpClient.h"
