@@ -166,6 +166,7 @@ TEST_F(RewardsTest, EveryMissionCanBeReachedAndPaysWhatExists) {
         const SyncDataChange gains = answers.get<PBSyncChange>(kSyncChangePush).datachange();
         EXPECT_EQ(gains.petadd_size(), mission.extra.kind == Prize::Kind::Pet) << mission.title;
         EXPECT_EQ(gains.itemadd_size(), mission.extra.kind == Prize::Kind::Item) << mission.title;
+        EXPECT_GT(mission.experience, 0) << mission.title << " offers no experience, which its board shows as XP 0";
     }
     EXPECT_THAT(hero().missions(), IsEmpty());
     EXPECT_THAT(hero().openfunction().functionid(), Contains(8));
