@@ -155,6 +155,7 @@ TEST_F(Update, TellsOfAnUnreachableServerAndGoesOnOnceItIsBack) {
     launch();
     waitForText("The server is not answering");
     waitForState(State::Fail);
+    waitForText("reach the server");
     screenshot("update_unreachable");
     tapAnywhere();
     waitForState(State::Fail);
