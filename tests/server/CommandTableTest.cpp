@@ -22,9 +22,10 @@ using server::RuleTable;
 
 /// The requests that the local server answers.
 const Key kAnswered[] = {
-    kHeartbeat,   kVersionCheck,  kAccountLogin,   kServerList,   kLoginGame,     kRandomName, kCreatePlayer,
-    kPlayerLogin, kPowerBuy,      kLevelList,      kEnterInst,    kExitInst,      kGridEvent,  kLevelAcceptPrize,
-    kLevelSwipe,  kMissionFinish, kOnlinePrizeGet, kCampaignOpen, kCampaignAward,
+    kHeartbeat,   kVersionCheck,  kAccountLogin,   kServerList,    kLoginGame,     kRandomName, kCreatePlayer,
+    kPlayerLogin, kPowerBuy,      kLevelList,      kEnterInst,     kExitInst,      kGridEvent,  kLevelAcceptPrize,
+    kLevelSwipe,  kMissionFinish, kOnlinePrizeGet, kCampaignOpen,  kCampaignAward, kEquipItem,  kUnEquipItem,
+    kAutoEquip,   kEquipFate,     kUnEquipFate,    kPopulationBuy, kOpenFateShop,  kBuyFate,
 };
 
 /// Those that it does not answer yet. A rule for one of them moves it to the list above.
@@ -32,7 +33,6 @@ const Key kNotYet[] = {
     kRegistAccount,
     kBindAccount,
     kLookPlayer,
-    kPopulationBuy,
     kPetSwallow,
     kPetEvolution,
     kPetSummon,
@@ -40,9 +40,6 @@ const Key kNotYet[] = {
     kPostureSet,
     kTalentLvlUp,
     kTalentPointClean,
-    kEquipItem,
-    kUnEquipItem,
-    kAutoEquip,
     kEquipUpgradeInfo,
     kEquipUpgrade,
     kSyntheticInfo,
@@ -60,11 +57,7 @@ const Key kNotYet[] = {
     kDevourAllFate,
     kDevourFate,
     kSellFate,
-    kEquipFate,
-    kUnEquipFate,
     kLockLevel4,
-    kOpenFateShop,
-    kBuyFate,
     kExpandFateBag,
     kPvpInit,
     kPvpChallenge,
