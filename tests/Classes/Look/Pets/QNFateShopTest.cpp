@@ -53,7 +53,7 @@ protected:
     void open(int fragments) {
         MsgPlayerLoginResponse player = makePlayer();
         player.set_huntdebris(fragments);
-        receive(kPlayerLoginReply, player);
+        receive(kPlayerLogin.reply, player);
 
         MsgOpenFateShopResponse offers;
         for (const int model : {kCheapFate, kDearFate}) offers.add_fates()->set_modelid(model);

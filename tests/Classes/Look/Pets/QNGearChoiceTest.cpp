@@ -54,7 +54,7 @@ MsgPlayerLoginResponse dressedPlayer() {
 
 class GearChoice : public testing::Test {
 protected:
-    GearChoice() { receive(kPlayerLoginReply, dressedPlayer()); }
+    GearChoice() { receive(kPlayerLogin.reply, dressedPlayer()); }
 
     template <class Entry>
     QNGearChoice<Entry>* open(std::vector<Entry> entries, bool readOnly = false) {
@@ -163,7 +163,7 @@ TEST_F(GearChoice, KeepsItsCandidatesWhenAPushReplacesThePlayersData) {
     QNEquipList& hats = *openHats();
     hats.seletedCell(1);
     // A new snapshot frees every record that the lists were made from.
-    receive(kPlayerLoginReply, makePlayer());
+    receive(kPlayerLogin.reply, makePlayer());
     press(hats);
     EXPECT_EQ(hats.info()->usedString(), "Worn by Ann %s{1}");
     EXPECT_THAT(m_card.heard, ElementsAre("equip 10"));
