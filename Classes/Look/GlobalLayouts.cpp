@@ -9,6 +9,7 @@
 #include "UI/Hud/QNSimpleRoleInfo.h"
 #include "UI/Qan/QNCoinInfoBoard.h"
 #include "UI/Qan/QNDesc.h"
+#include "UI/Qan/QNThingSlot.h"
 #include "UI/Qan/QNUnitNode.h"
 #include "Widgets/VQXEventLayer.h"
 #include "layout/LayoutLibrary.h"
@@ -20,6 +21,7 @@ constexpr LayoutClass kLayoutClasses[] = {
     layoutClass<QNCoinInfoBoard>("QNCoinInfoBoard"),
     layoutClass<QNDescCCB>("QNDescCCB"),
     layoutClass<QNSimpleRoleInfo>("QNSimpleRoleInfo"),
+    layoutClass<QNThingSlot>("QNThingSlot"),
     layoutClass<QNUnitNode>("QNUnitNode"),
     layoutClass<VQXEventLayer>("VQXEventLayer"),
     // The pet cards, which several features show.

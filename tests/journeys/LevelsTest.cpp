@@ -11,6 +11,10 @@
 #include "PBLevel.pb.h"
 #include "PBPlayer.pb.h"
 #include "UI/QNSceneManager.h"
+#include "UI/QNTable.h"
+#include "UI/Qan/QNBagItem.h"
+#include "UI/Qan/QNBagItemDetail.h"
+#include "UI/Qan/QNThingSlot.h"
 #include "Widgets/VQXGuideMask.h"
 #include "support/Arrival.h"
 #include "support/CampaignSetup.h"
@@ -106,6 +110,15 @@ TEST_P(LevelsByTaps, FromTheTownOntoTheMapAndBackWithItsStars) {
     EXPECT_EQ(count(named("m_star1")), 0) << "nothing has been played";
     openDetail(*this, "Clover Gate");
     screenshot("levels_first_detail");
+    const Target drops = ofClass<QNTable>().within(ofClass<QNInstDetail>());
+    tap(ofClass<QNBagItem>().within(drops).nth(1));
+    EXPECT_TRUE(sees(ofClass<QNBagItemDetail>()));
+    EXPECT_THAT(find<QNTable>(drops)->selection(), testing::ElementsAre(1)) << "the drop tapped is marked";
+    screenshot("levels_first_drop");
+    tapAt({10, 10});
+    EXPECT_FALSE(sees(ofClass<QNBagItemDetail>()));
+    tap(containing("You may find"));
+    EXPECT_THAT(find<QNTable>(drops)->selection(), testing::IsEmpty()) << "a touch on the board clears the mark";
     playStageFromItsDetail();
     waitFor<QNLevelScene>();
     wait(1);
@@ -156,6 +169,9 @@ TEST_P(LevelsByTaps, AStarChestIsClaimedOnceAndAStageIsSwept) {
     wait(3);
     screenshot("levels_swept");
     EXPECT_EQ(playerData().snapshot().instswipetime(), sweeps - 1);
+    tap(ofClass<QNThingSlot>().within(ofClass<QNInstClearResult>()).nth(1));
+    waitFor<QNBagItemDetail>();
+    tapAt({10, 10});
     tap(named("m_confirm"));
     waitUntilGone(ofClass<QNInstClearResult>());
 }
@@ -165,7 +181,7 @@ TEST_F(LevelsByTaps, PagesFollowOnlyTheirOwnCampaignAndCellsBeyondTheStagesStayI
     protocol::MsgLevelListResponse list;
     list.mutable_levels()->Add()->CopyFrom(*dataManager().levels().getLevelData(QNLevelKind::Normal, 1));
     list.mutable_levels(0)->mutable_insts()->DeleteSubrange(2, 3);
-    server().push(keyOf(kLevelListReply), list);
+    server().push(kLevelList.reply, list);
     waitUntil([] { return dataManager().levels().getLevelData(QNLevelKind::Normal, 1)->insts_size() == 2; });
     boardTheAirship(*this);
     const std::vector<Node*> cells = ofClass<QNLevelCell>().shown();
@@ -184,14 +200,14 @@ TEST_F(LevelsByTaps, PagesFollowOnlyTheirOwnCampaignAndCellsBeyondTheStagesStayI
     opening.mutable_leveldata()->set_id(102);
     opening.set_levelid(102);
     opening.set_instid(1);
-    server().push(keyOf(kLevelOpenPush), opening);
+    server().push(kLevelOpenPush, opening);
     wait(0.5f);
     EXPECT_FALSE(sees(named("rightArrow")));
     opening.set_iselite(false);
     opening.mutable_leveldata()->CopyFrom(list.levels(0));
     opening.mutable_leveldata()->set_id(2);
     opening.set_levelid(2);
-    server().push(keyOf(kLevelOpenPush), opening);
+    server().push(kLevelOpenPush, opening);
     waitFor(named("rightArrow"));
     tap(named("rightArrow"));
     wait(1);
