@@ -7,6 +7,7 @@
 #include "Level/LevelScreens.h"
 #include "Localize/Text.h"
 #include "LoginDays/LoginDaysScreens.h"
+#include "Team/TeamScreens.h"
 #include "UI/Popup.h"
 #include "UI/QNSceneManager.h"
 #include "UI/Toasts.h"
@@ -25,6 +26,7 @@ constexpr Entrance kEntrances[] = {
     {QNMenuId::SuperLevel, [] { sceneManager().pushLayer(makeSuperLevelScene()); }},
     {QNMenuId::OnlinePrize, [] { dataManager().onlinePrize().showOLPrizeLayer(); }},
     {QNMenuId::LoginPrize, [] { showPopup(makeLoginDaysBoard()); }},
+    {QNMenuId::PetList, openRoster},
 };
 
 }  // namespace

@@ -2,13 +2,13 @@
 
 #include "PBFate.pb.h"
 #include "UI/QNSceneLayer.h"
+#include "UI/QNTable.h"
 
 namespace qan {
 
 class QNBuyFateNotify;
 class QNCoinInfoBoard;
 class QNFateShopCell;
-class QNTable;
 
 /// The page where hunt fragments buy fates: one cell for each offer, whose detail has the button that buys it. The
 /// listener is told of each fate bought, which it files itself, and of the page's closing.

@@ -107,7 +107,8 @@ struct QNGearFamily<QNFateInfoData> {
             piece.name = model->name();
             piece.color = getFateQualityColor(model->quality());
         }
-        piece.lines[0] = {text("String.PetLevel"), levelText(fate.level())};
+        // The caption already says that it is a level.
+        piece.lines[0] = {text("String.PetLevel"), std::to_string(fate.level())};
         piece.lines[1] = {text("Common.EXP"), fmt::format("{}/{}", fate.currexp(), fate.levelupexp())};
         piece.attributes = describeAttributes(fate.attrs());
         piece.attributeColor = kFateAttributeColor;

@@ -6,15 +6,14 @@
 
 #include "Data/QNGear.h"
 #include "UI/QNLayer.h"
+#include "UI/QNTable.h"
+#include "UI/Qan/QNThingSlot.h"
 #include "core/Color.h"
+#include "widgets/Button.h"
 
 namespace qan {
 
-class Button;
 class QNPetCardListener;
-class QNTable;
-class QNThingSlot;
-struct Thing;
 class Sprite;
 class TextLabel;
 class VQXLayout;
