@@ -55,9 +55,10 @@ constexpr int kCardTagBase = 600;
 constexpr float kTipWidth = 200;
 constexpr float kTipFontSize = 20;
 
-// Where the choice of gear or fates opens, beside the centred card.
+// Where the choice of gear or fates opens, beside the centred card: low enough to leave the header in sight, and high
+// enough for the buttons that hang under it.
 constexpr float kChoiceHeight = 360;
-constexpr float kChoiceAbove = 170;
+constexpr float kChoiceAbove = 140;
 constexpr Vec2 kChoiceOffset{10, 10};
 
 constexpr const char* kEquipOnSound = "sound/equip_on.mp3";
