@@ -1,10 +1,10 @@
 #include "support/Arrival.h"
 
 #include "Homeland/QNMainScene1.h"
+#include "Login/QNResourceManager.h"
 #include "LoginDays/QNLoginDaysLayer.h"
 #include "Net/QNHeatBeating.h"
 #include "Notice/QNNoticeBoardCCB.h"
-#include "Resources/QNResourceManager.h"
 #include "Sound/QNSoundManager.h"
 #include "UI/QNSceneManager.h"
 #include "support/DirectLogin.h"
