@@ -1,10 +1,10 @@
 #include "support/DirectLogin.h"
 
 #include "Bridges/ThirdPartySdk.h"
+#include "Commands.h"
 #include "Data/QNDataManager.h"
 #include "Data/QNRequests.h"
 #include "Login/LoginCodes.h"
-#include "Net/Commands.h"
 #include "PBAccountCenter.pb.h"
 #include "QNCommonHandler.h"
 #include "support/GameDriver.h"
