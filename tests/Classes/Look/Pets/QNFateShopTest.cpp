@@ -34,15 +34,6 @@ struct NotedShopper : QNBuyFateNotify {
     std::vector<std::string> heard;
 };
 
-template <class T>
-std::vector<T*> allIn(Node& root) {
-    std::vector<T*> found;
-    root.forEachInTree([&found](Node& node) {
-        if (auto* match = dynamic_cast<T*>(&node)) found.push_back(match);
-    });
-    return found;
-}
-
 int priceOf(int modelId) {
     return staticData().selectFateData(modelId)->debrisneed();
 }
