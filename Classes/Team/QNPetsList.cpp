@@ -4,12 +4,12 @@
 
 #include <algorithm>
 
+#include "Commands.h"
 #include "Data/QNDataManager.h"
 #include "Data/QNResults.h"
 #include "Guide/QNGuideManager.h"
 #include "Localize/Text.h"
 #include "ModelPet.pb.h"
-#include "Net/Commands.h"
 #include "Net/NetEvents.h"
 #include "PBEquip.pb.h"
 #include "PBFate.pb.h"
@@ -55,8 +55,6 @@ constexpr float kTipFontSize = 20;
 
 constexpr const char* kEquipOnSound = "sound/equip_on.mp3";
 constexpr const char* kEquipOffSound = "sound/equip_off.mp3";
-
-const ScreenRequestOptions kWithOverlay{};
 
 }  // namespace
 
@@ -351,8 +349,7 @@ void QNPetsList::onEquipItemButton(int itemIdentifyId) {
     message.set_targetid(getCurrentTargetID());
     message.set_identifyid(itemIdentifyId);
     m_pendingSound = kEquipOnSound;
-    request<QNAck>(
-        kEquipItem, message, [this](const QNAck*) { gearResult(); }, kWithOverlay);
+    request<QNAck>(kEquipItem, message, [this](const QNAck*) { gearResult(); });
 }
 
 void QNPetsList::onUnEquipItemButton(int itemIdentifyId) {
@@ -361,8 +358,7 @@ void QNPetsList::onUnEquipItemButton(int itemIdentifyId) {
     message.set_targetid(getCurrentTargetID());
     message.set_identifyid(itemIdentifyId);
     m_pendingSound = kEquipOffSound;
-    request<QNAck>(
-        kUnEquipItem, message, [this](const QNAck*) { gearResult(); }, kWithOverlay);
+    request<QNAck>(kUnEquipItem, message, [this](const QNAck*) { gearResult(); });
 }
 
 void QNPetsList::onFateItemButton(int fateIdentifyId) {
@@ -372,8 +368,7 @@ void QNPetsList::onFateItemButton(int fateIdentifyId) {
     message.set_ownerid(getCurrentTargetID());
     message.set_fateid(fateIdentifyId);
     m_pendingSound = kEquipOnSound;
-    request<MsgEquipFateResponse>(
-        kEquipFate, message, [this](const MsgEquipFateResponse*) { gearResult(); }, kWithOverlay);
+    request(kEquipFate, message, [this](const MsgEquipFateResponse*) { gearResult(); });
 }
 
 void QNPetsList::onUnFateItemButton(int slot) {
@@ -382,8 +377,7 @@ void QNPetsList::onUnFateItemButton(int slot) {
     message.set_ownerid(getCurrentTargetID());
     message.set_pos(slot);
     m_pendingSound = kEquipOffSound;
-    request<MsgUnEquipFateResponse>(
-        kUnEquipFate, message, [this](const MsgUnEquipFateResponse*) { gearResult(); }, kWithOverlay);
+    request(kUnEquipFate, message, [this](const MsgUnEquipFateResponse*) { gearResult(); });
 }
 
 void QNPetsList::onEquipAtoneceClick() {
@@ -391,17 +385,13 @@ void QNPetsList::onEquipAtoneceClick() {
     MsgAutoEquipRequeust message;
     message.set_targetid(getCurrentTargetID());
     // Its reply has no service, so the callback always gets null: the push alone shows what changed.
-    request<MsgAutoEquipResponse>(
-        kAutoEquip, message, [](const MsgAutoEquipResponse*) {}, kWithOverlay);
+    request(kAutoEquip, message, [](const MsgAutoEquipResponse*) {});
 }
 
 void QNPetsList::onEquipExchangeClick() {
-    request<MsgOpenFateShopResponse>(
-        kOpenFateShop,
-        [this](const MsgOpenFateShopResponse* shop) {
-            if (shop) showFateShop(*shop);
-        },
-        kWithOverlay);
+    request(kOpenFateShop, [this](const MsgOpenFateShopResponse* shop) {
+        if (shop) showFateShop(*shop);
+    });
 }
 
 void QNPetsList::buyFateNotify(const PBFateData& fate) {
@@ -415,12 +405,9 @@ void QNPetsList::onEquipListCloseButton() {
 
 void QNPetsList::onBuyPopulationClick() {
     log::info("buy population.");
-    request<MsgPopulationBuyResponse>(
-        kPopulationBuy,
-        [](const MsgPopulationBuyResponse* reply) {
-            if (reply && reply->populationbuy() <= 0) showWarningDialog(text("PetList.BuyPopulationFail"));
-        },
-        kWithOverlay);
+    request(kPopulationBuy, [](const MsgPopulationBuyResponse* reply) {
+        if (reply && reply->populationbuy() <= 0) showWarningDialog(text("PetList.BuyPopulationFail"));
+    });
 }
 
 void QNPetsList::onSkillUpgradeClick() {

@@ -5,12 +5,12 @@
 
 #include "Data/QNGear.h"
 #include "Pets/PetListeners.h"
+#include "Pets/QNPetListInfo.h"
 #include "UI/QNPetListScene.h"
 
 namespace qan {
 
 class QNPetCardCCB;
-class QNPetListInfo;
 class TextLabel;
 
 /// The roster: the hero and the pets as big cards on a carousel, the side panel that turns every card to its
