@@ -56,6 +56,15 @@ constexpr float kTipFontSize = 20;
 constexpr const char* kEquipOnSound = "sound/equip_on.mp3";
 constexpr const char* kEquipOffSound = "sound/equip_off.mp3";
 
+/// A piece of gear and the unit that is to wear it, or wears it.
+template <class Message>
+Message wornBy(int targetId, int itemIdentifyId) {
+    Message message;
+    message.set_targetid(targetId);
+    message.set_identifyid(itemIdentifyId);
+    return message;
+}
+
 }  // namespace
 
 QNPetsList::QNPetsList(QNPetsListType type, bool heroFirst) : m_type(type), m_heroFirst(heroFirst) {
@@ -343,22 +352,22 @@ void QNPetsList::gearResult() {
     if (getTopPopLayer()) removePopLayer();
 }
 
+template <class Result, class Command, class Message>
+void QNPetsList::changeGear(const Command& command, const Message& message, const char* sound) {
+    m_pendingSound = sound;
+    request<Result>(command, message, [this](const auto*) { gearResult(); });
+}
+
 void QNPetsList::onEquipItemButton(int itemIdentifyId) {
     if (!hasCurrentTarget()) return;
-    MsgEquipRequestOrResponse message;
-    message.set_targetid(getCurrentTargetID());
-    message.set_identifyid(itemIdentifyId);
-    m_pendingSound = kEquipOnSound;
-    request<QNAck>(kEquipItem, message, [this](const QNAck*) { gearResult(); });
+    changeGear<QNAck>(kEquipItem, wornBy<MsgEquipRequestOrResponse>(getCurrentTargetID(), itemIdentifyId),
+                      kEquipOnSound);
 }
 
 void QNPetsList::onUnEquipItemButton(int itemIdentifyId) {
     if (!hasCurrentTarget()) return;
-    MsgUnEquipRequestOrResponse message;
-    message.set_targetid(getCurrentTargetID());
-    message.set_identifyid(itemIdentifyId);
-    m_pendingSound = kEquipOffSound;
-    request<QNAck>(kUnEquipItem, message, [this](const QNAck*) { gearResult(); });
+    changeGear<QNAck>(kUnEquipItem, wornBy<MsgUnEquipRequestOrResponse>(getCurrentTargetID(), itemIdentifyId),
+                      kEquipOffSound);
 }
 
 void QNPetsList::onFateItemButton(int fateIdentifyId) {
@@ -367,8 +376,7 @@ void QNPetsList::onFateItemButton(int fateIdentifyId) {
     MsgEquipFateRequest message;
     message.set_ownerid(getCurrentTargetID());
     message.set_fateid(fateIdentifyId);
-    m_pendingSound = kEquipOnSound;
-    request(kEquipFate, message, [this](const MsgEquipFateResponse*) { gearResult(); });
+    changeGear<void>(kEquipFate, message, kEquipOnSound);
 }
 
 void QNPetsList::onUnFateItemButton(int slot) {
@@ -376,8 +384,7 @@ void QNPetsList::onUnFateItemButton(int slot) {
     MsgUnEquipFateRequest message;
     message.set_ownerid(getCurrentTargetID());
     message.set_pos(slot);
-    m_pendingSound = kEquipOffSound;
-    request(kUnEquipFate, message, [this](const MsgUnEquipFateResponse*) { gearResult(); });
+    changeGear<void>(kUnEquipFate, message, kEquipOffSound);
 }
 
 void QNPetsList::onEquipAtoneceClick() {

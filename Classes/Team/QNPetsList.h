@@ -93,6 +93,9 @@ private:
     /// False when the centred card's pet has gone.
     bool hasCurrentTarget() const;
     void onBuyPopulationClick();
+    /// Asks for a change of the centred unit's gear or fates; the result plays the sound.
+    template <class Result, class Command, class Message>
+    void changeGear(const Command& command, const Message& message, const char* sound);
     void gearResult();
     void gotoShop();
 
