@@ -64,7 +64,14 @@ constexpr Vec2 kChoiceOffset{10, 10};
 constexpr const char* kEquipOnSound = "sound/equip_on.mp3";
 constexpr const char* kEquipOffSound = "sound/equip_off.mp3";
 
-const ScreenRequestOptions kWithOverlay{};
+/// A piece of gear and the unit that is to wear it, or wears it.
+template <class Message>
+Message wornBy(int targetId, int itemIdentifyId) {
+    Message message;
+    message.set_targetid(targetId);
+    message.set_identifyid(itemIdentifyId);
+    return message;
+}
 
 }  // namespace
 
@@ -369,24 +376,22 @@ void QNPetsList::gearResult() {
     if (getTopPopLayer()) removePopLayer();
 }
 
+template <class Result, class Command, class Message>
+void QNPetsList::changeGear(const Command& command, const Message& message, const char* sound) {
+    m_pendingSound = sound;
+    request<Result>(command, message, [this](const auto*) { gearResult(); });
+}
+
 void QNPetsList::onEquipItemButton(int itemIdentifyId) {
     if (!hasCurrentTarget()) return;
-    MsgEquipRequestOrResponse message;
-    message.set_targetid(getCurrentTargetID());
-    message.set_identifyid(itemIdentifyId);
-    m_pendingSound = kEquipOnSound;
-    request<QNAck>(
-        kEquipItem, message, [this](const QNAck*) { gearResult(); }, kWithOverlay);
+    changeGear<QNAck>(kEquipItem, wornBy<MsgEquipRequestOrResponse>(getCurrentTargetID(), itemIdentifyId),
+                      kEquipOnSound);
 }
 
 void QNPetsList::onUnEquipItemButton(int itemIdentifyId) {
     if (!hasCurrentTarget()) return;
-    MsgUnEquipRequestOrResponse message;
-    message.set_targetid(getCurrentTargetID());
-    message.set_identifyid(itemIdentifyId);
-    m_pendingSound = kEquipOffSound;
-    request<QNAck>(
-        kUnEquipItem, message, [this](const QNAck*) { gearResult(); }, kWithOverlay);
+    changeGear<QNAck>(kUnEquipItem, wornBy<MsgUnEquipRequestOrResponse>(getCurrentTargetID(), itemIdentifyId),
+                      kEquipOffSound);
 }
 
 void QNPetsList::onFateItemButton(int fateIdentifyId) {
@@ -395,9 +400,7 @@ void QNPetsList::onFateItemButton(int fateIdentifyId) {
     MsgEquipFateRequest message;
     message.set_ownerid(getCurrentTargetID());
     message.set_fateid(fateIdentifyId);
-    m_pendingSound = kEquipOnSound;
-    request<MsgEquipFateResponse>(
-        kEquipFate, message, [this](const MsgEquipFateResponse*) { gearResult(); }, kWithOverlay);
+    changeGear<void>(kEquipFate, message, kEquipOnSound);
 }
 
 void QNPetsList::onUnFateItemButton(int slot) {
@@ -405,9 +408,7 @@ void QNPetsList::onUnFateItemButton(int slot) {
     MsgUnEquipFateRequest message;
     message.set_ownerid(getCurrentTargetID());
     message.set_pos(slot);
-    m_pendingSound = kEquipOffSound;
-    request<MsgUnEquipFateResponse>(
-        kUnEquipFate, message, [this](const MsgUnEquipFateResponse*) { gearResult(); }, kWithOverlay);
+    changeGear<void>(kUnEquipFate, message, kEquipOffSound);
 }
 
 void QNPetsList::onEquipAtoneceClick() {
@@ -415,17 +416,13 @@ void QNPetsList::onEquipAtoneceClick() {
     MsgAutoEquipRequeust message;
     message.set_targetid(getCurrentTargetID());
     // Its reply has no service, so the callback always gets null: the push alone shows what changed.
-    request<MsgAutoEquipResponse>(
-        kAutoEquip, message, [](const MsgAutoEquipResponse*) {}, kWithOverlay);
+    request(kAutoEquip, message, [](const MsgAutoEquipResponse*) {});
 }
 
 void QNPetsList::onEquipExchangeClick() {
-    request<MsgOpenFateShopResponse>(
-        kOpenFateShop,
-        [this](const MsgOpenFateShopResponse* shop) {
-            if (shop) showFateShop(*shop);
-        },
-        kWithOverlay);
+    request(kOpenFateShop, [this](const MsgOpenFateShopResponse* shop) {
+        if (shop) showFateShop(*shop);
+    });
 }
 
 void QNPetsList::buyFateNotify(const PBFateData& fate) {
@@ -439,12 +436,9 @@ void QNPetsList::onEquipListCloseButton() {
 
 void QNPetsList::onBuyPopulationClick() {
     log::info("buy population.");
-    request<MsgPopulationBuyResponse>(
-        kPopulationBuy,
-        [](const MsgPopulationBuyResponse* reply) {
-            if (reply && reply->populationbuy() <= 0) showWarningDialog(text("PetList.BuyPopulationFail"));
-        },
-        kWithOverlay);
+    request(kPopulationBuy, [](const MsgPopulationBuyResponse* reply) {
+        if (reply && reply->populationbuy() <= 0) showWarningDialog(text("PetList.BuyPopulationFail"));
+    });
 }
 
 void QNPetsList::onSkillUpgradeClick() {

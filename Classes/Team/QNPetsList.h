@@ -5,12 +5,12 @@
 
 #include "Data/QNGear.h"
 #include "Pets/PetListeners.h"
+#include "Pets/QNPetListInfo.h"
 #include "UI/QNPetListScene.h"
 
 namespace qan {
 
 class QNPetCardCCB;
-class QNPetListInfo;
 class TextLabel;
 
 /// The roster: the hero and the pets as big cards on a carousel, the side panel that turns every card to its
@@ -93,6 +93,9 @@ private:
     /// False when the centred card's pet has gone.
     bool hasCurrentTarget() const;
     void onBuyPopulationClick();
+    /// Asks for a change of the centred unit's gear or fates; the result plays the sound.
+    template <class Result, class Command, class Message>
+    void changeGear(const Command& command, const Message& message, const char* sound);
     void gearResult();
     void gotoShop();
 

@@ -372,7 +372,7 @@ TEST_F(TownRules, TheMapsPanelsBearZeroMaximaAndTheBarEndsWithItsTown) {
     screen->addChild(create<QNHeroExpBar>());
     sceneManager().replaceLayer(screen);
     toggleMenu();
-    EXPECT_THAT(menu(), ElementsAre("team", "backhome"));
+    EXPECT_THAT(menu(), ElementsAre("team", "role", "backhome", "skill"));
     EXPECT_EQ(textOf(named("m_powerLabel")), "120/0");
     EXPECT_EQ(QNGameMenu::sharedInstance(), nullptr);
     screenshot("town_map_panels");

@@ -3,16 +3,15 @@
 #include "Data/QNDataManager.h"
 #include "Data/QNSkillData.h"
 #include "Localize/Text.h"
+#include "Pets/CardOverlay.h"
 #include "Pets/PetListeners.h"
 #include "Resources/Layouts.h"
 #include "UI/QNEffect.h"
 #include "UI/QNLongPress.h"
 #include "UI/QNTable.h"
-#include "UI/Qan/Panels.h"
 #include "render/FrameCache.h"
 #include "scene/NineSlice.h"
 #include "scene/Sprite.h"
-#include "text/BitmapLabel.h"
 #include "text/TextLabel.h"
 #include "widgets/Button.h"
 
@@ -21,11 +20,6 @@ namespace {
 
 using namespace protocol;
 
-constexpr Size kOverlaySize{285, 542};
-constexpr Vec2 kOverlayCorner{(308 - 285) / 2.0f, (568 - 542) / 2.0f};
-constexpr Color kTitleColor{255, 198, 0};
-constexpr float kTitleScale = 0.7f;
-constexpr float kTitleBelowTop = 40;
 constexpr Rect kTable{{12, 30}, {260, 420}};
 constexpr Size kRowSize{260, 110};
 /// What an upgrade costs; the server does not say.
@@ -144,13 +138,7 @@ void QNPetCardSkillCell::updateState() {
 
 bool QNPetCardSkill::init() {
     if (!QNLayer::init()) return false;
-    setSize(kOverlaySize);
-    setPosition(kOverlayCorner);
-    addPanel(*this, "pet_overlay.png", {{}, size()});
-    auto* title = addChild(create<BitmapLabel>(text("Main.Skill"), "fonts/Font_UI.fnt"));
-    title->setColor(kTitleColor);
-    title->setScale(kTitleScale);
-    title->setPosition({size().width / 2, size().height - kTitleBelowTop});
+    dressCardOverlay(*this, "Main.Skill");
     return true;
 }
 

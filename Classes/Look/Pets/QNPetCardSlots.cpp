@@ -10,15 +10,14 @@
 #include "ModelItem.pb.h"
 #include "PBFate.pb.h"
 #include "PBItem.pb.h"
+#include "Pets/CardOverlay.h"
 #include "Pets/PetListeners.h"
 #include "Resources/Icons.h"
 #include "UI/ButtonTitle.h"
-#include "UI/Qan/Panels.h"
 #include "UI/StandardButton.h"
 #include "render/FrameCache.h"
 #include "scene/NineSlice.h"
 #include "scene/Sprite.h"
-#include "text/BitmapLabel.h"
 #include "widgets/Button.h"
 
 namespace qan {
@@ -26,11 +25,7 @@ namespace {
 
 using namespace protocol;
 
-/// Centred on the big card of 308 x 568.
-constexpr Size kOverlaySize{285, 542};
-constexpr Vec2 kOverlayCorner{(308 - 285) / 2.0f, (568 - 542) / 2.0f};
-constexpr Color kTitleColor{255, 198, 0};
-constexpr float kTitleScale = 0.7f;
+/// The title stands this far below the top, and the slots as far below it.
 constexpr float kTitleBelowTop = 40;
 constexpr float kButtonAbove = 20;
 constexpr float kButtonTitleScale = 0.6f;
@@ -91,13 +86,7 @@ QNPetCardSlots::QNPetCardSlots(QNPetCardListener* listener, std::string titleKey
 
 bool QNPetCardSlots::init() {
     if (!QNLayer::init()) return false;
-    setSize(kOverlaySize);
-    setPosition(kOverlayCorner);
-    addPanel(*this, "pet_overlay.png", {{}, size()});
-    auto* title = addChild(create<BitmapLabel>(text(m_titleKey), "fonts/Font_UI.fnt"));
-    title->setColor(kTitleColor);
-    title->setScale(kTitleScale);
-    title->setPosition({size().width / 2, size().height - kTitleBelowTop});
+    dressCardOverlay(*this, m_titleKey);
 
     m_button = addChild(createButton(QNButtonType::Orange, text(m_buttonKey), QNButtonSize::Medium));
     m_button->setAnchor({0.5f, 0});
