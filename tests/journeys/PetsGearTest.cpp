@@ -16,6 +16,7 @@
 #include "Team/QNPetsList.h"
 #include "support/Arrival.h"
 #include "support/Journey.h"
+#include "support/PetSteps.h"
 
 namespace qan::test {
 namespace {
@@ -46,9 +47,7 @@ class PetsGear : public Journey {
 protected:
     void SetUp() override {
         arriveAsVeteran(*this);
-        tap(named("m_heroicon"));
-        wait(0.5f);
-        waitFor<QNPetsList>();
+        openRosterByRoleButton(*this);
     }
 
     /// The slot of the big card, which shows the hero.
