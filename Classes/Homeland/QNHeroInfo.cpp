@@ -28,16 +28,16 @@ constexpr const char* kPortraitByGender[] = {"peticon/heroicon_big2.png", "petic
 }  // namespace
 
 void QNHeroInfo::bindLayout(LayoutBinder& layout) {
-    layout.member("m_vipnum", m_vipnum);
-    layout.member("m_level", m_level);
-    layout.member("m_name", m_name);
-    layout.member("m_diamond", m_diamond);
-    layout.member("m_coin", m_coin);
-    layout.member("m_power", m_power);
-    layout.member("m_heroicon", m_heroicon);
-    layout.member("m_powernode", m_powernode);
-    layout.member("m_vipBtn", m_vipBtn);
-    layout.member("m_powerBtn", m_powerBtn);
+    layout.require("m_vipnum", m_vipnum);
+    layout.require("m_level", m_level);
+    layout.require("m_name", m_name);
+    layout.require("m_diamond", m_diamond);
+    layout.require("m_coin", m_coin);
+    layout.require("m_power", m_power);
+    layout.require("m_heroicon", m_heroicon);
+    layout.require("m_powernode", m_powernode);
+    layout.require("m_vipBtn", m_vipBtn);
+    layout.require("m_powerBtn", m_powerBtn);
     layout.onTap("onPowerPlus", [this] { powerPlus(); });
     layout.onTap("onVIPClick", [this] { onVIPClick(); });
 }

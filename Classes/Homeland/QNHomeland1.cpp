@@ -85,9 +85,9 @@ bool QNHomeland1::init() {
 }
 
 void QNHomeland1::bindLayout(LayoutBinder& layout) {
-    layout.member("m_nightlight", m_nightlight);
-    layout.member("m_adv", m_adv);
-    for (const Building& building : kBuildings) layout.member(building.member, m_buildings[building.function]);
+    layout.require("m_nightlight", m_nightlight);
+    layout.require("m_adv", m_adv);
+    for (const Building& building : kBuildings) layout.require(building.member, m_buildings[building.function]);
 }
 
 void QNHomeland1::onLayoutLoaded() {

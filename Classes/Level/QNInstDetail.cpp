@@ -28,10 +28,10 @@ QNInstDetail::QNInstDetail(QNLevelKind kind) : m_kind(kind) {
 QNInstDetail::~QNInstDetail() = default;
 
 void QNInstDetail::bindLayout(LayoutBinder& layout) {
-    layout.member("m_instname", m_instname);
-    layout.member("m_instpower", m_instpower);
-    layout.member("m_levelRange", m_levelRange);
-    layout.member("m_desc", m_desc);
+    layout.require("m_instname", m_instname);
+    layout.require("m_instpower", m_instpower);
+    layout.require("m_levelRange", m_levelRange);
+    layout.require("m_desc", m_desc);
     layout.onTap("onEnterInst", [this] { onEnterInst(); });
     layout.onTap("onClose", [this] { closePopup(); });
 }

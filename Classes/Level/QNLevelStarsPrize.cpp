@@ -48,9 +48,9 @@ QNLevelStarsPrize::~QNLevelStarsPrize() = default;
 
 void QNLevelStarsPrize::bindLayout(LayoutBinder& layout) {
     for (Chest& chest : m_chests) {
-        layout.member("m_" + chest.metal + "Touch", chest.touch);
-        layout.member("m_" + chest.metal + "Chest", chest.figure);
-        layout.member("m_" + chest.metal + "Num", chest.progress);
+        layout.require("m_" + chest.metal + "Touch", chest.touch);
+        layout.require("m_" + chest.metal + "Chest", chest.figure);
+        layout.require("m_" + chest.metal + "Num", chest.progress);
     }
 }
 

@@ -77,10 +77,10 @@ const char* captionKey(int state) {
 }  // namespace
 
 void QNLoginDaysCCB::bindLayout(LayoutBinder& layout) {
-    layout.member("m_nodeTable", m_nodeTable);
-    layout.member("m_spPetShow", m_spPetShow);
-    layout.member("m_btnGetPrize", m_btnGetPrize);
-    layout.member("m_bmFontGet", m_bmFontGet);
+    layout.require("m_nodeTable", m_nodeTable);
+    layout.require("m_spPetShow", m_spPetShow);
+    layout.require("m_btnGetPrize", m_btnGetPrize);
+    layout.require("m_bmFontGet", m_bmFontGet);
     layout.onTap("onGetPrizeClick", [this] {
         if (m_listener) m_listener->onGetPrizeNotify();
     });
@@ -102,7 +102,6 @@ int QNLoginDaysCCB::stateOf(int day) const {
 }
 
 void QNLoginDaysCCB::setData(const MsgCampaignOpenResponse& campaign) {
-    if (!m_nodeTable || !m_spPetShow || !m_btnGetPrize || !m_bmFontGet) return;
     m_campaign = std::make_shared<MsgCampaignOpenResponse>(campaign);
     if (!m_table) makeStrip();
     m_table->reloadData();

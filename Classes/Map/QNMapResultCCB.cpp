@@ -60,13 +60,13 @@ QNDetail* createPetDetail(const model::PBPetInfo* pet) {
 }  // namespace
 
 void QNMapResultCCB::bindLayout(LayoutBinder& layout) {
-    layout.member("m_mapLabel", m_mapLabel);
-    layout.member("m_turnLabel", m_turnLabel);
-    layout.member("m_failLabel", m_failLabel);
-    layout.member("m_obtainsTitle", m_obtainsTitle);
-    layout.member("m_stars", m_stars);
-    layout.member("m_obtains", m_obtains);
-    layout.member("m_nothing", m_nothing);
+    layout.require("m_mapLabel", m_mapLabel);
+    layout.require("m_turnLabel", m_turnLabel);
+    layout.require("m_failLabel", m_failLabel);
+    layout.require("m_obtainsTitle", m_obtainsTitle);
+    layout.require("m_stars", m_stars);
+    layout.require("m_obtains", m_obtains);
+    layout.require("m_nothing", m_nothing);
     layout.onTap("onConfirm", [this] { onConfirmClick(); });
 }
 

@@ -19,10 +19,10 @@ constexpr float kIconWidth = 90;
 }  // namespace
 
 void QNPrizeItemCCB::bindLayout(LayoutBinder& layout) {
-    layout.member("m_nodeIcon", m_nodeIcon);
-    layout.member("m_ttfName", m_ttfName);
-    layout.member("m_ttfNum", m_ttfNum);
-    layout.member("m_btnView", m_btnView);
+    layout.require("m_nodeIcon", m_nodeIcon);
+    layout.require("m_ttfName", m_ttfName);
+    layout.require("m_ttfNum", m_ttfNum);
+    layout.require("m_btnView", m_btnView);
     layout.onTap("onViewClick", [this] { onViewClick(); });
 }
 
@@ -44,7 +44,6 @@ void QNPrizeItemCCB::setData(const model::ModelFate& fate, int count) {
 }
 
 void QNPrizeItemCCB::show(const std::string& icon, const std::string& name, int count) {
-    if (!m_nodeIcon || !m_ttfName || !m_ttfNum || !m_btnView) return;
     m_nodeIcon->removeAllChildren();
     addIcon(*m_nodeIcon, icon, kIconWidth);
     m_ttfName->setText(name);

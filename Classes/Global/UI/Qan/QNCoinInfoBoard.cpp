@@ -10,8 +10,8 @@ namespace qan {
 
 void QNCoinInfoBoard::bindLayout(LayoutBinder& layout) {
     const auto bind = [&](Currency currency, const char* node, const char* label) {
-        layout.member(node, m_fields[currency].node);
-        layout.member(label, m_fields[currency].label);
+        layout.require(node, m_fields[currency].node);
+        layout.require(label, m_fields[currency].label);
     };
     bind(kCoin, "m_coinNode", "m_coin");
     bind(kDiamond, "m_diamondNode", "m_diamond");
