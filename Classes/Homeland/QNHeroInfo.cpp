@@ -1,7 +1,6 @@
 #include "Homeland/QNHeroInfo.h"
 
 #include "Data/QNDataManager.h"
-#include "Homeland/Entrances.h"
 #include "Localize/CoinText.h"
 #include "Localize/Text.h"
 #include "Net/NetEvents.h"
@@ -10,6 +9,7 @@
 #include "PBTrade.pb.h"
 #include "QNFeatureHooks.h"
 #include "UI/QNSceneManager.h"
+#include "UI/Screens.h"
 #include "UI/Toasts.h"
 #include "UI/UIConstants.h"
 #include "Widgets/VQXEventLayer.h"
@@ -99,7 +99,7 @@ bool QNHeroInfo::endPurchaseWait() {
 
 void QNHeroInfo::onVIPClick() {
     if (featureHooks().isChatExpanded()) return;
-    dataManager().isFunctionOpen(kFunctionVip) ? featureHooks().showVipPage() : showComingSoon();
+    openScreen(QNScreenId::VipPage);
 }
 
 }  // namespace qan

@@ -6,7 +6,7 @@
 #include "Data/QNDataManager.h"
 #include "Guide/QNGuideManager.h"
 #include "Homeland/QNHomeland1.h"
-#include "LoginDays/QNLoginDaysLayer.h"
+#include "LoginDays/LoginDaysScreens.h"
 #include "PBCampaign.pb.h"
 #include "PBPlayer.pb.h"
 #include "QNFeatureHooks.h"
@@ -17,6 +17,7 @@
 #include "UI/Popup.h"
 #include "UI/QNSceneManager.h"
 #include "UI/ScreenPoint.h"
+#include "UI/Screens.h"
 #include "Widgets/VQXEventLayer.h"
 #include "layout/Timelines.h"
 #include "scene/NineSlice.h"
@@ -64,11 +65,6 @@ void showLoginGuide() {
     if (!player || player->guideid() == kNoGuide) return;
     guideManager().showGuide(player->guideid());
     player->set_guideid(kNoGuide);
-}
-
-void closeLoginPrize(QNLoginDaysLayer& board) {
-    board.closePopup();
-    showLoginGuide();
 }
 
 }  // namespace
@@ -165,9 +161,11 @@ void QNMainScene1::loginPrizeResponse(const MsgCampaignOpenResponse& campaign) {
     m_town->show7DayEffect(!firstDay && isStillToCome(campaign, kSeventhDay), nextDay(campaign));
     playerData().setPoped7Prize(true);
 
-    auto* board = QNPlayerData::canGetPrize(&campaign) ? create<QNLoginDaysLayer>(campaign) : nullptr;
+    // The server has prizes waiting, whether or not the board's menu entry shows yet.
+    Node* board = QNPlayerData::canGetPrize(&campaign)
+                      ? makeScreen(QNScreenId::LoginDays, QNLoginDaysGreeting{campaign, showLoginGuide})
+                      : nullptr;
     if (!board) return showLoginGuide();
-    board->setCloseCallback(closeLoginPrize);
     showPopup(board);
 }
 

@@ -5,7 +5,6 @@
 #include "Data/QNDataHelper.h"
 #include "Data/QNInstPassData.h"
 #include "Guide/QNGuideManager.h"
-#include "Level/LevelScreens.h"
 #include "Localize/Text.h"
 #include "ModelPet.pb.h"
 #include "Sound/QNSoundManager.h"
@@ -14,6 +13,8 @@
 #include "UI/Qan/QNBagItemDetail.h"
 #include "UI/Qan/QNPetDetail.h"
 #include "UI/Qan/QNPetNode.h"
+#include "UI/ScreenArguments.h"
+#include "UI/Screens.h"
 #include "Widgets/VQXRadioList.h"
 #include "layout/Timelines.h"
 #include "scene/NineSlice.h"
@@ -97,8 +98,11 @@ void QNMapResultCCB::setStars(int stars, bool areNew) {
 }
 
 void QNMapResultCCB::onConfirmClick() {
-    if (m_super) return sceneManager().replaceLayer(makeSuperLevelScene());
-    if (!guideManager().checkAndShowMissionFinishGuide()) sceneManager().replaceLayer(makeLevelScene(true));
+    if (m_super) {
+        // In place of the map, where the table pushes it over the town.
+        return sceneManager().replaceLayer(dynamic_cast<QNSceneLayer*>(makeScreen(QNScreenId::SuperLevels)));
+    }
+    if (!guideManager().checkAndShowMissionFinishGuide()) openScreen(QNScreenId::Levels, QNLevelsEntry::FromMap);
 }
 
 Size QNMapResultCCB::cellSizeForTab() {

@@ -2,9 +2,9 @@
 
 #include "Data/QNDataManager.h"
 #include "PBDemonor.pb.h"
-#include "QNFeatureHooks.h"
 #include "UI/PopEffect.h"
 #include "UI/QNSceneManager.h"
+#include "UI/Screens.h"
 
 namespace qan {
 
@@ -18,7 +18,7 @@ void showFirstDemon() {
     runningScreen()->request<MsgDemonorListResponse>(kDemonorList, [](const MsgDemonorListResponse* list) {
         if (!list) return;
         playerData().setNewEvil(false);
-        if (!list->demonors().empty()) featureHooks().showDemonDetail(list->demonors(0));
+        if (!list->demonors().empty()) openScreen(QNScreenId::RaidDetail, list->demonors(0));
     });
 }
 

@@ -8,9 +8,9 @@
 #include "Net/QNSegmentDispatchCenter.h"
 #include "Net/XSocketThread.h"
 #include "PBPlayer.pb.h"
-#include "QNFeatureHooks.h"
 #include "Settings/QNSettingManager.h"
 #include "UI/QNSceneManager.h"
+#include "UI/Screens.h"
 #include "core/Log.h"
 
 namespace qan {
@@ -40,7 +40,7 @@ void QNDataManager::logout() {
     ThirdPartySdk& sdk = ThirdPartySdk::sharedInstance();
     sdk.setLoggedIn(false);
     sdk.logout();
-    featureHooks().returnToLogin();
+    openScreen(QNScreenId::Login);
     // The new scene may have woken the publisher's account, which must end up signed out.
     sdk.logout();
 }

@@ -7,7 +7,8 @@
 #include "Localize/Text.h"
 #include "Localize/TimeText.h"
 #include "PBPrize.pb.h"
-#include "QNFeatureHooks.h"
+#include "UI/ScreenArguments.h"
+#include "UI/Screens.h"
 #include "core/Clock.h"
 #include "core/NotificationCenter.h"
 
@@ -50,9 +51,10 @@ void QNOnlinePrize::showOLPrizeLayer() const {
     const bool isReady = m_data->cd() == kReady;
     QNPrizePanel panel{.title = text("OLPrize.Title"),
                        .tip = waitingTip(m_data->cd()),
-                       .okTitle = text(isReady ? "Common.Get" : "Common.Confirm")};
+                       .okTitle = text(isReady ? "Common.Get" : "Common.Confirm"),
+                       .prizes = {m_data->prize()}};
     if (isReady) panel.onOk = requests::requestOLPrize;
-    featureHooks().showPrizePanel(panel, {m_data->prize()});
+    openScreen(QNScreenId::PrizePanel, std::move(panel));
 }
 
 }  // namespace qan

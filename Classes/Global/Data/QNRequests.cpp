@@ -10,10 +10,11 @@
 #include "PBPlayer.pb.h"
 #include "PBPrize.pb.h"
 #include "PBTrade.pb.h"
-#include "QNFeatureHooks.h"
 #include "Settings/QNSettingManager.h"
 #include "UI/Dialogs.h"
 #include "UI/QNSceneManager.h"
+#include "UI/ScreenArguments.h"
+#include "UI/Screens.h"
 #include "io/HttpClient.h"
 
 namespace qan::requests {
@@ -39,11 +40,11 @@ void sendBehindOverlay(const Command& command, const google::protobuf::MessageLi
 }
 
 void playerFormationResponse(const MsgPlayerLoginResponse& player) {
-    std::vector<PetData> team;
+    QNPlayerTeam shown{player};
     for (const PetData& pet : player.petdata()) {
-        if (pet.onbattle()) team.push_back(pet);
+        if (pet.onbattle()) shown.team.push_back(pet);
     }
-    featureHooks().showPlayerFormation(player, team);
+    openScreen(QNScreenId::PlayerTeam, std::move(shown));
 }
 
 void requestOLPrizeCallback(const MsgPrizeEverydayGetResponse& reply) {
@@ -52,7 +53,7 @@ void requestOLPrizeCallback(const MsgPrizeEverydayGetResponse& reply) {
 
 void noticeResponse(const HttpResponse& response) {
     sceneManager().hideNetworkLoading();
-    if (response.succeeded) featureHooks().showNoticeBoard(response.body);
+    if (response.succeeded) openScreen(QNScreenId::NoticeBoard, response.body);
 }
 
 template <class Message>

@@ -9,6 +9,7 @@
 #include "QNFeatureHooks.h"
 #include "UI/Dialogs.h"
 #include "UI/QNSceneManager.h"
+#include "UI/Screens.h"
 #include "UI/Toasts.h"
 #include "core/Log.h"
 #include "core/NotificationCenter.h"
@@ -65,11 +66,7 @@ void askToConfirm(const MsgDialogPush& push) {
 }
 
 void onVipOK() {
-    if (dataManager().isFunctionOpen(kFunctionVip)) {
-        featureHooks().showVipPage();
-    } else {
-        showPopInfo(text("Common.FunctionExpecting"));
-    }
+    openScreen(QNScreenId::VipPage);
 }
 
 void gotoCharge() {
