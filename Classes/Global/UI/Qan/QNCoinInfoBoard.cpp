@@ -38,15 +38,14 @@ void QNCoinInfoBoard::updateDataChange() {
 
 // A hidden field is written too, so that it is right when it is switched on.
 void QNCoinInfoBoard::setAmount(Currency currency, int amount) {
-    if (Label* label = m_fields[currency].label) label->setText(convertCoinNumber(amount));
+    m_fields[currency].label->setText(convertCoinNumber(amount));
 }
 
 void QNCoinInfoBoard::setShown(Currency currency, bool show) {
-    if (!m_fields[currency].node) return;
     m_fields[currency].node->setVisible(show);
     float x = 0;
     for (const Field& field : m_fields) {
-        if (!field.node || !field.node->isVisible()) continue;
+        if (!field.node->isVisible()) continue;
         field.node->setX(x);
         x += field.node->size().width;
     }
