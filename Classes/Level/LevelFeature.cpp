@@ -8,7 +8,7 @@
 #include "Level/QNSuperInstDetailCCB.h"
 #include "Level/QNSuperLevelScene.h"
 #include "QNFeatureHooks.h"
-#include "UI/ScreenArguments.h"
+#include "ScreenArguments.h"
 #include "UI/Screens.h"
 #include "layout/LayoutLibrary.h"
 

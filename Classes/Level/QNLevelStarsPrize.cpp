@@ -6,7 +6,7 @@
 #include "Localize/Text.h"
 #include "PBLevel.pb.h"
 #include "UI/Dialogs.h"
-#include "UI/ScreenArguments.h"
+#include "ScreenArguments.h"
 #include "UI/Screens.h"
 #include "Widgets/VQXEventLayer.h"
 #include "actions/Actions.h"

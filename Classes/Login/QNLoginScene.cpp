@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Battle/BattleStart.h"
+#include "Battle/BattleScreens.h"
 #include "Bridges/TPInterface.h"
 #include "Bridges/ThirdPartySdk.h"
 #include "Data/QNDataManager.h"

@@ -13,7 +13,7 @@
 #include "UI/Qan/QNBagItemDetail.h"
 #include "UI/Qan/QNPetDetail.h"
 #include "UI/Qan/QNPetNode.h"
-#include "UI/ScreenArguments.h"
+#include "ScreenArguments.h"
 #include "UI/Screens.h"
 #include "Widgets/VQXRadioList.h"
 #include "layout/Timelines.h"

@@ -4,7 +4,7 @@
 #include "Prize/QNPrizeItemCCB.h"
 #include "Prize/QNPrizeLayer.h"
 #include "Prize/QNPrizeValueCCB.h"
-#include "UI/ScreenArguments.h"
+#include "ScreenArguments.h"
 #include "UI/Screens.h"
 #include "layout/LayoutLibrary.h"
 

@@ -1,5 +1,5 @@
 #include "support/HeadlessClient.h"
-#include "UI/ScreenArguments.h"
+#include "ScreenArguments.h"
 #include "UI/Screens.h"
 
 #include <fmt/ranges.h>
@@ -15,6 +15,7 @@
 #include "PBPrize.pb.h"
 #include "QNFeatureHooks.h"
 #include "Resources/AssetLoader.h"
+#include "ScreenHooks.h"
 #include "UI/Dialogs.h"
 #include "UI/QNRollMessage.h"
 #include "UI/QNSceneManager.h"
@@ -106,6 +107,7 @@ HeadlessClient::HeadlessClient() {
     NetSettings::sharedInstance().socketPort = 0;  // Nothing listens there.
     AssetLoader::install();
     installGlobalLayouts();
+    installScreenHooks();
     sceneManager().runWithLayer(create<NotingScreen>(shown));
     stepFrames();
     noteFeatures();
