@@ -9,6 +9,7 @@
 #include "Sound/QNSoundManager.h"
 #include "UI/Dialogs.h"
 #include "UI/QNSceneManager.h"
+#include "UI/Screens.h"
 #include "text/Label.h"
 
 namespace qan {
@@ -73,7 +74,7 @@ void QNInstDetail::requestMap() {
     message.set_instid(m_inst.instId);
     const auto openMap = [takeBack, kind = m_kind](const MsgEnterInstResponse* reply) {
         if (!reply) return takeBack();
-        if (QNSceneLayer* map = makeMapScene(*reply, kind)) sceneManager().replaceLayer(map);
+        openScreen(QNScreenId::Map, QNMapEntry{*reply, kind});
     };
     request<MsgEnterInstResponse>(kEnterInst, message, openMap, {.onDropped = takeBack});
 }

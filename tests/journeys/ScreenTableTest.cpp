@@ -33,8 +33,8 @@ AT_EVERY_SIZE(ScreenTable);
 TEST_P(ScreenTable, EveryScreenOpensWithoutAnError) {
     arriveAsVeteran(*this);
     for (const QNScreenRow& row : screenRows()) {
-        // Leaving the game is its own journey.
-        if (row.id == QNScreenId::Login) continue;
+        // Leaving the game, and a map that the server has let the player into, are journeys of their own.
+        if (row.id == QNScreenId::Login || row.id == QNScreenId::Map) continue;
         SCOPED_TRACE(row.name);
         const RefPtr<Node> screen = openScreen(row.id);
         wait(1);

@@ -36,6 +36,7 @@ constexpr QNScreenRow kScreens[] = {
 
     {Levels, "Levels", OverTown},
     {SuperLevels, "SuperLevels", Pushed, kFunctionSuperLevel},
+    {Map, "Map", OverTown},
 
     {PetList, "PetList", InFramedNavigation, kFunctionPetList},
     {PetUpgrade, "PetUpgrade", InFramedNavigation, kFunctionPetUpgrade},

@@ -38,6 +38,7 @@ enum class QNScreenId {
     // The campaign.
     Levels,
     SuperLevels,
+    Map,
     // Pets, their equipment and fates.
     PetList,
     PetUpgrade,
