@@ -68,6 +68,12 @@ public:
 protected:
     static constexpr float kSpringDuration = 0.2f;
 
+    /// How a fling slows: the share of its speed kept after each sixtieth of a second, and the step, in points a
+    /// sixtieth, under which it stops.
+    void setFling(float keptPerFrame, float lastStep) {
+        m_keptPerFrame = keptPerFrame;
+        m_lastStep = lastStep;
+    }
     /// Follows every change of the offset; tells the delegate.
     virtual void didScroll();
     /// A drag and the fling after it have ended; springs back within the limits. Override it to snap.
@@ -95,6 +101,8 @@ private:
     bool m_bounces = true;
     std::optional<Finger> m_finger;
     Vec2 m_velocity;  // points a second
+    float m_keptPerFrame;
+    float m_lastStep;
 };
 
 }  // namespace qan
