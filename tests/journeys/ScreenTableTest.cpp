@@ -3,8 +3,10 @@
 #include "Localize/Text.h"
 #include "UI/QNSceneManager.h"
 #include "UI/Screens.h"
+#include "game/Player.h"
 #include "support/Arrival.h"
 #include "support/Journey.h"
+#include "support/LevelSteps.h"
 
 namespace qan::test {
 namespace {
@@ -68,6 +70,19 @@ TEST_F(ScreenTable, AScreenNotBuiltIsComingSoonAndAClosedOneSaysWhereItOpens) {
     EXPECT_FALSE(openScreen(QNScreenId::Settings));
     waitForText(text("Common.FunctionExpecting"));
     EXPECT_EQ(runningScreen()->sceneIndex(), QNSceneIndex::Town);
+}
+
+TEST_F(ScreenTable, TheLevelScreensUpgradeForAFullTeamIsComingSoon) {
+    arriveAsNewRole(*this);  // whose function of upgrading is still closed, somewhere that no one knows
+    ASSERT_TRUE(server().withPlayer(
+        [](server::Player& player) { player.set(server::Standing::Population, player.snapshot().petdata_size()); }));
+    comeBack(*this);
+    boardTheAirship(*this);
+    tap("Clover Gate");
+    waitForText(text("Common.PopulationMaxWarning"));
+    tap(text("Common.Upgrade"));
+    waitForText(text("Common.FunctionExpecting"));
+    EXPECT_EQ(runningScreen()->sceneIndex(), QNSceneIndex::Level);
 }
 
 }  // namespace

@@ -70,8 +70,11 @@ std::map<QNScreenId, QNScreenFactory>& factories() {
 }
 
 void sayWhyClosed(const QNScreenRow& row) {
-    if (row.closedTip == QNClosedTip::ComingSoon) return showComingSoon();
-    if (const auto where = staticData().selectFuncOpenDest(*row.gate)) showPopInfo(text("Common.FuncTip", *where));
+    const bool toldWhere = row.closedTip == QNClosedTip::WhereItOpens;
+    if (const auto where = toldWhere ? staticData().selectFuncOpenDest(*row.gate) : std::nullopt)
+        return showPopInfo(text("Common.FuncTip", *where));
+    // Of a screen that is there, nothing more is known; one that is not is coming soon, whatever its gate.
+    if (!toldWhere || !isScreenBuilt(row.id)) showComingSoon();
 }
 
 QNSceneLayer* asScreen(Node* node, const QNScreenRow& row) {

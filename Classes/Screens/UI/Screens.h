@@ -77,7 +77,8 @@ enum class QNShowing {
 
 /// What the player is told when the screen's function is still closed.
 enum class QNClosedTip {
-    WhereItOpens,  ///< where in the game it opens, when the database says so; nothing otherwise
+    WhereItOpens,  ///< where in the game it opens, when the database says so; otherwise nothing, or for a screen
+                   ///< that no feature makes yet, that it is coming soon
     ComingSoon,
 };
 
