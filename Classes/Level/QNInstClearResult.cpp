@@ -1,15 +1,13 @@
 #include "Level/QNInstClearResult.h"
 
-#include "Data/QNDataHelper.h"
 #include "Data/QNPrizeType.h"
+#include "Data/Thing.h"
 #include "PBPrize.pb.h"
-#include "UI/Qan/QNBagItem.h"
-#include "UI/Qan/QNBagItemDetail.h"
-#include "UI/Qan/QNPetDetail.h"
-#include "UI/Qan/QNPetNode.h"
+#include "UI/QNTable.h"
+#include "UI/Qan/QNThingSlot.h"
+#include "UI/Qan/ThingDetail.h"
 #include "Widgets/VQXRadioList.h"
 #include "actions/Actions.h"
-#include "scene/NineSlice.h"
 #include "text/Label.h"
 #include "widgets/Button.h"
 
@@ -28,8 +26,6 @@ constexpr Vec2 kSlide{-300, 0};
 constexpr float kIndicatorRoom = 20;
 constexpr float kIndicatorSpace = 2;
 constexpr Size kCellSize{80, 80};
-constexpr Size kPetIconSize{60, 60};
-constexpr Size kItemIconSize{70, 70};
 
 /// Brings a hidden node in from the right, as the line of that number.
 void slideIn(
@@ -37,15 +33,6 @@ void slideIn(
     node.setPosition(node.position() - kSlide);
     node.runAction(act::sequence(act::delay(kLineInterval * static_cast<float>(line)), act::show(),
                                  act::easeIn(act::moveBy(kSlideTime, kSlide), 3), act::call(std::move(onArrived))));
-}
-
-QNDetail* describe(const PBPrizeData& prize) {
-    if (prize.type() == kPrizePet) {
-        return create<QNPetDetail>(QNDataHelper::getPetModel(prize.dataid(), prize.quality()), prize.star());
-    }
-    auto* detail = create<QNBagItemDetail>();
-    detail->setItemModelID(prize.dataid());
-    return detail;
 }
 
 }  // namespace
@@ -83,10 +70,16 @@ void QNInstClearResult::setPrizeData(const MessageList<PBPrizeData>& prizes) {
     if (m_prizes.empty()) return;
 
     const Size area{m_prize->size().width, m_prize->size().height - kIndicatorRoom};
-    VQXTabTableControllerDelegate* delegate = this;
-    m_tableController =
-        m_prize->addChild(create<VQXTabTableController>(VQXTabTableControllerType::Fitted, area, delegate));
-    m_tableController->setVisible(false);
+    const QNRows<> cells{
+        .cellSize = kCellSize,
+        .pages = QNPages{.indicator = [](int pages) { return create<VQXRadioList>(pages); },
+                         .indicatorSpace = kIndicatorSpace},
+        .count = [this] { return static_cast<int>(m_prizes.size()); },
+        .fill = [this](Node& cell, int index) { holdInRow(cell, makeCell(index)); },
+        .tap = [this](int index) { describe(index); },
+    };
+    m_table = m_prize->addChild(create<QNTable>(area, cells));
+    m_table->setVisible(false);
 }
 
 void QNInstClearResult::showResources() {
@@ -94,7 +87,7 @@ void QNInstClearResult::showResources() {
         if (Node* node = childByTag(kFirstLineTag + line)) slideIn(*node, line);
     }
     const auto allowConfirm = [this] { m_confirm->setEnabled(true); };
-    m_tableController ? slideIn(*m_tableController, kLineCount, allowConfirm) : allowConfirm();
+    m_table ? slideIn(*m_table, kLineCount, allowConfirm) : allowConfirm();
 }
 
 void QNInstClearResult::onConfirm() {
@@ -102,40 +95,20 @@ void QNInstClearResult::onConfirm() {
     if (m_confirmCall) m_confirmCall();
 }
 
-Size QNInstClearResult::cellSizeForTab() {
-    return kCellSize;
+Node* QNInstClearResult::makeCell(int index) const {
+    const Thing prize = Thing::ofPrize(m_prizes[index]);
+    // A pet has the frame of its quality.
+    auto* slot = prize.kind == ThingKind::Pet
+                     ? create<QNThingSlot>(prize, QNSlotLook{kCellSize, {60, 60}})
+                     : create<QNThingSlot>(prize, QNSlotLook{kCellSize, {70, 70}, "pet_btn2.png"});
+    // The table describes what is tapped.
+    slot->m_call = nullptr;
+    return slot;
 }
 
-float QNInstClearResult::indicatorSpace() {
-    return kIndicatorSpace;
-}
-
-VQXRadioList* QNInstClearResult::addTabIndicator(int pageCount) {
-    return create<VQXRadioList>(pageCount);
-}
-
-int QNInstClearResult::numberOfCells() {
-    return static_cast<int>(m_prizes.size());
-}
-
-Node* QNInstClearResult::cellAtIndex(int index) {
-    const PBPrizeData& prize = m_prizes[index];
-    if (prize.type() == kPrizePet) {
-        auto* pet = create<QNPetNode>();
-        pet->setPetModelId(prize.dataid(), prize.quality());
-        pet->setQuality(prize.quality(), kCellSize, kPetIconSize);
-        return pet;
-    }
-    auto* item = create<QNBagItem>();
-    item->setBorder(create<NineSlice>("pet_btn2.png"), kCellSize, kItemIconSize);
-    item->setItemModelId(prize.dataid());
-    return item;
-}
-
-void QNInstClearResult::onTabelCellClick(Node& cell, int index) {
-    QNDetail* detail = describe(m_prizes[index]);
-    detail->setPosition(cell.worldBox().center());
-    detail->show();
+void QNInstClearResult::describe(int index) const {
+    const Node* cell = m_table->rowAt(index);
+    if (cell) showThingDetail(Thing::ofPrize(m_prizes[index]), cell->worldBox().center());
 }
 
 }  // namespace qan

@@ -4,21 +4,19 @@
 
 #include "Data/QNDataHelper.h"
 #include "Data/QNInstPassData.h"
+#include "Data/Thing.h"
 #include "Guide/QNGuideManager.h"
 #include "Localize/Text.h"
 #include "ModelPet.pb.h"
 #include "ScreenArguments.h"
 #include "Sound/QNSoundManager.h"
 #include "UI/QNSceneManager.h"
-#include "UI/Qan/QNBagItem.h"
-#include "UI/Qan/QNBagItemDetail.h"
-#include "UI/Qan/QNPetDetail.h"
-#include "UI/Qan/QNPetNode.h"
+#include "UI/QNTable.h"
+#include "UI/Qan/QNThingSlot.h"
+#include "UI/Qan/ThingDetail.h"
 #include "UI/Screens.h"
 #include "Widgets/VQXRadioList.h"
 #include "layout/Timelines.h"
-#include "scene/NineSlice.h"
-#include "scene/Sprite.h"
 #include "text/Label.h"
 
 namespace qan {
@@ -26,37 +24,8 @@ namespace {
 
 constexpr Size kCellSize{90, 90};
 constexpr Size kPetIconSize{78, 78};
+constexpr float kIndicatorSpace = 5;
 constexpr const char* kStarTimelines[] = {"tong", "yin", "jin"};
-
-const model::PBPetInfo* petOf(const protocol::PBAttribute& entry) {
-    return QNDataHelper::getPetModel(entry.id(), entry.value());
-}
-
-Node* createItemCell(int modelId) {
-    auto* cell = create<QNBagItem>();
-    cell->setItemModelId(modelId);
-    cell->setBorder(create<NineSlice>("ui_buttonbg4.png"), kCellSize, kCellSize);
-    return cell;
-}
-
-Node* createPetCell(const model::PBPetInfo* pet) {
-    if (!pet || pet->ccbid() < 0) return nullptr;
-    auto* cell = create<QNPetNode>();
-    cell->setPetIcon(pet->ccbid());
-    cell->setBorder(create<NineSlice>("ui_buttonbg4.png"), kCellSize, kPetIconSize);
-    return cell;
-}
-
-QNDetail* createItemDetail(int modelId) {
-    if (!QNDataHelper::getItemModel(modelId)) return nullptr;
-    auto* detail = create<QNBagItemDetail>();
-    detail->setItemModelID(modelId);
-    return detail;
-}
-
-QNDetail* createPetDetail(const model::PBPetInfo* pet) {
-    return pet ? create<QNPetDetail>(pet, 0) : nullptr;
-}
 
 }  // namespace
 
@@ -81,9 +50,24 @@ void QNMapResultCCB::setResult(const QNInstPassData& result, QNLevelKind kind) {
     m_super = kind == QNLevelKind::Super;
     m_obtained = m_super ? pass.gotitems() : pass.gotpets();
     m_obtainsTitle->setText(text(m_super ? "Map.ItemsFound" : "Map.PetsFound"));
-    m_nothing->setVisible(m_obtained.empty());
-    VQXTabTableControllerDelegate* cells = this;
-    m_obtains->addChild(create<VQXTabTableController>(VQXTabTableControllerType::Fitted, m_obtains->size(), cells));
+    showObtained();
+}
+
+void QNMapResultCCB::showObtained() {
+    const auto dots = [](int pages) {
+        auto* dots = create<VQXRadioList>(pages);
+        dots->setVisible(pages > 1);
+        return dots;
+    };
+    const QNRows<> cells{
+        .cellSize = kCellSize,
+        .pages = QNPages{.indicator = dots, .indicatorSpace = kIndicatorSpace},
+        .count = [this] { return m_obtained.size(); },
+        .fill = [this](Node& cell, int index) { holdInRow(cell, makeCell(index)); },
+        .tap = [this](int index) { describe(index); },
+    };
+    m_table = m_obtains->addChild(create<QNTable>(m_obtains->size(), cells));
+    m_table->showWhenEmpty(m_nothing);
 }
 
 void QNMapResultCCB::setStars(int stars, bool areNew) {
@@ -105,35 +89,29 @@ void QNMapResultCCB::onConfirmClick() {
     if (!guideManager().checkAndShowMissionFinishGuide()) openScreen(QNScreenId::Levels, QNLevelsEntry::FromMap);
 }
 
-Size QNMapResultCCB::cellSizeForTab() {
-    return kCellSize;
+Thing QNMapResultCCB::obtained(int index) const {
+    if (index < 0 || index >= m_obtained.size()) return {};
+    const protocol::PBAttribute& entry = m_obtained[index];
+    if (m_super) return Thing::ofItemModel(entry.id(), 0);
+    // Figures that are no pets, such as the hero, are not shown.
+    const model::PBPetInfo* pet = QNDataHelper::getPetModel(entry.id(), entry.value());
+    return pet && pet->ccbid() >= 0 ? Thing::ofPetModel(entry.id(), entry.value()) : Thing{};
 }
 
-Node* QNMapResultCCB::cellAtIndex(int index) {
-    if (index >= m_obtained.size()) return nullptr;
-    return m_super ? createItemCell(m_obtained[index].id()) : createPetCell(petOf(m_obtained[index]));
+Node* QNMapResultCCB::makeCell(int index) const {
+    const Thing thing = obtained(index);
+    if (!isKnown(thing)) return nullptr;
+    auto* slot =
+        create<QNThingSlot>(thing, QNSlotLook{kCellSize, m_super ? kCellSize : kPetIconSize, "ui_buttonbg4.png"});
+    // The table describes what is tapped.
+    slot->m_call = nullptr;
+    return slot;
 }
 
-Node* QNMapResultCCB::outOfCountCellAtIndex(int /*index*/) {
-    return create<Sprite>("pet_itemslotlocked.png");
-}
-
-void QNMapResultCCB::onTabelCellClick(Node& cell, int index) {
-    if (index >= m_obtained.size()) return;
-    QNDetail* detail = m_super ? createItemDetail(m_obtained[index].id()) : createPetDetail(petOf(m_obtained[index]));
-    if (!detail) return;
-    detail->setPosition(cell.worldBox().center());
-    detail->show();
-}
-
-VQXRadioList* QNMapResultCCB::addTabIndicator(int pageCount) {
-    auto* dots = create<VQXRadioList>(pageCount);
-    dots->setVisible(pageCount > 1);
-    return dots;
-}
-
-float QNMapResultCCB::indicatorSpace() {
-    return 5;
+void QNMapResultCCB::describe(int index) const {
+    const Node* cell = m_table->rowAt(index);
+    // A pet without a picture leaves its place empty.
+    if (cell && !cell->children().empty()) showThingDetail(obtained(index), cell->worldBox().center());
 }
 
 }  // namespace qan

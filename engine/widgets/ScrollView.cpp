@@ -52,6 +52,7 @@ void ScrollView::setContainer(Node* container) {
 }
 
 void ScrollView::visit(Renderer& renderer, const Transform& parentToWorld) {
+    if (!m_clips) return Layer::visit(renderer, parentToWorld);
     const ClipScope clip(renderer, (parentToWorld * toParentTransform()).bounds({{}, size()}));
     Layer::visit(renderer, parentToWorld);
 }

@@ -38,6 +38,9 @@ public:
     /// Whether the finger may pull the content past its ends. On at first.
     void setBounces(bool bounces) { m_bounces = bounces; }
     void setScrollDelegate(ScrollViewDelegate* delegate) { m_scrollDelegate = delegate; }
+    /// Whether what lies outside the view is hidden. On at first; a strip whose content fits may let a mark over a
+    /// cell stand out.
+    void setClipsToView(bool clips) { m_clips = clips; }
 
     /// Where the content's lower left corner is, from the view's. Setting it ends any motion and does not clamp.
     Vec2 contentOffset() const { return m_container->position(); }
@@ -99,6 +102,7 @@ private:
     ScrollViewDelegate* m_scrollDelegate = nullptr;
     ScrollDirection m_direction = ScrollDirection::Vertical;
     bool m_bounces = true;
+    bool m_clips = true;
     std::optional<Finger> m_finger;
     Vec2 m_velocity;  // points a second
     float m_keptPerFrame;

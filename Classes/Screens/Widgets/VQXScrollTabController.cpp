@@ -4,7 +4,6 @@
 
 #include "UI/UIConstants.h"
 #include "Widgets/VQXRadioList.h"
-#include "core/Clock.h"
 #include "widgets/HitTest.h"
 #include "widgets/ScrollView.h"
 
@@ -12,8 +11,6 @@ namespace qan {
 namespace {
 
 constexpr float kTurnDuration = 0.2f;
-constexpr int64_t kSwipeMillis = 500;
-constexpr float kSwipeDistance = 20;
 constexpr int kIndicatorZ = 1;
 
 }  // namespace
@@ -59,22 +56,25 @@ void VQXScrollTabController::addIndicator() {
     m_indicator->setPosition({(size().width - m_indicator->size().width) / 2, 0});
 }
 
+float VQXScrollTabController::pull() const {
+    return m_scrollView->contentOffset().x - offsetOfPage(m_currentIndex);
+}
+
 int VQXScrollTabController::checkNextPage() const {
-    const float pull = m_scrollView->contentOffset().x - offsetOfPage(m_currentIndex);
-    if (pull > 0) return std::max(m_currentIndex - 1, 0);
-    return pull < 0 ? std::min(m_currentIndex + 1, pageCount() - 1) : m_currentIndex;
+    if (pull() > 0) return std::max(m_currentIndex - 1, 0);
+    return pull() < 0 ? std::min(m_currentIndex + 1, pageCount() - 1) : m_currentIndex;
 }
 
 bool VQXScrollTabController::onTouchBegan(const Touch& touch) {
     if (m_touched || m_currentIndex < 0 || !isShownAt(*this, touch.location)) return false;
     m_touched = true;
     m_followedTo = touch.location;
-    m_firstMoveMillis.reset();
+    m_swipe.begin();
     return true;
 }
 
 void VQXScrollTabController::onTouchMoved(const Touch& touch) {
-    if (!m_firstMoveMillis) m_firstMoveMillis = Clock::sharedInstance().steadyMillis();
+    m_swipe.move();
     const float step = toLocal(touch.location).x - toLocal(std::exchange(m_followedTo, touch.location)).x;
     m_scrollView->setContentOffset(m_scrollView->contentOffset() + Vec2(step, 0));
     getTabView(checkNextPage())->loadIfNeeded();
@@ -82,9 +82,8 @@ void VQXScrollTabController::onTouchMoved(const Touch& touch) {
 
 void VQXScrollTabController::onTouchEnded(const Touch& touch) {
     m_touched = false;
-    const bool quick = m_firstMoveMillis && Clock::sharedInstance().steadyMillis() - *m_firstMoveMillis <= kSwipeMillis;
-    const bool far = (toLocal(touch.location) - toLocal(touch.start)).length() > kSwipeDistance;
-    setCurrentView(quick && far ? checkNextPage() : m_currentIndex, true);
+    const Vec2 travel = toLocal(touch.location) - toLocal(touch.start);
+    setCurrentView(m_swipe.pageAfter(m_currentIndex, pageCount(), travel, pull()), true);
 }
 
 void VQXScrollTabController::onTouchCancelled(const Touch&) {

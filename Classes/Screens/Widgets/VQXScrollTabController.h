@@ -1,7 +1,6 @@
 #pragma once
 
-#include <optional>
-
+#include "Widgets/PageSwipe.h"
 #include "Widgets/VQXTabController.h"
 
 namespace qan {
@@ -43,6 +42,8 @@ protected:
 private:
     void addIndicator();
     float offsetOfPage(int index) const { return -size().width * static_cast<float>(index); }
+    /// How far the pages are from the current one's place, positive towards the page before.
+    float pull() const;
     /// The page that the finger has pulled into sight, or the current one.
     int checkNextPage() const;
 
@@ -50,7 +51,7 @@ private:
     RefPtr<VQXRadioList> m_indicator;
     bool m_touched = false;
     Vec2 m_followedTo;  // in world space
-    std::optional<int64_t> m_firstMoveMillis;
+    PageSwipe m_swipe;
 };
 
 }  // namespace qan
