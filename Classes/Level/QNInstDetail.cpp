@@ -76,7 +76,7 @@ void QNInstDetail::requestMap() {
         if (!reply) return takeBack();
         openScreen(QNScreenId::Map, QNMapEntry{*reply, kind});
     };
-    request<MsgEnterInstResponse>(kEnterInst, message, openMap, {.onDropped = takeBack});
+    request(kEnterInst, message, openMap, {.onDropped = takeBack});
 }
 
 }  // namespace qan
