@@ -249,7 +249,7 @@ TEST_P(MapByTaps, AStageThatWasLeftGoesOnWhereTheHeroStood) {
 TEST_F(MapByTaps, AMapThatCannotBeLoadedKeepsThePlayerOnTheLevelScreen) {
     constexpr char kMap[] = "map/scene1_1.tmx";
     server().offerUpdate(2, {{kMap, "<map"}});
-    arriveAsNewRole(*this);
+    arriveAsNewRole(*this, Tutorial::Skipped, Way::ByTheRoad);
     boardTheAirship(*this);
     openDetail(*this, "Clover Gate");
     tap(text("Level.Enter"));
