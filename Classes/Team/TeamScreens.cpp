@@ -4,10 +4,11 @@
 #include "PBPlayer.pb.h"
 #include "Team/QNPetsList.h"
 #include "UI/QNSceneManager.h"
+#include "UI/Screens.h"
 
 namespace qan {
 
-QNPetsList* openPetList(const QNPetPicker& picker) {
+QNPetsList* makePetList(const QNPetPicker& picker) {
     const auto& owned = playerData().snapshot().petdata();
     std::vector<protocol::PetData> pets(owned.begin(), owned.end());
     if (picker.purpose) sortPetListDatas(staticData(), owned, pets, *picker.purpose);
@@ -20,12 +21,17 @@ QNPetsList* openPetList(const QNPetPicker& picker) {
     list->setCellType(picker.cellType);
     list->setPetDatas(std::move(pets), picker.selectedId);
     if (QNPetListInfo* info = list->info()) info->setTitleTip(picker.tip);
-    sceneManager().pushNavigationLayer(list, true);
+    return list;
+}
+
+QNPetsList* openPetList(const QNPetPicker& picker) {
+    QNPetsList* list = makePetList(picker);
+    if (list) sceneManager().pushNavigationLayer(list, true);
     return list;
 }
 
 void openRoster() {
-    openPetList({.heroFirst = true});
+    openScreen(QNScreenId::PetList);
 }
 
 }  // namespace qan

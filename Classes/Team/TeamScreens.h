@@ -28,10 +28,12 @@ struct QNPetPicker {
     QNPetListInfo::TitleTip tip = QNPetListInfo::TitleTip::Team;
 };
 
+/// Makes the pet list without showing it; null when it cannot be made.
+QNPetsList* makePetList(const QNPetPicker& picker);
 /// Pushes the pet list in a closable navigation controller, and returns it.
 QNPetsList* openPetList(const QNPetPicker& picker);
 
-/// The roster that the role button and the menu open: the hero, then every pet.
+/// The roster that the role button and the menu open, through the table of screens: the hero, then every pet.
 void openRoster();
 
 }  // namespace qan

@@ -18,10 +18,10 @@ constexpr Color kTooDear{255, 96, 80};
 }  // namespace
 
 void QNFateShopCell::bindLayout(LayoutBinder& layout) {
-    layout.member("m_background", m_background);
-    layout.member("m_count", m_count);
-    layout.member("m_fateName", m_fateName);
-    layout.member("m_iconBg", m_iconBg);
+    layout.require("m_background", m_background);
+    layout.require("m_count", m_count);
+    layout.require("m_fateName", m_fateName);
+    layout.require("m_iconBg", m_iconBg);
 }
 
 void QNFateShopCell::setFate(const protocol::PBFateData& fate) {
