@@ -61,15 +61,15 @@ QNPetCardCCB* QNPetCardCCB::readNode() {
 
 void QNPetCardCCB::bindLayout(LayoutBinder& layout) {
     bindCardFrame(layout);
-    layout.member("m_onbattle", m_onbattle);
-    layout.member("m_petIcon", m_petIcon);
-    layout.member("m_upOrDown", m_upOrDown);
-    layout.member("m_star", m_star);
-    layout.member("m_recommand", m_recommand);
-    layout.member("m_nodeBg", m_nodeBg);
-    layout.member("m_petname", m_petname);
-    layout.member("m_mask", m_mask);
-    layout.member("m_maxStar", m_maxStar);
+    layout.require("m_onbattle", m_onbattle);
+    layout.require("m_petIcon", m_petIcon);
+    layout.require("m_upOrDown", m_upOrDown);
+    layout.require("m_star", m_star);
+    layout.require("m_recommand", m_recommand);
+    layout.require("m_nodeBg", m_nodeBg);
+    layout.require("m_petname", m_petname);
+    layout.require("m_mask", m_mask);
+    layout.require("m_maxStar", m_maxStar);
     layout.onTap("onButtonPressUp", [this] {
         if (m_listener) m_listener->onFormationButtonClick(m_petId);
     });

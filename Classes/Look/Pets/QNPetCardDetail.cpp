@@ -45,9 +45,9 @@ constexpr float kGrowthUnit = 10;
 }  // namespace
 
 void QNPetCardDetail::bindLayout(LayoutBinder& layout) {
-    for (size_t row = 0; row < m_properties.size(); ++row) layout.member(kProperties[row].member, m_properties[row]);
-    for (size_t row = 0; row < m_growths.size(); ++row) layout.member(kGrowths[row].member, m_growths[row]);
-    layout.member("m_detail", m_detail);
+    for (size_t row = 0; row < m_properties.size(); ++row) layout.require(kProperties[row].member, m_properties[row]);
+    for (size_t row = 0; row < m_growths.size(); ++row) layout.require(kGrowths[row].member, m_growths[row]);
+    layout.require("m_detail", m_detail);
 }
 
 void QNPetCardDetail::createAppLabel() {

@@ -34,14 +34,14 @@ constexpr int kIconZ = 10;
 }  // namespace
 
 void QNPetCardSkillCell::bindLayout(LayoutBinder& layout) {
-    layout.member("m_coin", m_coin);
-    layout.member("m_stone", m_stone);
-    layout.member("m_board", m_board);
-    layout.member("m_skillBorder", m_skillBorder);
-    layout.member("m_upBtn", m_upBtn);
-    layout.member("m_lv", m_lv);
-    layout.member("m_name", m_name);
-    layout.member("m_ct", m_ct);
+    layout.require("m_coin", m_coin);
+    layout.require("m_stone", m_stone);
+    layout.require("m_board", m_board);
+    layout.require("m_skillBorder", m_skillBorder);
+    layout.require("m_upBtn", m_upBtn);
+    layout.require("m_lv", m_lv);
+    layout.require("m_name", m_name);
+    layout.require("m_ct", m_ct);
     layout.onTap("onUpgradeClick", [this] {
         if (m_listener) m_listener->onSkillUpgradeClick();
     });

@@ -205,12 +205,12 @@ QNPetItemVariety* QNPetItemVariety::make(QNPetListCellType type) {
 }
 
 void QNPetItemCCB::bindLayout(LayoutBinder& layout) {
-    layout.member("m_border", m_border);
-    layout.member("m_level", m_level);
-    layout.member("m_upIcon", m_upIcon);
-    layout.member("m_name", m_name);
-    layout.member("m_petIcon", m_petIcon);
-    layout.member("m_recommand", m_recommand);
+    layout.require("m_border", m_border);
+    layout.require("m_level", m_level);
+    layout.require("m_upIcon", m_upIcon);
+    layout.require("m_name", m_name);
+    layout.require("m_petIcon", m_petIcon);
+    layout.require("m_recommand", m_recommand);
 }
 
 void QNPetItemCCB::setCellType(QNPetListCellType type) {

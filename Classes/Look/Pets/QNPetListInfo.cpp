@@ -89,24 +89,24 @@ QNPetListInfo* QNPetListInfo::readNode() {
 }
 
 void QNPetListInfo::bindLayout(LayoutBinder& layout) {
-    layout.member("m_level", m_level);
+    layout.require("m_level", m_level);
     for (size_t row = 0; row < kMainValues; ++row) {
         const std::string member = kMainAttributes[row].member;
-        layout.member(member, m_values[row]);
-        layout.member(member + "plus", m_bonuses[row]);
+        layout.require(member, m_values[row]);
+        layout.require(member + "plus", m_bonuses[row]);
     }
-    layout.member("m_chara", m_chara);
-    layout.member("m_job", m_job);
-    layout.member("m_getlabel", m_getlabel);
-    layout.member("m_from", m_from);
-    layout.member("m_prop1", m_prop1);
-    layout.member("m_prop2", m_prop2);
-    layout.member("m_tipboard", m_tipboard);
-    layout.member("m_bg", m_bg);
-    layout.member("m_detailbtn", m_detailbtn);
-    layout.member("m_equipbtn", m_equipbtn);
-    layout.member("m_skillbtn", m_skillbtn);
-    layout.member("m_fatebtn", m_fatebtn);
+    layout.require("m_chara", m_chara);
+    layout.require("m_job", m_job);
+    layout.require("m_getlabel", m_getlabel);
+    layout.require("m_from", m_from);
+    layout.require("m_prop1", m_prop1);
+    layout.require("m_prop2", m_prop2);
+    layout.require("m_tipboard", m_tipboard);
+    layout.require("m_bg", m_bg);
+    layout.require("m_detailbtn", m_detailbtn);
+    layout.require("m_equipbtn", m_equipbtn);
+    layout.require("m_skillbtn", m_skillbtn);
+    layout.require("m_fatebtn", m_fatebtn);
     const auto tell = [this](void (QNPetListInfoListener::*notify)()) {
         return [this, notify] {
             if (m_listener) (m_listener->*notify)();

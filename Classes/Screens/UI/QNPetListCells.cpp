@@ -8,9 +8,9 @@
 namespace qan {
 
 void QNPetListViewCellCard::bindCardFrame(LayoutBinder& layout) {
-    layout.member("m_energyIcon", m_energyIcon);
-    layout.member("m_cardBorder", m_cardBorder);
-    layout.member("m_cardDec1", m_cardDec1);
+    layout.require("m_energyIcon", m_energyIcon);
+    layout.require("m_cardBorder", m_cardBorder);
+    layout.require("m_cardDec1", m_cardDec1);
 }
 
 void QNPetListViewCellCard::setEnergy(int element) {
