@@ -64,8 +64,8 @@ std::unique_ptr<LocalServer> LocalServer::start(const Options& options, std::str
     Realm& realm = server->m_game->realm();
     realm.random.seed(options.seed);
     if (options.frozenAt) realm.calendar.freezeAt(*options.frozenAt);
-    if (!options.dataDir.empty() && !realm.file.open(options.dataDir, error)) return nullptr;
     realm.file.setWriteGate(options.saveWriteGate);
+    if (!options.dataDir.empty() && !realm.file.open(options.dataDir, error)) return nullptr;
 
     server->m_web.setNotice(kNotice);
     if (!options.packageDir.empty()) {

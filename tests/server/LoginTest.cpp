@@ -130,14 +130,13 @@ TEST_F(LoginTest, ARequestSentAgainIsAppliedOnceOnAnyLink) {
 TEST_F(LoginTest, NothingIsAcknowledgedThatWasNotSaved) {
     play();
     const std::string before = hero().SerializeAsString();
-    const std::filesystem::path obstacle = folder.path() / "worlds.save.new";
-    std::filesystem::create_directory(obstacle);
+    *diskWorks = false;
     const Answers failed = client->ask(kClaim, firstDayClaim());
     EXPECT_THAT(failed.keys(), ElementsAre("0,1"));
     EXPECT_EQ(failed.get<MsgNotify>({0, 1}).type(), NOTIFY_ERROR);
     EXPECT_EQ(hero().SerializeAsString(), before);
 
-    std::filesystem::remove(obstacle);
+    *diskWorks = true;
     EXPECT_THAT(client->ask(kClaim, firstDayClaim()).keys(), Contains("124,5"));
     const int diamonds = hero().diamond();
     restart();
