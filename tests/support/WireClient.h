@@ -53,6 +53,8 @@ public:
 
     std::string frame(int serial, server::Key key, const std::string& payload = {}) const;
     void write(const std::string& bytes);
+    /// Writes only what the socket takes at once, and says how much that was.
+    std::size_t writeSome(const std::string& bytes);
     /// Waits until the server has written all that it is going to, and gives it.
     Answers collect();
     /// How many gzipped frames have arrived.

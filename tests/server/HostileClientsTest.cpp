@@ -1,0 +1,174 @@
+// Clients that try to wear the server down on loopback: what it holds for them, and whether the others are still
+// served.
+
+#include <gmock/gmock.h>
+
+#include <atomic>
+#include <future>
+#include <random>
+#include <thread>
+
+#include "PBNotify.pb.h"
+#include "support/Process.h"
+#include "support/WireClient.h"
+#include "transport/Compression.h"
+
+namespace qan::test {
+namespace {
+
+using namespace server;
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+
+constexpr Key kVersionCheck{18, 1};
+constexpr Key kUnknown{200, 7};
+constexpr std::size_t kHeaderSize = 20;
+
+/// The client's frame with its body gzipped.
+std::string gzippedFrame(const WireClient& client, int serial, Key key, const std::string& payload) {
+    const std::string plain = client.frame(serial, key, payload);
+    const std::string body = gzip(plain.substr(kHeaderSize));
+    const std::size_t length = kHeaderSize + body.size();
+    return plain.substr(0, 15) + '\1' + static_cast<char>(length >> 24) + static_cast<char>(length >> 16) +
+           static_cast<char>(length >> 8) + static_cast<char>(length) + body;
+}
+
+/// A frame that says it is `length` bytes long, cut off before its end.
+std::string beginning(const WireClient& client, std::size_t length) {
+    std::string frame = client.frame(1, kUnknown, std::string(length - kHeaderSize - 14, 'x'));
+    return frame.substr(0, frame.size() - 1);
+}
+
+struct HostileClientsTest : testing::Test {
+    std::unique_ptr<LocalServer> start(const Limits& limits = {}) {
+        std::string error;
+        auto server = LocalServer::start({.limits = limits}, error);
+        if (!server) throw std::runtime_error(error);
+        return server;
+    }
+};
+
+TEST_F(HostileClientsTest, ForgetsTheBulkOfLargeRequestsAndRefusesBombs) {
+    const auto server = start();
+    const std::size_t largest = Limits().largestRequest;
+    {
+        WireClient attacker(*server);
+        // Each inflates to just under what a request may be, or to sixteen times that.
+        const std::string nearlyLargest(largest - 64, 'a');
+        const std::string bomb(16 * largest, 'b');
+        for (int serial = 1; serial <= 30; ++serial)
+            attacker.write(gzippedFrame(attacker, serial, kUnknown, nearlyLargest));
+        attacker.write(gzippedFrame(attacker, 31, kVersionCheck, bomb));
+        const Answers answers = attacker.collect();
+        ASSERT_EQ(answers.frames.size(), 31u);
+        EXPECT_EQ(answers.keys().back(), "18,2!") << "a bomb is only a failed request";
+    }
+    EXPECT_LT(server->heldBytes(), 6u << 20);
+    EXPECT_EQ(server->requests(kUnknown).back().payload.size(), largest - 64) << "the latest are still there";
+}
+
+TEST_F(HostileClientsTest, ClosesTheGreediestOfManyHalfFramesWithinTheirLimit) {
+    constexpr std::size_t kLimit = 4 << 20;
+    const auto server = start({.unfinishedBytes = kLimit});
+    std::vector<std::unique_ptr<WireClient>> attackers;
+    for (int count = 0; count < 12; ++count) {
+        attackers.push_back(std::make_unique<WireClient>(*server));
+        attackers.back()->write(beginning(*attackers.back(), Limits().largestRequest));
+        server->settle();
+        EXPECT_LE(server->heldBytes(), 2 * kLimit);
+    }
+    EXPECT_LT(server->connectionCount(), 8);
+    WireClient player(*server);
+    EXPECT_THAT(player.ask(kVersionCheck).keys(), ElementsAre("18,2"));
+}
+
+TEST_F(HostileClientsTest, ClosesAConnectionThatSendsNothingWhole) {
+    const auto server = start({.quiet = 200ms});
+    WireClient attacker(*server);
+    attacker.write(beginning(attacker, 100'000));
+    ASSERT_EQ(server->connectionCount(), 1);
+    EXPECT_TRUE(eventually([&] { return server->connectionCount() == 0; }));
+    EXPECT_LT(server->heldBytes(), 1000u);
+}
+
+// The flooder writes far more than the sockets hold, faster than the server can answer, and reads its replies on
+// another thread. A fair server answers the other client long before it has answered the flood.
+TEST_F(HostileClientsTest, AnswersAnotherClientInTheMidstOfAFlood) {
+    constexpr int kBurst = 500;
+    constexpr int kBursts = 200;
+    const auto server = start();
+    WireClient flooder(server->gatewayPort());
+    WireClient other(server->gatewayPort());
+    std::string burst;
+    for (int serial = 1; serial <= kBurst; ++serial) burst += flooder.frame(serial, kVersionCheck);
+
+    std::atomic<std::size_t> replies = 0;
+    std::promise<void> started;
+    std::thread pour([&] {
+        for (int round = 0; round < kBursts; ++round) {
+            flooder.write(burst);
+            if (round == 0) started.set_value();
+        }
+    });
+    std::thread drain([&] {
+        for (int round = 0; round < 1'000'000 && replies < kBurst * kBursts && flooder.isConnected(); ++round) {
+            const std::size_t more = flooder.collect().frames.size();
+            replies += more;
+            if (more == 0) std::this_thread::sleep_for(50us);
+        }
+    });
+    started.get_future().wait();
+    const Answers answer = other.ask(kVersionCheck);
+    const std::size_t floodAnswered = replies;
+    pour.join();
+    drain.join();
+    EXPECT_THAT(answer.keys(), ElementsAre("18,2"));
+    EXPECT_LT(floodAnswered, kBurst * kBursts / 4);
+    EXPECT_EQ(replies, kBurst * kBursts);
+}
+
+TEST_F(HostileClientsTest, StopsHearingAClientThatDoesNotRead) {
+    constexpr std::size_t kUnread = 256 << 10;
+    const auto server = start({.unreadBytes = kUnread});
+    WireClient deaf(*server);
+    std::string burst;
+    for (int serial = 1; serial <= 1000; ++serial) burst += deaf.frame(serial, kVersionCheck);
+    std::size_t written = 0;
+    std::string unwritten;
+    for (int round = 0; round < 400; ++round) {
+        if (unwritten.empty()) unwritten = burst;
+        const std::size_t size = deaf.writeSome(unwritten);
+        unwritten.erase(0, size);
+        written += size;
+        server->settle();
+    }
+    EXPECT_LT(written, 400 * burst.size()) << "the server stopped reading";
+    EXPECT_LT(server->heldBytes(), 2 * kUnread + (1 << 20));
+    // Not settled with the server, which would wait for the deaf one too.
+    WireClient other(server->gatewayPort());
+    EXPECT_THAT(other.ask(kVersionCheck).keys(), ElementsAre("18,2"));
+
+    // Once it reads, it is heard again.
+    while (!deaf.collect().frames.empty()) {
+    }
+    EXPECT_THAT(deaf.askAs(1 << 30, kVersionCheck).keys(), testing::Contains("18,2"));
+}
+
+TEST_F(HostileClientsTest, TurnsAwayConnectionsBeyondItsLimitWithANotice) {
+    const auto server = start({.connections = 3});
+    std::vector<std::unique_ptr<WireClient>> clients;
+    for (int count = 0; count < 3; ++count) clients.push_back(std::make_unique<WireClient>(*server));
+    WireClient late(*server);
+    const Answers refusal = late.collect();
+    ASSERT_THAT(refusal.keys(), ElementsAre("0,1"));
+    EXPECT_EQ(refusal.get<protocol::MsgNotify>({0, 1}).type(), protocol::NOTIFY_ERROR);
+    EXPECT_FALSE(late.isConnected());
+    EXPECT_EQ(server->connectionCount(), 3);
+
+    clients.pop_back();
+    server->settle();
+    EXPECT_THAT(WireClient(*server).ask(kVersionCheck).keys(), ElementsAre("18,2"));
+}
+
+}  // namespace
+}  // namespace qan::test
