@@ -154,6 +154,11 @@ TEST_F(LoginTest, DoesNotStartOverASaveInUseOrDamagedOrWithoutItsPackage) {
     EXPECT_FALSE(LocalServer::start({.dataDir = folder.path()}, error));
     EXPECT_THAT(error, HasSubstr("worlds.save"));
 
+    std::filesystem::remove(folder.path() / "worlds.save");
+    std::ofstream(folder.path() / "worlds.db") << "not a database, but long enough to be taken for one at first sight";
+    EXPECT_FALSE(LocalServer::start({.dataDir = folder.path()}, error));
+    EXPECT_THAT(error, HasSubstr("worlds.db"));
+
     std::ofstream(folder.path() / "data.db") << "not a database";
     EXPECT_FALSE(LocalServer::start({.packageDir = folder.path()}, error));
     EXPECT_THAT(error, HasSubstr("data.db"));

@@ -12,7 +12,11 @@ void RulesFixture::restart() {
     server = server::LocalServer::start({.dataDir = folder.path(),
                                          .packageDir = packageDir(),
                                          .frozenAt = noon,
-                                         .saveWriteGate = [works = diskWorks] { return works->load(); }},
+                                         .saveWriteGate =
+                                             [works = diskWorks, steps = diskSteps] {
+                                                 ++*steps;
+                                                 return works->load();
+                                             }},
                                         error);
     if (!server) throw std::runtime_error(error);
     reconnect();

@@ -37,6 +37,8 @@ protected:
     TempDir folder;
     /// While it is false, the save cannot be written.
     std::shared_ptr<std::atomic<bool>> diskWorks = std::make_shared<std::atomic<bool>>(true);
+    /// The steps of writing that the save has taken.
+    std::shared_ptr<std::atomic<int>> diskSteps = std::make_shared<std::atomic<int>>(0);
     std::unique_ptr<server::LocalServer> server;
     std::unique_ptr<WireClient> client;
     std::string loginKey;
