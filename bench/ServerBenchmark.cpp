@@ -70,10 +70,11 @@ public:
 
     std::uint16_t port() const { return m_port; }
 
-    double residentMegabytes() const {
+    /// "VmRSS" for what it holds now, "VmHWM" for the most that it has held.
+    double megabytes(const std::string& field) const {
         std::ifstream status(fmt::format("/proc/{}/status", m_process.id()));
         for (std::string line; std::getline(status, line);) {
-            if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024;
+            if (line.starts_with(field + ':')) return std::stod(line.substr(field.size() + 1)) / 1024;
         }
         throw std::runtime_error("the system does not tell the server's memory");
     }
@@ -169,8 +170,9 @@ std::vector<double> play(std::uint16_t port) {
 double longestWaitDuringAFlood(std::uint16_t port) {
     WireClient flooder(port);
     WireClient other(port);
+    // Large writes, so that its socket never runs dry.
     std::string burst;
-    for (int serial = 1; serial <= 500; ++serial) burst += flooder.frame(serial, kVersionCheck);
+    for (int serial = 1; serial <= 50'000; ++serial) burst += flooder.frame(serial, kVersionCheck);
     std::atomic<bool> flooding = true;
     std::atomic<bool> pouring = true;
     std::thread pour([&] {
@@ -239,10 +241,11 @@ void measure(Report& report) {
     report.addAtMost("reply_ms_p99", percentile(replies, 0.99), 20);
     report.addAtMost("fair_wait_ms", longestWaitDuringAFlood(server.port()), 50);
 
-    const double before = server.residentMegabytes();
+    const double before = server.megabytes("VmRSS");
     attackWithLargeFrames(server.port());
     report.add("memory_mb_before_big_frames", before);
-    report.add("memory_mb_after_big_frames", server.residentMegabytes());
+    report.add("memory_mb_after_big_frames", server.megabytes("VmRSS"));
+    report.add("memory_mb_peak", server.megabytes("VmHWM"));
 }
 
 const Benchmark kServer("server", measure);

@@ -4,7 +4,6 @@
 #include <gmock/gmock.h>
 
 #include <atomic>
-#include <future>
 #include <random>
 #include <thread>
 
@@ -92,7 +91,7 @@ TEST_F(HostileClientsTest, ClosesAConnectionThatSendsNothingWhole) {
 }
 
 // The flooder writes far more than the sockets hold, faster than the server can answer, and reads its replies on
-// another thread. A fair server answers the other client long before it has answered the flood.
+// another thread. Once the server has begun on the flood, a fair one answers the other client long before the end.
 TEST_F(HostileClientsTest, AnswersAnotherClientInTheMidstOfAFlood) {
     constexpr int kBurst = 500;
     constexpr int kBursts = 200;
@@ -102,13 +101,13 @@ TEST_F(HostileClientsTest, AnswersAnotherClientInTheMidstOfAFlood) {
     std::string burst;
     for (int serial = 1; serial <= kBurst; ++serial) burst += flooder.frame(serial, kVersionCheck);
 
+    std::string rest;
+    for (int round = 1; round < kBursts; ++round) rest += burst;
+
     std::atomic<std::size_t> replies = 0;
-    std::promise<void> started;
     std::thread pour([&] {
-        for (int round = 0; round < kBursts; ++round) {
-            flooder.write(burst);
-            if (round == 0) started.set_value();
-        }
+        flooder.write(burst);
+        flooder.write(rest);  // In one go, so that the socket never runs dry.
     });
     std::thread drain([&] {
         for (int round = 0; round < 1'000'000 && replies < kBurst * kBursts && flooder.isConnected(); ++round) {
@@ -117,7 +116,7 @@ TEST_F(HostileClientsTest, AnswersAnotherClientInTheMidstOfAFlood) {
             if (more == 0) std::this_thread::sleep_for(50us);
         }
     });
-    started.get_future().wait();
+    ASSERT_TRUE(eventually([&] { return replies > 0; }));
     const Answers answer = other.ask(kVersionCheck);
     const std::size_t floodAnswered = replies;
     pour.join();
