@@ -18,7 +18,6 @@
 #include "game/Conditions.h"
 #include "support/Process.h"
 #include "support/WireClient.h"
-#include "transport/Compression.h"
 
 namespace qan::bench {
 namespace {
@@ -48,7 +47,6 @@ constexpr Key kLevelList{85, 1};
 constexpr Key kEnterStage{85, 5};
 constexpr Key kLeaveStage{85, 20};
 constexpr Key kBuyPower{58, 1};
-constexpr std::size_t kHeaderSize = 20;
 
 /// The release server on a fresh save folder, on free ports.
 class ServerProgram {
@@ -201,12 +199,7 @@ double longestWaitDuringAFlood(std::uint16_t port) {
 void attackWithLargeFrames(std::uint16_t port) {
     {
         WireClient attacker(port);
-        const std::string plain = attacker.frame(1, {200, 7}, std::string((16 << 20) - 64, 'a'));
-        const std::string body = server::gzip(plain.substr(kHeaderSize));
-        const std::size_t length = kHeaderSize + body.size();
-        const std::string frame = plain.substr(0, 15) + '\1' + static_cast<char>(length >> 24) +
-                                  static_cast<char>(length >> 16) + static_cast<char>(length >> 8) +
-                                  static_cast<char>(length) + body;
+        const std::string frame = attacker.gzippedFrame(1, {200, 7}, std::string((16 << 20) - 64, 'a'));
         for (int count = 0; count < 60; ++count) attacker.write(frame);
         ask(attacker, kVersionCheck);
     }

@@ -241,15 +241,15 @@ private:
 
     /// Past the limit, the connection that holds the most of frames begun is closed.
     void countUnfinished() {
-        m_unfinishedBytes = 0;
+        std::size_t all = 0;
         ConnectionId greediest = 0;
         std::size_t most = 0;
         for (const auto& [id, connection] : m_connections) {
             const std::size_t buffered = connection.reader.bufferedBytes();
-            m_unfinishedBytes += buffered;
+            all += buffered;
             if (buffered > most) std::tie(greediest, most) = std::pair(id, buffered);
         }
-        if (m_unfinishedBytes <= m_limits.unfinishedBytes) return;
+        if (all <= m_limits.unfinishedBytes) return;
         spdlog::info("server: closed a connection that held {} bytes of frames begun", most);
         close(greediest);
         countUnfinished();
@@ -351,7 +351,6 @@ private:
     tcp::acceptor m_acceptor{m_io};
     asio::steady_timer m_sweep;
     std::map<ConnectionId, Connection> m_connections;
-    std::size_t m_unfinishedBytes = 0;
     ConnectionId m_lastId = 0;
     std::uint16_t m_port = 0;
     Traffic m_traffic;

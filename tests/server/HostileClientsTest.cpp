@@ -10,7 +10,6 @@
 #include "PBNotify.pb.h"
 #include "support/Process.h"
 #include "support/WireClient.h"
-#include "transport/Compression.h"
 
 namespace qan::test {
 namespace {
@@ -22,15 +21,6 @@ using testing::ElementsAre;
 constexpr Key kVersionCheck{18, 1};
 constexpr Key kUnknown{200, 7};
 constexpr std::size_t kHeaderSize = 20;
-
-/// The client's frame with its body gzipped.
-std::string gzippedFrame(const WireClient& client, int serial, Key key, const std::string& payload) {
-    const std::string plain = client.frame(serial, key, payload);
-    const std::string body = gzip(plain.substr(kHeaderSize));
-    const std::size_t length = kHeaderSize + body.size();
-    return plain.substr(0, 15) + '\1' + static_cast<char>(length >> 24) + static_cast<char>(length >> 16) +
-           static_cast<char>(length >> 8) + static_cast<char>(length) + body;
-}
 
 /// A frame that says it is `length` bytes long, cut off before its end.
 std::string beginning(const WireClient& client, std::size_t length) {
@@ -56,8 +46,8 @@ TEST_F(HostileClientsTest, ForgetsTheBulkOfLargeRequestsAndRefusesBombs) {
         const std::string nearlyLargest(largest - 64, 'a');
         const std::string bomb(16 * largest, 'b');
         for (int serial = 1; serial <= 30; ++serial)
-            attacker.write(gzippedFrame(attacker, serial, kUnknown, nearlyLargest));
-        attacker.write(gzippedFrame(attacker, 31, kVersionCheck, bomb));
+            attacker.write(attacker.gzippedFrame(serial, kUnknown, nearlyLargest));
+        attacker.write(attacker.gzippedFrame(31, kVersionCheck, bomb));
         const Answers answers = attacker.collect();
         ASSERT_EQ(answers.frames.size(), 31u);
         EXPECT_EQ(answers.keys().back(), "18,2!") << "a bomb is only a failed request";

@@ -83,6 +83,12 @@ std::string WireClient::frame(int serial, Key key, const std::string& payload) c
            int32(kHeaderSize + body.size()) + body;
 }
 
+std::string WireClient::gzippedFrame(int serial, Key key, const std::string& payload) const {
+    const std::string plain = frame(serial, key, payload);
+    const std::string body = server::gzip(std::string_view(plain).substr(kHeaderSize));
+    return plain.substr(0, 15) + '\1' + int32(kHeaderSize + body.size()) + body;
+}
+
 void WireClient::write(const std::string& bytes) {
     ::send(m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
 }

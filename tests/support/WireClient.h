@@ -52,6 +52,8 @@ public:
     int lastSerial() const { return m_serial; }
 
     std::string frame(int serial, server::Key key, const std::string& payload = {}) const;
+    /// Likewise with the body gzipped, however small it is.
+    std::string gzippedFrame(int serial, server::Key key, const std::string& payload) const;
     void write(const std::string& bytes);
     /// Writes only what the socket takes at once, and says how much that was.
     std::size_t writeSome(const std::string& bytes);
