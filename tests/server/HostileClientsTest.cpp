@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "PBNotify.pb.h"
+#include "game/ReplyMemory.h"
 #include "support/Process.h"
 #include "support/WireClient.h"
 
@@ -157,6 +158,25 @@ TEST_F(HostileClientsTest, TurnsAwayConnectionsBeyondItsLimitWithANotice) {
     clients.pop_back();
     server->settle();
     EXPECT_THAT(WireClient(*server).ask(kVersionCheck).keys(), ElementsAre("18,2"));
+}
+
+// Accounts are free to make, so what repeats need is kept within a budget over all of them.
+TEST(ServerReplyMemory, KeepsTheLatestRepliesOfAllAccountsWithinABudget) {
+    ReplyMemory memory;
+    const auto request = [](int serial, const std::string& payload) {
+        return Request{.key = {52, 2}, .serial = serial, .payload = payload};
+    };
+    for (int account = 1; account <= 100; ++account) {
+        memory.remember(account, request(1, "same"), {.key = {52, 3}, .payload = std::string(1 << 20, 'r')});
+    }
+    EXPECT_LE(memory.heldBytes(), 8u << 20);
+    EXPECT_NE(memory.find(100, request(1, "same")), nullptr);
+    EXPECT_EQ(memory.find(1, request(1, "same")), nullptr);
+    EXPECT_EQ(memory.find(100, request(1, "confirmed")), nullptr) << "another payload under the same serial";
+
+    memory.forget(100);
+    EXPECT_EQ(memory.find(100, request(1, "same")), nullptr);
+    EXPECT_LT(memory.heldBytes(), 8u << 20);
 }
 
 }  // namespace
