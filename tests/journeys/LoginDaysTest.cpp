@@ -47,7 +47,7 @@ protected:
 
     std::vector<int> claimedDays() {
         std::vector<int> days;
-        for (const auto& request : server().requests(keyOf(kCampaignAward))) {
+        for (const auto& request : server().requests(kCampaignAward)) {
             protocol::MsgCampaignAwardRequest message;
             EXPECT_TRUE(message.ParseFromString(request.payload));
             days.push_back(message.index());
@@ -136,6 +136,8 @@ TEST_F(LoginDays, EachPrizeIsDescribed) {
     arriveAsNewRole(*this);
     openBoard();
     EXPECT_TRUE(showsPicture("m_spPetShow", "LoginDays_pelliwan1.png"));
+    const std::pair<int, const char*> counts[] = {{0, "50"}, {1, "2000"}, {2, "2"}, {3, ""}};
+    for (const auto& [slot, count] : counts) EXPECT_EQ(textOf(tagged(20 + slot).within(board())), count) << slot;
     screenshot("login-days");
     EXPECT_EQ(detailOfSlot(0), "50 Diamonds");
     EXPECT_THAT(detailOfSlot(2), HasSubstr(staticData().selectItemData(1)->desc()));
@@ -149,7 +151,7 @@ TEST_F(LoginDays, EachPrizeIsDescribed) {
 
 TEST_F(LoginDays, TheBoardOutlastsRefusals) {
     arriveAsNewRole(*this);
-    server().refuseNext(keyOf(kCampaignOpen));
+    server().refuseNext(kCampaignOpen);
     tap(named("menu_loginPrize"));
     waitForReplies();
     tap(getButton());
@@ -158,7 +160,7 @@ TEST_F(LoginDays, TheBoardOutlastsRefusals) {
     EXPECT_THAT(claimedDays(), testing::IsEmpty());
 
     openBoard();
-    server().refuseNextWithNotice("Not now.", keyOf(kCampaignAward));
+    server().refuseNextWithNotice("Not now.", kCampaignAward);
     tap(getButton());
     tap("OK");
     tap(getButton());

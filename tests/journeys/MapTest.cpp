@@ -20,12 +20,11 @@
 #include "UI/Dialogs.h"
 #include "UI/Popup.h"
 #include "UI/QNSceneManager.h"
-#include "UI/Qan/QNBagItem.h"
 #include "UI/Qan/QNBagItemDetail.h"
 #include "UI/Qan/QNNPCNode.h"
 #include "UI/Qan/QNPetDetail.h"
-#include "UI/Qan/QNPetNode.h"
 #include "UI/Qan/QNPrizeNode.h"
+#include "UI/Qan/QNThingSlot.h"
 #include "Widgets/VQXButton.h"
 #include "core/Clock.h"
 #include "game/Conditions.h"
@@ -71,7 +70,7 @@ protected:
         walkToGrid(*this, kTalk);
     }
     void answerEventWith(const MsgGridEventResponse& reply) {
-        server().answerNext({.key = keyOf(kGridEventReply), .payload = reply.SerializeAsString()}, keyOf(kGridEvent));
+        server().answerNext({.key = kGridEvent.reply, .payload = reply.SerializeAsString()}, kGridEvent);
     }
     void look(const std::string& name) {
         screenshot(name);
@@ -149,7 +148,7 @@ TEST_P(MapLooks, TheFirstStageFromItsStartToItsStars) {
     EXPECT_EQ(sees(named("star3")), stars == 3);
     EXPECT_TRUE(sees(named("star2")));
 
-    tap(ofClass<QNPetNode>().nth(0));
+    tap(ofClass<QNThingSlot>().nth(0));
     waitFor<QNPetDetail>();
     tap("Continue");
     if (sees("Continue")) tap("Continue");
@@ -180,7 +179,7 @@ TEST_P(MapLooks, ASuperStageKeepsItsStarsToItself) {
     EXPECT_EQ(starsOf(QNLevelKind::Super, {101, 1}), 3);
     EXPECT_EQ(starsOf(QNLevelKind::Normal, {2, 4}), 1);
 
-    tap(ofClass<QNBagItem>().nth(0));
+    tap(ofClass<QNThingSlot>().nth(0));
     waitFor<QNBagItemDetail>();
     tap("Continue");
     if (sees("Continue")) tap("Continue");
@@ -282,9 +281,9 @@ TEST_F(MapJourney, ABattleThatIsNotGrantedLeavesTheMapUsable) {
         EXPECT_FALSE(runningMap()->isBusy());
         EXPECT_TRUE(playerData().getPlayObtainSound());
     };
-    server().refuseNext(keyOf(kGridEvent));
+    server().refuseNext(kGridEvent);
     attack();
-    server().refuseNextWithNotice("Not now.", keyOf(kGridEvent));
+    server().refuseNextWithNotice("Not now.", kGridEvent);
     attack();
     waitForText("Not now.");
     tap(text("Common.Confirm"));
@@ -406,7 +405,7 @@ TEST_F(MapJourney, ADemonWaitsForTheBattleAndIsExplainedOnlyTwice) {
     demon.set_badge("7");
     tapGrid(*this, kFirstFoe);
     watchUntil(*this, [&] { return sees(ofClass<QNBattleScene>()); });
-    server().push(keyOf(kBadgePush), demon);
+    server().push(kBadgePush, demon);
     wait(0.5f);
     EXPECT_FALSE(sees(ofClass<QNGuideImage>()));
     watchBattle(*this);
@@ -417,12 +416,12 @@ TEST_F(MapJourney, ADemonWaitsForTheBattleAndIsExplainedOnlyTwice) {
     wait(0.3f);
     look("map_demon_button");
 
-    server().push(keyOf(kBadgePush), demon);
+    server().push(kBadgePush, demon);
     waitFor<QNGuideImage>();
     settleMap(*this);
     demon.set_msg("OPEN");
-    server().push(keyOf(kBadgePush), demon);
-    waitUntil([&] { return !server().requests(keyOf(kDemonorList)).empty(); });
+    server().push(kBadgePush, demon);
+    waitUntil([&] { return !server().requests(kDemonorList).empty(); });
 }
 
 }  // namespace
