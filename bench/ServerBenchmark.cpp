@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "Benchmark.h"
+#include "Commands.h"
 #include "PBAccountCenter.pb.h"
 #include "PBLevel.pb.h"
 #include "PBPlayer.pb.h"
@@ -37,16 +38,7 @@ constexpr auto kFloodTime = 3s;
 constexpr auto kProbePause = 20ms;
 constexpr int kVersionChecks = 500;
 
-constexpr Key kVersionCheck{18, 1};
-constexpr Key kAccountLogin{16, 1};
-constexpr Key kGameLogin{48, 1};
-constexpr Key kCreateRole{48, 5};
-constexpr Key kRoleLogin{48, 7};
-constexpr Key kHeartbeat{48, 9};
-constexpr Key kLevelList{85, 1};
-constexpr Key kEnterStage{85, 5};
-constexpr Key kLeaveStage{85, 20};
-constexpr Key kBuyPower{58, 1};
+constexpr Key kUnknown{200, 7};
 
 /// The release server on a fresh save folder, on free ports.
 class ServerProgram {
@@ -100,20 +92,21 @@ Answers ask(WireClient& client, Key key, const std::string& payload = {}) {
 void enter(WireClient& client, int number) {
     MsgLoginRequest account;
     account.set_username(fmt::format("player{}", number));
-    const auto accepted = ask(client, kAccountLogin, account.SerializeAsString()).get<MsgLoginResponse>({16, 49});
+    const auto accepted =
+        ask(client, kAccountLogin, account.SerializeAsString()).get<MsgLoginResponse>(kAccountLogin.reply);
     client.loginId = static_cast<int>(accepted.id());
     client.destination = server::kFreshWorld;
 
     MsgLoginGameRequest game;
     game.set_loginkey(accepted.msg());
-    if (ask(client, kGameLogin, game.SerializeAsString()).get<MsgLoginGameResponse>({48, 2}).code() != 0) {
+    if (ask(client, kLoginGame, game.SerializeAsString()).get<MsgLoginGameResponse>(kLoginGame.reply).code() != 0) {
         MsgCreatePlayerRequest role;
         role.set_name(nameOf(number));
-        ask(client, kCreateRole, role.SerializeAsString());
+        ask(client, kCreatePlayer, role.SerializeAsString());
     }
     MsgPlayerLoginRequest role;
     role.set_name(nameOf(number));
-    ask(client, kRoleLogin, role.SerializeAsString());
+    ask(client, kPlayerLogin, role.SerializeAsString());
 }
 
 double millisecondsSince(steady_clock::time_point start) {
@@ -127,11 +120,11 @@ std::vector<std::pair<Key, std::string>> playRound() {
     stage.set_instid(1);
     MsgPowerBuyRequest power;
     power.set_confirm(true);
-    return {{kEnterStage, stage.SerializeAsString()},
-            {kLeaveStage, stage.SerializeAsString()},
+    return {{kEnterInst, stage.SerializeAsString()},
+            {kExitInst, stage.SerializeAsString()},
             {kLevelList, {}},
             {kHeartbeat, {}},
-            {kBuyPower, power.SerializeAsString()}};
+            {kPowerBuy, power.SerializeAsString()}};
 }
 
 std::vector<double> play(std::uint16_t port) {
@@ -199,14 +192,14 @@ double longestWaitDuringAFlood(std::uint16_t port) {
 void attackWithLargeFrames(std::uint16_t port) {
     {
         WireClient attacker(port);
-        const std::string frame = attacker.gzippedFrame(1, {200, 7}, std::string((16 << 20) - 64, 'a'));
+        const std::string frame = attacker.gzippedFrame(1, kUnknown, std::string((16 << 20) - 64, 'a'));
         for (int count = 0; count < 60; ++count) attacker.write(frame);
         ask(attacker, kVersionCheck);
     }
     std::vector<std::unique_ptr<WireClient>> halves;
     for (int count = 0; count < 20; ++count) {
         halves.push_back(std::make_unique<WireClient>(port));
-        const std::string frame = halves.back()->frame(1, {200, 7}, std::string((16 << 20) - 64, 'b'));
+        const std::string frame = halves.back()->frame(1, kUnknown, std::string((16 << 20) - 64, 'b'));
         halves.back()->writeSome(frame.substr(0, frame.size() - (1 << 20)));
     }
     WireClient last(port);

@@ -7,6 +7,7 @@
 #include <random>
 #include <thread>
 
+#include "Commands.h"
 #include "PBNotify.pb.h"
 #include "game/ReplyMemory.h"
 #include "support/Process.h"
@@ -19,7 +20,6 @@ using namespace server;
 using namespace std::chrono_literals;
 using testing::ElementsAre;
 
-constexpr Key kVersionCheck{18, 1};
 constexpr Key kUnknown{200, 7};
 constexpr std::size_t kHeaderSize = 20;
 
@@ -151,7 +151,7 @@ TEST_F(HostileClientsTest, TurnsAwayConnectionsBeyondItsLimitWithANotice) {
     WireClient late(*server);
     const Answers refusal = late.collect();
     ASSERT_THAT(refusal.keys(), ElementsAre("0,1"));
-    EXPECT_EQ(refusal.get<protocol::MsgNotify>({0, 1}).type(), protocol::NOTIFY_ERROR);
+    EXPECT_EQ(refusal.get<protocol::MsgNotify>(kNotifyPush).type(), protocol::NOTIFY_ERROR);
     EXPECT_FALSE(late.isConnected());
     EXPECT_EQ(server->connectionCount(), 3);
 
@@ -164,10 +164,11 @@ TEST_F(HostileClientsTest, TurnsAwayConnectionsBeyondItsLimitWithANotice) {
 TEST(ServerReplyMemory, KeepsTheLatestRepliesOfAllAccountsWithinABudget) {
     ReplyMemory memory;
     const auto request = [](int serial, const std::string& payload) {
-        return Request{.key = {52, 2}, .serial = serial, .payload = payload};
+        return Request{.key = kMissionFinish, .serial = serial, .payload = payload};
     };
     for (int account = 1; account <= 100; ++account) {
-        memory.remember(account, request(1, "same"), {.key = {52, 3}, .payload = std::string(1 << 20, 'r')});
+        memory.remember(account, request(1, "same"),
+                        {.key = kMissionFinish.reply, .payload = std::string(1 << 20, 'r')});
     }
     EXPECT_LE(memory.heldBytes(), 8u << 20);
     EXPECT_NE(memory.find(100, request(1, "same")), nullptr);

@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "Commands.h"
 #include "PBAccountCenter.pb.h"
 #include "support/RulesFixture.h"
 
@@ -62,11 +63,11 @@ TEST_F(SaveTest, CarriesAnOlderSaveOverAndWritesOnlyWhatARequestChanges) {
 
     logIntoAccount("u700");
     EXPECT_EQ(logIntoGame().playername(), "R700");
-    EXPECT_EQ(logRoleIn("R700").get<Snapshot>({48, 8}).id(), 700);
+    EXPECT_EQ(logRoleIn("R700").get<Snapshot>(kPlayerLogin.reply).id(), 700);
 
     const int steps = *diskSteps;
-    EXPECT_EQ(client->ask({18, 1}).keys().size(), 1u);
-    EXPECT_EQ(client->ask({48, 9}).keys().size(), 1u);
+    EXPECT_EQ(client->ask(kVersionCheck).keys().size(), 1u);
+    EXPECT_EQ(client->ask(kHeartbeat).keys().size(), 1u);
     EXPECT_EQ(*diskSteps, steps) << "a request that changes nothing writes nothing";
 
     const std::uint64_t before = bytesWritten();
@@ -77,7 +78,7 @@ TEST_F(SaveTest, CarriesAnOlderSaveOverAndWritesOnlyWhatARequestChanges) {
     restart();
     logIntoAccount("u700");
     logIntoGame();
-    EXPECT_EQ(logRoleIn("R700").get<Snapshot>({48, 8}).money(), hero.money() + 7);
+    EXPECT_EQ(logRoleIn("R700").get<Snapshot>(kPlayerLogin.reply).money(), hero.money() + 7);
     logIntoAccount("u1");
     EXPECT_EQ(logIntoGame().playername(), "R1");
 }
