@@ -24,55 +24,17 @@ sqlite3_file* real(sqlite3_file* file) {
     return gated(file).real();
 }
 
-int close(sqlite3_file* file) {
-    return real(file)->pMethods->xClose(real(file));
+/// Hands the call to the system's own file.
+template <auto method, class... Arguments>
+int forward(sqlite3_file* file, Arguments... arguments) {
+    return (real(file)->pMethods->*method)(real(file), arguments...);
 }
 
-int read(sqlite3_file* file, void* bytes, int size, sqlite3_int64 offset) {
-    return real(file)->pMethods->xRead(real(file), bytes, size, offset);
-}
-
-int write(sqlite3_file* file, const void* bytes, int size, sqlite3_int64 offset) {
-    if (!gated(file).disk->mayWrite()) return SQLITE_IOERR_WRITE;
-    return real(file)->pMethods->xWrite(real(file), bytes, size, offset);
-}
-
-int truncate(sqlite3_file* file, sqlite3_int64 size) {
-    if (!gated(file).disk->mayWrite()) return SQLITE_IOERR_TRUNCATE;
-    return real(file)->pMethods->xTruncate(real(file), size);
-}
-
-int sync(sqlite3_file* file, int flags) {
-    if (!gated(file).disk->mayWrite()) return SQLITE_IOERR_FSYNC;
-    return real(file)->pMethods->xSync(real(file), flags);
-}
-
-int fileSize(sqlite3_file* file, sqlite3_int64* size) {
-    return real(file)->pMethods->xFileSize(real(file), size);
-}
-
-int lock(sqlite3_file* file, int level) {
-    return real(file)->pMethods->xLock(real(file), level);
-}
-
-int unlock(sqlite3_file* file, int level) {
-    return real(file)->pMethods->xUnlock(real(file), level);
-}
-
-int checkReservedLock(sqlite3_file* file, int* reserved) {
-    return real(file)->pMethods->xCheckReservedLock(real(file), reserved);
-}
-
-int fileControl(sqlite3_file* file, int operation, void* argument) {
-    return real(file)->pMethods->xFileControl(real(file), operation, argument);
-}
-
-int sectorSize(sqlite3_file* file) {
-    return real(file)->pMethods->xSectorSize(real(file));
-}
-
-int deviceCharacteristics(sqlite3_file* file) {
-    return real(file)->pMethods->xDeviceCharacteristics(real(file));
+/// Likewise, if the gate lets it through.
+template <auto method, int refusal, class... Arguments>
+int gate(sqlite3_file* file, Arguments... arguments) {
+    if (!gated(file).disk->mayWrite()) return refusal;
+    return forward<method>(file, arguments...);
 }
 
 // The save keeps its lock for itself, so it needs no shared memory and no mapping; these only refuse politely.
@@ -82,18 +44,18 @@ int shmMap(sqlite3_file*, int, int, int, void volatile**) {
 
 constexpr sqlite3_io_methods kMethods = {
     .iVersion = 2,
-    .xClose = close,
-    .xRead = read,
-    .xWrite = write,
-    .xTruncate = truncate,
-    .xSync = sync,
-    .xFileSize = fileSize,
-    .xLock = lock,
-    .xUnlock = unlock,
-    .xCheckReservedLock = checkReservedLock,
-    .xFileControl = fileControl,
-    .xSectorSize = sectorSize,
-    .xDeviceCharacteristics = deviceCharacteristics,
+    .xClose = forward<&sqlite3_io_methods::xClose>,
+    .xRead = forward<&sqlite3_io_methods::xRead>,
+    .xWrite = gate<&sqlite3_io_methods::xWrite, SQLITE_IOERR_WRITE>,
+    .xTruncate = gate<&sqlite3_io_methods::xTruncate, SQLITE_IOERR_TRUNCATE>,
+    .xSync = gate<&sqlite3_io_methods::xSync, SQLITE_IOERR_FSYNC>,
+    .xFileSize = forward<&sqlite3_io_methods::xFileSize>,
+    .xLock = forward<&sqlite3_io_methods::xLock>,
+    .xUnlock = forward<&sqlite3_io_methods::xUnlock>,
+    .xCheckReservedLock = forward<&sqlite3_io_methods::xCheckReservedLock>,
+    .xFileControl = forward<&sqlite3_io_methods::xFileControl>,
+    .xSectorSize = forward<&sqlite3_io_methods::xSectorSize>,
+    .xDeviceCharacteristics = forward<&sqlite3_io_methods::xDeviceCharacteristics>,
     .xShmMap = shmMap,
     .xShmLock = [](sqlite3_file*, int, int, int) { return SQLITE_IOERR_SHMLOCK; },
     .xShmBarrier = [](sqlite3_file*) {},
