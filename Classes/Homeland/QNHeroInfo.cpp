@@ -8,7 +8,6 @@
 #include "PBPlayer.pb.h"
 #include "PBTrade.pb.h"
 #include "QNFeatureHooks.h"
-#include "Team/TeamScreens.h"
 #include "UI/QNSceneManager.h"
 #include "UI/Screens.h"
 #include "UI/Toasts.h"
@@ -61,7 +60,7 @@ void QNHeroInfo::onLayoutLoaded() {
     portrait->setSwallow(true);
     portrait->setSize(kPortraitHotSpot.size);
     portrait->setPosition(m_heroicon->position() + kPortraitHotSpot.origin);
-    portrait->setCall(openRoster);
+    portrait->setCall([] { openScreen(QNScreenId::PetList); });
 }
 
 void QNHeroInfo::onEnter() {

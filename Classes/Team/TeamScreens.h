@@ -10,13 +10,14 @@
 /// The roster and the pet picker, which other features open.
 namespace qan {
 
-/// What a screen that picks pets asks of the pet list.
+/// What a screen that picks pets asks of the pet list, `QNScreenId::PetList`. Without it the list is the roster that
+/// the role button and the menu open: the hero, then every pet.
 ///
-///     openPetList({.type = QNPetsListType::PickOne, .purpose = PetListPurpose::Formation,
+///     openPetList({.type = QNPetsListType::PickOne, .heroFirst = false, .purpose = PetListPurpose::Formation,
 ///                  .selectedId = slotPet, .listener = this, .formationButton = true});
 struct QNPetPicker {
     QNPetsListType type = QNPetsListType::Browse;
-    bool heroFirst = false;
+    bool heroFirst = true;
     /// The pets that suit it, best first; without one, every pet in the player's order.
     std::optional<PetListPurpose> purpose = PetListPurpose::Browse;
     QNPetListCellType cellType = QNPetListCellType::Normal;
@@ -28,12 +29,7 @@ struct QNPetPicker {
     QNPetListInfo::TitleTip tip = QNPetListInfo::TitleTip::Team;
 };
 
-/// Makes the pet list without showing it; null when it cannot be made.
-QNPetsList* makePetList(const QNPetPicker& picker);
-/// Pushes the pet list in a closable navigation controller, and returns it.
+/// Shows the pet list as the table of screens says, and returns it; null when its function is closed.
 QNPetsList* openPetList(const QNPetPicker& picker);
-
-/// The roster that the role button and the menu open, through the table of screens: the hero, then every pet.
-void openRoster();
 
 }  // namespace qan

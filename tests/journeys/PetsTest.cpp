@@ -184,7 +184,8 @@ TEST_F(PetsRules, EquipAtOnceDressesTheCardThatIsShownAndTheListKeepsItsOrder) {
 
 TEST_F(PetsRules, APickerKeepsItsChoiceOfPetsThroughAPush) {
     arriveAsVeteran(*this);
-    QNPetsList* picker = openPetList({.type = QNPetsListType::Browse, .purpose = PetListPurpose::Formation});
+    QNPetsList* picker =
+        openPetList({.type = QNPetsListType::Browse, .heroFirst = false, .purpose = PetListPurpose::Formation});
     ASSERT_NE(picker, nullptr);
     wait(0.5f);
     const std::vector<int> chosen = shownIds();
@@ -218,6 +219,7 @@ TEST_F(PetsRules, RoomForMorePetsIsBoughtAndRefusedWhenTheDiamondsRunOut) {
 TEST_F(PetsRules, WhereSeveralArePickedThePanelOnlySaysThatGearIsChangedInTheRoster) {
     arriveAsVeteran(*this);
     openPetList({.type = QNPetsListType::MultiSelect,
+                 .heroFirst = false,
                  .purpose = PetListPurpose::Food,
                  .cellType = QNPetListCellType::UpgradeFood,
                  .tip = QNPetListInfo::TitleTip::ChooseUpgrade});
