@@ -58,7 +58,7 @@ public:
 
     void setPiece(const Thing& thing);
     const Thing& piece() const;
-    /// Other values change nothing.
+    /// `kNoMark` hides the mark; a value that is no mark changes nothing.
     void setMark(int mark);
     int mark() const { return m_markKind; }
 
