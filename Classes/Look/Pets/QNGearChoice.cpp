@@ -44,6 +44,7 @@ constexpr float kIndicatorSpace = 5;
 constexpr float kLineFontSize = 22;
 /// Where the attributes begin, as a share of the panel's width.
 constexpr float kAttributeColumn = 0.55f;
+/// The tutorial points at the equip button by this tag.
 constexpr int kEquipButtonTag = 530;
 constexpr Color kCaptionColor{255, 204, 96};
 constexpr Color kValueColor{255, 246, 223};
