@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "Battle/QNBattleScene.h"
 #include "Battle/QNPvPFailBoard.h"
 #include "Data/QNDataManager.h"
@@ -12,6 +14,7 @@
 #include "Map/MapWorld.h"
 #include "Map/QNMapLayer.h"
 #include "Map/QNMapResult.h"
+#include "Net/Commands.h"
 #include "Other/QNGuideImage.h"
 #include "PBPlayer.pb.h"
 #include "UI/Dialogs.h"
@@ -93,6 +96,33 @@ protected:
         return dataManager().levels().getInstData(kind, inst)->star();
     }
 };
+
+// Found by the monkey with seed 9: the way home fades out, and turns to the town half way through. A talk whose event
+// is answered in the frame before that must not be told over the town, where nothing would ever end it.
+TEST_F(MapJourney, ATalkThatIsAnsweredAsThePlayerGoesHomeStaysBehind) {
+    constexpr int kFramesToTheTurn = 19;
+    arriveAsNewRole(*this);
+    openInstance(*this, {1, 1});
+    settleMap(*this);
+    tap(named("menuToggle"));
+    wait(1);
+    const Vec2 home = placeOf(named("menu_backhome"));
+
+    server().setHolding(true);
+    tapGrid(*this, kTalk);
+    tapAt(home);
+    int frames = 0;
+    for (; server().requests(keyOf(kGridEvent)).empty(); ++frames) {
+        ASSERT_LT(frames, kFramesToTheTurn) << "the hero is slower than the way home";
+        step();
+    }
+    step(kFramesToTheTurn - frames);
+    server().setHolding(false);
+    waitUntil([] { return runningScreen()->sceneIndex() == QNSceneIndex::Town; });
+    waitForReplies();
+    wait(1);
+    EXPECT_EQ(runningScreen()->getTopPopLayer(), nullptr) << testing::PrintToString(shownTexts());
+}
 
 class MapLooks : public MapJourney {};
 AT_EVERY_SIZE(MapLooks);
