@@ -52,8 +52,13 @@ std::deque<QNSegment> XSocketRevThread::stop() {
 
 void XSocketRevThread::receiveLoop(ODSocket& socket, PendingRequests& requests) {
     while (auto segment = readSegment(socket)) {
+        // A server that is wrong, or not ours, must not keep what waits for a reply from timing out.
+        if (!requests.frameArrived(segment->serial())) {
+            log::warn("dropped frame {:x}/{:x}: serial {} was never sent", segment->header().main,
+                      segment->header().sub, segment->serial());
+            continue;
+        }
         ++m_undelivered;
-        requests.frameArrived(segment->serial());
         const std::lock_guard lock(m_mutex);
         m_queue.push_back(std::move(*segment));
     }
