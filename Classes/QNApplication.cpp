@@ -9,6 +9,7 @@
 #include "Net/QNSegmentDispatchCenter.h"
 #include "QNCommonHandler.h"
 #include "Resources/AssetLoader.h"
+#include "ScreenHooks.h"
 #include "Settings/QNSettingManager.h"
 #include "Sound/QNSoundManager.h"
 #include "UI/QNSceneManager.h"
@@ -68,6 +69,7 @@ bool QNApplication::onLaunch() {
     setSearchPaths();
     AssetLoader::install();
     installGlobalLayouts();
+    installScreenHooks();
     installFeatures();
     startServices();
     runFirstScreen();

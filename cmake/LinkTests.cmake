@@ -1,11 +1,11 @@
 # The link's socket tests as a program of their own, for ThreadSanitizer: only the sources that its threads run.
 
-set(link ${PROJECT_SOURCE_DIR}/Classes/Global/Net)
+set(link ${PROJECT_SOURCE_DIR}/Classes/Link/Net)
 set(core ${PROJECT_SOURCE_DIR}/engine/core)
 set(transport ${PROJECT_SOURCE_DIR}/server/transport)
 
 add_executable(qan-link-tests
-    main.cpp support/LinkFixture.cpp Classes/Global/Net/XSocketThreadTest.cpp
+    main.cpp support/LinkFixture.cpp Classes/Link/Net/XSocketThreadTest.cpp
     ${link}/Gzip.cpp ${link}/ODSocket.cpp ${link}/PendingRequests.cpp ${link}/QNSegment.cpp ${link}/XInputStream.cpp
     ${link}/XOutputStream.cpp ${link}/XSocketRevThread.cpp ${link}/XSocketThread.cpp
     ${core}/Log.cpp ${core}/NotificationCenter.cpp ${core}/Ref.cpp ${core}/Scheduler.cpp ${core}/Singleton.cpp

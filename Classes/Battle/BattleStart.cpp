@@ -1,4 +1,4 @@
-#include "Battle/BattleStart.h"
+#include "Battle/BattleScreens.h"
 
 #include "Battle/BattleTransits.h"
 #include "Battle/Model/QNBattleFieldModel.h"

@@ -1,7 +1,7 @@
 #include "Battle/BattleTransits.h"
 
-#include "UI/Qan/QNBattleSwipTransit.h"
-#include "UI/Qan/QNBossTransit.h"
+#include "Battle/QNBattleSwipTransit.h"
+#include "Battle/QNBossTransit.h"
 #include "UI/UIConstants.h"
 #include "Widgets/VQXTransitFade.h"
 #include "scene/Director.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Battle/BattleStart.h"
+#include "Battle/BattleScreens.h"
 
 namespace qan {
 

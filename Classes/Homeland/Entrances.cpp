@@ -6,7 +6,7 @@
 #include "Data/QNRequests.h"
 #include "Level/LevelScreens.h"
 #include "Localize/Text.h"
-#include "LoginDays/QNLoginDaysLayer.h"
+#include "LoginDays/LoginDaysScreens.h"
 #include "UI/Popup.h"
 #include "UI/QNSceneManager.h"
 #include "UI/Toasts.h"
@@ -24,7 +24,7 @@ constexpr Entrance kEntrances[] = {
     {QNMenuId::BackHome, [] { sceneManager().gotoSceneWithTransit(QNSceneIndex::Town); }},
     {QNMenuId::SuperLevel, [] { sceneManager().pushLayer(makeSuperLevelScene()); }},
     {QNMenuId::OnlinePrize, [] { dataManager().onlinePrize().showOLPrizeLayer(); }},
-    {QNMenuId::LoginPrize, [] { showPopup(create<QNLoginDaysLayer>()); }},
+    {QNMenuId::LoginPrize, [] { showPopup(makeLoginDaysBoard()); }},
 };
 
 }  // namespace

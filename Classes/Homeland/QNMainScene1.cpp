@@ -5,8 +5,9 @@
 #include "Data/QNDataEvents.h"
 #include "Data/QNDataManager.h"
 #include "Guide/QNGuideManager.h"
+#include "Homeland/HomelandScreens.h"
 #include "Homeland/QNHomeland1.h"
-#include "LoginDays/QNLoginDaysLayer.h"
+#include "LoginDays/LoginDaysScreens.h"
 #include "PBCampaign.pb.h"
 #include "PBPlayer.pb.h"
 #include "QNFeatureHooks.h"
@@ -66,7 +67,7 @@ void showLoginGuide() {
     player->set_guideid(kNoGuide);
 }
 
-void closeLoginPrize(QNLoginDaysLayer& board) {
+void closeLoginPrize(QNSceneLayer& board) {
     board.closePopup();
     showLoginGuide();
 }
@@ -165,10 +166,12 @@ void QNMainScene1::loginPrizeResponse(const MsgCampaignOpenResponse& campaign) {
     m_town->show7DayEffect(!firstDay && isStillToCome(campaign, kSeventhDay), nextDay(campaign));
     playerData().setPoped7Prize(true);
 
-    auto* board = QNPlayerData::canGetPrize(&campaign) ? create<QNLoginDaysLayer>(campaign) : nullptr;
-    if (!board) return showLoginGuide();
-    board->setCloseCallback(closeLoginPrize);
-    showPopup(board);
+    if (!QNPlayerData::canGetPrize(&campaign)) return showLoginGuide();
+    showPopup(makeLoginDaysBoard(campaign, closeLoginPrize));
+}
+
+QNSceneLayer* makeTownScene() {
+    return create<QNMainScene1>();
 }
 
 }  // namespace qan

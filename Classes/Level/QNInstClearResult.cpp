@@ -3,6 +3,7 @@
 #include "Data/QNDataHelper.h"
 #include "Data/QNPrizeType.h"
 #include "PBPrize.pb.h"
+#include "UI/QNTable.h"
 #include "UI/Qan/QNBagItem.h"
 #include "UI/Qan/QNBagItemDetail.h"
 #include "UI/Qan/QNPetDetail.h"
@@ -39,7 +40,7 @@ void slideIn(
                                  act::easeIn(act::moveBy(kSlideTime, kSlide), 3), act::call(std::move(onArrived))));
 }
 
-QNDetail* describe(const PBPrizeData& prize) {
+QNDetail* detailOf(const PBPrizeData& prize) {
     if (prize.type() == kPrizePet) {
         return create<QNPetDetail>(QNDataHelper::getPetModel(prize.dataid(), prize.quality()), prize.star());
     }
@@ -83,10 +84,16 @@ void QNInstClearResult::setPrizeData(const MessageList<PBPrizeData>& prizes) {
     if (m_prizes.empty()) return;
 
     const Size area{m_prize->size().width, m_prize->size().height - kIndicatorRoom};
-    VQXTabTableControllerDelegate* delegate = this;
-    m_tableController =
-        m_prize->addChild(create<VQXTabTableController>(VQXTabTableControllerType::Fitted, area, delegate));
-    m_tableController->setVisible(false);
+    const QNRows<> cells{
+        .cellSize = kCellSize,
+        .pages = QNPages{.indicator = [](int pages) { return create<VQXRadioList>(pages); },
+                         .indicatorSpace = kIndicatorSpace},
+        .count = [this] { return static_cast<int>(m_prizes.size()); },
+        .fill = [this](Node& cell, int index) { holdInRow(cell, makeCell(index)); },
+        .tap = [this](int index) { describe(index); },
+    };
+    m_table = m_prize->addChild(create<QNTable>(area, cells));
+    m_table->setVisible(false);
 }
 
 void QNInstClearResult::showResources() {
@@ -94,7 +101,7 @@ void QNInstClearResult::showResources() {
         if (Node* node = childByTag(kFirstLineTag + line)) slideIn(*node, line);
     }
     const auto allowConfirm = [this] { m_confirm->setEnabled(true); };
-    m_tableController ? slideIn(*m_tableController, kLineCount, allowConfirm) : allowConfirm();
+    m_table ? slideIn(*m_table, kLineCount, allowConfirm) : allowConfirm();
 }
 
 void QNInstClearResult::onConfirm() {
@@ -102,23 +109,7 @@ void QNInstClearResult::onConfirm() {
     if (m_confirmCall) m_confirmCall();
 }
 
-Size QNInstClearResult::cellSizeForTab() {
-    return kCellSize;
-}
-
-float QNInstClearResult::indicatorSpace() {
-    return kIndicatorSpace;
-}
-
-VQXRadioList* QNInstClearResult::addTabIndicator(int pageCount) {
-    return create<VQXRadioList>(pageCount);
-}
-
-int QNInstClearResult::numberOfCells() {
-    return static_cast<int>(m_prizes.size());
-}
-
-Node* QNInstClearResult::cellAtIndex(int index) {
+Node* QNInstClearResult::makeCell(int index) const {
     const PBPrizeData& prize = m_prizes[index];
     if (prize.type() == kPrizePet) {
         auto* pet = create<QNPetNode>();
@@ -132,9 +123,11 @@ Node* QNInstClearResult::cellAtIndex(int index) {
     return item;
 }
 
-void QNInstClearResult::onTabelCellClick(Node& cell, int index) {
-    QNDetail* detail = describe(m_prizes[index]);
-    detail->setPosition(cell.worldBox().center());
+void QNInstClearResult::describe(int index) const {
+    const Node* cell = m_table->rowAt(index);
+    if (!cell) return;
+    QNDetail* detail = detailOf(m_prizes[index]);
+    detail->setPosition(cell->worldBox().center());
     detail->show();
 }
 

@@ -5,15 +5,15 @@
 
 #include "PBForward.h"
 #include "UI/QNLayer.h"
-#include "Widgets/VQXTabTableController.h"
 
 namespace qan {
 
 class Button;
 class Label;
+class QNTable;
 
 /// The pop-up with what a sweep has won. Its lines slide in, and then it can be confirmed.
-class QNInstClearResult : public QNLayer, private VQXTabTableControllerDelegate {
+class QNInstClearResult : public QNLayer {
 public:
     QNInstClearResult();
     ~QNInstClearResult() override;
@@ -30,19 +30,14 @@ public:
 private:
     void showResources();
     void onConfirm();
-
-    Size cellSizeForTab() override;
-    float indicatorSpace() override;
-    VQXRadioList* addTabIndicator(int pageCount) override;
-    int numberOfCells() override;
-    Node* cellAtIndex(int index) override;
-    void onTabelCellClick(Node& cell, int index) override;
+    Node* makeCell(int index) const;
+    void describe(int index) const;
 
     RefPtr<Label> m_exp;
     RefPtr<Label> m_coin;
     RefPtr<Button> m_confirm;
     RefPtr<Node> m_prize;
-    RefPtr<Node> m_tableController;
+    RefPtr<QNTable> m_table;
     /// Only the items and pets.
     std::vector<protocol::PBPrizeData> m_prizes;
 };

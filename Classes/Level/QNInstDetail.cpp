@@ -4,7 +4,7 @@
 
 #include "Data/QNDataManager.h"
 #include "Localize/Text.h"
-#include "Map/MapScreen.h"
+#include "Map/MapScreens.h"
 #include "PBLevel.pb.h"
 #include "Sound/QNSoundManager.h"
 #include "UI/Dialogs.h"

@@ -5,8 +5,8 @@
 #include "Level/QNInstClearResult.h"
 #include "Localize/Text.h"
 #include "Localize/UnitText.h"
+#include "Map/MapScreens.h"
 #include "Net/NetEvents.h"
-#include "Other/DemonEncounter.h"
 #include "PBLevel.pb.h"
 #include "PBPlayer.pb.h"
 #include "Resources/Icons.h"
@@ -14,6 +14,7 @@
 #include "Sound/QNSoundManager.h"
 #include "UI/Popup.h"
 #include "UI/QNEffect.h"
+#include "UI/QNTable.h"
 #include "UI/Qan/QNBagItem.h"
 #include "UI/Qan/QNBagItemDetail.h"
 #include "UI/ScreenPoint.h"
@@ -29,9 +30,10 @@ using namespace protocol;
 
 constexpr int kFirstHeadTag = 31;
 constexpr float kHeadIconSide = 44;
-constexpr Vec2 kFirstDropPlace{100, 105};
-constexpr Vec2 kDropStep{90, 0};
 constexpr Size kDropSize{80, 80};
+/// The strip's first drop has its lower left corner at (100, 105), and they follow 90 apart.
+constexpr Size kDropPlace{90, 90};
+constexpr Vec2 kDropStrip{95, 100};
 constexpr Size kDropIconSize{68, 68};
 constexpr Size kHighlightSize{100, 100};
 constexpr Color kNoneLeft{255, 0, 0};
@@ -71,7 +73,7 @@ void QNInstDetailCCB::onEnter() {
 }
 
 bool QNInstDetailCCB::onTouchBegan(const Touch& touch) {
-    removeChild(m_highlight);
+    if (m_dropTable) m_dropTable->clearSelection();
     return QNInstDetail::onTouchBegan(touch);
 }
 
@@ -102,17 +104,30 @@ void QNInstDetailCCB::showHeadIcons(const InstData& inst) {
 }
 
 void QNInstDetailCCB::showDrops(const InstData& inst) {
-    m_drop->setVisible(inst.dropitems().empty());
-    Vec2 place = kFirstDropPlace;
     for (const int modelId : inst.dropitems()) {
-        if (!QNDataHelper::getItemModel(modelId)) continue;
-        auto* cell = addChild(create<QNBagItem>());
-        cell->setBorder(create<NineSlice>("pet_btn2.png"), kDropSize, kDropIconSize);
-        cell->setItemModelId(modelId);
-        cell->setPosition(place);
-        cell->m_call = [this, modelId](Node& tapped) { onDropClick(tapped, modelId); };
-        place += kDropStep;
+        if (QNDataHelper::getItemModel(modelId)) m_drops.push_back(modelId);
     }
+    const Size strip{kDropPlace.width * static_cast<float>(m_drops.size()), kDropPlace.height};
+    const QNRows<QNBagItem> drops{
+        .cellSize = kDropPlace,
+        .direction = ScrollDirection::Horizontal,
+        .count = [this] { return static_cast<int>(m_drops.size()); },
+        .make =
+            [] {
+                auto* cell = create<QNBagItem>();
+                cell->setBorder(create<NineSlice>("pet_btn2.png"), kDropSize, kDropIconSize);
+                return cell;
+            },
+        .fill = [this](QNBagItem& cell, int index) { cell.setItemModelId(m_drops[index]); },
+        .tap = [this](int index) { onDropClick(index); },
+        .choice = QNChoice::One,
+        .highlight = [] { return create<NineSlice>("ui_item_hl.png", kHighlightSize); },
+    };
+    m_dropTable = addChild(create<QNTable>(strip, drops));
+    m_dropTable->setPosition(kDropStrip);
+    m_dropTable->setBounces(false);
+    m_dropTable->setClipsToView(false);
+    m_dropTable->showWhenEmpty(m_drop);
 }
 
 void QNInstDetailCCB::onHeadIconClick(int index) {
@@ -124,13 +139,12 @@ void QNInstDetailCCB::onHeadIconClick(int index) {
     detail->show();
 }
 
-void QNInstDetailCCB::onDropClick(const Node& cell, int modelId) {
-    removeChild(m_highlight);
-    m_highlight = addChild(create<NineSlice>("ui_item_hl.png", kHighlightSize));
-    if (m_highlight) m_highlight->setPosition(cell.boundingBox().center());
+void QNInstDetailCCB::onDropClick(int index) {
+    const Node* cell = m_dropTable->rowAt(index);
+    if (!cell) return;
     auto* detail = create<QNBagItemDetail>();
-    detail->setItemModelID(modelId);
-    detail->setPosition(cell.toWorld({0, cell.size().height}));
+    detail->setItemModelID(m_drops[index]);
+    detail->setPosition(cell->toWorld({0, cell->size().height}));
     detail->show();
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "Level/QNInstDetail.h"
 
 namespace qan {
 
 class Button;
+class QNTable;
 
 /// The pop-up of a normal instance, which adds its stars' conditions and prizes, its drops, and the sweep.
 class QNInstDetailCCB : public QNInstDetail {
@@ -14,6 +16,7 @@ public:
     QNInstDetailCCB();
     ~QNInstDetailCCB() override;
 
+    /// Call once.
     void setData(int levelId, const protocol::InstData& inst) override;
 
     void bindLayout(LayoutBinder& layout) override;
@@ -24,7 +27,7 @@ private:
     void showHeadIcons(const protocol::InstData& inst);
     void showDrops(const protocol::InstData& inst);
     void onHeadIconClick(int index);
-    void onDropClick(const Node& cell, int modelId);
+    void onDropClick(int index);
     void updateClearTimes();
     void onClearClick();
 
@@ -33,7 +36,9 @@ private:
     RefPtr<Label> m_goldDesc;
     std::array<RefPtr<Node>, 3> m_heads;
     RefPtr<Node> m_drop;
-    RefPtr<Node> m_highlight;
+    /// The model ids of the drops that the data knows.
+    std::vector<int> m_drops;
+    RefPtr<QNTable> m_dropTable;
     RefPtr<Button> m_clearBtn;
     RefPtr<Label> m_clearTimes;
     RefPtr<Node> m_clearTimesLabel;

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "Battle/BattleStart.h"
+#include "Battle/BattleScreens.h"
 #include "Bridges/TPInterface.h"
 #include "Bridges/ThirdPartySdk.h"
 #include "Data/QNDataManager.h"
 #include "Data/QNRequests.h"
-#include "Homeland/QNMainScene1.h"
+#include "Homeland/HomelandScreens.h"
 #include "Localize/Text.h"
 #include "Login/LoginCodes.h"
 #include "Net/QNHeatBeating.h"
@@ -39,7 +39,7 @@ QNLoginState& login() {
 }
 
 QNSceneLayer* makeTown() {
-    return create<QNMainScene1>();
+    return makeTownScene();
 }
 
 /// The server on which the account played last or, for a new account, the recommended one. Null when it is not listed.

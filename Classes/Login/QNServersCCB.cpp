@@ -18,6 +18,28 @@ constexpr int kNameTag = 20;
 constexpr float kNameFontSize = 24;
 constexpr Size kNameBox{187, 56};
 
+/// A server's name on its plate.
+class ServerCell : public Node {
+public:
+    bool init() override {
+        setSize(kCellSize);
+        addChild(create<NineSlice>("ui_board21.png", kPlateSize))->setPosition(kCellSize.center());
+        m_name = addChild(create<TextLabel>("", kNameFontSize), 0, kNameTag);
+        m_name->setBox(kNameBox);
+        m_name->setAlignment(TextAlign::Center, VerticalAlign::Center);
+        m_name->setPosition(kCellSize.center());
+        return true;
+    }
+
+    void show(const QNServerInfo& server) {
+        setTag(server.moduleId);
+        m_name->setText(server.getName());
+    }
+
+private:
+    RefPtr<TextLabel> m_name;
+};
+
 }  // namespace
 
 void QNServersCCB::bindLayout(LayoutBinder& layout) {
@@ -37,11 +59,11 @@ void QNServersCCB::onLayoutLoaded() {
     const QNServerInfo* recommended = dataManager().login().getRServer();
     if (!recommended) return;
     m_btnRServer->setTitle(recommended->getName());
-    const QNRows<> rows{
+    const QNRows<ServerCell> rows{
         .cellSize = kCellSize,
         .columns = kColumns,
         .count = [this] { return m_servers.size(); },
-        .fill = [this](Node& cell, int index) { fillCell(cell, m_servers[index]); },
+        .fill = [this](ServerCell& cell, int index) { cell.show(m_servers[index]); },
         .tap = [this](int index) { pick(&m_servers[index]); },
     };
     m_table = m_contentBg->addChild(create<QNTable>(kLatestArea.size, rows));
@@ -64,15 +86,6 @@ void QNServersCCB::select(Page page) {
     m_table->setSize(area.size);
     m_table->reloadData();
     m_table->scrollToStart();
-}
-
-void QNServersCCB::fillCell(Node& cell, const QNServerInfo& server) {
-    cell.setTag(server.moduleId);
-    cell.addChild(create<NineSlice>("ui_board21.png", kPlateSize))->setPosition(kCellSize.center());
-    auto* name = cell.addChild(create<TextLabel>(server.getName(), kNameFontSize), 0, kNameTag);
-    name->setBox(kNameBox);
-    name->setAlignment(TextAlign::Center, VerticalAlign::Center);
-    name->setPosition(kCellSize.center());
 }
 
 void QNServersCCB::pick(const QNServerInfo* server) {

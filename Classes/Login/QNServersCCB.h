@@ -32,7 +32,6 @@ private:
     enum class Page { Latest, All };
 
     void select(Page page);
-    void fillCell(Node& cell, const QNServerInfo& server);
     void pick(const QNServerInfo* server);
 
     QNServersCCBListener* m_listener = nullptr;

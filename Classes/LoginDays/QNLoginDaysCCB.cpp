@@ -5,13 +5,14 @@
 #include "Data/QNLists.h"
 #include "Data/QNPrizeType.h"
 #include "Localize/Text.h"
-#include "LoginDays/QNLoginDaysCell.h"
 #include "LoginDays/QNLoginDaysItemCCB.h"
 #include "PBCampaign.pb.h"
 #include "PBFate.pb.h"
 #include "PBItem.pb.h"
 #include "PBPet.pb.h"
 #include "Resources/Icons.h"
+#include "Resources/Layouts.h"
+#include "UI/QNTable.h"
 #include "UI/Qan/Panels.h"
 #include "UI/Qan/QNBagItemDetail.h"
 #include "UI/Qan/QNFateDetail.h"
@@ -28,6 +29,7 @@ using namespace protocol;
 constexpr int kFirstSlotTag = 20;
 constexpr int kSlots = 5;
 constexpr int kIconTag = 50;
+constexpr Size kDaySize{160, 264};
 constexpr float kIconWidth = 72;
 constexpr float kPageWidth = 600;
 constexpr float kPageTime = 0.2f;
@@ -115,16 +117,32 @@ void QNLoginDaysCCB::makeStrip() {
     for (int day = 0; day < kLoginDays; ++day) {
         if (stateOf(day) != kDayAhead) m_curIdx = day;
     }
-    m_table = m_nodeTable->addChild(create<TableView>(static_cast<TableDataSource*>(this), m_nodeTable->size()));
-    m_table->setDirection(ScrollDirection::Horizontal);
-    m_table->setDelegate(this);
+    const QNRows<QNLoginDaysItemCCB> days{
+        .cellSize = kDaySize,
+        .direction = ScrollDirection::Horizontal,
+        .count = [] { return kLoginDays; },
+        .make = [] { return readCCBNode<QNLoginDaysItemCCB>("ccbi/login_days_item.ccbi"); },
+        .fill =
+            [this](QNLoginDaysItemCCB& card, int day) {
+                card.setDay(day);
+                card.setStat(stateOf(day));
+            },
+        .tap =
+            [this](int day) {
+                selectSlot(nullptr);
+                setCurIdx(day);
+            },
+        .choice = QNChoice::One,
+        .highlight = [] { return create<Sprite>("LoginDays_selected.png"); },
+    };
+    m_table = m_nodeTable->addChild(create<QNTable>(m_nodeTable->size(), days));
+    m_table->select(m_curIdx);
     m_table->scrollToCell(m_curIdx);
 }
 
 void QNLoginDaysCCB::setCurIdx(int day) {
     if (!m_table || day == m_curIdx) return;
-    if (auto* former = m_table->cellAtIndex<QNLoginDaysCell>(m_curIdx)) former->setSelected(false);
-    if (auto* cell = m_table->cellAtIndex<QNLoginDaysCell>(day)) cell->setSelected(true);
+    m_table->select(day);
     m_curIdx = day;
     showPrize();
 }
@@ -158,22 +176,6 @@ void QNLoginDaysCCB::turnPage(float distance) {
     const Vec2 offset = m_table->contentOffset();
     const float x = std::clamp(offset.x + distance, m_table->minOffset().x, m_table->maxOffset().x);
     m_table->animateContentOffset({x, offset.y}, kPageTime);
-}
-
-int QNLoginDaysCCB::numberOfCellsInTableView(TableView&) {
-    return kLoginDays;
-}
-
-Size QNLoginDaysCCB::cellSizeForTable(TableView&) {
-    return QNLoginDaysCell::kSize;
-}
-
-TableCell* QNLoginDaysCCB::tableCellAtIndex(TableView& table, int day) {
-    auto* cell = table.reuseOrCreateCell<QNLoginDaysCell>();
-    if (!cell) return nullptr;
-    cell->show(day, stateOf(day));
-    cell->setSelected(day == m_curIdx);
-    return cell;
 }
 
 }  // namespace qan

@@ -4,12 +4,12 @@
 
 #include "PBForward.h"
 #include "UI/QNLayer.h"
-#include "widgets/TableView.h"
 
 namespace qan {
 
 class Button;
 class Label;
+class QNTable;
 class Sprite;
 
 class QNLoginDaysCCBListener {
@@ -22,7 +22,7 @@ protected:
 };
 
 /// The board of the seven days, "ccbi/login_days.ccbi": a strip of days, and below it the prizes of the selected one.
-class QNLoginDaysCCB : public QNLayer, private TableDataSource, private TableDelegate {
+class QNLoginDaysCCB : public QNLayer {
 public:
     void setListener(QNLoginDaysCCBListener* listener) { m_listener = listener; }
     /// Keeps a copy. The first time, it selects the latest day that the player has reached.
@@ -43,16 +43,10 @@ private:
     void selectSlot(Button* slot);
     void turnPage(float distance);
 
-    int numberOfCellsInTableView(TableView& table) override;
-    Size cellSizeForTable(TableView& table) override;
-    TableCell* tableCellAtIndex(TableView& table, int day) override;
-    void tableCellHighlight(TableView&, TableCell& cell) override { setCurIdx(cell.index()); }
-    void tableCellTouched(TableView&, TableCell&) override { selectSlot(nullptr); }
-
     QNLoginDaysCCBListener* m_listener = nullptr;
     std::shared_ptr<const protocol::MsgCampaignOpenResponse> m_campaign;
     int m_curIdx = 0;
-    RefPtr<TableView> m_table;
+    RefPtr<QNTable> m_table;
     RefPtr<Button> m_selectedSlot;
 
     RefPtr<Node> m_nodeTable;

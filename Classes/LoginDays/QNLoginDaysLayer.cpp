@@ -50,4 +50,14 @@ void QNLoginDaysLayer::onCloseNotify() {
     onClose ? onClose(*this) : closePopup();
 }
 
+QNSceneLayer* makeLoginDaysBoard() {
+    return create<QNLoginDaysLayer>();
+}
+
+QNSceneLayer* makeLoginDaysBoard(const MsgCampaignOpenResponse& campaign, std::function<void(QNSceneLayer&)> onClose) {
+    auto* board = create<QNLoginDaysLayer>(campaign);
+    board->setCloseCallback(std::move(onClose));
+    return board;
+}
+
 }  // namespace qan

@@ -2,13 +2,11 @@
 
 #include <functional>
 
+#include "LoginDays/LoginDaysScreens.h"
 #include "LoginDays/QNLoginDaysCCB.h"
 #include "UI/QNSceneLayer.h"
 
 namespace qan {
-
-/// The id of the server's campaign that holds the seven days' rewards.
-inline constexpr int kLoginDaysCampaign = 8;
 
 /// The pop-up of the rewards for the first seven days of play. Show it with `showPopup`.
 class QNLoginDaysLayer : public QNSceneLayer, private QNLoginDaysCCBListener {

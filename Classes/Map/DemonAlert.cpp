@@ -2,10 +2,10 @@
 
 #include "Data/QNDataManager.h"
 #include "Data/QNFunctionDef.h"
+#include "Map/DemonEncounter.h"
 #include "Map/FeaturePictures.h"
 #include "Net/NetEvents.h"
 #include "Net/QNServiceData.h"
-#include "Other/DemonEncounter.h"
 #include "PBCommon.pb.h"
 #include "QNFeatureHooks.h"
 #include "UI/ScreenPoint.h"

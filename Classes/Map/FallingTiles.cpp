@@ -6,9 +6,9 @@
 
 #include "Map/MapUnits.h"
 #include "Map/RoadMap.h"
+#include "Map/VQXTMXLayer.h"
+#include "Map/VQXTMXTiledMap.h"
 #include "Sound/QNSoundManager.h"
-#include "Widgets/VQXTMXLayer.h"
-#include "Widgets/VQXTMXTiledMap.h"
 #include "actions/Actions.h"
 #include "core/Random.h"
 #include "scene/ParticleEmitter.h"

@@ -4,7 +4,7 @@
 #include <array>
 #include <ctime>
 
-#include "Other/QNGuideImage.h"
+#include "Map/QNGuideImage.h"
 #include "UI/Popup.h"
 #include "core/Clock.h"
 #include "io/UserDefaults.h"

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "Analytics/QNTDManager.h"
-#include "Battle/BattleStart.h"
+#include "Battle/BattleScreens.h"
 #include "Data/QNDataManager.h"
 #include "Data/QNFunctionDef.h"
 #include "Data/QNInstPassData.h"

@@ -1,4 +1,4 @@
-#include "Map/MapScreen.h"
+#include "Map/MapScreens.h"
 
 #include "Localize/Text.h"
 #include "Map/QNMapScene.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "Widgets/TMXObjects.h"
+#include "Map/TMXObjects.h"
 #include "core/Geometry.h"
 
 /// Between the points of a map and its tiles. Both count from the map's lower left.

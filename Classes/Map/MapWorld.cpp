@@ -3,11 +3,11 @@
 #include "Map/DropMarker.h"
 #include "Map/MapHero.h"
 #include "Map/MapUnits.h"
+#include "Map/VQXTMXTiledMap.h"
 #include "Resources/Layouts.h"
 #include "UI/Qan/QNNPCNode.h"
 #include "UI/ScreenPoint.h"
 #include "UI/UIConstants.h"
-#include "Widgets/VQXTMXTiledMap.h"
 #include "actions/Actions.h"
 
 namespace qan {

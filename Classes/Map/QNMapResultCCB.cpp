@@ -10,6 +10,7 @@
 #include "ModelPet.pb.h"
 #include "Sound/QNSoundManager.h"
 #include "UI/QNSceneManager.h"
+#include "UI/QNTable.h"
 #include "UI/Qan/QNBagItem.h"
 #include "UI/Qan/QNBagItemDetail.h"
 #include "UI/Qan/QNPetDetail.h"
@@ -17,7 +18,6 @@
 #include "Widgets/VQXRadioList.h"
 #include "layout/Timelines.h"
 #include "scene/NineSlice.h"
-#include "scene/Sprite.h"
 #include "text/Label.h"
 
 namespace qan {
@@ -25,6 +25,7 @@ namespace {
 
 constexpr Size kCellSize{90, 90};
 constexpr Size kPetIconSize{78, 78};
+constexpr float kIndicatorSpace = 5;
 constexpr const char* kStarTimelines[] = {"tong", "yin", "jin"};
 
 const model::PBPetInfo* petOf(const protocol::PBAttribute& entry) {
@@ -80,9 +81,24 @@ void QNMapResultCCB::setResult(const QNInstPassData& result, QNLevelKind kind) {
     m_super = kind == QNLevelKind::Super;
     m_obtained = m_super ? pass.gotitems() : pass.gotpets();
     m_obtainsTitle->setText(text(m_super ? "Map.ItemsFound" : "Map.PetsFound"));
-    m_nothing->setVisible(m_obtained.empty());
-    VQXTabTableControllerDelegate* cells = this;
-    m_obtains->addChild(create<VQXTabTableController>(VQXTabTableControllerType::Fitted, m_obtains->size(), cells));
+    showObtained();
+}
+
+void QNMapResultCCB::showObtained() {
+    const auto dots = [](int pages) {
+        auto* dots = create<VQXRadioList>(pages);
+        dots->setVisible(pages > 1);
+        return dots;
+    };
+    const QNRows<> cells{
+        .cellSize = kCellSize,
+        .pages = QNPages{.indicator = dots, .indicatorSpace = kIndicatorSpace},
+        .count = [this] { return m_obtained.size(); },
+        .fill = [this](Node& cell, int index) { holdInRow(cell, makeCell(index)); },
+        .tap = [this](int index) { describe(index); },
+    };
+    m_table = m_obtains->addChild(create<QNTable>(m_obtains->size(), cells));
+    m_table->showWhenEmpty(m_nothing);
 }
 
 void QNMapResultCCB::setStars(int stars, bool areNew) {
@@ -101,35 +117,18 @@ void QNMapResultCCB::onConfirmClick() {
     if (!guideManager().checkAndShowMissionFinishGuide()) sceneManager().replaceLayer(makeLevelScene(true));
 }
 
-Size QNMapResultCCB::cellSizeForTab() {
-    return kCellSize;
-}
-
-Node* QNMapResultCCB::cellAtIndex(int index) {
-    if (index >= m_obtained.size()) return nullptr;
+Node* QNMapResultCCB::makeCell(int index) const {
     return m_super ? createItemCell(m_obtained[index].id()) : createPetCell(petOf(m_obtained[index]));
 }
 
-Node* QNMapResultCCB::outOfCountCellAtIndex(int /*index*/) {
-    return create<Sprite>("pet_itemslotlocked.png");
-}
-
-void QNMapResultCCB::onTabelCellClick(Node& cell, int index) {
-    if (index >= m_obtained.size()) return;
+void QNMapResultCCB::describe(int index) const {
+    const Node* cell = m_table->rowAt(index);
+    // A pet without a picture leaves its place empty.
+    if (!cell || cell->children().empty()) return;
     QNDetail* detail = m_super ? createItemDetail(m_obtained[index].id()) : createPetDetail(petOf(m_obtained[index]));
     if (!detail) return;
-    detail->setPosition(cell.worldBox().center());
+    detail->setPosition(cell->worldBox().center());
     detail->show();
-}
-
-VQXRadioList* QNMapResultCCB::addTabIndicator(int pageCount) {
-    auto* dots = create<VQXRadioList>(pageCount);
-    dots->setVisible(pageCount > 1);
-    return dots;
-}
-
-float QNMapResultCCB::indicatorSpace() {
-    return 5;
 }
 
 }  // namespace qan

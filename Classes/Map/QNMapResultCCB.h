@@ -3,16 +3,16 @@
 #include "Data/QNLevelProgress.h"
 #include "PBCommon.pb.h"
 #include "UI/QNLayer.h"
-#include "Widgets/VQXTabTableController.h"
 
 namespace qan {
 
 class Label;
+class QNTable;
 struct QNInstPassData;
 
 /// The panel of a passed instance: its stars and figures, the pets found (in a super instance, the items), and the
 /// way back to the levels.
-class QNMapResultCCB : public QNLayer, private VQXTabTableControllerDelegate {
+class QNMapResultCCB : public QNLayer {
 public:
     void bindLayout(LayoutBinder& layout) override;
     void setResult(const QNInstPassData& result, QNLevelKind kind);
@@ -20,14 +20,9 @@ public:
 private:
     void setStars(int stars, bool areNew);
     void onConfirmClick();
-
-    Size cellSizeForTab() override;
-    int numberOfCells() override { return m_obtained.size(); }
-    Node* cellAtIndex(int index) override;
-    Node* outOfCountCellAtIndex(int index) override;
-    void onTabelCellClick(Node& cell, int index) override;
-    VQXRadioList* addTabIndicator(int pageCount) override;
-    float indicatorSpace() override;
+    void showObtained();
+    Node* makeCell(int index) const;
+    void describe(int index) const;
 
     bool m_super = false;
     MessageList<protocol::PBAttribute> m_obtained;
@@ -39,6 +34,7 @@ private:
     RefPtr<Node> m_stars;
     RefPtr<Node> m_obtains;
     RefPtr<Node> m_nothing;
+    RefPtr<QNTable> m_table;
 };
 
 }  // namespace qan

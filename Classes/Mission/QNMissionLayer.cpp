@@ -39,19 +39,40 @@ bool isMainLine(const MissionData& mission) {
     return mission.missiontype() == MISSION_MAIN;
 }
 
-void fillRow(Node& row, const MissionData& mission, bool selected) {
-    const bool finished = mission.state() == kMissionStateFinished;
-    addPanel(row, selected ? "ui_jobselected.png" : "ui_jobnormal.png", kPlate);
-    addPicture(row, isMainLine(mission) ? "main_task2.png" : "main_task1.png");
-    if (isMainLine(mission)) addPicture(row, "main_mainStr.png", kMainMarkCorner);
-    if (finished) addPicture(row, "task_finish.png", kStampCorner);
+/// A mission's plate in the list, marked while it is the one shown.
+class MissionRow : public Node {
+public:
+    bool init() override {
+        setSize(kRowSize);
+        m_plate = addPanel(*this, "ui_jobnormal.png", kPlate);
+        m_icon = addPicture(*this, "main_task1.png");
+        m_mainMark = addPicture(*this, "main_mainStr.png", kMainMarkCorner);
+        m_stamp = addPicture(*this, "task_finish.png", kStampCorner);
+        m_name = addChild(create<TextLabel>("", kNameFontSize));
+        if (!m_plate || !m_icon || !m_mainMark || !m_stamp || !m_name) return false;
+        m_name->setOutline(kOutline);
+        m_name->setAnchor({0, 0.5f});
+        m_name->setPosition(kPlate.origin + Vec2{kNameX, kPlate.size.height / 2});
+        return true;
+    }
 
-    auto* name = row.addChild(create<TextLabel>(mission.title(), kNameFontSize));
-    name->setOutline(kOutline);
-    name->setAnchor({0, 0.5f});
-    name->setPosition(kPlate.origin + Vec2{kNameX, kPlate.size.height / 2});
-    name->setMaxWidth(kPlate.size.width - kNameX - (finished ? 40 : 12));
-}
+    void show(const MissionData& mission, bool selected) {
+        const bool finished = mission.state() == kMissionStateFinished;
+        m_plate->setFrame(selected ? "ui_jobselected.png" : "ui_jobnormal.png");
+        m_icon->setFrame(isMainLine(mission) ? "main_task2.png" : "main_task1.png");
+        m_mainMark->setVisible(isMainLine(mission));
+        m_stamp->setVisible(finished);
+        m_name->setText(mission.title());
+        m_name->setMaxWidth(kPlate.size.width - kNameX - (finished ? 40 : 12));
+    }
+
+private:
+    RefPtr<NineSlice> m_plate;
+    RefPtr<Sprite> m_icon;
+    RefPtr<Sprite> m_mainMark;
+    RefPtr<Sprite> m_stamp;
+    RefPtr<TextLabel> m_name;
+};
 
 }  // namespace
 
@@ -76,14 +97,15 @@ void QNMissionLayer::addList(float left) {
     const Vec2 corner = Vec2{left, 0} + kBoard.origin;
     addPanel(*this, "ui_board17.png", {corner, kBoard.size});
     addPicture(*this, "task_road.png", corner + kPictureCorner);
-    const QNRows<> rows{
+    const QNRows<MissionRow> rows{
         .cellSize = kRowSize,
         .count = [this] { return static_cast<int>(m_missions.size()); },
-        .fill = [this](Node& row, int index) { fillRow(row, m_missions[index], index == m_selectedRow); },
+        .fill = [this](MissionRow& row, int index) { row.show(m_missions[index], m_table->isSelected(index)); },
         .tap =
             [this](int index) {
                 if (index != m_selectedRow) select(index);
             },
+        .choice = QNChoice::One,
     };
     m_table = addChild(create<QNTable>(kTable.size, rows));
     m_table->setPosition(corner + kTable.origin);
@@ -122,6 +144,7 @@ void QNMissionLayer::select(int row) {
     m_selectedRow = row;
     const MissionData* current = playerData().getPtrMission(m_missions[row].id());
     if (current) m_missions[row] = *current;
+    m_table->select(row);
     m_table->reloadData();
     m_detail->setData(m_missions[row]);
 }

@@ -11,7 +11,7 @@ from builder import programs, rows, stages
 from builder.errors import blame
 from builder.jobs import Job
 
-SCHEMAS = Path(__file__).resolve().parents[2] / "Classes/Global/Protobuf"
+SCHEMAS = Path(__file__).resolve().parents[2] / "Classes/Protocol"
 MESSAGE_COLUMN = "protoBytes"
 FREE_CELL = "fields"
 

@@ -21,7 +21,7 @@ constexpr float kOverscrollShare = 0.45f;
 constexpr float kVelocityWeight = 0.5f;
 /// The share of a fling's speed that is left after a frame past the end.
 constexpr float kKeptPastEnd = 0.5f;
-/// The share of a fling's speed that is left after a frame within the ends.
+/// The share of a fling's speed that is left after a frame within the ends, unless a view says otherwise.
 constexpr float kKeptPerFrame = 0.95f;
 /// A fling ends once a frame moves it no more points than this.
 constexpr float kLastStep = 1;
@@ -32,7 +32,7 @@ float easeOut(float progress) {
 
 }  // namespace
 
-ScrollView::ScrollView(Size viewSize, Node* container) {
+ScrollView::ScrollView(Size viewSize, Node* container) : m_keptPerFrame(kKeptPerFrame), m_lastStep(kLastStep) {
     Layer::setSize(viewSize);
     setContainer(container);
 }
@@ -52,6 +52,7 @@ void ScrollView::setContainer(Node* container) {
 }
 
 void ScrollView::visit(Renderer& renderer, const Transform& parentToWorld) {
+    if (!m_clips) return Layer::visit(renderer, parentToWorld);
     const ClipScope clip(renderer, (parentToWorld * toParentTransform()).bounds({{}, size()}));
     Layer::visit(renderer, parentToWorld);
 }
@@ -168,8 +169,8 @@ void ScrollView::liftFinger(bool flings) {
 void ScrollView::coast(float elapsed) {
     const Vec2 target = contentOffset() + m_velocity * elapsed;
     const bool pastEnd = target != clamped(target);
-    m_velocity = m_velocity * std::pow(pastEnd ? kKeptPastEnd : kKeptPerFrame, elapsed * kFramesPerSecond);
-    const bool stops = m_velocity.length() <= kLastStep * kFramesPerSecond || (pastEnd && !m_bounces);
+    m_velocity = m_velocity * std::pow(pastEnd ? kKeptPastEnd : m_keptPerFrame, elapsed * kFramesPerSecond);
+    const bool stops = m_velocity.length() <= m_lastStep * kFramesPerSecond || (pastEnd && !m_bounces);
     if (stops) stopMotion();
     moveTo(m_bounces ? target : clamped(target));
     if (stops) comeToRest();

@@ -38,6 +38,9 @@ public:
     /// Whether the finger may pull the content past its ends. On at first.
     void setBounces(bool bounces) { m_bounces = bounces; }
     void setScrollDelegate(ScrollViewDelegate* delegate) { m_scrollDelegate = delegate; }
+    /// Whether what lies outside the view is hidden. On at first; a strip whose content fits may let a mark over a
+    /// cell stand out.
+    void setClipsToView(bool clips) { m_clips = clips; }
 
     /// Where the content's lower left corner is, from the view's. Setting it ends any motion and does not clamp.
     Vec2 contentOffset() const { return m_container->position(); }
@@ -68,6 +71,12 @@ public:
 protected:
     static constexpr float kSpringDuration = 0.2f;
 
+    /// How a fling slows: the share of its speed kept after each sixtieth of a second, and the step, in points a
+    /// sixtieth, under which it stops.
+    void setFling(float keptPerFrame, float lastStep) {
+        m_keptPerFrame = keptPerFrame;
+        m_lastStep = lastStep;
+    }
     /// Follows every change of the offset; tells the delegate.
     virtual void didScroll();
     /// A drag and the fling after it have ended; springs back within the limits. Override it to snap.
@@ -93,8 +102,11 @@ private:
     ScrollViewDelegate* m_scrollDelegate = nullptr;
     ScrollDirection m_direction = ScrollDirection::Vertical;
     bool m_bounces = true;
+    bool m_clips = true;
     std::optional<Finger> m_finger;
     Vec2 m_velocity;  // points a second
+    float m_keptPerFrame;
+    float m_lastStep;
 };
 
 }  // namespace qan

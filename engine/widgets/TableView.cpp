@@ -166,6 +166,7 @@ void TableView::showCell(int index) {
     cell->setAnchor({});
     cell->setPosition(placeOfCell(index).origin);
     m_shown[index] = cell;
+    m_mostShown = std::max(m_mostShown, std::ssize(m_shown));
     container()->addChild(cell);
 }
 
@@ -177,8 +178,9 @@ void TableView::recycleCell(int index) {
     if (m_delegate) m_delegate->tableCellWillRecycle(*this, *cell);
     cell->m_index = kNoCell;
     cell->removeFromParent();
-    // A data source that never dequeues must not make the spares pile up.
-    if (std::ssize(m_spare) <= cellCount()) m_spare.emplace_back(cell);
+    // A data source that never dequeues must not make the spares pile up. Counting the cells of the data instead
+    // would drop spares when it shrinks, and the cells would be made anew when it grows again.
+    if (std::ssize(m_spare) < m_mostShown) m_spare.emplace_back(cell);
 }
 
 void TableView::recycleAllCells() {

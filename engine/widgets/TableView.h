@@ -140,6 +140,8 @@ private:
     std::vector<Rect> m_places;
     std::map<int, RefPtr<TableCell>> m_shown;
     std::vector<RefPtr<TableCell>> m_spare;
+    /// The most cells that have been in sight at once, and so the most spares worth keeping.
+    std::ptrdiff_t m_mostShown = 0;
     RefPtr<TableCell> m_touchedCell;
 };
 

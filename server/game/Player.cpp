@@ -144,17 +144,18 @@ void Player::addItem(int itemId, int count) {
     }
 }
 
-void Player::addFate(int fateId) {
+const PBFateData* Player::addFate(int fateId, bool told) {
     constexpr int kExperiencePerQuality = 30;
     const model::ModelFate* model = m_data.fate(fateId);
-    if (!model) return;
+    if (!model) return nullptr;
     PBFateData& fate = *hero().add_fatesinbag();
     fate.set_identifyid(nextThingId());
     fate.set_modelid(fateId);
     *fate.mutable_attrs() = model->attrs();
     fate.set_totalexp(kExperiencePerQuality * (model->quality() + 1));
     fate.set_levelupexp(2 * fate.totalexp());
-    *m_outbox.change().mutable_datachange()->add_fateadd() = fate;
+    if (told) *m_outbox.change().mutable_datachange()->add_fateadd() = fate;
+    return &fate;
 }
 
 void Player::addPet(int kindId, int quality, int level) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "Save.pb.h"
 #include "game/Prize.h"
 #include "game/Units.h"
@@ -7,6 +9,16 @@
 namespace qan::server {
 
 class Outbox;
+
+/// Who wears a piece of gear, in the wire's terms: the hero, the bag, or else a pet's id.
+inline constexpr int kHeroOwner = -1;
+inline constexpr int kBagOwner = -2;
+
+/// Where a piece of gear is: its wearer and slot, or the bag.
+struct GearPlace {
+    int owner = kBagOwner;
+    int slot = -1;
+};
 
 /// What a player gains and spends by amounts. The numbers are the change types of the wire.
 enum class Purse {
@@ -66,13 +78,31 @@ public:
 
     // Ids that the database lacks add nothing.
     void addItem(int itemId, int count = 1);
-    void addFate(int fateId);
+    /// The new fate, or null. With `told` false the client is not told: a purchase's reply carries the fate, and the
+    /// client files it itself.
+    const protocol::PBFateData* addFate(int fateId, bool told = true);
     void addPet(int kindId, int quality = 0, int level = 1);
     const protocol::PetData* findPet(int petId) const;
 
     /// Raises the level as far as the experience goes, up to the cap.
     void addExperience(int amount);
     void addPetExperience(int petId, int amount);
+
+    // Gear and fates on the hero (`kHeroOwner`) and on pets. Each move is pushed as the client's own steps: what goes
+    // from one unit to another is first taken off into the bag. The callers check that the bag has room.
+
+    /// The level of the hero or of a pet; 0 for an owner that the player lacks.
+    int levelOf(int owner) const;
+    std::optional<GearPlace> findEquipment(int identifyId) const;
+    std::optional<GearPlace> findFate(int identifyId) const;
+    /// Null for an empty slot, and for an owner or slot that the player lacks.
+    const protocol::ItemData* equipmentIn(GearPlace place) const;
+    const protocol::PBFateData* fateIn(GearPlace place) const;
+    /// Puts a piece of the bag into the owner's slot, and whatever was there into the bag.
+    bool putOnEquipment(int owner, int slot, int identifyId);
+    bool takeOffEquipment(GearPlace place);
+    bool putOnFate(int owner, int slot, int identifyId);
+    bool takeOffFate(GearPlace place);
 
     /// Puts a pet into a slot (counted from 0) of the fighting formation, in place of whoever stood there.
     void placePet(int petId, int slot);
@@ -85,6 +115,17 @@ public:
     int tally(Deed deed, int subject = 0) const;
 
 private:
+    template <class Piece>
+    using Slots = google::protobuf::RepeatedPtrField<Piece>;
+
+    const Slots<protocol::ItemData>* equipmentOf(int owner) const;
+    const Slots<protocol::PBFateData>* fatesOf(int owner) const;
+    Slots<protocol::ItemData>* equipmentToChange(int owner);
+    Slots<protocol::PBFateData>* fatesToChange(int owner);
+    void pushGearChange(bool fate, int changeType, int owner, int slot, int identifyId);
+    /// What a unit's gear and fates give, in its additional attributes.
+    void refreshBonuses(int owner);
+
     Snapshot& hero() { return *m_role.mutable_snapshot(); }
     protocol::PetData* petToChange(int petId);
     int nextThingId();

@@ -1,6 +1,8 @@
 // What a role starts with, on either world.
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
 #include "game/Call.h"
 #include "rules/Power.h"
@@ -17,13 +19,22 @@ constexpr int kHeroPlace = 4;
 
 constexpr int kBagSize = 100;
 constexpr int kFateBagSize = 24;
-/// No instance opens for a player whose pets fill the population, and no screen can yet make room.
-constexpr int kPopulation = 999;
+/// No instance opens for a player whose pets fill the population; more can be bought.
+constexpr int kPopulation = 30;
+constexpr int kVeteranPopulation = 40;
 
 constexpr int kFireStarter = 1;
 constexpr int kWaterStarter = 17;
 constexpr int kFightingKinds = 24;
 constexpr int kVeteranLevel = 40;
+/// How many of a veteran's pets come dressed, with gear of three tiers and fates of every quality.
+constexpr int kDressedPets = 22;
+constexpr int kFirstGear = 100;
+constexpr int kGearTiers = 3;
+constexpr int kGearParts = 8;
+constexpr int kFirstFate = 501;
+constexpr int kFateKinds = 12;
+constexpr int kLevelsPerFateSlot = 10;
 
 struct Posture {
     const char* name;
@@ -80,6 +91,38 @@ void furnishBeginner(Player player) {
     player.addPet(kWaterStarter);
 }
 
+/// The newest copy in the bag, which `addItem` and `addFate` put last.
+int newest(const auto& bag) {
+    return bag.empty() ? 0 : bag.rbegin()->identifyid();
+}
+
+void dress(Player player, int owner, const std::vector<int>& gear, const std::vector<int>& fates) {
+    for (int id : gear) {
+        player.addItem(id);
+        player.putOnEquipment(owner, id % 100, newest(player.snapshot().bagitems()));
+    }
+    const std::size_t openSlots = player.levelOf(owner) / kLevelsPerFateSlot;
+    for (std::size_t slot = 0; slot < std::min(fates.size(), openSlots); ++slot) {
+        player.addFate(fates[slot]);
+        player.putOnFate(owner, static_cast<int>(slot), newest(player.snapshot().fatesinbag()));
+    }
+}
+
+/// The hero wears the best of everything; the pets wear a little of each tier, and two fates.
+void dressVeterans(Player player) {
+    std::vector<int> heroGear;
+    for (int part = 0; part < kGearParts; ++part) heroGear.push_back(kFirstGear * kGearTiers + part);
+    dress(player, kHeroOwner, heroGear, {kFirstFate + 10, kFirstFate + 11, kFirstFate + 8, kFirstFate + 9});
+
+    std::vector<int> pets;
+    for (const PetData& pet : player.snapshot().petdata()) pets.push_back(pet.id());
+    for (int i = 0; i < std::min<int>(kDressedPets, static_cast<int>(pets.size())); ++i) {
+        const int tier = 1 + i % kGearTiers;
+        const std::vector gear = {kFirstGear * tier + i % kGearParts, kFirstGear * tier + (i + 3) % kGearParts};
+        dress(player, pets[i], gear, {kFirstFate + i % kFateKinds, kFirstFate + (i + 5) % kFateKinds});
+    }
+}
+
 void furnishVeteran(Player player, const StaticData& data) {
     player.add(Purse::Money, 2'500'000);
     player.add(Purse::Diamonds, 9000);
@@ -93,6 +136,7 @@ void furnishVeteran(Player player, const StaticData& data) {
     for (int id = 1; id <= kFightingKinds; ++id) player.addPet(id, QUALITY_GREEN + id % QUALITY_YELLOW, kVeteranLevel);
     for (const auto& [id, item] : data.items()) player.addItem(id, std::clamp(item.model.stack(), 1, 10));
     for (const auto& entry : data.fates()) player.addFate(entry.first);
+    dressVeterans(player);
 }
 
 void furnish(Call& call) {
@@ -102,7 +146,7 @@ void furnish(Call& call) {
     hero.set_bagopen(kBagSize);
     hero.set_bagmax(kBagSize);
     hero.set_fatebagamount(kFateBagSize);
-    hero.set_population(kPopulation);
+    hero.set_population(player.isVeteran() ? kVeteranPopulation : kPopulation);
     hero.set_power(kPowerCap);
     hero.set_featsawardlvl(hero.level());
     addPostures(hero, player.isVeteran());

@@ -17,6 +17,9 @@ void addMissionRules(RuleTable& rules);
 void addFunctionRules(RuleTable& rules);
 void addOnlinePrizeRules(RuleTable& rules);
 void addLoginDaysRules(RuleTable& rules);
+void addGearRules(RuleTable& rules);
+void addFateShopRules(RuleTable& rules);
+void addPopulationRules(RuleTable& rules);
 
 /// The order is that in which the features' hooks run.
 inline void addAllRules(RuleTable& rules) {
@@ -32,6 +35,9 @@ inline void addAllRules(RuleTable& rules) {
     addFunctionRules(rules);
     addOnlinePrizeRules(rules);
     addLoginDaysRules(rules);
+    addGearRules(rules);
+    addFateShopRules(rules);
+    addPopulationRules(rules);
 }
 
 }  // namespace qan::server

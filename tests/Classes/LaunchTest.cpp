@@ -2,8 +2,8 @@
 
 #include "Bridges/JavaClasses.h"
 #include "CfgFile.h"
+#include "Login/Crc32.h"
 #include "QNApplication.h"
-#include "Utils/Crc32.h"
 #include "java/NativeBackend.h"
 #include "scene/Viewport.h"
 #include "support/Sandbox.h"

@@ -1,6 +1,6 @@
 // What becomes of a battle when the rest of the game does not wait for it.
 
-#include "Battle/BattleStart.h"
+#include "Battle/BattleScreens.h"
 #include "Battle/QNBattleScene.h"
 #include "Data/QNDataManager.h"
 #include "Localize/Text.h"

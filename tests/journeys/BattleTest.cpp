@@ -3,17 +3,17 @@
 #include <random>
 #include <set>
 
-#include "Battle/BattleStart.h"
+#include "Battle/BattleScreens.h"
 #include "Battle/Model/QNBattleFieldModel.h"
 #include "Battle/QNBattleScene.h"
 #include "Battle/QNPvPFailBoard.h"
 #include "Battle/QNTestBattleMenu.h"
+#include "Battle/View/QNBloodBar.h"
 #include "Data/QNDataManager.h"
 #include "PBGameSetting.pb.h"
 #include "PBPlayer.pb.h"
 #include "Sound/QNSoundManager.h"
 #include "UI/QNSceneManager.h"
-#include "UI/Qan/QNBloodBar.h"
 #include "audio/Audio.h"
 #include "input/TouchDispatcher.h"
 #include "scene/Sprite.h"

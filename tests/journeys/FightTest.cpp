@@ -2,7 +2,8 @@
 
 #include <fstream>
 
-#include "Battle/BattleStart.h"
+#include "Battle/BattleGrid.h"
+#include "Battle/BattleScreens.h"
 #include "Battle/Model/QNBattleFieldModel.h"
 #include "Battle/QNBattleScene.h"
 #include "Battle/View/QNBattleFieldView.h"
@@ -10,7 +11,6 @@
 #include "Data/QNAttributes.h"
 #include "Data/QNDataManager.h"
 #include "PBChange.pb.h"
-#include "Resources/BattleGrid.h"
 #include "UI/QNSceneLayer.h"
 #include "render/FrameCache.h"
 #include "render/Renderer.h"

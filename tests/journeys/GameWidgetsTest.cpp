@@ -1,6 +1,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "Battle/QNBattleSwipTransit.h"
+#include "Battle/QNBossTransit.h"
+#include "Battle/View/QNBloodBar.h"
 #include "Data/QNChangeType.h"
 #include "Data/QNDataHelper.h"
 #include "Data/QNPrizeType.h"
@@ -14,10 +17,7 @@
 #include "UI/Qan/QNArrowDetail.h"
 #include "UI/Qan/QNBagItem.h"
 #include "UI/Qan/QNBagItemDetail.h"
-#include "UI/Qan/QNBattleSwipTransit.h"
-#include "UI/Qan/QNBloodBar.h"
 #include "UI/Qan/QNBoard.h"
-#include "UI/Qan/QNBossTransit.h"
 #include "UI/Qan/QNBubbleDialogs.h"
 #include "UI/Qan/QNCoinInfoBoard.h"
 #include "UI/Qan/QNDesc.h"

@@ -11,6 +11,9 @@
 #include "PBLevel.pb.h"
 #include "PBPlayer.pb.h"
 #include "UI/QNSceneManager.h"
+#include "UI/QNTable.h"
+#include "UI/Qan/QNBagItem.h"
+#include "UI/Qan/QNBagItemDetail.h"
 #include "Widgets/VQXGuideMask.h"
 #include "support/Arrival.h"
 #include "support/CampaignSetup.h"
@@ -106,6 +109,15 @@ TEST_P(LevelsByTaps, FromTheTownOntoTheMapAndBackWithItsStars) {
     EXPECT_EQ(count(named("m_star1")), 0) << "nothing has been played";
     openDetail(*this, "Clover Gate");
     screenshot("levels_first_detail");
+    const Target drops = ofClass<QNTable>().within(ofClass<QNInstDetail>());
+    tap(ofClass<QNBagItem>().within(drops).nth(1));
+    EXPECT_TRUE(sees(ofClass<QNBagItemDetail>()));
+    EXPECT_THAT(find<QNTable>(drops)->selection(), testing::ElementsAre(1)) << "the drop tapped is marked";
+    screenshot("levels_first_drop");
+    tapAt({10, 10});
+    EXPECT_FALSE(sees(ofClass<QNBagItemDetail>()));
+    tap(containing("You may find"));
+    EXPECT_THAT(find<QNTable>(drops)->selection(), testing::IsEmpty()) << "a touch on the board clears the mark";
     playStageFromItsDetail();
     waitFor<QNLevelScene>();
     wait(1);
@@ -156,6 +168,9 @@ TEST_P(LevelsByTaps, AStarChestIsClaimedOnceAndAStageIsSwept) {
     wait(3);
     screenshot("levels_swept");
     EXPECT_EQ(playerData().snapshot().instswipetime(), sweeps - 1);
+    tap(ofClass<QNBagItem>().within(ofClass<QNInstClearResult>()).nth(1));
+    waitFor<QNBagItemDetail>();
+    tapAt({10, 10});
     tap(named("m_confirm"));
     waitUntilGone(ofClass<QNInstClearResult>());
 }

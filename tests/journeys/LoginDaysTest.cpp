@@ -1,7 +1,7 @@
 // The rewards for the first seven days.
 
 #include "Data/QNDataManager.h"
-#include "LoginDays/QNLoginDaysCell.h"
+#include "LoginDays/QNLoginDaysItemCCB.h"
 #include "LoginDays/QNLoginDaysLayer.h"
 #include "ModelFate.pb.h"
 #include "ModelItem.pb.h"
@@ -14,6 +14,7 @@
 #include "support/Arrival.h"
 #include "support/DirectLogin.h"
 #include "support/Journey.h"
+#include "widgets/TableView.h"
 
 namespace qan::test {
 namespace {
@@ -38,7 +39,8 @@ protected:
     /// Counted from 1.
     static Target day(int number) {
         return {fmt::format("day {}", number), [number](Node& node) {
-                    const auto* cell = dynamic_cast<QNLoginDaysCell*>(&node);
+                    const auto* cell =
+                        dynamic_cast<QNLoginDaysItemCCB*>(&node) ? dynamic_cast<TableCell*>(node.parent()) : nullptr;
                     return cell && cell->index() == number - 1;
                 }};
     }
@@ -93,7 +95,11 @@ TEST_P(LoginDays, TheDayThatIsShownIsTheOneClaimed) {
     waitForText("Claimed");
     EXPECT_EQ(playerData().snapshot().money(), money + 10000);
 
+    // Only a tap chooses a day: a drag along the strip leaves the one chosen before.
     drag(day(6), {120, 0});
+    wait(0.5f);
+    EXPECT_EQ(textOf(getButton()), "Claimed");
+    tap(day(6));
     EXPECT_EQ(textOf(getButton()), "Claim");
     tap(getButton());
     waitForText("Claimed");

@@ -8,6 +8,7 @@
 #include "Net/PendingRequests.h"
 #include "Net/XSocketThread.h"
 #include "PBCommon.pb.h"
+#include "PBNotify.pb.h"
 #include "QNFeatureHooks.h"
 #include "UI/Dialogs.h"
 #include "UI/QNSceneManager.h"
@@ -154,6 +155,18 @@ TEST_F(Recovery, ARequestThatALateDialogAnswersIsNotSentAgain) {
     waitFor("Sure?");
     waitUntilGone(timeOutText());
     EXPECT_THAT(takeRequests(), IsEmpty());
+}
+
+TEST_F(Recovery, TheServerCanAskForANewLogin) {
+    logInDirectly(*this);
+    takeRequests();
+    protocol::MsgNotify notice;
+    notice.set_type(protocol::NOTIFY_RELOGIN);
+    notice.set_msg("Again");
+    server().push(keyOf(kNotifyPush), notice);
+    waitUntil([this] { return server().requests().back().key == keyOf(kPlayerLogin); });
+    EXPECT_THAT(takeRequests(), ElementsAre(keyOf(kLoginGame), keyOf(kPlayerLogin)));
+    expectRecovered(0);
 }
 
 TEST_F(Recovery, HalfALoginIsCompletedAtTheNextRequest) {

@@ -1,7 +1,7 @@
 #include <thread>
 
+#include "Login/QNZip.h"
 #include "PBVersion.pb.h"
-#include "Resources/QNZip.h"
 #include "core/Scheduler.h"
 #include "game/ReadFile.h"
 #include "io/HttpClient.h"

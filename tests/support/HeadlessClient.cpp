@@ -13,6 +13,7 @@
 #include "PBPrize.pb.h"
 #include "QNFeatureHooks.h"
 #include "Resources/AssetLoader.h"
+#include "ScreenHooks.h"
 #include "UI/Dialogs.h"
 #include "UI/QNRollMessage.h"
 #include "UI/QNSceneManager.h"
@@ -104,6 +105,7 @@ HeadlessClient::HeadlessClient() {
     NetSettings::sharedInstance().socketPort = 0;  // Nothing listens there.
     AssetLoader::install();
     installGlobalLayouts();
+    installScreenHooks();
     sceneManager().runWithLayer(create<NotingScreen>(shown));
     stepFrames();
     noteFeatures();

@@ -1,6 +1,6 @@
 #include "Battle/Attacks/QNAoEAttack.h"
 
-#include "Resources/BattleGrid.h"
+#include "Battle/BattleGrid.h"
 
 namespace qan {
 namespace {

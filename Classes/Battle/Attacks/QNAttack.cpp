@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Resources/BattleGrid.h"
+#include "Battle/BattleGrid.h"
 #include "Sound/QNSoundManager.h"
 #include "UI/UIConstants.h"
 #include "layout/LayoutReader.h"

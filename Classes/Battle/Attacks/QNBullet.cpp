@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "Resources/BattleGrid.h"
+#include "Battle/BattleGrid.h"
 #include "actions/Actions.h"
 #include "render/FrameCache.h"
 #include "scene/Sprite.h"

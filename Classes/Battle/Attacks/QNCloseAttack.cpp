@@ -1,6 +1,6 @@
 #include "Battle/Attacks/QNCloseAttack.h"
 
-#include "Resources/BattleGrid.h"
+#include "Battle/BattleGrid.h"
 
 namespace qan {
 

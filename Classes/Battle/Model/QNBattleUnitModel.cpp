@@ -5,11 +5,11 @@
 #include "Battle/Attacks/QNAoEAttack.h"
 #include "Battle/Attacks/QNBullet.h"
 #include "Battle/Attacks/QNCloseAttack.h"
+#include "Battle/BattleGrid.h"
 #include "Battle/Model/QNBattleFieldModel.h"
 #include "Data/QNDataManager.h"
 #include "Data/QNGender.h"
 #include "PBPlayer.pb.h"
-#include "Resources/BattleGrid.h"
 #include "UI/ScreenPoint.h"
 
 namespace qan {

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "PBForward.h"
+#include "core/Geometry.h"
+
+/// What the pet list, its cards, its side panel and the screens that pick pets from it say to one another.
+namespace qan {
+
+class QNPetsList;
+
+/// How a pet list serves its owner.
+enum class QNPetsListType {
+    Browse = 0,       ///< The roster; a tap reports the pet to the listener, if there is one.
+    MultiSelect = 1,  ///< A tap toggles the pet in the selection.
+    PickOne = 2,      ///< A tap reports the pet.
+};
+
+/// The overlay that every card of the list shows.
+enum class QNPetCardType { None = 0, Attributes = 1, Skills = 2, Equipment = 3, Fates = 4 };
+
+/// What the small half of each cell stresses, by the list that shows it.
+enum class QNPetListCellType { Normal = 0, UpgradeMain = 1, UpgradeFood = 2, Evolution = 3, Plain = 4 };
+
+/// The hero among the pets in a list's selection and in what it reports.
+inline constexpr int kHeroPetId = -3;
+/// The hero as the unit of a gear or fate request.
+inline constexpr int kHeroTargetId = -1;
+/// A formation slot that holds no pet, as a list's selected id.
+inline constexpr int kNoSelectedPet = -2;
+
+/// The screens that pick pets from a list: level-up, evolution, formation, raid team.
+class QNPetsListListener {
+public:
+    /// False keeps the pet out of the selection.
+    virtual bool QNPetsListMultiSelectCheck(QNPetsList& /*list*/, int /*petId*/) { return true; }
+    virtual void QNPetsListCellSelected(QNPetsList& list, int petId) = 0;
+    virtual void QNPetsListPetUpDownNotify(int /*petId*/, bool /*up*/) {}
+    virtual void QNPetsListUpgradeConfirm(QNPetsList& /*list*/) {}
+
+protected:
+    ~QNPetsListListener() = default;
+};
+
+/// What a pet card's buttons, slots and overlays report.
+class QNPetCardListener {
+public:
+    virtual void onFormationButtonClick(int /*petId*/) {}
+    virtual void onEquipCellClick(int /*part*/) {}
+    virtual void onEquipAtoneceClick() {}
+    virtual void onEquipItemButton(int /*itemIdentifyId*/) {}
+    virtual void onUnEquipItemButton(int /*itemIdentifyId*/) {}
+    virtual void onEquipListCloseButton() {}
+    virtual void onFateCellClick(int /*slot*/) {}
+    virtual void onFateItemButton(int /*fateIdentifyId*/) {}
+    virtual void onUnFateItemButton(int /*slot*/) {}
+    virtual void onEquipExchangeClick() {}
+    virtual void onSkillUpgradeClick() {}
+    /// A skill row is held: show its description beside `point`, in world space.
+    virtual void onSkillDetailTouchBegin(Vec2 /*point*/, const std::string& /*text*/) {}
+    virtual void onSkillDetailTouchEnd() {}
+
+protected:
+    ~QNPetCardListener() = default;
+};
+
+/// The four buttons of the side panel, and the confirm of its cost bar.
+class QNPetListInfoListener {
+public:
+    virtual void detailClickNotify() {}
+    virtual void equipClickNotify() {}
+    virtual void skillClickNotify() {}
+    virtual void fateClickNotify() {}
+    virtual void upgradeConfirm() {}
+
+protected:
+    ~QNPetListInfoListener() = default;
+};
+
+/// Told by the fate shop of each fate bought, and of its closing.
+class QNBuyFateNotify {
+public:
+    virtual void buyFateNotify(const protocol::PBFateData& fate) = 0;
+    virtual void closeShopNotify() {}
+
+protected:
+    ~QNBuyFateNotify() = default;
+};
+
+}  // namespace qan

@@ -1,0 +1,33 @@
+#include "ScreenHooks.h"
+
+#include "Guide/QNGuideManager.h"
+#include "QNScreenHooks.h"
+#include "UI/Dialogs.h"
+#include "UI/QNSceneManager.h"
+#include "UI/Toasts.h"
+
+namespace qan {
+
+void installScreenHooks() {
+    QNScreenHooks& hooks = screenHooks();
+    hooks.showNetworkLoading = [](bool animate) { sceneManager().showNetworkLoading(animate); };
+    hooks.hideNetworkLoading = [] { sceneManager().hideNetworkLoading(); };
+    hooks.showDialog = [](const std::string& message, const std::string& titleKey) { showDialog(message, titleKey); };
+    hooks.showWarningDialog = [](const std::string& message) { showWarningDialog(message); };
+    hooks.showConfirmDialog = [](const std::string& message, auto onOk, auto onCancel) {
+        showConfirmDialog(message, std::move(onOk), std::move(onCancel));
+    };
+    hooks.showPopInfo = [](const std::string& line) { showPopInfo(line); };
+    hooks.addRollMessage = [](const std::string& line) { sceneManager().addRollMessage(line); };
+    hooks.gotoChargeUI = [] { sceneManager().gotoChargeUI(); };
+    hooks.leavePlayer = [] {
+        QNGuideManager::purge();
+        if (QNSceneLayer* screen = runningScreen()) {
+            // What was to follow its queued pop layers needs the player's data.
+            screen->setStackFinishedCallback(nullptr);
+            screen->removePopLayer();
+        }
+    };
+}
+
+}  // namespace qan

@@ -1,0 +1,34 @@
+#include "Map/VQXTMXTiledMap.h"
+
+#include <algorithm>
+
+#include "Map/VQXTMXLayer.h"
+#include "render/FrameCache.h"
+
+namespace qan {
+
+bool VQXTMXTiledMap::init() {
+    if (!m_info) return false;
+    const std::string sheet = m_info->properties.getString("plist1");
+    if (!sheet.empty() && !FrameCache::sharedInstance().addSheet(sheet)) return false;
+
+    int index = 0;
+    for (const TileLayerInfo& layerInfo : m_info->layers) {
+        if (!layerInfo.visible) continue;
+        const auto* layer = addChild(create<VQXTMXLayer>(layerInfo, *m_info, m_hidden), index, index);
+        if (!layer) return false;
+        setSize({std::max(size().width, layer->size().width), std::max(size().height, layer->size().height)});
+        ++index;
+    }
+    return true;
+}
+
+std::vector<VQXTMXLayer*> VQXTMXTiledMap::layers() const {
+    std::vector<VQXTMXLayer*> found;
+    for (Node* child : children()) {
+        if (auto* layer = dynamic_cast<VQXTMXLayer*>(child)) found.push_back(layer);
+    }
+    return found;
+}
+
+}  // namespace qan

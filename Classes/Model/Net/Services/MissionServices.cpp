@@ -1,0 +1,43 @@
+#include "Net/Services/MissionServices.h"
+
+#include "Analytics/QNTDManager.h"
+#include "Net/NetEvents.h"
+#include "QNScreenHooks.h"
+#include "core/NotificationCenter.h"
+
+namespace qan {
+
+using namespace protocol;
+
+void QNNewMissionService::apply(const NewMissionPush& push) {
+    if (!playerData().hasSnapshot()) return;
+    playerData().addMissions(push);
+    for (const MissionData& mission : push.missions()) QNTDManager::sharedInstance().missionBegin(mission.title());
+}
+
+RefPtr<Ref> QNMissionFinishService::translate(const MissionFinishResponse& reply) {
+    if (!reply.msg().empty()) {
+        screenHooks().showWarningDialog(reply.msg());
+        return nullptr;
+    }
+    playerData().missionFinished(reply.missionid());
+    NotificationCenter::sharedInstance().post(kMissionStateChangeEvent);
+    return makeResult(QNAck{});
+}
+
+void QNSyncMissionProgressService::apply(const SyncMissionProgress& progress) {
+    MissionData* mission = playerData().getPtrMission(progress.missionid());
+    if (!mission) return;
+    for (MissionConditionData& condition : *mission->mutable_conditions()) {
+        if (condition.id() != progress.conditionid()) continue;
+        condition.set_finished(progress.conditionfinished());
+        condition.mutable_targetdata()->set_currcount(progress.conditioncurrcount());
+    }
+
+    if (!progress.missionfinished()) return;
+    mission->set_state(kMissionStateFinished);
+    if (mission->popup()) playerData().setNeedPopMission(true);
+    QNTDManager::sharedInstance().missionDone(mission->title());
+}
+
+}  // namespace qan
