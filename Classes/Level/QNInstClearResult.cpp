@@ -1,16 +1,13 @@
 #include "Level/QNInstClearResult.h"
 
-#include "Data/QNDataHelper.h"
 #include "Data/QNPrizeType.h"
+#include "Data/Thing.h"
 #include "PBPrize.pb.h"
 #include "UI/QNTable.h"
-#include "UI/Qan/QNBagItem.h"
-#include "UI/Qan/QNBagItemDetail.h"
-#include "UI/Qan/QNPetDetail.h"
-#include "UI/Qan/QNPetNode.h"
+#include "UI/Qan/QNThingSlot.h"
+#include "UI/Qan/ThingDetail.h"
 #include "Widgets/VQXRadioList.h"
 #include "actions/Actions.h"
-#include "scene/NineSlice.h"
 #include "text/Label.h"
 #include "widgets/Button.h"
 
@@ -29,8 +26,6 @@ constexpr Vec2 kSlide{-300, 0};
 constexpr float kIndicatorRoom = 20;
 constexpr float kIndicatorSpace = 2;
 constexpr Size kCellSize{80, 80};
-constexpr Size kPetIconSize{60, 60};
-constexpr Size kItemIconSize{70, 70};
 
 /// Brings a hidden node in from the right, as the line of that number.
 void slideIn(
@@ -38,15 +33,6 @@ void slideIn(
     node.setPosition(node.position() - kSlide);
     node.runAction(act::sequence(act::delay(kLineInterval * static_cast<float>(line)), act::show(),
                                  act::easeIn(act::moveBy(kSlideTime, kSlide), 3), act::call(std::move(onArrived))));
-}
-
-QNDetail* detailOf(const PBPrizeData& prize) {
-    if (prize.type() == kPrizePet) {
-        return create<QNPetDetail>(QNDataHelper::getPetModel(prize.dataid(), prize.quality()), prize.star());
-    }
-    auto* detail = create<QNBagItemDetail>();
-    detail->setItemModelID(prize.dataid());
-    return detail;
 }
 
 }  // namespace
@@ -110,25 +96,19 @@ void QNInstClearResult::onConfirm() {
 }
 
 Node* QNInstClearResult::makeCell(int index) const {
-    const PBPrizeData& prize = m_prizes[index];
-    if (prize.type() == kPrizePet) {
-        auto* pet = create<QNPetNode>();
-        pet->setPetModelId(prize.dataid(), prize.quality());
-        pet->setQuality(prize.quality(), kCellSize, kPetIconSize);
-        return pet;
-    }
-    auto* item = create<QNBagItem>();
-    item->setBorder(create<NineSlice>("pet_btn2.png"), kCellSize, kItemIconSize);
-    item->setItemModelId(prize.dataid());
-    return item;
+    const Thing prize = Thing::ofPrize(m_prizes[index]);
+    // A pet has the frame of its quality.
+    auto* slot = prize.kind == ThingKind::Pet
+                     ? create<QNThingSlot>(prize, QNSlotLook{kCellSize, {60, 60}})
+                     : create<QNThingSlot>(prize, QNSlotLook{kCellSize, {70, 70}, "pet_btn2.png"});
+    // The table describes what is tapped.
+    slot->m_call = nullptr;
+    return slot;
 }
 
 void QNInstClearResult::describe(int index) const {
     const Node* cell = m_table->rowAt(index);
-    if (!cell) return;
-    QNDetail* detail = detailOf(m_prizes[index]);
-    detail->setPosition(cell->worldBox().center());
-    detail->show();
+    if (cell) showThingDetail(Thing::ofPrize(m_prizes[index]), cell->worldBox().center());
 }
 
 }  // namespace qan

@@ -1,7 +1,8 @@
 #include "Level/QNInstDetailCCB.h"
 
-#include "Data/QNDataHelper.h"
+#include "Data/QNDataManager.h"
 #include "Data/QNLists.h"
+#include "Data/Thing.h"
 #include "Level/QNInstClearResult.h"
 #include "Localize/Text.h"
 #include "Localize/UnitText.h"
@@ -17,7 +18,8 @@
 #include "UI/QNTable.h"
 #include "UI/Qan/QNBagItem.h"
 #include "UI/Qan/QNBagItemDetail.h"
-#include "UI/ScreenPoint.h"
+#include "UI/Qan/QNThingSlot.h"
+#include "UI/Qan/ThingDetail.h"
 #include "scene/NineSlice.h"
 #include "scene/Sprite.h"
 #include "text/Label.h"
@@ -105,7 +107,7 @@ void QNInstDetailCCB::showHeadIcons(const InstData& inst) {
 
 void QNInstDetailCCB::showDrops(const InstData& inst) {
     for (const int modelId : inst.dropitems()) {
-        if (QNDataHelper::getItemModel(modelId)) m_drops.push_back(modelId);
+        if (isKnown(Thing::ofItemModel(modelId))) m_drops.push_back(modelId);
     }
     const Size strip{kDropPlace.width * static_cast<float>(m_drops.size()), kDropPlace.height};
     const QNRows<QNBagItem> drops{
@@ -134,18 +136,12 @@ void QNInstDetailCCB::onHeadIconClick(int index) {
     const InstData* inst = dataManager().levels().getInstData(QNLevelKind::Normal, m_inst);
     const InstHeadIcon* prize = inst ? elementAt(inst->headicon(), index) : nullptr;
     if (!prize) return;
-    auto* detail = create<QNBagItemDetail>(&prize->item(), false);
-    centerInWindow(*detail);
-    detail->show();
+    create<QNBagItemDetail>(&prize->item(), false)->showCentered();
 }
 
 void QNInstDetailCCB::onDropClick(int index) {
     const Node* cell = m_dropTable->rowAt(index);
-    if (!cell) return;
-    auto* detail = create<QNBagItemDetail>();
-    detail->setItemModelID(m_drops[index]);
-    detail->setPosition(cell->toWorld({0, cell->size().height}));
-    detail->show();
+    if (cell) showThingDetail(Thing::ofItemModel(m_drops[index]), cell->toWorld({0, cell->size().height}));
 }
 
 void QNInstDetailCCB::updateClearTimes() {

@@ -3,21 +3,15 @@
 #include <algorithm>
 
 #include "Data/QNLists.h"
-#include "Data/QNPrizeType.h"
 #include "Localize/Text.h"
 #include "LoginDays/QNLoginDaysItemCCB.h"
 #include "PBCampaign.pb.h"
-#include "PBFate.pb.h"
-#include "PBItem.pb.h"
-#include "PBPet.pb.h"
-#include "Resources/Icons.h"
+#include "PBPrize.pb.h"
 #include "Resources/Layouts.h"
 #include "UI/QNTable.h"
-#include "UI/Qan/Panels.h"
-#include "UI/Qan/QNBagItemDetail.h"
-#include "UI/Qan/QNFateDetail.h"
-#include "UI/Qan/QNPetDetail.h"
-#include "UI/Qan/QNResourceDetail.h"
+#include "UI/Qan/QNThingSlot.h"
+#include "UI/Qan/ThingDetail.h"
+#include "scene/Sprite.h"
 #include "text/Label.h"
 #include "widgets/Button.h"
 
@@ -26,50 +20,11 @@ namespace {
 
 using namespace protocol;
 
-constexpr int kFirstSlotTag = 20;
-constexpr int kSlots = 5;
-constexpr int kIconTag = 50;
 constexpr Size kDaySize{160, 264};
-constexpr float kIconWidth = 72;
 constexpr float kPageWidth = 600;
 constexpr float kPageTime = 0.2f;
 /// The board shows the second day's pet until that day is reached, and then the last day's.
 constexpr int kFirstPetDay = 1;
-
-QNDetail* makeDetail(const PBPrizeData& prize) {
-    switch (prize.type()) {
-        case kPrizeMoney:
-        case kPrizeDiamond:
-        case kPrizeGiftDiamond:
-        case kPrizeCredit:
-        case kPrizePower: return create<QNResourceDetail>(prize.type(), prize.count());
-        case kPrizeItem: {
-            ItemData item;
-            item.set_modelid(prize.dataid());
-            return create<QNBagItemDetail>(&item, true);
-        }
-        case kPrizePet: {
-            PetData pet;
-            pet.set_dataid(prize.dataid());
-            pet.set_quality(prize.quality());
-            pet.set_star(prize.star());
-            return create<QNPetDetail>(&pet);
-        }
-        case kPrizeFate: {
-            PBFateData fate;
-            fate.set_modelid(prize.dataid());
-            return create<QNFateDetail>(&fate, true);
-        }
-        default: return nullptr;
-    }
-}
-
-void fillSlot(Node& slot, const PBPrizeData* prize) {
-    slot.removeChildByTag(kIconTag);
-    const std::string picture = prize ? getPrizeIcon(prize->type(), prize->dataid(), prize->quality()) : "";
-    if (picture.empty()) return;
-    if (Node* icon = addIcon(slot, picture, kIconWidth)) icon->setTag(kIconTag);
-}
 
 const char* captionKey(int state) {
     if (state == kDayMissed) return "LoginDays.MissGet";
@@ -89,9 +44,15 @@ void QNLoginDaysCCB::bindLayout(LayoutBinder& layout) {
     layout.onTap("onCloseClick", [this] {
         if (m_listener) m_listener->onCloseNotify();
     });
-    layout.onTap("onPrizeClick", [this](Node& slot) { onPrizeClick(slot); });
+    layout.members("m_prize", m_prizes);
     layout.onTap("onPreClick", [this] { turnPage(kPageWidth); });
     layout.onTap("onNextClick", [this] { turnPage(-kPageWidth); });
+}
+
+void QNLoginDaysCCB::onLayoutLoaded() {
+    for (QNThingSlot* slot : m_prizes) {
+        if (slot) slot->m_call = [this](VQXItemNode& tapped) { onPrizeClick(static_cast<QNThingSlot&>(tapped)); };
+    }
 }
 
 const PBCampaignAwardData* QNLoginDaysCCB::awardOf(int day) const {
@@ -149,26 +110,24 @@ void QNLoginDaysCCB::setCurIdx(int day) {
 
 void QNLoginDaysCCB::showPrize() {
     const PBCampaignAwardData* award = awardOf(m_curIdx);
-    for (int index = 0; index < kSlots; ++index) {
-        if (Node* slot = childByTag(kFirstSlotTag + index))
-            fillSlot(*slot, award ? elementAt(award->prizes(), index) : nullptr);
+    for (int index = 0; index < std::ssize(m_prizes); ++index) {
+        const PBPrizeData* prize = award ? elementAt(award->prizes(), index) : nullptr;
+        if (m_prizes[index]) m_prizes[index]->setThing(prize ? Thing::ofPrize(*prize) : Thing{});
     }
     const int state = stateOf(m_curIdx);
     m_bmFontGet->setText(text(captionKey(state)));
     m_btnGetPrize->setEnabled(state == kDayDue || state == kDayMissed);
 }
 
-void QNLoginDaysCCB::onPrizeClick(Node& slot) {
-    selectSlot(dynamic_cast<Button*>(&slot));
-    const PBCampaignAwardData* award = awardOf(m_curIdx);
-    const PBPrizeData* prize = award ? elementAt(award->prizes(), slot.tag() - kFirstSlotTag) : nullptr;
-    if (QNDetail* detail = prize ? makeDetail(*prize) : nullptr) detail->showCentered();
+void QNLoginDaysCCB::onPrizeClick(QNThingSlot& slot) {
+    selectSlot(&slot);
+    showThingDetail(slot.thing());
 }
 
-void QNLoginDaysCCB::selectSlot(Button* slot) {
-    if (m_selectedSlot) m_selectedSlot->setHighlighted(false);
+void QNLoginDaysCCB::selectSlot(QNThingSlot* slot) {
+    if (m_selectedSlot) m_selectedSlot->setSelected(false);
     m_selectedSlot = slot;
-    if (m_selectedSlot) m_selectedSlot->setHighlighted(true);
+    if (m_selectedSlot) m_selectedSlot->setSelected(true);
 }
 
 void QNLoginDaysCCB::turnPage(float distance) {

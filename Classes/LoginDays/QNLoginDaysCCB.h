@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 
 #include "PBForward.h"
@@ -10,6 +11,7 @@ namespace qan {
 class Button;
 class Label;
 class QNTable;
+class QNThingSlot;
 class Sprite;
 
 class QNLoginDaysCCBListener {
@@ -33,26 +35,28 @@ public:
     void setCurIdx(int day);
 
     void bindLayout(LayoutBinder& layout) override;
+    void onLayoutLoaded() override;
 
 private:
     const protocol::PBCampaignAwardData* awardOf(int day) const;
     int stateOf(int day) const;
     void makeStrip();
     void showPrize();
-    void onPrizeClick(Node& slot);
-    void selectSlot(Button* slot);
+    void onPrizeClick(QNThingSlot& slot);
+    void selectSlot(QNThingSlot* slot);
     void turnPage(float distance);
 
     QNLoginDaysCCBListener* m_listener = nullptr;
     std::shared_ptr<const protocol::MsgCampaignOpenResponse> m_campaign;
     int m_curIdx = 0;
     RefPtr<QNTable> m_table;
-    RefPtr<Button> m_selectedSlot;
+    RefPtr<QNThingSlot> m_selectedSlot;
 
     RefPtr<Node> m_nodeTable;
     RefPtr<Sprite> m_spPetShow;
     RefPtr<Button> m_btnGetPrize;
     RefPtr<Label> m_bmFontGet;
+    std::array<RefPtr<QNThingSlot>, 5> m_prizes;
 };
 
 }  // namespace qan

@@ -4,6 +4,7 @@
 #include "UI/Hud/QNSimpleRoleInfo.h"
 #include "UI/Qan/QNCoinInfoBoard.h"
 #include "UI/Qan/QNDesc.h"
+#include "UI/Qan/QNThingSlot.h"
 #include "UI/Qan/QNUnitNode.h"
 #include "Widgets/VQXEventLayer.h"
 #include "layout/LayoutLibrary.h"
@@ -14,7 +15,7 @@ namespace {
 constexpr LayoutClass kLayoutClasses[] = {
     layoutClass<QNCoinInfoBoard>("QNCoinInfoBoard"),   layoutClass<QNDescCCB>("QNDescCCB"),
     layoutClass<QNSimpleRoleInfo>("QNSimpleRoleInfo"), layoutClass<QNUnitNode>("QNUnitNode"),
-    layoutClass<VQXEventLayer>("VQXEventLayer"),
+    layoutClass<QNThingSlot>("QNThingSlot"),           layoutClass<VQXEventLayer>("VQXEventLayer"),
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "Data/QNDataHelper.h"
 #include "Data/QNInstPassData.h"
+#include "Data/Thing.h"
 #include "Guide/QNGuideManager.h"
 #include "Level/LevelScreens.h"
 #include "Localize/Text.h"
@@ -11,13 +12,10 @@
 #include "Sound/QNSoundManager.h"
 #include "UI/QNSceneManager.h"
 #include "UI/QNTable.h"
-#include "UI/Qan/QNBagItem.h"
-#include "UI/Qan/QNBagItemDetail.h"
-#include "UI/Qan/QNPetDetail.h"
-#include "UI/Qan/QNPetNode.h"
+#include "UI/Qan/QNThingSlot.h"
+#include "UI/Qan/ThingDetail.h"
 #include "Widgets/VQXRadioList.h"
 #include "layout/Timelines.h"
-#include "scene/NineSlice.h"
 #include "text/Label.h"
 
 namespace qan {
@@ -27,36 +25,6 @@ constexpr Size kCellSize{90, 90};
 constexpr Size kPetIconSize{78, 78};
 constexpr float kIndicatorSpace = 5;
 constexpr const char* kStarTimelines[] = {"tong", "yin", "jin"};
-
-const model::PBPetInfo* petOf(const protocol::PBAttribute& entry) {
-    return QNDataHelper::getPetModel(entry.id(), entry.value());
-}
-
-Node* createItemCell(int modelId) {
-    auto* cell = create<QNBagItem>();
-    cell->setItemModelId(modelId);
-    cell->setBorder(create<NineSlice>("ui_buttonbg4.png"), kCellSize, kCellSize);
-    return cell;
-}
-
-Node* createPetCell(const model::PBPetInfo* pet) {
-    if (!pet || pet->ccbid() < 0) return nullptr;
-    auto* cell = create<QNPetNode>();
-    cell->setPetIcon(pet->ccbid());
-    cell->setBorder(create<NineSlice>("ui_buttonbg4.png"), kCellSize, kPetIconSize);
-    return cell;
-}
-
-QNDetail* createItemDetail(int modelId) {
-    if (!QNDataHelper::getItemModel(modelId)) return nullptr;
-    auto* detail = create<QNBagItemDetail>();
-    detail->setItemModelID(modelId);
-    return detail;
-}
-
-QNDetail* createPetDetail(const model::PBPetInfo* pet) {
-    return pet ? create<QNPetDetail>(pet, 0) : nullptr;
-}
 
 }  // namespace
 
@@ -117,18 +85,29 @@ void QNMapResultCCB::onConfirmClick() {
     if (!guideManager().checkAndShowMissionFinishGuide()) sceneManager().replaceLayer(makeLevelScene(true));
 }
 
+Thing QNMapResultCCB::obtained(int index) const {
+    if (index < 0 || index >= m_obtained.size()) return {};
+    const protocol::PBAttribute& entry = m_obtained[index];
+    if (m_super) return Thing::ofItemModel(entry.id(), 0);
+    // Figures that are no pets, such as the hero, are not shown.
+    const model::PBPetInfo* pet = QNDataHelper::getPetModel(entry.id(), entry.value());
+    return pet && pet->ccbid() >= 0 ? Thing::ofPetModel(entry.id(), entry.value()) : Thing{};
+}
+
 Node* QNMapResultCCB::makeCell(int index) const {
-    return m_super ? createItemCell(m_obtained[index].id()) : createPetCell(petOf(m_obtained[index]));
+    const Thing thing = obtained(index);
+    if (!isKnown(thing)) return nullptr;
+    auto* slot =
+        create<QNThingSlot>(thing, QNSlotLook{kCellSize, m_super ? kCellSize : kPetIconSize, "ui_buttonbg4.png"});
+    // The table describes what is tapped.
+    slot->m_call = nullptr;
+    return slot;
 }
 
 void QNMapResultCCB::describe(int index) const {
     const Node* cell = m_table->rowAt(index);
     // A pet without a picture leaves its place empty.
-    if (!cell || cell->children().empty()) return;
-    QNDetail* detail = m_super ? createItemDetail(m_obtained[index].id()) : createPetDetail(petOf(m_obtained[index]));
-    if (!detail) return;
-    detail->setPosition(cell->worldBox().center());
-    detail->show();
+    if (cell && !cell->children().empty()) showThingDetail(obtained(index), cell->worldBox().center());
 }
 
 }  // namespace qan

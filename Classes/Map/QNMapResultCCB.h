@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Data/QNLevelProgress.h"
+#include "Data/Thing.h"
 #include "PBCommon.pb.h"
 #include "UI/QNLayer.h"
 
@@ -18,6 +19,8 @@ public:
     void setResult(const QNInstPassData& result, QNLevelKind kind);
 
 private:
+    /// The empty thing past the end.
+    Thing obtained(int index) const;
     void setStars(int stars, bool areNew);
     void onConfirmClick();
     void showObtained();

@@ -1,14 +1,8 @@
 #include "Prize/QNPrizeItemCCB.h"
 
-#include "ModelFate.pb.h"
-#include "ModelItem.pb.h"
-#include "ModelPet.pb.h"
-#include "PBFate.pb.h"
-#include "PBItem.pb.h"
 #include "Resources/Icons.h"
 #include "UI/Qan/Panels.h"
-#include "UI/Qan/QNBagItemDetail.h"
-#include "UI/Qan/QNFateDetail.h"
+#include "UI/Qan/ThingDetail.h"
 #include "text/Label.h"
 
 namespace qan {
@@ -26,43 +20,18 @@ void QNPrizeItemCCB::bindLayout(LayoutBinder& layout) {
     layout.onTap("onViewClick", [this] { onViewClick(); });
 }
 
-void QNPrizeItemCCB::setData(const model::ModelItem& item, int count) {
-    m_type = PrizeItemType::Item;
-    m_modelId = item.id();
-    show(getItemFilename(item.iconid()), item.name(), count);
-}
-
-void QNPrizeItemCCB::setData(const model::PBPetInfo& pet, int count) {
-    m_type = PrizeItemType::Pet;
-    show(getUnitIcon(pet.ccbid()), pet.name(), count);
-}
-
-void QNPrizeItemCCB::setData(const model::ModelFate& fate, int count) {
-    m_type = PrizeItemType::Fate;
-    m_modelId = fate.id();
-    show(getItemFilename(fate.iconid()), fate.name(), count);
-}
-
-void QNPrizeItemCCB::show(const std::string& icon, const std::string& name, int count) {
+void QNPrizeItemCCB::setData(const Thing& thing) {
+    m_thing = thing;
     if (!m_nodeIcon || !m_ttfName || !m_ttfNum || !m_btnView) return;
     m_nodeIcon->removeAllChildren();
-    addIcon(*m_nodeIcon, icon, kIconWidth);
-    m_ttfName->setText(name);
-    m_ttfNum->setText(std::to_string(count));
-    m_btnView->setVisible(m_type != PrizeItemType::Pet);
+    addIcon(*m_nodeIcon, getThingIcon(thing), kIconWidth);
+    m_ttfName->setText(thingName(thing));
+    m_ttfNum->setText(std::to_string(thing.count));
+    m_btnView->setVisible(thing.kind != ThingKind::Pet);
 }
 
-// A prize has no attributes, price or experience of its own yet, so it is described by its model.
 void QNPrizeItemCCB::onViewClick() const {
-    if (m_type == PrizeItemType::Item) {
-        protocol::ItemData item;
-        item.set_modelid(m_modelId);
-        create<QNBagItemDetail>(&item, true)->showCentered();
-    } else if (m_type == PrizeItemType::Fate) {
-        protocol::PBFateData fate;
-        fate.set_modelid(m_modelId);
-        create<QNFateDetail>(&fate, true)->showCentered();
-    }
+    if (m_thing.kind != ThingKind::Pet) showThingDetail(m_thing);
 }
 
 }  // namespace qan

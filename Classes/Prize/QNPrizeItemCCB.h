@@ -1,8 +1,6 @@
 #pragma once
 
-#include <string>
-
-#include "PBForward.h"
+#include "Data/Thing.h"
 #include "layout/LayoutBinder.h"
 #include "scene/Node.h"
 
@@ -10,23 +8,17 @@ namespace qan {
 
 class Label;
 
-enum class PrizeItemType { Item, Pet, Fate };
-
 /// A line of the prize pop-up that shows an item, a pet or a fate. A tap on an item or a fate describes it.
 class QNPrizeItemCCB : public Node, public LayoutOwner {
 public:
-    void setData(const model::ModelItem& item, int count);
-    void setData(const model::PBPetInfo& pet, int count);
-    void setData(const model::ModelFate& fate, int count);
+    void setData(const Thing& thing);
 
     void bindLayout(LayoutBinder& layout) override;
 
 private:
-    void show(const std::string& icon, const std::string& name, int count);
     void onViewClick() const;
 
-    PrizeItemType m_type = PrizeItemType::Item;
-    int m_modelId = 0;
+    Thing m_thing;
     RefPtr<Node> m_nodeIcon;
     RefPtr<Label> m_ttfName;
     RefPtr<Label> m_ttfNum;

@@ -1,7 +1,7 @@
 #include "Prize/QNPrizeLayer.h"
 
-#include "Data/QNDataManager.h"
 #include "Data/QNPrizeType.h"
+#include "Data/Thing.h"
 #include "Localize/CoinText.h"
 #include "PBPrize.pb.h"
 #include "Prize/QNPrizeItemCCB.h"
@@ -18,10 +18,11 @@ Node* makeValueNode(const char* layout, const std::string& value) {
     return node;
 }
 
-template <class Model>
-Node* makeItemNode(const Model* model, int count) {
-    auto* node = model ? readCCBNode<QNPrizeItemCCB>("ccbi/prize_item.ccbi") : nullptr;
-    if (node) node->setData(*model, count);
+Node* makeThingNode(Thing thing) {
+    auto* node = isKnown(thing) ? readCCBNode<QNPrizeItemCCB>("ccbi/prize_item.ccbi") : nullptr;
+    // A pet comes alone, whatever the prize says.
+    if (thing.kind == ThingKind::Pet) thing.count = 1;
+    if (node) node->setData(thing);
     return node;
 }
 
@@ -33,9 +34,9 @@ Node* makePrizeNode(const protocol::PBPrizeData& prize) {
         case kPrizeGiftDiamond: return makeValueNode("ccbi/prize_diamond.ccbi", std::to_string(count));
         case kPrizeCredit: return makeValueNode("ccbi/prize_credit.ccbi", std::to_string(count));
         case kPrizePower: return makeValueNode("ccbi/prize_power.ccbi", std::to_string(count));
-        case kPrizeItem: return makeItemNode(staticData().selectItemData(prize.dataid()), count);
-        case kPrizePet: return makeItemNode(staticData().selectPetInfo(prize.dataid(), prize.quality()), 1);
-        case kPrizeFate: return makeItemNode(staticData().selectFateData(prize.dataid()), count);
+        case kPrizeItem:
+        case kPrizePet:
+        case kPrizeFate: return makeThingNode(Thing::ofPrize(prize));
         default: return nullptr;
     }
 }

@@ -7,6 +7,9 @@
 #include "Data/QNChangeType.h"
 #include "Data/QNDataHelper.h"
 #include "Data/QNPrizeType.h"
+#include "Data/Thing.h"
+#include "Localize/CoinText.h"
+#include "ModelFate.pb.h"
 #include "ModelItem.pb.h"
 #include "ModelPet.pb.h"
 #include "PBChange.pb.h"
@@ -30,6 +33,7 @@
 #include "UI/Qan/QNResourceDetail.h"
 #include "UI/Qan/QNStoryDialog.h"
 #include "UI/Qan/QNSubtitle.h"
+#include "UI/Qan/QNThingSlot.h"
 #include "audio/Audio.h"
 #include "io/Files.h"
 #include "layout/LayoutLibrary.h"
@@ -282,6 +286,43 @@ TEST_P(GameWidgets, IconsAndDetailsShowWhatIsKnown) {
     EXPECT_EQ(create<QNBagItemDetail>(&unknown, false)->size(), Size(280, 55));
 }
 
+TEST_P(GameWidgets, ThingSlotsCountLockAndSelectAndDescribeWhatTheyHold) {
+    const Thing things[] = {
+        Thing::ofAmount(ThingKind::Coins, 25000), Thing::ofItemModel(kPotionModel, 2), Thing::ofPetModel(9, 3),
+        Thing::ofFateModel(kFateModel),           Thing::ofItemModel(99999, 4),        {}};
+    std::vector<QNThingSlot*> slots;
+    for (const Thing& thing : things) {
+        const Vec2 corner{40.0f + 110.0f * static_cast<float>(slots.size()), 400};
+        slots.push_back(put(create<QNThingSlot>(thing, QNSlotLook{.size = {96, 96}}), corner));
+    }
+    // Only what is known and more than one shows a count; coins in their short form.
+    EXPECT_THAT(shownTexts(), ElementsAre(convertCoinNumber(25000), "2"));
+    EXPECT_EQ(slots[4]->itemImage(), nullptr);
+
+    slots[1]->setLocked(true);
+    slots[3]->setSelected(true);
+    EXPECT_THAT(shownTexts(), ElementsAre(convertCoinNumber(25000)));
+    screenshot("thing_slots");
+
+    const auto detailOf = [this](QNThingSlot* slot) {
+        tap(slot);
+        const std::string words = sees(ofClass<QNDetail>()) ? textOf(ofClass<QNDetail>()) : "";
+        tapAt({10, 10});
+        return words;
+    };
+    EXPECT_EQ(detailOf(slots[0]), convertCoinNumber(25000) + " Coins");
+    EXPECT_THAT(detailOf(slots[2]), testing::StartsWith(QNDataHelper::getPetModel(9, 3)->name()));
+    EXPECT_THAT(detailOf(slots[3]), testing::StartsWith(staticData().selectFateData(kFateModel)->name()));
+    for (QNThingSlot* nothing : {slots[1], slots[4], slots[5]}) EXPECT_EQ(detailOf(nothing), "");
+
+    // Every face of the slot keeps its parts inside when it is scaled.
+    const protocol::ItemData potions = makeItem(1, kPotionModel, 5);
+    auto* bagItem = put(create<QNBagItem>(&potions), {40, 200});
+    bagItem->setScale(0.5f);
+    EXPECT_EQ(bagItem->size(), Size(45, 45));
+    EXPECT_EQ(bagItem->countLabel()->position(), Vec2(40, 5));
+}
+
 TEST_P(GameWidgets, TheCoinBoardFollowsPushesAndBoardsClose) {
     playerData().mutableSnapshot()->set_money(950);
     playerData().mutableSnapshot()->set_credit(123456);
@@ -326,8 +367,6 @@ TEST_P(GameWidgets, TooltipsHoldTheirArrowsAndABloodBarEndsAtItsLastValue) {
         words->setBox({170, 0});
         words->setAnchor({0, 0});
         auto* tip = put(create<QNArrowDetail>(words), {20.0f + 230.0f * (index % 4), index < 4 ? 420.0f : 240.0f});
-        // The first choice moves the box, which the second must undo.
-        tip->setArrowPos(QNArrowDetailArrowPos::BottomLeft);
         tip->setArrowPos(static_cast<QNArrowDetailArrowPos>(index));
         const Rect room(tip->position() - Vec2(0.1f, 0.1f), {tip->size().width + 0.2f, tip->size().height + 0.2f});
         for (const auto& part : tip->children()) {
@@ -336,6 +375,20 @@ TEST_P(GameWidgets, TooltipsHoldTheirArrowsAndABloodBarEndsAtItsLastValue) {
                 << index;
         }
     }
+
+    // The room that an arrow below or on the left made for itself stays when a later arrow needs none.
+    auto* tip = create<QNArrowDetail>(create<TextLabel>("Stuns.", 20));
+    const Node& box = *tip->children().front();
+    tip->setArrowPos(QNArrowDetailArrowPos::LeftTop);
+    const Vec2 besideArrow = box.position();
+    EXPECT_GT(besideArrow.x, 0);
+    tip->setArrowPos(QNArrowDetailArrowPos::TopLeft);
+    tip->setArrowPos(QNArrowDetailArrowPos::RightBottom);
+    EXPECT_EQ(box.position(), besideArrow);
+    tip->setArrowPos(QNArrowDetailArrowPos::BottomRight);
+    EXPECT_EQ(box.position(), Vec2(0, besideArrow.x));
+    tip->setArrowPos(QNArrowDetailArrowPos::TopRight);
+    EXPECT_EQ(box.position(), Vec2(0, besideArrow.x));
 
     auto* bar = put(create<QNBloodBar>("ui_bar_track.png", "ui_bar_red.png"), {480, 120});
     bar->setPercent(10, true);

@@ -14,6 +14,7 @@
 #include "UI/QNTable.h"
 #include "UI/Qan/QNBagItem.h"
 #include "UI/Qan/QNBagItemDetail.h"
+#include "UI/Qan/QNThingSlot.h"
 #include "Widgets/VQXGuideMask.h"
 #include "support/Arrival.h"
 #include "support/CampaignSetup.h"
@@ -168,7 +169,7 @@ TEST_P(LevelsByTaps, AStarChestIsClaimedOnceAndAStageIsSwept) {
     wait(3);
     screenshot("levels_swept");
     EXPECT_EQ(playerData().snapshot().instswipetime(), sweeps - 1);
-    tap(ofClass<QNBagItem>().within(ofClass<QNInstClearResult>()).nth(1));
+    tap(ofClass<QNThingSlot>().within(ofClass<QNInstClearResult>()).nth(1));
     waitFor<QNBagItemDetail>();
     tapAt({10, 10});
     tap(named("m_confirm"));

@@ -136,6 +136,8 @@ TEST_F(LoginDays, EachPrizeIsDescribed) {
     arriveAsNewRole(*this);
     openBoard();
     EXPECT_TRUE(showsPicture("m_spPetShow", "LoginDays_pelliwan1.png"));
+    const std::pair<int, const char*> counts[] = {{0, "50"}, {1, "2000"}, {2, "2"}, {3, ""}};
+    for (const auto& [slot, count] : counts) EXPECT_EQ(textOf(tagged(20 + slot).within(board())), count) << slot;
     screenshot("login-days");
     EXPECT_EQ(detailOfSlot(0), "50 Diamonds");
     EXPECT_THAT(detailOfSlot(2), HasSubstr(staticData().selectItemData(1)->desc()));

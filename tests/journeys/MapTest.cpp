@@ -23,12 +23,11 @@
 #include "UI/Dialogs.h"
 #include "UI/Popup.h"
 #include "UI/QNSceneManager.h"
-#include "UI/Qan/QNBagItem.h"
 #include "UI/Qan/QNBagItemDetail.h"
 #include "UI/Qan/QNNPCNode.h"
 #include "UI/Qan/QNPetDetail.h"
-#include "UI/Qan/QNPetNode.h"
 #include "UI/Qan/QNPrizeNode.h"
+#include "UI/Qan/QNThingSlot.h"
 #include "Widgets/VQXButton.h"
 #include "core/Clock.h"
 #include "game/Conditions.h"
@@ -179,7 +178,7 @@ TEST_P(MapLooks, TheFirstStageFromItsStartToItsStars) {
     EXPECT_EQ(sees(named("star3")), stars == 3);
     EXPECT_TRUE(sees(named("star2")));
 
-    tap(ofClass<QNPetNode>().nth(0));
+    tap(ofClass<QNThingSlot>().nth(0));
     waitFor<QNPetDetail>();
     tap("Continue");
     if (sees("Continue")) tap("Continue");
@@ -210,7 +209,7 @@ TEST_P(MapLooks, ASuperStageKeepsItsStarsToItself) {
     EXPECT_EQ(starsOf(QNLevelKind::Super, {101, 1}), 3);
     EXPECT_EQ(starsOf(QNLevelKind::Normal, {2, 4}), 1);
 
-    tap(ofClass<QNBagItem>().nth(0));
+    tap(ofClass<QNThingSlot>().nth(0));
     waitFor<QNBagItemDetail>();
     tap("Continue");
     if (sees("Continue")) tap("Continue");

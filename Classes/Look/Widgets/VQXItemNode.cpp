@@ -43,7 +43,7 @@ void VQXItemNode::setItemImage(Sprite* icon) {
     removeChild(m_icon);
     m_icon = addChild(icon, kIconZ);
     if (icon && isEmpty(m_innerSize) && isEmpty(size())) setSize(icon->size());
-    placeParts();
+    fitIcon();
 }
 
 void VQXItemNode::setBorder(Sprite* border, Size innerSize) {
@@ -62,7 +62,7 @@ void VQXItemNode::replaceBorder(Node& border, Size innerSize) {
     m_innerSize = innerSize;
     setSize(border.size());
     border.setPosition(size().center());
-    placeParts();
+    fitIcon();
 }
 
 void VQXItemNode::setItemName(const std::string& name, const std::string& font, Color color) {
@@ -73,9 +73,20 @@ void VQXItemNode::setItemName(const std::string& name, const std::string& font, 
 }
 
 void VQXItemNode::setItemCount(int count, const std::string& font, Color color) {
+    setItemCount(std::to_string(count), font, color);
+}
+
+void VQXItemNode::setItemCount(const std::string& count, const std::string& font, Color color) {
     if (!m_countLabel) m_countLabel = addCaption(font, kCountFontSize, {1, 0});
-    m_countLabel->setText(std::to_string(count));
+    m_countLabel->setText(count);
     m_countLabel->setColor(color);
+    placeParts();
+}
+
+void VQXItemNode::setScale(float scale) {
+    Node::setScale(scale);
+    setSize({size().width * scale, size().height * scale});
+    if (m_border) m_border->setPosition(size().center());
     placeParts();
 }
 
@@ -86,13 +97,15 @@ TextLabel* VQXItemNode::addCaption(const std::string& font, float fontSize, Vec2
     return label;
 }
 
+void VQXItemNode::fitIcon() {
+    const float width = isEmpty(m_innerSize) ? size().width : m_innerSize.width;
+    if (m_icon && m_icon->size().width > 0) m_icon->setScale(width / m_icon->size().width);
+    placeParts();
+}
+
 void VQXItemNode::placeParts() {
     const float captionRoom = size().width - 2 * kCaptionMargin;
-    if (m_icon) {
-        const float width = isEmpty(m_innerSize) ? size().width : m_innerSize.width;
-        if (m_icon->size().width > 0) m_icon->setScale(width / m_icon->size().width);
-        m_icon->setPosition(size().center());
-    }
+    if (m_icon) m_icon->setPosition(size().center());
     if (m_nameLabel) {
         m_nameLabel->setMaxWidth(captionRoom);
         m_nameLabel->setPosition({size().width / 2, kCaptionMargin});

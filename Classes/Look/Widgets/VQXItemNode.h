@@ -25,9 +25,13 @@ public:
     Node* border() const { return m_border; }
     void setItemName(const std::string& name, const std::string& font = {}, Color color = kWhite);
     void setItemCount(int count, const std::string& font = {}, Color color = kWhite);
+    /// A count in words, such as a short amount of coins.
+    void setItemCount(const std::string& count, const std::string& font = {}, Color color = kWhite);
     /// Null until set.
     TextLabel* nameLabel() const;
     TextLabel* countLabel() const;
+    /// Scales the size too, and places the parts against the new size, so that a scaled cell keeps them inside it.
+    void setScale(float scale);
 
     void onTouchesBegan(std::span<const Touch> touches) override;
     void onTouchesMoved(std::span<const Touch> touches) override;
@@ -39,6 +43,7 @@ public:
 private:
     void replaceBorder(Node& border, Size innerSize);
     TextLabel* addCaption(const std::string& font, float fontSize, Vec2 anchor);
+    void fitIcon();
     void placeParts();
 
     RefPtr<Node> m_border;

@@ -4,7 +4,9 @@
 #include "Data/QNFunctionDef.h"
 #include "Data/QNPrizeType.h"
 #include "Data/QNUnitCodes.h"
+#include "Data/Thing.h"
 #include "Localize/Text.h"
+#include "ModelFate.pb.h"
 #include "ModelItem.pb.h"
 #include "ModelPet.pb.h"
 #include "PBGameSetting.pb.h"
@@ -47,9 +49,14 @@ constexpr IdName kFunctionIcons[] = {
 };
 
 constexpr IdName kCurrencyIcons[] = {
-    {kPrizeMoney, "jinbi.png"},      {kPrizeDiamond, "ui_diamond.png"}, {kPrizeGiftDiamond, "ui_diamond.png"},
-    {kPrizeCredit, "reputaion.png"}, {kPrizePower, "ui_power_big.png"}, {kPrizeMetal, "ui_metal_big.png"},
+    {kPrizeMoney, "jinbi.png"},
+    {kPrizeDiamond, "ui_diamond.png"},
+    {kPrizeGiftDiamond, "ui_diamond.png"},
+    {kPrizeCredit, "reputaion.png"},
+    {kPrizePower, "ui_power_big.png"},
+    {kPrizeMetal, "ui_metal_big.png"},
     {kPrizeAule, "ui_aoli_big.png"},
+    {kPrizeExp, "exp.png"},
 };
 
 constexpr IdName kElementIcons[] = {{0, "pet_fire1.png"}, {1, "pet_grass1.png"}, {2, "pet_water1.png"}};
@@ -73,17 +80,23 @@ std::string getUnitIcon(int ccbId) {
     return "peticon/peticon1.png";
 }
 
-std::string getPrizeIcon(int prizeType, int id, int star) {
-    if (prizeType == kPrizeFate) return getItemFilename(id);
-    if (prizeType == kPrizeItem) {
-        const auto* item = staticData().selectItemData(id);
-        return item ? getItemFilename(item->id()) : "";
+std::string getThingIcon(const Thing& thing) {
+    switch (thing.kind) {
+        case ThingKind::None: return "";
+        case ThingKind::Item: {
+            const auto* item = staticData().selectItemData(thing.id);
+            return item ? getItemFilename(item->iconid()) : "";
+        }
+        case ThingKind::Pet: {
+            const auto* pet = staticData().selectPetInfo(thing.id, thing.quality);
+            return pet ? getUnitIcon(pet->ccbid()) : "";
+        }
+        case ThingKind::Fate: {
+            const auto* fate = staticData().selectFateData(thing.id);
+            return fate ? getItemFilename(fate->iconid()) : "";
+        }
+        default: return nameOf(kCurrencyIcons, thing.prizeType());
     }
-    if (prizeType == kPrizePet) {
-        const auto* pet = staticData().selectPetInfo(id, star);
-        return pet ? getUnitIcon(pet->ccbid()) : "";
-    }
-    return nameOf(kCurrencyIcons, prizeType);
 }
 
 std::string getFunctionIcon(int functionId) {

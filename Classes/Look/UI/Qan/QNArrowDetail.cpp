@@ -54,8 +54,9 @@ void QNArrowDetail::setArrowPos(QNArrowDetailArrowPos position) {
     const float overhang = length - kOverlap;
     const bool onSide = position >= LeftTop;
     setSize(onSide ? Size{width + overhang, height} : Size{width, height + overhang});
-    m_container->setX(position == LeftTop || position == LeftBottom ? overhang : 0);
-    m_container->setY(position == BottomLeft || position == BottomRight ? overhang : 0);
+    // An arrow at the top or the right needs no room below or to the left, so the box stays where it was.
+    if (position == BottomLeft || position == BottomRight) m_container->setPosition({0, overhang});
+    if (position == LeftTop || position == LeftBottom) m_container->setPosition({overhang, 0});
     if (!m_arrow) return;
 
     const ArrowPlace places[] = {

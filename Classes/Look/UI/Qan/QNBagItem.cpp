@@ -15,7 +15,7 @@ constexpr int kCraftMarkZ = 2;
 
 }  // namespace
 
-QNBagItem::QNBagItem(const protocol::ItemData* item) {
+QNBagItem::QNBagItem(const protocol::ItemData* item) : QNThingSlot(Unframed{}) {
     setAnchor({0, 0});
     setSize({kSide, kSide});
     setPosition({6, 6});
@@ -25,17 +25,10 @@ QNBagItem::QNBagItem(const protocol::ItemData* item) {
 void QNBagItem::setItemData(const protocol::ItemData* item) {
     m_itemData = item ? std::make_shared<protocol::ItemData>(*item) : nullptr;
     removeChild(std::exchange(m_craftMark, nullptr));
-    if (countLabel()) countLabel()->setVisible(false);
+    setThing(m_itemData ? Thing::ofItem(*m_itemData) : Thing{});
 
     const model::ModelItem* model = m_itemData ? QNDataHelper::getItemModel(m_itemData->modelid()) : nullptr;
-    if (!model) return setItemImage(nullptr);
-    setItemIcon(model->iconid());
-
-    if (model->stack() > 1 && m_itemData->count() > 1) {
-        setItemCount(m_itemData->count());
-        countLabel()->setVisible(true);
-    }
-    if (model->type() == model::ITEM_TYPE_EQUIPMENT && m_itemData->cansynthetic()) {
+    if (model && model->type() == model::ITEM_TYPE_EQUIPMENT && m_itemData->cansynthetic()) {
         m_craftMark = addChild(create<Sprite>("ui_confirm1.png"), kCraftMarkZ);
         if (!m_craftMark) return;
         m_craftMark->setAnchor({0, 1});
@@ -43,12 +36,18 @@ void QNBagItem::setItemData(const protocol::ItemData* item) {
     }
 }
 
+void QNBagItem::showThing() {
+    QNThingSlot::showThing();
+    const model::ModelItem* model = QNDataHelper::getItemModel(thing().id);
+    if (countLabel() && (!model || model->stack() <= 1)) countLabel()->setVisible(false);
+}
+
 void QNBagItem::setItemIcon(int iconId) {
     setItemImage(create<Sprite>(getItemFilename(iconId)));
 }
 
 void QNBagItem::setItemModelId(int modelId) {
-    if (const auto* model = QNDataHelper::getItemModel(modelId)) setItemIcon(model->iconid());
+    if (QNDataHelper::getItemModel(modelId)) setThing(Thing::ofItemModel(modelId, 0));
 }
 
 }  // namespace qan

@@ -3,12 +3,13 @@
 #include <memory>
 
 #include "PBForward.h"
-#include "Widgets/VQXItemNode.h"
+#include "UI/Qan/QNThingSlot.h"
 
 namespace qan {
 
-/// An item's icon, 90 points square at first, with its count and a mark on equipment that can be crafted further.
-class QNBagItem : public VQXItemNode {
+/// An item's slot, 90 points square at first, with its count and a mark on equipment that can be crafted further. Its
+/// callers give it its border.
+class QNBagItem : public QNThingSlot {
 public:
     explicit QNBagItem(const protocol::ItemData* item = nullptr);
 
@@ -21,6 +22,10 @@ public:
     void setItemIcon(int iconId);
     /// An unknown model changes nothing.
     void setItemModelId(int modelId);
+
+protected:
+    /// Only a model that stacks shows its count.
+    void showThing() override;
 
 private:
     std::shared_ptr<const protocol::ItemData> m_itemData;

@@ -2,10 +2,7 @@
 
 #include <utility>
 
-#include "Data/QNDataManager.h"
-#include "ModelFate.pb.h"
 #include "PBFate.pb.h"
-#include "Resources/Icons.h"
 #include "Resources/Quality.h"
 #include "UI/Qan/Panels.h"
 #include "UI/UIConstants.h"
@@ -19,16 +16,16 @@ constexpr int kHighlightTag = 11;
 
 }  // namespace
 
-QNFateNode::QNFateNode() {
+QNFateNode::QNFateNode() : QNThingSlot(Unframed{}) {
     setSize(kSize);
 }
 
 void QNFateNode::setFateData(const protocol::PBFateData* fate) {
     m_fateData = fate ? std::make_shared<protocol::PBFateData>(*fate) : nullptr;
-    const model::ModelFate* model = m_fateData ? staticData().selectFateData(m_fateData->modelid()) : nullptr;
-    if (!model) return;
-    setItemImage(create<Sprite>(getItemFilename(model->iconid())));
-    setItemName(model->name(), kDefaultTextFont, getFateQualityColor(model->quality()));
+    const Thing thing = m_fateData ? Thing::ofFate(*m_fateData) : Thing{};
+    if (!isKnown(thing)) return;
+    setThing(thing);
+    setItemName(thingName(thing), kDefaultTextFont, getFateQualityColor(thing.quality));
 }
 
 void QNFateNode::setShowName(bool show) {
@@ -36,7 +33,8 @@ void QNFateNode::setShowName(bool show) {
 }
 
 void QNFateNode::setSelected(bool selected) {
-    if (std::exchange(m_selected, selected) && !selected) removeChildByTag(kSelectionTag);
+    if (isSelected() && !selected) removeChildByTag(kSelectionTag);
+    QNThingSlot::setSelected(selected);
 }
 
 void QNFateNode::setUpgrade(bool upgrade) {

@@ -3,12 +3,12 @@
 #include <memory>
 
 #include "PBForward.h"
-#include "Widgets/VQXItemNode.h"
+#include "UI/Qan/QNThingSlot.h"
 
 namespace qan {
 
 /// A fate's icon and name, 100 points square.
-class QNFateNode : public VQXItemNode {
+class QNFateNode : public QNThingSlot {
 public:
     QNFateNode();
 
@@ -26,7 +26,6 @@ public:
 
 private:
     std::shared_ptr<const protocol::PBFateData> m_fateData;
-    bool m_selected = false;
     bool m_upgrade = false;
 };
 

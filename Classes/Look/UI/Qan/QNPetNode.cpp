@@ -1,7 +1,6 @@
 #include "UI/Qan/QNPetNode.h"
 
 #include "Data/QNDataHelper.h"
-#include "ModelPet.pb.h"
 #include "Resources/Icons.h"
 #include "Resources/Quality.h"
 #include "scene/NineSlice.h"
@@ -14,7 +13,7 @@ void QNPetNode::setPetIcon(int iconId) {
 }
 
 void QNPetNode::setPetModelId(int dataId, int quality) {
-    if (const auto* model = QNDataHelper::getPetModel(dataId, quality)) setPetIcon(model->ccbid());
+    if (QNDataHelper::getPetModel(dataId, quality)) setThing(Thing::ofPetModel(dataId, quality));
 }
 
 void QNPetNode::setQuality(int quality, Size innerSize) {

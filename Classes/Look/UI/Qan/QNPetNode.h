@@ -1,13 +1,13 @@
 #pragma once
 
-#include "Widgets/VQXItemNode.h"
+#include "UI/Qan/QNThingSlot.h"
 
 namespace qan {
 
 /// A pet's head in the border of its quality.
-class QNPetNode : public VQXItemNode {
+class QNPetNode : public QNThingSlot {
 public:
-    QNPetNode() { setAnchor({0, 0}); }
+    QNPetNode() : QNThingSlot(Unframed{}) { setAnchor({0, 0}); }
 
     void setPetIcon(int iconId);
     /// An unknown pet changes nothing.

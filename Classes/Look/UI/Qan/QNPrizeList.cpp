@@ -2,11 +2,10 @@
 
 #include <fmt/format.h>
 
-#include "Data/QNDataHelper.h"
+#include "Data/QNDataManager.h"
+#include "Data/Thing.h"
 #include "Localize/CoinText.h"
 #include "Localize/Text.h"
-#include "ModelItem.pb.h"
-#include "ModelPet.pb.h"
 #include "PBChange.pb.h"
 #include "Resources/Icons.h"
 #include "UI/Qan/QNPrizeNode.h"
@@ -68,27 +67,27 @@ void QNPrizeList::addPetPrize(int iconId, const std::string& name) {
 }
 
 void QNPrizeList::addItemOfModel(int modelId, int count) {
-    if (const auto* item = QNDataHelper::getItemModel(modelId)) addItemPrize(item->iconid(), item->name(), count);
+    addPrize(QNPrizeNode::createWithThing(Thing::ofItemModel(modelId, count)));
 }
 
 bool QNPrizeList::addPetOfModel(int dataId, int quality) {
-    const auto* pet = QNDataHelper::getPetModel(dataId, quality);
-    if (pet) addPetPrize(pet->ccbid(), pet->name());
-    return pet != nullptr;
+    QNPrizeNode* line = QNPrizeNode::createWithThing(Thing::ofPetModel(dataId, quality));
+    addPrize(line);
+    return line != nullptr;
 }
 
 void QNPrizeList::addPlayerPrize(const protocol::ResourcePrize& prize) {
-    const auto addGain = [this](const char* nameKey, int amount, const char* icon) {
-        if (amount > 0) addPrize(QNPrizeNode::createWithAmount(nameKey, amount, icon));
+    const auto addGain = [this](ThingKind kind, int amount) {
+        if (amount > 0) addPrize(QNPrizeNode::createWithThing(Thing::ofAmount(kind, amount)));
     };
-    addGain("Common.Coin", prize.money(), "jinbi.png");
-    addGain("Common.Diamond", prize.diamond(), "ui_diamond.png");
-    addGain("Common.Diamond", prize.diamondnovip(), "ui_diamond.png");
+    addGain(ThingKind::Coins, prize.money());
+    addGain(ThingKind::Diamonds, prize.diamond());
+    addGain(ThingKind::Diamonds, prize.diamondnovip());
     if (prize.credit() > 0) {
-        addPrize(
-            create<QNPrizeNode>(text("String.Reputation") + " +" + convertCoinNumber(prize.credit()), "reputaion.png"));
+        const Thing credit = Thing::ofAmount(ThingKind::Credit, prize.credit());
+        addPrize(create<QNPrizeNode>(thingName(credit) + " +" + convertCoinNumber(credit.count), getThingIcon(credit)));
     }
-    addGain("Common.Power", prize.power(), "ui_power_big.png");
+    addGain(ThingKind::Power, prize.power());
 }
 
 void QNPrizeList::addPlayerPrize(const protocol::PBPlayerPrize& prize) {

@@ -4,6 +4,7 @@
 
 #include "Data/QNChangeType.h"
 #include "Data/QNPrizeType.h"
+#include "Data/Thing.h"
 #include "Localize/Text.h"
 #include "Resources/Icons.h"
 #include "UI/Qan/Panels.h"
@@ -19,22 +20,15 @@ constexpr float kRightMargin = 16;
 
 constexpr int kChangeExperience = 14;
 
-struct ChangeLook {
+struct ChangeKind {
     int id;
-    const char* nameKey;
-    const char* icon;
+    ThingKind kind;
 };
 
-/// The large icons, since the small ones would blur at this width.
-constexpr ChangeLook kChangeLooks[] = {
-    {kChangeMoney, "Common.Coin", "jinbi.png"},
-    {kChangeCredit, "String.Reputation", "reputaion.png"},
-    {kChangePower, "Common.Power", "ui_power_big.png"},
-    {kChangeExperience, "Common.EXP", "exp.png"},
-    {kChangeDiamond, "Common.Diamond", "ui_diamond.png"},
-    {kChangeAule, "Common.Aule", "ui_aoli_big.png"},
-    {kChangeFeats, "Common.Feats", ""},
-    {kChangeMetal, "Common.Metal", "ui_metal_big.png"},
+constexpr ChangeKind kChangeKinds[] = {
+    {kChangeMoney, ThingKind::Coins},           {kChangeCredit, ThingKind::Credit},    {kChangePower, ThingKind::Power},
+    {kChangeExperience, ThingKind::Experience}, {kChangeDiamond, ThingKind::Diamonds}, {kChangeAule, ThingKind::Aule},
+    {kChangeMetal, ThingKind::Metal},
 };
 
 }  // namespace
@@ -66,14 +60,26 @@ QNPrizeNode* QNPrizeNode::createWithDrop(int type, int amount) {
 }
 
 QNPrizeNode* QNPrizeNode::createWithChange(int id, int amount, const std::string& name) {
-    const auto look = std::ranges::find(kChangeLooks, id, &ChangeLook::id);
-    if (look == std::end(kChangeLooks)) return nullptr;
-    if (name.empty()) return createWithAmount(look->nameKey, amount, look->icon);
-    return create<QNPrizeNode>(fmt::format("{} {}", name, amount), look->icon);
+    // Feats are no thing that the game hands out, and have no picture.
+    if (id == kChangeFeats && name.empty()) return createWithAmount("Common.Feats", amount, "");
+    if (id == kChangeFeats) return create<QNPrizeNode>(fmt::format("{} {}", name, amount), "");
+    const auto row = std::ranges::find(kChangeKinds, id, &ChangeKind::id);
+    if (row == std::end(kChangeKinds)) return nullptr;
+    const Thing thing = Thing::ofAmount(row->kind, amount);
+    if (name.empty()) return createWithThing(thing);
+    return create<QNPrizeNode>(fmt::format("{} {}", name, amount), getThingIcon(thing));
 }
 
 QNPrizeNode* QNPrizeNode::createWithItem(int iconId, const std::string& name, int count) {
     return create<QNPrizeNode>(fmt::format("{} {}", name, count), getItemFilename(iconId));
+}
+
+QNPrizeNode* QNPrizeNode::createWithThing(const Thing& thing) {
+    if (!isKnown(thing)) return nullptr;
+    const std::string name = thingName(thing);
+    if (thing.isAmount()) return create<QNPrizeNode>(fmt::format("{} {:+}", name, thing.count), getThingIcon(thing));
+    if (thing.kind == ThingKind::Pet) return create<QNPrizeNode>(name, getThingIcon(thing));
+    return create<QNPrizeNode>(fmt::format("{} {}", name, thing.count), getThingIcon(thing));
 }
 
 }  // namespace qan

@@ -6,6 +6,8 @@
 
 namespace qan {
 
+struct Thing;
+
 /// One reward line: an icon and a few words on a plate, which fade as one.
 class QNPrizeNode : public Node {
 public:
@@ -18,6 +20,8 @@ public:
     /// worth a line.
     static QNPrizeNode* createWithChange(int id, int amount, const std::string& name = {});
     static QNPrizeNode* createWithItem(int iconId, const std::string& name, int count);
+    /// "Coins +30", "Potion 2" or a pet's name alone. Null for the empty thing and an unknown model.
+    static QNPrizeNode* createWithThing(const Thing& thing);
     /// "Coins +30" or "Coins -30", from the key of the name.
     static QNPrizeNode* createWithAmount(const char* nameKey, int amount, const std::string& icon);
 };

@@ -6,6 +6,7 @@
 #include "Data/QNDataManager.h"
 #include "Data/QNPrizeType.h"
 #include "Data/QNUnitCodes.h"
+#include "Data/Thing.h"
 #include "Login/QNResourceManager.h"
 #include "Resources/FrameAnimations.h"
 #include "Resources/Icons.h"
@@ -42,10 +43,12 @@ TEST_F(ResourceLookUps, TheHerosPicturesFollowTheGender) {
 }
 
 TEST_F(ResourceLookUps, UnknownIdsGiveNothingOrAStandIn) {
-    EXPECT_EQ(getPrizeIcon(kPrizeItem, kHatModel), "icon/item/itemImage_100.png");
-    EXPECT_EQ(getPrizeIcon(kPrizePet, 9, 0), "peticon/peticon9.png");
-    for (const std::string& name : {getPrizeIcon(kPrizeItem, 9999), getPrizeIcon(kPrizePet, 9999), getPrizeIcon(6),
-                                    getFunctionIcon(7), getElementName(3), getHeroCCB(3, 1), getHeroCCB(-1, 1)}) {
+    EXPECT_EQ(getThingIcon(Thing::ofItemModel(kHatModel)), "icon/item/itemImage_100.png");
+    EXPECT_EQ(getThingIcon(Thing::ofPetModel(9, 0)), "peticon/peticon9.png");
+    EXPECT_EQ(getThingIcon(Thing::ofAmount(ThingKind::Diamonds, 5)), "ui_diamond.png");
+    for (const std::string& name :
+         {getThingIcon(Thing::ofItemModel(9999)), getThingIcon(Thing::ofPetModel(9999, 0)), getThingIcon({}),
+          getFunctionIcon(7), getElementName(3), getHeroCCB(3, 1), getHeroCCB(-1, 1)}) {
         EXPECT_EQ(name, "");
     }
     EXPECT_EQ(getUnitIcon(9999), "peticon/peticon1.png");

@@ -17,8 +17,10 @@
 #include "core/Clock.h"
 #include "layout/LayoutLibrary.h"
 #include "layout/LayoutReader.h"
+#include "scene/NineSlice.h"
 #include "support/DrawingTest.h"
 #include "support/WidgetTest.h"
+#include "text/TextLabel.h"
 #include "widgets/Button.h"
 
 namespace qan::test {
@@ -134,6 +136,23 @@ TEST_F(TouchWidgets, ItemNodeFitsAndReplacesItsIconAndReportsTaps) {
     tapAt({250, 150});
     dragBetween({150, 150}, {160, 150}, 1);
     EXPECT_THAT(heard(), ElementsAre("item"));
+}
+
+TEST_F(TouchWidgets, AScaledItemNodeKeepsItsPartsWithinItsScaledSize) {
+    auto* item = put(create<VQXItemNode>(), {100, 100});
+    item->setBorder(create<NineSlice>("pet_btn2.png"), {90, 90}, {80, 80});
+    item->setItemImage(create<Sprite>("ui_glow.png"));
+    item->setItemName("Potion");
+    item->setItemCount(12);
+    const float iconScale = item->itemImage()->scale().x;
+    item->setScale(0.5f);
+    EXPECT_EQ(item->scale(), Vec2(0.5f, 0.5f));
+    EXPECT_EQ(item->size(), Size(45, 45));
+    EXPECT_EQ(item->countLabel()->position(), Vec2(40, 5));
+    EXPECT_EQ(item->nameLabel()->position(), Vec2(22.5f, 5));
+    EXPECT_EQ(item->itemImage()->position(), Vec2(22.5f, 22.5f));
+    EXPECT_EQ(item->border()->position(), Vec2(22.5f, 22.5f));
+    EXPECT_EQ(item->itemImage()->scale().x, iconScale) << "only the places change";
 }
 
 TEST_F(TouchWidgets, DetailStaysInTheWindowAndHidesOnlyOnATouchElsewhere) {

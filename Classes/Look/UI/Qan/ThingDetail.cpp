@@ -1,0 +1,47 @@
+#include "UI/Qan/ThingDetail.h"
+
+#include "Data/QNDataHelper.h"
+#include "Data/Thing.h"
+#include "PBFate.pb.h"
+#include "PBItem.pb.h"
+#include "UI/Qan/QNBagItemDetail.h"
+#include "UI/Qan/QNFateDetail.h"
+#include "UI/Qan/QNPetDetail.h"
+#include "UI/Qan/QNResourceDetail.h"
+
+namespace qan {
+
+QNDetail* describeThing(const Thing& thing) {
+    if (!isKnown(thing)) return nullptr;
+    switch (thing.kind) {
+        case ThingKind::Coins:
+        case ThingKind::Diamonds:
+        case ThingKind::Credit:
+        case ThingKind::Power: return create<QNResourceDetail>(thing.prizeType(), thing.count);
+        case ThingKind::Item: {
+            protocol::ItemData item;
+            item.set_modelid(thing.id);
+            return create<QNBagItemDetail>(&item, true);
+        }
+        case ThingKind::Pet: return create<QNPetDetail>(QNDataHelper::getPetModel(thing.id, thing.quality), thing.star);
+        case ThingKind::Fate: {
+            protocol::PBFateData fate;
+            fate.set_modelid(thing.id);
+            return create<QNFateDetail>(&fate, true);
+        }
+        default: return nullptr;
+    }
+}
+
+void showThingDetail(const Thing& thing) {
+    if (QNDetail* detail = describeThing(thing)) detail->showCentered();
+}
+
+void showThingDetail(const Thing& thing, Vec2 corner) {
+    QNDetail* detail = describeThing(thing);
+    if (!detail) return;
+    detail->setPosition(corner);
+    detail->show();
+}
+
+}  // namespace qan

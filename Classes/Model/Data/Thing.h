@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+
+#include "PBForward.h"
+
+namespace qan {
+
+enum class ThingKind { None, Coins, Diamonds, Credit, Power, Experience, Metal, Aule, Item, Pet, Fate };
+
+/// Whatever the game hands out or shows in a slot: an amount of coins or the like, an item, a pet or a fate. It is a
+/// copy, so it outlives the message that it came from.
+///
+///     const Thing potions = Thing::ofPrize(prize);   // kind Item, id 1, count 2
+///     slot->setThing(potions);
+struct Thing {
+    ThingKind kind = ThingKind::None;
+    /// The model of an item or a fate, or the data id of a pet. None for an amount.
+    int id = 0;
+    /// The model's for items and fates, since their messages do not carry one.
+    int quality = 0;
+    int star = 0;
+    int count = 0;
+
+    /// A prize of a type that is no thing, such as the bag's room, gives the empty thing.
+    static Thing ofPrize(const protocol::PBPrizeData& prize);
+    static Thing ofItem(const protocol::ItemData& item);
+    static Thing ofItemModel(int modelId, int count = 1);
+    static Thing ofPet(const protocol::PetData& pet);
+    static Thing ofPetModel(int dataId, int quality, int star = 0);
+    static Thing ofFate(const protocol::PBFateData& fate);
+    static Thing ofFateModel(int modelId, int count = 1);
+    static Thing ofAmount(ThingKind kind, int count) { return {.kind = kind, .count = count}; }
+
+    bool empty() const { return kind == ThingKind::None; }
+    /// Coins, diamonds and the other amounts, which are no object of their own.
+    bool isAmount() const { return kind != ThingKind::None && kind < ThingKind::Item; }
+    /// The type of a `PBPrizeData` that hands it out; -1 for the empty thing.
+    int prizeType() const;
+
+    friend bool operator==(const Thing&, const Thing&) = default;
+};
+
+/// The model's name, or the name of the amount's unit. Empty for the empty thing and for an unknown model.
+std::string thingName(const Thing& thing);
+/// Whether the static data knows it. Amounts are always known.
+bool isKnown(const Thing& thing);
+
+}  // namespace qan
