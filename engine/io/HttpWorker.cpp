@@ -103,8 +103,9 @@ private:
             m_body.append(bytes);
             return true;
         }
+        m_fileSound = m_fileSound && m_file >= 0;
         while (m_fileSound && !bytes.empty()) {
-            const ssize_t written = m_file < 0 ? -1 : ::write(m_file, bytes.data(), bytes.size());
+            const ssize_t written = ::write(m_file, bytes.data(), bytes.size());
             if (written > 0) {
                 bytes.remove_prefix(static_cast<size_t>(written));
             } else {
@@ -116,9 +117,8 @@ private:
 
     /// Keeps the file only when it holds a whole body. False when it could not be closed.
     bool closeFile(bool keep) {
-        if (m_request.options.saveTo.empty() || m_closed) return true;
-        m_closed = true;
-        const bool closed = m_file < 0 || ::close(m_file) == 0;
+        if (m_file < 0) return true;
+        const bool closed = ::close(std::exchange(m_file, -1)) == 0;
         if (!keep || !closed) ::unlink(m_request.options.saveTo.c_str());
         return closed;
     }
@@ -131,7 +131,6 @@ private:
     bool m_tooLong = false;
     int m_file = -1;
     bool m_fileSound = true;
-    bool m_closed = false;
 };
 
 }  // namespace
