@@ -3,6 +3,7 @@
 #include "Battle/QNBattleScene.h"
 #include "Battle/QNBossTransit.h"
 #include "Battle/QNPvPFailBoard.h"
+#include "Commands.h"
 #include "Data/QNDataManager.h"
 #include "Level/QNInstDetail.h"
 #include "Level/QNLevelScene.h"
@@ -18,7 +19,6 @@
 #include "Map/QNMapResult.h"
 #include "Map/VQXTMXLayer.h"
 #include "Map/VQXTMXTiledMap.h"
-#include "Net/Commands.h"
 #include "PBPlayer.pb.h"
 #include "UI/Dialogs.h"
 #include "UI/Popup.h"
@@ -73,7 +73,7 @@ protected:
         walkToGrid(*this, kTalk);
     }
     void answerEventWith(const MsgGridEventResponse& reply) {
-        server().answerNext({.key = keyOf(kGridEventReply), .payload = reply.SerializeAsString()}, keyOf(kGridEvent));
+        server().answerNext({.key = kGridEvent.reply, .payload = reply.SerializeAsString()}, kGridEvent);
     }
     void look(const std::string& name) {
         screenshot(name);
@@ -111,7 +111,7 @@ TEST_F(MapJourney, ATalkThatIsAnsweredAsThePlayerGoesHomeStaysBehind) {
     tapGrid(*this, kTalk);
     tapAt(home);
     int frames = 0;
-    for (; server().requests(keyOf(kGridEvent)).empty(); ++frames) {
+    for (; server().requests(kGridEvent).empty(); ++frames) {
         ASSERT_LT(frames, kFramesToTheTurn) << "the hero is slower than the way home";
         step();
     }
@@ -311,9 +311,9 @@ TEST_F(MapJourney, ABattleThatIsNotGrantedLeavesTheMapUsable) {
         EXPECT_FALSE(runningMap()->isBusy());
         EXPECT_TRUE(playerData().getPlayObtainSound());
     };
-    server().refuseNext(keyOf(kGridEvent));
+    server().refuseNext(kGridEvent);
     attack();
-    server().refuseNextWithNotice("Not now.", keyOf(kGridEvent));
+    server().refuseNextWithNotice("Not now.", kGridEvent);
     attack();
     waitForText("Not now.");
     tap(text("Common.Confirm"));
@@ -435,7 +435,7 @@ TEST_F(MapJourney, ADemonWaitsForTheBattleAndIsExplainedOnlyTwice) {
     demon.set_badge("7");
     tapGrid(*this, kFirstFoe);
     watchUntil(*this, [&] { return sees(ofClass<QNBattleScene>()); });
-    server().push(keyOf(kBadgePush), demon);
+    server().push(kBadgePush, demon);
     wait(0.5f);
     EXPECT_FALSE(sees(ofClass<QNGuideImage>()));
     watchBattle(*this);
@@ -446,12 +446,12 @@ TEST_F(MapJourney, ADemonWaitsForTheBattleAndIsExplainedOnlyTwice) {
     wait(0.3f);
     look("map_demon_button");
 
-    server().push(keyOf(kBadgePush), demon);
+    server().push(kBadgePush, demon);
     waitFor<QNGuideImage>();
     settleMap(*this);
     demon.set_msg("OPEN");
-    server().push(keyOf(kBadgePush), demon);
-    waitUntil([&] { return !server().requests(keyOf(kDemonorList)).empty(); });
+    server().push(kBadgePush, demon);
+    waitUntil([&] { return !server().requests(kDemonorList).empty(); });
 }
 
 }  // namespace

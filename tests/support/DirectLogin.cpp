@@ -1,8 +1,8 @@
 #include "support/DirectLogin.h"
 
+#include "Commands.h"
 #include "Data/QNDataManager.h"
 #include "Data/QNRequests.h"
-#include "Net/Commands.h"
 #include "PBAccountCenter.pb.h"
 #include "QNCommonHandler.h"
 #include "support/GameDriver.h"

@@ -10,7 +10,7 @@
 #include <limits>
 #include <map>
 
-#include "Net/Commands.h"
+#include "Commands.h"
 #include "Net/NetEvents.h"
 #include "Net/NetSettings.h"
 #include "Net/ODSocket.h"
