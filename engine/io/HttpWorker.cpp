@@ -7,11 +7,12 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cerrno>
 #include <mutex>
 #include <thread>
 #include <utility>
 #include <vector>
+
+#include "io/PendingFile.h"
 
 namespace qan {
 namespace {
@@ -103,15 +104,7 @@ private:
             m_body.append(bytes);
             return true;
         }
-        m_fileSound = m_fileSound && m_file >= 0;
-        while (m_fileSound && !bytes.empty()) {
-            const ssize_t written = ::write(m_file, bytes.data(), bytes.size());
-            if (written > 0) {
-                bytes.remove_prefix(static_cast<size_t>(written));
-            } else {
-                m_fileSound = written < 0 && errno == EINTR;
-            }
-        }
+        m_fileSound = m_fileSound && m_file >= 0 && writeWhole(m_file, bytes);
         return m_fileSound;
     }
 
