@@ -17,4 +17,5 @@ target_link_libraries(qan-link-tests PRIVATE
     GTest::gmock Threads::Threads fmt::fmt spdlog::spdlog protobuf::libprotobuf-lite PkgConfig::zlib)
 # Asio has a fence that the sanitizer does not model. The gateway's one thread does not depend on it.
 set_source_files_properties(${transport}/Gateway.cpp PROPERTIES COMPILE_OPTIONS -Wno-tsan)
-gtest_discover_tests(qan-link-tests DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT 300)
+gtest_discover_tests(qan-link-tests DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT 300 LABELS one)
+qan_add_test_processes(qan-link-tests link 1)

@@ -304,7 +304,7 @@ TEST_F(Entry, OffersOtherWorldsWhenTheUsualOneIsClosedOrGone) {
 }
 
 TEST_F(Entry, LogsOutAndInAgain) {
-    arriveAsVeteran(*this);
+    arriveAsVeteran(*this, Way::ByTheRoad);
     const int level = playerData().snapshot().level();
     EXPECT_GT(level, 10);
     wait(11);
@@ -329,7 +329,7 @@ TEST_F(Entry, ChangesTheServerFromTheTown) {
         wait(1);
         EXPECT_EQ(count(ofClass<QNServersCCB>()), 1);
     };
-    arriveAsVeteran(*this);
+    arriveAsVeteran(*this, Way::ByTheRoad);
     offerServers();
     tap(named("onCloseClick"));
     waitForTown(*this);

@@ -28,6 +28,7 @@
 #include "UI/Qan/QNPetDetail.h"
 #include "UI/Qan/QNPrizeNode.h"
 #include "UI/Qan/QNThingSlot.h"
+#include "UI/Screens.h"
 #include "Widgets/VQXButton.h"
 #include "core/Clock.h"
 #include "game/Conditions.h"
@@ -278,7 +279,7 @@ TEST_P(MapByTaps, AStageThatWasLeftGoesOnWhereTheHeroStood) {
 TEST_F(MapByTaps, AMapThatCannotBeLoadedKeepsThePlayerOnTheLevelScreen) {
     constexpr char kMap[] = "map/scene1_1.tmx";
     server().offerUpdate(2, {{kMap, "<map"}});
-    arriveAsNewRole(*this);
+    arriveAsNewRole(*this, Tutorial::Skipped, Way::ByTheRoad);
     boardTheAirship(*this);
     openDetail(*this, "Clover Gate");
     tap(text("Level.Enter"));
@@ -388,7 +389,7 @@ TEST_F(MapJourney, AMapThatCannotBeLoadedIsToldAndOpensNothing) {
         MsgEnterInstResponse entry;
         entry.set_levelid(levelId);
         entry.set_instid(1);
-        EXPECT_EQ(makeMapScene(entry, QNLevelKind::Normal), nullptr);
+        EXPECT_EQ(openScreen(QNScreenId::Map, QNMapEntry{entry}), nullptr);
         waitForText("could not be loaded");
         tap(text("Common.Confirm"));
         waitUntilGone(containing("could not be loaded"));

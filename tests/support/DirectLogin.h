@@ -4,7 +4,8 @@ namespace qan::test {
 
 class GameDriver;
 
-/// Takes a launched game into the fresh world as a new role, Ann, by requests alone: no screen is shown.
+/// Takes a launched game into the game by the title's requests alone, with no screen shown: as the role that the server
+/// has ready, or else as a new role, Ann, in the fresh world.
 void logInDirectly(GameDriver& game);
 
 }  // namespace qan::test
