@@ -1,6 +1,9 @@
+#include <fmt/format.h>
+
 #include "Battle/QNBattleScene.h"
 #include "Battle/QNBossTransit.h"
 #include "Battle/QNPvPFailBoard.h"
+#include "Commands.h"
 #include "Data/QNDataManager.h"
 #include "Level/QNInstDetail.h"
 #include "Level/QNLevelScene.h"
@@ -93,6 +96,33 @@ protected:
         return dataManager().levels().getInstData(kind, inst)->star();
     }
 };
+
+// Found by the monkey with seed 9: the way home fades out, and turns to the town half way through. A talk whose event
+// is answered in the frame before that must not be told over the town, where nothing would ever end it.
+TEST_F(MapJourney, ATalkThatIsAnsweredAsThePlayerGoesHomeStaysBehind) {
+    constexpr int kFramesToTheTurn = 19;
+    arriveAsNewRole(*this);
+    openInstance(*this, {1, 1});
+    settleMap(*this);
+    tap(named("menuToggle"));
+    wait(1);
+    const Vec2 home = placeOf(named("menu_backhome"));
+
+    server().setHolding(true);
+    tapGrid(*this, kTalk);
+    tapAt(home);
+    int frames = 0;
+    for (; server().requests(kGridEvent).empty(); ++frames) {
+        ASSERT_LT(frames, kFramesToTheTurn) << "the hero is slower than the way home";
+        step();
+    }
+    step(kFramesToTheTurn - frames);
+    server().setHolding(false);
+    waitUntil([] { return runningScreen()->sceneIndex() == QNSceneIndex::Town; });
+    waitForReplies();
+    wait(1);
+    EXPECT_EQ(runningScreen()->getTopPopLayer(), nullptr) << testing::PrintToString(shownTexts());
+}
 
 class MapLooks : public MapJourney {};
 AT_EVERY_SIZE(MapLooks);
