@@ -10,9 +10,12 @@ add_executable(qan-link-tests
     ${link}/XOutputStream.cpp ${link}/XSocketRevThread.cpp ${link}/XSocketThread.cpp
     ${core}/Log.cpp ${core}/NotificationCenter.cpp ${core}/Ref.cpp ${core}/Scheduler.cpp ${core}/Singleton.cpp
     ${transport}/Compression.cpp ${transport}/Framing.cpp ${transport}/Gateway.cpp)
-target_include_directories(qan-link-tests PRIVATE . ${link}/.. ${core}/.. ${transport}/..)
+# The command table and the messages' declarations; no message is compiled.
+target_include_directories(qan-link-tests PRIVATE . ${link}/.. ${core}/.. ${transport}/..
+    $<TARGET_PROPERTY:qan-protocol,INTERFACE_INCLUDE_DIRECTORIES>)
 target_link_libraries(qan-link-tests PRIVATE
     GTest::gmock Threads::Threads fmt::fmt spdlog::spdlog protobuf::libprotobuf-lite PkgConfig::zlib)
 # Asio has a fence that the sanitizer does not model. The gateway's one thread does not depend on it.
 set_source_files_properties(${transport}/Gateway.cpp PROPERTIES COMPILE_OPTIONS -Wno-tsan)
-gtest_discover_tests(qan-link-tests DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT 300)
+gtest_discover_tests(qan-link-tests DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT 300 LABELS one)
+qan_add_test_processes(qan-link-tests link 1)

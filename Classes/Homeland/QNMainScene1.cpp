@@ -155,7 +155,7 @@ void QNMainScene1::updateChargeStat() {
 void QNMainScene1::popLoginPrize() {
     MsgCampaignOpenRequest message;
     message.set_id(kLoginDaysCampaign);
-    request<MsgCampaignOpenResponse>(kCampaignOpen, message, [this](const MsgCampaignOpenResponse* campaign) {
+    request(kCampaignOpen, message, [this](const MsgCampaignOpenResponse* campaign) {
         if (campaign) loginPrizeResponse(*campaign);
     });
 }

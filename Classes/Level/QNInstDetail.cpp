@@ -75,7 +75,7 @@ void QNInstDetail::requestMap() {
         if (!reply) return takeBack();
         if (QNSceneLayer* map = makeMapScene(*reply, kind)) sceneManager().replaceLayer(map);
     };
-    request<MsgEnterInstResponse>(kEnterInst, message, openMap, {.onDropped = takeBack});
+    request(kEnterInst, message, openMap, {.onDropped = takeBack});
 }
 
 }  // namespace qan

@@ -156,7 +156,7 @@ void QNInstDetailCCB::onClearClick() {
     MsgLevelSwipeRequest message;
     message.set_levelid(m_inst.levelId);
     message.set_instid(m_inst.instId);
-    request<MsgLevelSwipeResponse>(kLevelSwipe, message, showSweepResult);
+    request(kLevelSwipe, message, showSweepResult);
 }
 
 }  // namespace qan

@@ -90,14 +90,14 @@ void QNLevelStarsPrize::accept(int levelId, int type) {
     MsgLevelAcceptPrizeRequest message;
     message.set_levelid(levelId);
     message.set_prizelvl(type);
-    request<MsgLevelAcceptPrizeResponse>(kLevelAcceptPrize, message, [this, levelId, type](const auto* reply) {
+    request(kLevelAcceptPrize, message, [this, levelId, type](const auto* reply) {
         if (!reply) return;
-        if (reply->result()) {
-            if (LevelPrizeEntry* entry = findEntry(levelId, type)) entry->set_status(LEVEL_PRIZE_TAKEN);
-            updateState();
-        } else if (!reply->msg().empty()) {
-            showDialog(reply->msg());
+        if (const std::optional<std::string> refusal = refusalIn(kLevelAcceptPrize, *reply)) {
+            if (!refusal->empty()) showDialog(*refusal);
+            return;
         }
+        if (LevelPrizeEntry* entry = findEntry(levelId, type)) entry->set_status(LEVEL_PRIZE_TAKEN);
+        updateState();
     });
 }
 

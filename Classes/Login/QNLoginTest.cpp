@@ -79,7 +79,7 @@ void QNLoginTest::requestLoginGame() {
     message.set_channel(Device::getChannel());
     message.set_model(Device::getDeviceModel());
     const auto onReply = [this](const MsgLoginGameResponse* reply) { logingameResponse(reply); };
-    sendRequest<MsgLoginGameResponse>(kLoginGame, message, onReply, {.owner = this});
+    sendRequest(kLoginGame, message, onReply, {.owner = this});
 }
 
 void QNLoginTest::logingameResponse(const MsgLoginGameResponse* reply) {

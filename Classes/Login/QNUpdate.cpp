@@ -167,8 +167,8 @@ void QNUpdate::versionCheckRequest() {
         setState(UpdateState::Fail);
     };
     if (!m_announced) m_announced = requests::clientLogin();
-    request<MsgVersionCheckResponse>(kVersionCheck, message, [this](const auto* reply) { versionCheckResponse(reply); },
-                                     {.overlay = Overlay::None, .onDropped = onDropped});
+    request(kVersionCheck, message, [this](const auto* reply) { versionCheckResponse(reply); },
+            {.overlay = Overlay::None, .onDropped = onDropped});
 }
 
 void QNUpdate::versionCheckResponse(const MsgVersionCheckResponse* reply) {

@@ -26,7 +26,7 @@ void QNLoginDaysLayer::onEnter() {
     if (!m_fetchesOnEnter) return;
     MsgCampaignOpenRequest message;
     message.set_id(kLoginDaysCampaign);
-    request<MsgCampaignOpenResponse>(kCampaignOpen, message, [this](const MsgCampaignOpenResponse* reply) {
+    request(kCampaignOpen, message, [this](const MsgCampaignOpenResponse* reply) {
         if (reply) showCampaign(*reply);
     });
 }
@@ -39,7 +39,7 @@ void QNLoginDaysLayer::onGetPrizeNotify() {
     MsgCampaignAwardRequest message;
     message.set_campaignid(kLoginDaysCampaign);
     message.set_index(m_board->getCurIdx() + 1);
-    request<MsgCampaignAwardResponse>(kCampaignAward, message, [this](const MsgCampaignAwardResponse* reply) {
+    request(kCampaignAward, message, [this](const MsgCampaignAwardResponse* reply) {
         if (reply) showCampaign(reply->campaignopendata());
         if (!m_fetchesOnEnter) onCloseNotify();
     });

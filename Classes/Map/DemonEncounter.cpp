@@ -16,7 +16,7 @@ void showDemonEncounter(std::function<void()> onEnd) {
 }
 
 void showFirstDemon() {
-    runningScreen()->request<MsgDemonorListResponse>(kDemonorList, [](const MsgDemonorListResponse* list) {
+    runningScreen()->request(kDemonorList, [](const MsgDemonorListResponse* list) {
         if (!list) return;
         playerData().setNewEvil(false);
         if (!list->demonors().empty()) featureHooks().showDemonDetail(list->demonors(0));

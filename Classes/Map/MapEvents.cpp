@@ -90,9 +90,8 @@ void MapEvents::askServer() {
         playerData().setPlayObtainSound(false);
         if (const std::string label = battleLabel(); !label.empty()) QNTDManager::sharedInstance().battleBegin(label);
     }
-    m_layer.request<MsgGridEventResponse>(kGridEvent, makeRequest(),
-                                          [this](const MsgGridEventResponse* reply) { gridEventResponse(reply); },
-                                          {.onDropped = [this] { abandonCurrentEvent(); }});
+    m_layer.request(kGridEvent, makeRequest(), [this](const MsgGridEventResponse* reply) { gridEventResponse(reply); },
+                    {.onDropped = [this] { abandonCurrentEvent(); }});
 }
 
 void MapEvents::gridEventResponse(const MsgGridEventResponse* reply) {

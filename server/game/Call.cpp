@@ -1,13 +1,9 @@
 #include "game/Call.h"
 
+#include "Commands.h"
 #include "PBCommon.pb.h"
 
 namespace qan::server {
-namespace {
-
-constexpr Key kDialogPush{96, 1};
-
-}  // namespace
 
 Player Call::player() {
     // Roles are numbered from 1 and never removed.

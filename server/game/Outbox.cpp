@@ -2,21 +2,16 @@
 
 #include <utility>
 
+#include "Commands.h"
 #include "PBNotify.pb.h"
 
 namespace qan::server {
-namespace {
-
-constexpr Key kNoticePush{0, 1};
-constexpr Key kStateChangePush{86, 1};
-
-}  // namespace
 
 Response notice(NoticeKind kind, const std::string& text) {
     protocol::MsgNotify message;
     message.set_type(static_cast<protocol::NotifyType>(kind));
     message.set_msg(text);
-    return {kNoticePush, message.SerializeAsString()};
+    return {kNotifyPush, message.SerializeAsString()};
 }
 
 protocol::PBSyncChange& Outbox::change() {
@@ -24,7 +19,7 @@ protocol::PBSyncChange& Outbox::change() {
 }
 
 void Outbox::endChange() {
-    if (m_change) m_frames.push_back({kStateChangePush, m_change->SerializeAsString()});
+    if (m_change) m_frames.push_back({kSyncChangePush, m_change->SerializeAsString()});
     m_change.reset();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "Commands.h"
 #include "PBFormation.pb.h"
 #include "game/Outbox.h"
 
@@ -11,8 +12,6 @@ namespace {
 
 using namespace protocol;
 
-constexpr Key kFormationPush{48, 33};
-constexpr Key kFunctionsPush{85, 24};
 /// The hero's id in an attribute change.
 constexpr int kHeroId = -1;
 
@@ -211,7 +210,7 @@ void Player::placePet(int petId, int slot) {
     PBAttribute& unit = *change.add_unit();
     unit.set_id(slot + 1);
     unit.set_value(petId);
-    m_outbox.push(kFormationPush, change);
+    m_outbox.push(kSetFormation.reply, change);
 }
 
 bool Player::isOpen(Function function) const {
@@ -223,7 +222,7 @@ void Player::open(Function function) {
     hero().mutable_openfunction()->add_functionid(static_cast<int>(function));
     FunctionOpenData opened;
     opened.add_functionid(static_cast<int>(function));
-    m_outbox.push(kFunctionsPush, opened);
+    m_outbox.push(kFunctionOpenPush, opened);
 }
 
 void Player::record(Deed deed, int subject, int count) {

@@ -4,8 +4,11 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <type_traits>
+#include <typeindex>
 #include <vector>
 
+#include "Commands.h"
 #include "transport/Message.h"
 
 namespace qan::server {
@@ -15,11 +18,6 @@ class Call;
 /// What a rule gives back: its reply, or what `Call::refuse` and its like return.
 template <class Message>
 using Reply = std::optional<Message>;
-
-/// The request of a key that has no message.
-struct NoPayload {
-    bool ParseFromString(const std::string&) { return true; }
-};
 
 /// Who may make a request.
 enum class Access { Anyone, Account, Role };
@@ -32,15 +30,17 @@ enum class Moment {
     LoggedIn,    ///< Pushes made here follow the snapshot.
 };
 
-/// Which function answers which request.
+/// Which function answers which request. A rule takes the request of its command and gives its reply, or does not
+/// build.
 ///
-///     Reply<MsgFooResponse> foo(Call& call, const MsgFooRequest& request);
-///     rules.add({12, 1}, foo);  // answered at (12,2)
+///     Reply<MsgSigninResponse> signIn(Call& call, const MsgSigninRequest& request);
+///     rules.add(kSignin, signIn);  // answered at kSignin.reply
 class RuleTable {
 public:
     struct Rule {
         Access access;
         Key replyKey;
+        std::type_index request;  ///< Of a pointer to it, which the incomplete type allows.
         /// False when the request does not parse or is refused; sets `reply` when there is one.
         std::function<bool(Call&, const std::string& request, std::optional<std::string>& reply)> apply;
     };
@@ -48,27 +48,29 @@ public:
     using Hook = void (*)(Call&);
 
     /// A rule with a reply: a message, or a string of raw bytes.
-    template <class In, class Out>
-    void add(Key key, Reply<Out> (*rule)(Call&, const In&), Access access = Access::Role, std::optional<Key> at = {}) {
+    template <class In, class Out, Refusal refusal>
+    void add(const Exchange<In, Out, refusal>& command, std::type_identity_t<Reply<Out> (*)(Call&, const In&)> rule,
+             Access access = Access::Role) {
         const auto apply = [rule](Call& call, const std::string& payload, std::optional<std::string>& reply) {
             In request;
             if (!request.ParseFromString(payload)) return false;
             if (const Reply<Out> result = rule(call, request)) reply = bytesOf(*result);
             return reply.has_value();
         };
-        m_rules[key] = {access, at.value_or(key.reply()), apply};
+        m_rules.insert_or_assign(command, Rule{access, command.reply, typeid(const In*), apply});
     }
 
     /// A rule that answers only by its pushes.
-    template <class In>
-    void add(Key key, void (*rule)(Call&, const In&), Access access = Access::Role) {
+    template <class In, Refusal refusal>
+    void add(const Exchange<In, NoReply, refusal>& command, std::type_identity_t<void (*)(Call&, const In&)> rule,
+             Access access = Access::Role) {
         const auto apply = [rule](Call& call, const std::string& payload, std::optional<std::string>&) {
             In request;
             if (!request.ParseFromString(payload)) return false;
             rule(call, request);
             return true;
         };
-        m_rules[key] = {access, key.reply(), apply};
+        m_rules.insert_or_assign(command, Rule{access, command.reply, typeid(const In*), apply});
     }
 
     void on(Moment moment, Hook hook) { m_hooks[moment].push_back(hook); }
@@ -79,6 +81,9 @@ public:
     }
 
     Key replyKey(Key key) const { return find(key) ? find(key)->replyKey : key.reply(); }
+
+    /// Every rule by the key of its request.
+    const std::map<Key, Rule>& rules() const { return m_rules; }
 
     void announce(Moment moment, Call& call) const {
         if (!m_hooks.contains(moment)) return;

@@ -14,10 +14,6 @@ namespace {
 
 using namespace protocol;
 
-constexpr Key kLevelList{85, 1};
-constexpr Key kOpenChest{85, 22};
-constexpr Key kSweep{85, 33};
-
 constexpr int kSweepsPerDay = 10;
 
 Reply<MsgLevelListResponse> listLevels(Call& call, const MsgLevelListRequest&) {
@@ -26,7 +22,7 @@ Reply<MsgLevelListResponse> listLevels(Call& call, const MsgLevelListRequest&) {
 
 /// A client that logs in again after a lost link does not ask, and may have missed the opening of a stage.
 void pushLevels(Call& call) {
-    call.push(kLevelList.reply(), Progress(call.player()).describeLevels());
+    call.push(kLevelList.reply, Progress(call.player()).describeLevels());
 }
 
 /// A veteran has a chest of each state, stages to sweep, stars left to earn, and the last boss still ahead.
@@ -91,8 +87,8 @@ Reply<MsgLevelSwipeResponse> sweep(Call& call, const MsgLevelSwipeRequest& reque
 
 void addCampaignLevelRules(RuleTable& rules) {
     rules.add(kLevelList, listLevels);
-    rules.add(kOpenChest, openChest);
-    rules.add(kSweep, sweep);
+    rules.add(kLevelAcceptPrize, openChest);
+    rules.add(kLevelSwipe, sweep);
     rules.on(Moment::RoleCreated, furnishVeteran);
     rules.on(Moment::TimePassed, renewSweeps);
     rules.on(Moment::LoggedIn, pushLevels);

@@ -21,12 +21,6 @@ namespace {
 using namespace protocol;
 using When = Event::Line::Moment;
 
-constexpr Key kEnter{85, 5};
-constexpr Key kGridEvent{85, 7};
-constexpr Key kStageOpenPush{85, 17};
-constexpr Key kChestsPush{85, 18};
-constexpr Key kLeave{85, 20};
-
 constexpr int kNone = -1;
 constexpr int kResourceLine = 6;
 
@@ -181,7 +175,7 @@ private:
             if (std::ranges::count(openBefore, stage) == 0) announceOpening(*stage);
         }
         const Level& level = m_progress.levelOf(m_stage);
-        if (!level.chests.empty()) m_call.push(kChestsPush, m_progress.describeChests(level));
+        if (!level.chests.empty()) m_call.push(kLevelPrizePush, m_progress.describeChests(level));
     }
 
     InstPassed result(const Loot& chest) const {
@@ -226,7 +220,7 @@ private:
         opening.set_iselite(level.isSuper);
         opening.set_isnewlevel(stage.id() == 1);
         if (opening.isnewlevel()) *opening.mutable_leveldata() = m_progress.describe(level);
-        m_call.push(kStageOpenPush, opening);
+        m_call.push(kLevelOpenPush, opening);
     }
 
     Call& m_call;
@@ -253,9 +247,9 @@ Reply<MsgGridEventResponse> arrive(Call& call, const MsgGridEventRequest& reques
 }  // namespace
 
 void addCampaignVisitRules(RuleTable& rules) {
-    rules.add(kEnter, enter);
+    rules.add(kEnterInst, enter);
     rules.add(kGridEvent, arrive);
-    rules.add(kLeave, leave);
+    rules.add(kExitInst, leave);
 }
 
 }  // namespace qan::server

@@ -18,11 +18,6 @@ namespace {
 
 using namespace protocol;
 
-constexpr Key kAccountLogin{16, 1};
-constexpr Key kAccountLoginReply{16, 49};
-constexpr Key kWorldList{17, 3};
-constexpr Key kVersionCheck{18, 1};
-
 constexpr int kLoggedIn = 0;
 constexpr int kRefused = 1;
 constexpr std::size_t kLongestAccountName = 256;
@@ -106,8 +101,8 @@ Reply<std::string> listWorlds(Call& call, const NoPayload&) {
 
 void addEntryRules(RuleTable& rules) {
     rules.add(kVersionCheck, checkVersion, Access::Anyone);
-    rules.add(kAccountLogin, logIntoAccount, Access::Anyone, kAccountLoginReply);
-    rules.add(kWorldList, listWorlds, Access::Anyone);
+    rules.add(kAccountLogin, logIntoAccount, Access::Anyone);
+    rules.add(kServerList, listWorlds, Access::Anyone);
 }
 
 }  // namespace qan::server

@@ -13,9 +13,6 @@ namespace {
 
 using namespace protocol;
 
-constexpr Key kOpenShop{51, 34};
-constexpr Key kBuy{51, 36};
-
 /// Fates of the lowest qualities come from hunting alone.
 constexpr int kLowestOffered = 2;
 
@@ -57,8 +54,8 @@ Reply<MsgBuyFateResponse> buy(Call& call, const MsgBuyFateRequest& request) {
 }  // namespace
 
 void addFateShopRules(RuleTable& rules) {
-    rules.add(kOpenShop, openShop);
-    rules.add(kBuy, buy);
+    rules.add(kOpenFateShop, openShop);
+    rules.add(kBuyFate, buy);
 }
 
 }  // namespace qan::server

@@ -14,12 +14,6 @@ namespace {
 
 using namespace protocol;
 
-constexpr Key kEquip{53, 1};
-constexpr Key kUnequip{53, 3};
-constexpr Key kEquipAtOnce{53, 24};
-constexpr Key kPutOnFate{51, 21};
-constexpr Key kTakeOffFate{51, 23};
-
 constexpr int kEquipmentParts = 8;
 /// A unit opens one fate slot for every ten levels.
 constexpr int kLevelsPerFateSlot = 10;
@@ -135,11 +129,11 @@ Reply<MsgUnEquipFateResponse> takeOffFate(Call& call, const MsgUnEquipFateReques
 }  // namespace
 
 void addGearRules(RuleTable& rules) {
-    rules.add(kEquip, equip);
-    rules.add(kUnequip, unequip);
-    rules.add(kEquipAtOnce, equipAtOnce);
-    rules.add(kPutOnFate, putOnFate);
-    rules.add(kTakeOffFate, takeOffFate);
+    rules.add(kEquipItem, equip);
+    rules.add(kUnEquipItem, unequip);
+    rules.add(kAutoEquip, equipAtOnce);
+    rules.add(kEquipFate, putOnFate);
+    rules.add(kUnEquipFate, takeOffFate);
 }
 
 }  // namespace qan::server

@@ -14,12 +14,6 @@ namespace {
 
 using namespace protocol;
 
-constexpr Key kGameLogin{48, 1};
-constexpr Key kCreateRole{48, 5};
-constexpr Key kRoleLogin{48, 7};
-constexpr Key kHeartbeat{48, 9};
-constexpr Key kRandomName{48, 10};
-
 constexpr int kHasRole = 0;
 constexpr int kNeedsRole = 1;
 constexpr int kRefused = -1;
@@ -150,10 +144,10 @@ void heartbeat(Call&, const NoPayload&) {}
 }  // namespace
 
 void addLoginRules(RuleTable& rules) {
-    rules.add(kGameLogin, logIntoGame, Access::Anyone);
+    rules.add(kLoginGame, logIntoGame, Access::Anyone);
     rules.add(kRandomName, randomName, Access::Account);
-    rules.add(kCreateRole, createRole, Access::Account);
-    rules.add(kRoleLogin, logRoleIn, Access::Account);
+    rules.add(kCreatePlayer, createRole, Access::Account);
+    rules.add(kPlayerLogin, logRoleIn, Access::Account);
     rules.add(kHeartbeat, heartbeat);
 }
 

@@ -12,8 +12,6 @@ namespace {
 
 using namespace protocol;
 
-constexpr Key kOpenEvent{124, 2};
-constexpr Key kClaimAward{124, 4};
 constexpr int kLoginDaysEvent = 8;
 
 /// The numbers are those of `PBCampaignAwardData::operate`.
@@ -85,8 +83,8 @@ Reply<MsgCampaignAwardResponse> claim(Call& call, const MsgCampaignAwardRequest&
 }  // namespace
 
 void addLoginDaysRules(RuleTable& rules) {
-    rules.add(kOpenEvent, openBoard);
-    rules.add(kClaimAward, claim);
+    rules.add(kCampaignOpen, openBoard);
+    rules.add(kCampaignAward, claim);
     rules.on(Moment::TimePassed, countDay);
 }
 

@@ -74,7 +74,7 @@ constexpr Mission kMissions[] = {
      ownPets(4), 50, 800},
     {104, 1, MISSION_SIDE, kElder, "Growing Up",
      "The more you have seen, the more pets will follow you into battle.",
-     reachLevel(6), 0, 2000},
+     reachLevel(6), 100, 2000},
     {105, 2, MISSION_SIDE, kScout, "Star Gazer",
      "Anyone can scrape through. Clear the stages in style and collect their stars.",
      total<Deed::EarnStar>("Stars", 12), 120, 2000},

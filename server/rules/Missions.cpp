@@ -11,10 +11,6 @@ namespace {
 
 using namespace protocol;
 
-constexpr Key kNewMissionsPush{52, 1};
-constexpr Key kHandIn{52, 2};
-constexpr Key kProgressPush{52, 4};
-
 /// Every mission has just this condition.
 constexpr int kConditionId = 1;
 
@@ -74,7 +70,7 @@ void pushProgress(Call& call, const MissionData& data) {
     push.set_conditioncurrcount(condition.targetdata().currcount());
     push.set_conditionfinished(condition.finished());
     push.set_missionfinished(condition.finished());
-    call.push(kProgressPush, push);
+    call.push(kMissionProgressPush, push);
 }
 
 void updateMissions(Call& call) {
@@ -92,7 +88,7 @@ void updateMissions(Call& call) {
             pushProgress(call, *held);
         }
     }
-    if (given.missions_size() > 0) call.push(kNewMissionsPush, given);
+    if (given.missions_size() > 0) call.push(kNewMissionPush, given);
 }
 
 Reply<MissionFinishResponse> handIn(Call& call, const MissionFinishRequest& request) {
@@ -120,7 +116,7 @@ Reply<MissionFinishResponse> handIn(Call& call, const MissionFinishRequest& requ
 }  // namespace
 
 void addMissionRules(RuleTable& rules) {
-    rules.add(kHandIn, handIn);
+    rules.add(kMissionFinish, handIn);
     rules.on(Moment::Changed, updateMissions);
 }
 

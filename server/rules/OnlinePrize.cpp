@@ -11,9 +11,6 @@ namespace {
 
 using namespace protocol;
 
-constexpr Key kTakeOnlinePrize{48, 47};
-constexpr Key kOnlinePrizePush{48, 49};
-
 constexpr int kNoMoreToday = -1;
 /// The client counts down in whole seconds of its own clock, and may reach zero a moment early.
 constexpr int kGraceSeconds = 2;
@@ -84,7 +81,7 @@ Reply<MsgPrizeEverydayGetResponse> takePrize(Call& call, const MsgPrizeEverydayG
 }  // namespace
 
 void addOnlinePrizeRules(RuleTable& rules) {
-    rules.add(kTakeOnlinePrize, takePrize);
+    rules.add(kOnlinePrizeGet, takePrize);
     // After the rule rather than before it, so that a prize on offer at midnight can still be taken.
     rules.on(Moment::Changed, startNewDay);
     rules.on(Moment::LoggedIn, pushState);

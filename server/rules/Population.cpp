@@ -7,8 +7,6 @@
 namespace qan::server {
 namespace {
 
-constexpr Key kBuyPopulation{58, 84};
-
 constexpr int kPlacesPerPurchase = 5;
 constexpr int kPrice = 50;
 constexpr int kMostPopulation = 200;
@@ -27,7 +25,7 @@ Reply<protocol::MsgPopulationBuyResponse> buyPopulation(Call& call, const protoc
 }  // namespace
 
 void addPopulationRules(RuleTable& rules) {
-    rules.add(kBuyPopulation, buyPopulation);
+    rules.add(kPopulationBuy, buyPopulation);
 }
 
 }  // namespace qan::server

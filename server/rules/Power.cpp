@@ -13,8 +13,6 @@
 namespace qan::server {
 namespace {
 
-constexpr Key kBuyPower{58, 1};
-
 constexpr int kSecondsPerPoint = 180;
 constexpr int kPowerPerPurchase = 60;
 /// The first purchase of a day costs this many diamonds, the second twice as many, and so on.
@@ -59,7 +57,7 @@ void buyPower(Call& call, const protocol::MsgPowerBuyRequest& request) {
 }  // namespace
 
 void addPowerRules(RuleTable& rules) {
-    rules.add(kBuyPower, buyPower);
+    rules.add(kPowerBuy, buyPower);
     rules.on(Moment::TimePassed, rest);
     rules.on(Moment::Changed, rest);
 }

@@ -8,8 +8,6 @@
 namespace qan::server {
 namespace {
 
-constexpr Key kSettingsPush{86, 2};
-
 constexpr int kDoubleSpeedLevel = 3;
 constexpr int kTripleSpeedVipLevel = 2;
 
@@ -18,7 +16,7 @@ void pushSettings(Call& call) {
     settings.set_maxphysicalpower(kPowerCap);
     settings.set_battlex2needlevel(kDoubleSpeedLevel);
     settings.set_battlex3needviplvl(kTripleSpeedVipLevel);
-    call.push(kSettingsPush, settings);
+    call.push(kGameSettingPush, settings);
 }
 
 }  // namespace

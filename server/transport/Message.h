@@ -3,19 +3,12 @@
 #include <cstdint>
 #include <string>
 
+#include "Command.h"
+
 namespace qan::server {
 
-/// The command pair that says what a frame carries.
-struct Key {
-    std::uint8_t main = 0;
-    std::uint8_t sub = 0;
-
-    /// Where a request of this key is answered, as a rule.
-    constexpr Key reply() const { return {main, static_cast<std::uint8_t>(sub + 1)}; }
-
-    friend constexpr bool operator==(Key, Key) = default;
-    friend constexpr bool operator<(Key a, Key b) { return a.main != b.main ? a.main < b.main : a.sub < b.sub; }
-};
+/// The command pair that says what a frame carries, as the client reads it too.
+using Key = qan::Key;
 
 /// One frame from a client, taken apart.
 struct Request {

@@ -35,13 +35,13 @@ protected:
 
     /// The local server has no rules for these forms.
     void answer(const Command& request, const Command& key, const google::protobuf::MessageLite& reply) {
-        server().answerNext({.key = keyOf(key), .payload = reply.SerializeAsString()}, keyOf(request));
+        server().answerNext({.key = key, .payload = reply.SerializeAsString()}, request);
     }
 
     template <class Message>
     Message firstSent(const Command& command) {
         Message message;
-        EXPECT_TRUE(message.ParseFromString(server().requests(keyOf(command)).at(0).payload));
+        EXPECT_TRUE(message.ParseFromString(server().requests(command).at(0).payload));
         return message;
     }
 };
@@ -79,7 +79,7 @@ TEST_F(AccountForms, RegisterAndThenLogIn) {
     MsgRegistResponse reply;
     reply.set_username("a1");
     reply.set_password("b");
-    answer(kRegistAccount, kRegistAccountReply, reply);
+    answer(kRegistAccount, kRegistAccount.reply, reply);
     submit();
     waitFor("Begin");
     EXPECT_EQ(firstSent<MsgRegistRequest>(kRegistAccount).username(), "a");
@@ -96,7 +96,7 @@ TEST_F(AccountForms, StayOpenUntilABindingSucceeds) {
 
     MsgBindAccountResponse reply;
     reply.set_result(true);
-    answer(kBindAccount, kBindAccountReply, reply);
+    answer(kBindAccount, kBindAccount.reply, reply);
     submit();
     waitUntilGone(ofClass<QNAccountLayer>());
     EXPECT_EQ(firstSent<MsgBindAccountRequest>(kBindAccount).mail(), "a@example.org");

@@ -38,7 +38,7 @@ protected:
         line.set_destname(receiver);
         line.set_infoid(42);
         line.set_msg("Hi");
-        server().push(keyOf(kChatPush), line);
+        server().push(kChatPush, line);
         step(3);
     }
 };
@@ -76,7 +76,7 @@ TEST_F(Chat, LinesAreSentUnderTheirWireCodes) {
     waitForReplies();
 
     std::vector<std::string> sent;
-    for (const auto& request : server().requests(keyOf(kSendChat))) {
+    for (const auto& request : server().requests(kSendChat)) {
         MsgChatRequest line;
         ASSERT_TRUE(line.ParseFromString(request.payload));
         sent.push_back(fmt::format("{} {}: {}", line.dstid(), line.dstname(), line.msg()));

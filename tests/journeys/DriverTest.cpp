@@ -3,7 +3,7 @@
 
 #include <gtest/gtest-spi.h>
 
-#include "Net/Commands.h"
+#include "Commands.h"
 #include "Net/NetSettings.h"
 #include "Net/QNSegmentDispatchCenter.h"
 #include "Net/XSocketThread.h"

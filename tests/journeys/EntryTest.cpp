@@ -95,7 +95,7 @@ protected:
     }
 
     std::string typedName() const { return find<EditBox>()->text(); }
-    std::size_t asked(const Command& command) { return server().requests(keyOf(command)).size(); }
+    std::size_t asked(const Command& command) { return server().requests(command).size(); }
     static int world() { return dataManager().login().getCurrentServerModule(); }
 };
 
@@ -176,7 +176,7 @@ TEST_F(Entry, StaysOnTheRolePanelUntilARoleIsMade) {
     dismiss("Please choose a name");
 
     typeRoleName(*this, "Ann");
-    server().refuseNext(keyOf(kCreatePlayer));
+    server().refuseNext(kCreatePlayer);
     tap("Begin");
     dismiss(text("Login.CreateFailed"));
 
@@ -185,7 +185,7 @@ TEST_F(Entry, StaysOnTheRolePanelUntilARoleIsMade) {
     device().define(
         kSdkClass, "setGameInfo",
         [&](int kind, const std::string&, int, const std::string&, int, int, int) { kinds.push_back(kind); });
-    server().refuseNext(keyOf(kPlayerLogin));
+    server().refuseNext(kPlayerLogin);
     tap("Begin");
     dismiss(text("Login.Failed"));
     tap("Play");
@@ -196,13 +196,14 @@ TEST_F(Entry, StaysOnTheRolePanelUntilARoleIsMade) {
 
 TEST_F(Entry, ReturnsToTheTitleFromEveryFailedStep) {
     launchToTitleWithRole();
-    for (const Command& step : {kAccountLogin, kServerList, kLoginGame, kPlayerLogin, kLevelList}) {
+    for (const Key step :
+         std::initializer_list<Key>{kAccountLogin, kServerList, kLoginGame, kPlayerLogin, kLevelList}) {
         SCOPED_TRACE(testing::Message() << +step.main << ',' << +step.sub);
-        server().refuseNext(keyOf(step));
+        server().refuseNext(step);
         tap("Play");
         dismiss(text("Login.Failed"));
 
-        server().refuseNextWithNotice("Not just now.", keyOf(step));
+        server().refuseNextWithNotice("Not just now.", step);
         tap("Play");
         dismiss("Not just now.");
     }
@@ -253,7 +254,7 @@ TEST_F(Entry, RemembersTheWorldOfAGameLoginThatItCannotRead) {
     device().define(kUtilityClass, "setPushTag", [&](const std::string& tag) { tags.push_back(tag); });
     protocol::MsgLoginGameResponse unknown;
     unknown.set_code(7);
-    server().answerNext({keyOf(kLoginGameReply), unknown.SerializeAsString()}, keyOf(kLoginGame));
+    server().answerNext({kLoginGame.reply, unknown.SerializeAsString()}, kLoginGame);
     tap("Play");
     dismiss(text("Login.Failed"));
     EXPECT_EQ(QNSettingManager::sharedInstance().getLastServer(), kFreshWorld);
@@ -290,7 +291,7 @@ TEST_F(Entry, OffersOtherWorldsWhenTheUsualOneIsClosedOrGone) {
 }
 
 TEST_F(Entry, LogsOutAndInAgain) {
-    arriveAsVeteran(*this);
+    arriveAsVeteran(*this, Way::ByTheRoad);
     const int level = playerData().snapshot().level();
     EXPECT_GT(level, 10);
     wait(11);
@@ -315,7 +316,7 @@ TEST_F(Entry, ChangesTheServerFromTheTown) {
         wait(1);
         EXPECT_EQ(count(ofClass<QNServersCCB>()), 1);
     };
-    arriveAsVeteran(*this);
+    arriveAsVeteran(*this, Way::ByTheRoad);
     offerServers();
     tap(named("onCloseClick"));
     waitForTown(*this);

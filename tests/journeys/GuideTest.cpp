@@ -99,7 +99,7 @@ class Guide : public Journey {
 protected:
     void SetUp() override {
         launchBlankScreen();
-        receive(kPlayerLoginReply, makePlayer());
+        receive(kPlayerLogin.reply, makePlayer());
         playerData().mutableSnapshot()->set_gender(GENDER_FEMALE);
     }
 

@@ -181,7 +181,7 @@ TEST_F(LevelsByTaps, PagesFollowOnlyTheirOwnCampaignAndCellsBeyondTheStagesStayI
     protocol::MsgLevelListResponse list;
     list.mutable_levels()->Add()->CopyFrom(*dataManager().levels().getLevelData(QNLevelKind::Normal, 1));
     list.mutable_levels(0)->mutable_insts()->DeleteSubrange(2, 3);
-    server().push(keyOf(kLevelListReply), list);
+    server().push(kLevelList.reply, list);
     waitUntil([] { return dataManager().levels().getLevelData(QNLevelKind::Normal, 1)->insts_size() == 2; });
     boardTheAirship(*this);
     const std::vector<Node*> cells = ofClass<QNLevelCell>().shown();
@@ -200,14 +200,14 @@ TEST_F(LevelsByTaps, PagesFollowOnlyTheirOwnCampaignAndCellsBeyondTheStagesStayI
     opening.mutable_leveldata()->set_id(102);
     opening.set_levelid(102);
     opening.set_instid(1);
-    server().push(keyOf(kLevelOpenPush), opening);
+    server().push(kLevelOpenPush, opening);
     wait(0.5f);
     EXPECT_FALSE(sees(named("rightArrow")));
     opening.set_iselite(false);
     opening.mutable_leveldata()->CopyFrom(list.levels(0));
     opening.mutable_leveldata()->set_id(2);
     opening.set_levelid(2);
-    server().push(keyOf(kLevelOpenPush), opening);
+    server().push(kLevelOpenPush, opening);
     waitFor(named("rightArrow"));
     tap(named("rightArrow"));
     wait(1);

@@ -50,7 +50,7 @@ protected:
 
     std::vector<int> claimedDays() {
         std::vector<int> days;
-        for (const auto& request : server().requests(keyOf(kCampaignAward))) {
+        for (const auto& request : server().requests(kCampaignAward)) {
             protocol::MsgCampaignAwardRequest message;
             EXPECT_TRUE(message.ParseFromString(request.payload));
             days.push_back(message.index());
@@ -162,7 +162,7 @@ TEST_F(LoginDays, EachPrizeIsDescribed) {
 
 TEST_F(LoginDays, TheBoardOutlastsRefusals) {
     arriveAsNewRole(*this);
-    server().refuseNext(keyOf(kCampaignOpen));
+    server().refuseNext(kCampaignOpen);
     tap(named("menu_loginPrize"));
     waitForReplies();
     tap(getButton());
@@ -171,7 +171,7 @@ TEST_F(LoginDays, TheBoardOutlastsRefusals) {
     EXPECT_THAT(claimedDays(), testing::IsEmpty());
 
     openBoard();
-    server().refuseNextWithNotice("Not now.", keyOf(kCampaignAward));
+    server().refuseNextWithNotice("Not now.", kCampaignAward);
     tap(getButton());
     tap("OK");
     tap(getButton());

@@ -70,7 +70,7 @@ protected:
         walkToGrid(*this, kTalk);
     }
     void answerEventWith(const MsgGridEventResponse& reply) {
-        server().answerNext({.key = keyOf(kGridEventReply), .payload = reply.SerializeAsString()}, keyOf(kGridEvent));
+        server().answerNext({.key = kGridEvent.reply, .payload = reply.SerializeAsString()}, kGridEvent);
     }
     void look(const std::string& name) {
         screenshot(name);
@@ -265,7 +265,7 @@ TEST_P(MapByTaps, AStageThatWasLeftGoesOnWhereTheHeroStood) {
 TEST_F(MapByTaps, AMapThatCannotBeLoadedKeepsThePlayerOnTheLevelScreen) {
     constexpr char kMap[] = "map/scene1_1.tmx";
     server().offerUpdate(2, {{kMap, "<map"}});
-    arriveAsNewRole(*this);
+    arriveAsNewRole(*this, Tutorial::Skipped, Way::ByTheRoad);
     boardTheAirship(*this);
     openDetail(*this, "Clover Gate");
     tap(text("Level.Enter"));
@@ -298,9 +298,9 @@ TEST_F(MapJourney, ABattleThatIsNotGrantedLeavesTheMapUsable) {
         EXPECT_FALSE(runningMap()->isBusy());
         EXPECT_TRUE(playerData().getPlayObtainSound());
     };
-    server().refuseNext(keyOf(kGridEvent));
+    server().refuseNext(kGridEvent);
     attack();
-    server().refuseNextWithNotice("Not now.", keyOf(kGridEvent));
+    server().refuseNextWithNotice("Not now.", kGridEvent);
     attack();
     waitForText("Not now.");
     tap(text("Common.Confirm"));
@@ -422,7 +422,7 @@ TEST_F(MapJourney, ADemonWaitsForTheBattleAndIsExplainedOnlyTwice) {
     demon.set_badge("7");
     tapGrid(*this, kFirstFoe);
     watchUntil(*this, [&] { return sees(ofClass<QNBattleScene>()); });
-    server().push(keyOf(kBadgePush), demon);
+    server().push(kBadgePush, demon);
     wait(0.5f);
     EXPECT_FALSE(sees(ofClass<QNGuideImage>()));
     watchBattle(*this);
@@ -433,12 +433,12 @@ TEST_F(MapJourney, ADemonWaitsForTheBattleAndIsExplainedOnlyTwice) {
     wait(0.3f);
     look("map_demon_button");
 
-    server().push(keyOf(kBadgePush), demon);
+    server().push(kBadgePush, demon);
     waitFor<QNGuideImage>();
     settleMap(*this);
     demon.set_msg("OPEN");
-    server().push(keyOf(kBadgePush), demon);
-    waitUntil([&] { return !server().requests(keyOf(kDemonorList)).empty(); });
+    server().push(kBadgePush, demon);
+    waitUntil([&] { return !server().requests(kDemonorList).empty(); });
 }
 
 }  // namespace

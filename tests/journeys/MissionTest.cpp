@@ -154,10 +154,10 @@ TEST_F(Missions, AHandInThatFailsPlaysNothingAndLeavesAWayOut) {
     refusal.set_msg("Not today.");
     const std::function<void()> failures[] = {
         [&] {
-            server().answerNext({keyOf(kMissionFinishReply), refusal.SerializeAsString()}, keyOf(kMissionFinish));
+            server().answerNext({kMissionFinish.reply, refusal.SerializeAsString()}, kMissionFinish);
         },
-        [&] { server().refuseNextWithNotice("Not today.", keyOf(kMissionFinish)); },
-        [&] { server().refuseNext(keyOf(kMissionFinish)); },
+        [&] { server().refuseNextWithNotice("Not today.", kMissionFinish); },
+        [&] { server().refuseNext(kMissionFinish); },
     };
     int dialogs = 0;
     for (const auto& fail : failures) {
@@ -176,7 +176,7 @@ TEST_F(Missions, AHandInThatFailsPlaysNothingAndLeavesAWayOut) {
     EXPECT_EQ(dialogs, 2);
 
     openList();
-    server().refuseNextWithNotice("Not today.", keyOf(kMissionFinish));
+    server().refuseNextWithNotice("Not today.", kMissionFinish);
     tap("Claim");
     tap("OK");
     tap("Claim");
@@ -191,7 +191,7 @@ TEST_F(Missions, TheListClosesAfterTheLastOneAndThenOnlyWarns) {
     openList();
     MissionFinishResponse done;
     done.set_missionid(kFirstSteps);
-    server().answerNext({keyOf(kMissionFinishReply), done.SerializeAsString()}, keyOf(kMissionFinish));
+    server().answerNext({kMissionFinish.reply, done.SerializeAsString()}, kMissionFinish);
     tap("Claim");
     waitUntilGone(list());
     sceneManager().popMissionLayer(true);  // The town hides its icon now, but a guide may still ask for the list.

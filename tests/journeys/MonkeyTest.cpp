@@ -12,6 +12,7 @@
 #include <set>
 
 #include "Battle/QNBattleScene.h"
+#include "Commands.h"
 #include "Data/QNDataManager.h"
 #include "Data/QNLevelProgress.h"
 #include "Data/QNResults.h"
@@ -22,7 +23,6 @@
 #include "Map/MapWorld.h"
 #include "Map/QNMapLayer.h"
 #include "Map/VQXTMXTiledMap.h"
-#include "Net/Commands.h"
 #include "Net/Request.h"
 #include "PBLevel.pb.h"
 #include "PBPlayer.pb.h"

@@ -78,7 +78,7 @@ TEST_F(Recovery, ARetryLogsInAgainAndRepeatsTheRequest) {
     EXPECT_TRUE(sees(timeOutText()) && sees(text(kNotifyError)));
     screenshot("retry-dialog");
     tapOk();
-    EXPECT_THAT(takeRequests(), ElementsAre(keyOf(kLoginGame), keyOf(kPlayerLogin), keyOf(kServerList)));
+    EXPECT_THAT(takeRequests(), ElementsAre(kLoginGame, kPlayerLogin, kServerList));
     expectRecovered();
     EXPECT_EQ(linksAndProbes(), std::pair(1, 0));
 
@@ -93,7 +93,7 @@ TEST_F(Recovery, ARetryLogsInAgainAndRepeatsTheRequest) {
 TEST_F(Recovery, BeforeTheLoginARetryOnlyRepeatsTheRequest) {
     timeOut();
     tapOk();
-    EXPECT_THAT(takeRequests(), ElementsAre(keyOf(kServerList)));
+    EXPECT_THAT(takeRequests(), ElementsAre(kServerList));
     expectRecovered();
     EXPECT_EQ(linksAndProbes(), std::pair(2, 0));
 }
@@ -120,7 +120,7 @@ TEST_F(Recovery, ARetryThatComesToNothingIsOfferedAgain) {
     waitFor(text("Common.Confirm"));
 
     server().setReachable(true);
-    server().refuseNextWithNotice("Busy", keyOf(kLoginGame));
+    server().refuseNextWithNotice("Busy", kLoginGame);
     tapOk();
     waitUntil([this] { return count(text("Common.Confirm")) == 2; });
     tapOk();
@@ -139,8 +139,8 @@ TEST_F(Recovery, ALateReloginGoesOnInOrderAndRefreshesTheScreens) {
     waitFor(timeOutText());
     server().setHolding(false);
     waitUntil([this] { return m_replies == 1; });
-    EXPECT_THAT(takeRequests(), testing::Contains(keyOf(kPlayerLogin)));
-    EXPECT_EQ(server().requests().back().key, keyOf(kServerList));
+    EXPECT_THAT(takeRequests(), testing::Contains(kPlayerLogin));
+    EXPECT_EQ(server().requests().back().key, kServerList);
     expectRecovered();
     EXPECT_EQ(refreshes, 1);
 }
@@ -151,7 +151,7 @@ TEST_F(Recovery, ARequestThatALateDialogAnswersIsNotSentAgain) {
     dialog.set_type(protocol::DIALOG_CONFIRM);
     dialog.set_msg("Sure?");
     dialog.set_ptlserial(server().requests().back().serial);
-    server().push(keyOf(kDialogPush), dialog);
+    server().push(kDialogPush, dialog);
     waitFor("Sure?");
     waitUntilGone(timeOutText());
     EXPECT_THAT(takeRequests(), IsEmpty());
@@ -163,22 +163,22 @@ TEST_F(Recovery, TheServerCanAskForANewLogin) {
     protocol::MsgNotify notice;
     notice.set_type(protocol::NOTIFY_RELOGIN);
     notice.set_msg("Again");
-    server().push(keyOf(kNotifyPush), notice);
-    waitUntil([this] { return server().requests().back().key == keyOf(kPlayerLogin); });
-    EXPECT_THAT(takeRequests(), ElementsAre(keyOf(kLoginGame), keyOf(kPlayerLogin)));
+    server().push(kNotifyPush, notice);
+    waitUntil([this] { return server().requests().back().key == kPlayerLogin; });
+    EXPECT_THAT(takeRequests(), ElementsAre(kLoginGame, kPlayerLogin));
     expectRecovered(0);
 }
 
 TEST_F(Recovery, HalfALoginIsCompletedAtTheNextRequest) {
     logInDirectly(*this);
     XSocketThread::getInst().stop();
-    server().refuseNextWithNotice("Busy", keyOf(kPlayerLogin));
+    server().refuseNextWithNotice("Busy", kPlayerLogin);
     sendNoResponse(kHeartbeat);
     waitFor("Busy");
     tapOk();
     takeRequests();
     sendNoResponse(kHeartbeat);
-    EXPECT_THAT(takeRequests(), ElementsAre(keyOf(kHeartbeat), keyOf(kLoginGame), keyOf(kPlayerLogin)));
+    EXPECT_THAT(takeRequests(), ElementsAre(kHeartbeat, kLoginGame, kPlayerLogin));
 }
 
 TEST_F(Recovery, ALateReplyClosesTheRetryDialogAndNoOther) {
@@ -230,8 +230,8 @@ TEST_F(Recovery, AFailedConnectLiftsTheOverlayAndSaysSo) {
 
 TEST_F(Recovery, AReloginThatIsRefusedTellsThePlayer) {
     const std::function<void()> refusals[] = {
-        [this] { server().refuseNext(keyOf(kLoginGame)); },
-        [this] { server().refuseNext(keyOf(kPlayerLogin)); },
+        [this] { server().refuseNext(kLoginGame); },
+        [this] { server().refuseNext(kPlayerLogin); },
         [this] { server().changeConditions([](server::Conditions& now) { now.gameRefusal = "No"; }); },
     };
     logInDirectly(*this);

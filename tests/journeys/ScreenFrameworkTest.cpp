@@ -69,9 +69,8 @@ protected:
     }
 
     void ask(QNLayer& asker) {
-        asker.request<MsgVersionCheckResponse>(kVersionCheck,
-                                               [this](const auto* reply) { m_log.add(reply ? "reply" : "failed"); },
-                                               {.onDropped = noting("dropped")});
+        asker.request(kVersionCheck, [this](const auto* reply) { m_log.add(reply ? "reply" : "failed"); },
+                      {.onDropped = noting("dropped")});
     }
 
     Transcript m_log;

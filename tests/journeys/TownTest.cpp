@@ -45,7 +45,7 @@ protected:
     }
 
     void push(const Command& command, const google::protobuf::MessageLite& message) {
-        server().push(keyOf(command), message);
+        server().push(command, message);
         step(2);
     }
 
@@ -190,7 +190,7 @@ TEST_F(TownRules, TheAirshipLeavesOnceAndIsBackOnItsMooring) {
     waitFor<QNMainScene1>();
     EXPECT_EQ(placeOf(named("m_adv")), mooring);
     waitForReplies();
-    EXPECT_EQ(server().requests(keyOf(kCampaignOpen)).size(), 1u);
+    EXPECT_EQ(server().requests(kCampaignOpen).size(), 1u);
 }
 
 TEST_F(TownRules, TheMissionIconShowsWhatCanBeHandedIn) {
@@ -221,7 +221,7 @@ TEST_F(TownRules, TheSignpostShowsTheNextDaysPrize) {
         SCOPED_TRACE(testing::Message() << claimed << " of " << tiers);
         MsgCampaignOpenResponse campaign;
         for (int day = 0; day < tiers; ++day) campaign.add_awards()->set_operate(day < claimed ? 2 : -1);
-        server().answerNext({.key = keyOf(kCampaignOpenReply), .payload = campaign.SerializeAsString()});
+        server().answerNext({.key = kCampaignOpen.reply, .payload = campaign.SerializeAsString()});
         playerData().setPoped7Prize(false);
         sceneManager().replaceLayer(create<QNMainScene1>());
         step(2);

@@ -82,7 +82,7 @@ TEST_F(Update, ComparesClientVersionsAsNumbers) {
         launch();
         waitForState(State::Done);
         protocol::MsgVersionCheckRequest request;
-        ASSERT_TRUE(request.ParseFromString(server().requests(keyOf(kVersionCheck)).back().payload));
+        ASSERT_TRUE(request.ParseFromString(server().requests(kVersionCheck).back().payload));
         EXPECT_EQ(request.clientversion(), sent);
         quit();
     }
@@ -100,7 +100,7 @@ TEST_F(Update, TheTitleShowsTheNewerOfTheBuiltInAndTheStoredLibrary) {
 
 TEST_F(Update, StoresNothingOfAFailedUpdateAndRetriesOnATap) {
     offerUpdate();
-    server().refuseNext(keyOf(kVersionCheck));
+    server().refuseNext(kVersionCheck);
     launch();
     waitForState(State::Fail);
     screenshot("update_failed");
@@ -155,6 +155,7 @@ TEST_F(Update, TellsOfAnUnreachableServerAndGoesOnOnceItIsBack) {
     launch();
     waitForText("The server is not answering");
     waitForState(State::Fail);
+    waitForText("reach the server");
     screenshot("update_unreachable");
     tapAnywhere();
     waitForState(State::Fail);
@@ -164,7 +165,7 @@ TEST_F(Update, TellsOfAnUnreachableServerAndGoesOnOnceItIsBack) {
     server().setReachable(true);
     tapAnywhere();
     expectTitle(kUpdatedMotto, "Version 1.0 1 2");
-    EXPECT_EQ(server().requests().front().key, keyOf(kClientAnnouncement));
+    EXPECT_EQ(server().requests().front().key, kClientAnnouncement);
 }
 
 TEST_F(Update, OffersARetryWhenTheServerIsSilent) {

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "Commands.h"
 #include "game/Database.h"
 #include "support/Paths.h"
 #include "support/SampleBattles.h"

@@ -3,6 +3,7 @@
 #include <deque>
 #include <ranges>
 
+#include "Commands.h"
 #include "PBChange.pb.h"
 #include "PBLevel.pb.h"
 #include "PBNotify.pb.h"
@@ -94,7 +95,7 @@ private:
 
 class Campaign : public RulesFixture {
 protected:
-    MsgLevelListResponse levels() { return client->ask({85, 1}).get<MsgLevelListResponse>({85, 2}); }
+    MsgLevelListResponse levels() { return client->ask(kLevelList).replyTo(kLevelList); }
 
     template <class Request>
     static Request about(int levelId, int stageId) {
@@ -105,12 +106,12 @@ protected:
     }
 
     Answers tryToEnter(int levelId, int stageId) {
-        return client->ask({85, 5}, about<MsgEnterOrExitInstRequest>(levelId, stageId));
+        return client->ask(kEnterInst, about<MsgEnterOrExitInstRequest>(levelId, stageId));
     }
 
     /// Enters, and gives the stage's events in an order in which they can be reached, the chest last.
     std::vector<GridData> enter(int levelId, int stageId) {
-        entered = tryToEnter(levelId, stageId).get<MsgEnterInstResponse>({85, 6});
+        entered = tryToEnter(levelId, stageId).replyTo(kEnterInst);
         std::vector<GridData> events;
         for (const int number : Road(levelId, stageId).walk()) {
             const auto grid = std::ranges::find(entered.grids(), number, &GridData::number);
@@ -123,13 +124,13 @@ protected:
     Answers arrive(const GridData& grid) {
         auto request = about<MsgGridEventRequest>(entered.levelid(), entered.instid());
         request.set_eventid(static_cast<int>(grid.eventid()));
-        return client->ask({85, 7}, request);
+        return client->ask(kGridEvent, request);
     }
 
     void leave(int grid) {
         auto request = about<MsgEnterOrExitInstRequest>(entered.levelid(), entered.instid());
         request.set_gridno(grid);
-        client->askAs(0, {85, 20}, request.SerializeAsString());
+        client->askAs(0, kExitInst, request.SerializeAsString());
     }
 
     /// Meets the events in turn, each foe until it is beaten, and gives the answers to the last.
@@ -146,18 +147,18 @@ protected:
     }
 
     Answers sweep(int levelId, int stageId) {
-        return client->ask({85, 33}, about<MsgLevelSwipeRequest>(levelId, stageId));
+        return client->ask(kLevelSwipe, about<MsgLevelSwipeRequest>(levelId, stageId));
     }
 
     bool openChest(int levelId, int type) {
         MsgLevelAcceptPrizeRequest request;
         request.set_levelid(levelId);
         request.set_prizelvl(type);
-        return client->ask({85, 22}, request).get<MsgLevelAcceptPrizeResponse>({85, 23}).result();
+        return client->ask(kLevelAcceptPrize, request).replyTo(kLevelAcceptPrize).result();
     }
 
-    static MsgGridEventResponse replyIn(const Answers& answers) { return answers.get<MsgGridEventResponse>({85, 8}); }
-    static std::string noticeIn(const Answers& answers) { return answers.get<MsgNotify>({0, 1}).msg(); }
+    static MsgGridEventResponse replyIn(const Answers& answers) { return answers.replyTo(kGridEvent); }
+    static std::string noticeIn(const Answers& answers) { return answers.get<MsgNotify>(kNotifyPush).msg(); }
 
     MsgEnterInstResponse entered;
 };
@@ -220,12 +221,12 @@ TEST_F(Campaign, APassOpensWhatFollowsAfterItsReply) {
     std::vector<std::string> keys = pass.keys();
     std::erase_if(keys, [](const std::string& key) { return !key.starts_with("85,"); });
     EXPECT_THAT(keys, ElementsAre("85,8", "85,17", "85,17", "85,18", "85,24"));
-    EXPECT_EQ(pass.get<LevelOpen>({85, 17}).leveldata().insts(0).status(), INST_OPEN);
-    EXPECT_EQ(pass.get<LevelPrizeData>({85, 18}).entries(2).status(), LEVEL_PRIZE_READY);
+    EXPECT_EQ(pass.get<LevelOpen>(kLevelOpenPush).leveldata().insts(0).status(), INST_OPEN);
+    EXPECT_EQ(pass.get<LevelPrizeData>(kLevelPrizePush).entries(2).status(), LEVEL_PRIZE_READY);
     EXPECT_FALSE(replyIn(pass).instpass().goldprize().empty());
 
     restart();
-    list = play().get<MsgLevelListResponse>({85, 2});
+    list = play().replyTo(kLevelList);
     EXPECT_EQ(list.lastglobalid(), 0x10005);
     EXPECT_EQ(list.currglobalid(), 0x20001);
     EXPECT_EQ(list.currelitegid(), instanceNumber(kSuperLevel, 1));
@@ -273,7 +274,7 @@ TEST_F(Campaign, ADefeatGivesNothingAndAVictoryPushesItsDropsFirst) {
     const Answers won = arrive(foe);
     EXPECT_EQ(won.keys().back(), "85,8");
     EXPECT_EQ(replyIn(won).talkbefore().id(), -1);
-    const auto drops = won.get<PBSyncChange>({86, 1});
+    const auto drops = won.get<PBSyncChange>(kSyncChangePush);
     EXPECT_TRUE(drops.showani());
     EXPECT_EQ(drops.datachange().itemadd_size(), 1);
 
@@ -319,7 +320,7 @@ TEST_F(Campaign, SweepsNeedThreeStarsAndComeBackEachDay) {
     EXPECT_THAT(sweep(kSuperLevel, 1).keys(), ElementsAre("85,34!"));
 
     const Snapshot before = hero();
-    const auto swept = sweep(1, 1).get<MsgLevelSwipeResponse>({85, 34});
+    const auto swept = sweep(1, 1).replyTo(kLevelSwipe);
     EXPECT_EQ(hero().money(), before.money() + swept.prize(0).count());
     EXPECT_EQ(hero().curexp(), before.curexp() + swept.prize(1).count());
     EXPECT_LT(hero().power(), before.power());

@@ -4,6 +4,7 @@
 #include <random>
 #include <sstream>
 
+#include "Commands.h"
 #include "PBNotify.pb.h"
 #include "support/WireClient.h"
 #include "transport/Framing.h"
@@ -17,8 +18,6 @@ using namespace std::chrono_literals;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-constexpr Key kVersionCheck{18, 1};
-constexpr Key kAccountLogin{16, 1};
 constexpr Key kUnknown{200, 7};
 
 class GatewayTest : public testing::Test {
@@ -61,14 +60,14 @@ TEST(ServerFramingTest, FramesAreTheseBytes) {
     EXPECT_EQ(request.loginId, -5);
     EXPECT_EQ(request.payload, "hi");
 
-    EXPECT_EQ(encodeFrame({.key = {18, 2}, .payload = "ok", .serial = 258}, 0x1501),
+    EXPECT_EQ(encodeFrame({.key = kVersionCheck.reply, .payload = "ok", .serial = 258}, 0x1501),
               "\0\0\x15\x01\0\0\xA0\x01\x12\x02\0\0\x01\x02\0\0\0\0\0\x24"
               "\x01\0\0\0\0\0\0\0\0\0\0\0\0\x01ok"s);
 }
 
 TEST_F(GatewayTest, AnswersEverySerialHoweverTheBytesAreSplit) {
     const std::string bytes = client.frame(1, kVersionCheck) + client.frame(0, kUnknown) + client.frame(2, kUnknown) +
-                              client.frame(3, kAccountLogin, "\xFF") + client.frame(4, {85, 1});
+                              client.frame(3, kAccountLogin, "\xFF") + client.frame(4, kLevelList);
     for (std::size_t piece : {bytes.size(), std::size_t{1}, std::size_t{23}}) {
         for (std::size_t at = 0; at < bytes.size(); at += piece) {
             client.write(bytes.substr(at, piece));
@@ -151,7 +150,7 @@ TEST_F(GatewayTest, ScriptedAnswersMeetOneRequestEach) {
     EXPECT_THAT(client.askAs(0, kUnknown).frames, IsEmpty());
 
     const Answers refused = client.ask(kVersionCheck);
-    EXPECT_EQ(refused.get<protocol::MsgNotify>({0, 1}).msg(), "No.");
+    EXPECT_EQ(refused.get<protocol::MsgNotify>(kNotifyPush).msg(), "No.");
     EXPECT_EQ(refused.frames.at(0).serial, client.lastSerial());
     EXPECT_THAT(client.ask(kVersionCheck).keys(), ElementsAre("18,2"));
     EXPECT_THAT(client.ask(kAccountLogin).keys(), ElementsAre("16,49!"));

@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "Commands.h"
 #include "PBChange.pb.h"
 #include "PBEquip.pb.h"
 #include "PBFate.pb.h"
@@ -15,7 +16,6 @@ using namespace server;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-constexpr Key kChangePush{86, 1};
 constexpr int kScoutCap = 100;    // Part 0, tier 1.
 constexpr int kRangerHat = 200;   // Part 0, tier 2.
 constexpr int kLinenShirt = 101;  // Part 1.
@@ -53,21 +53,21 @@ protected:
         MsgEquipRequestOrResponse request;
         request.set_targetid(owner);
         request.set_identifyid(identifyId);
-        return client->ask({53, 1}, request);
+        return client->ask(kEquipItem, request);
     }
 
     Answers unequip(int owner, int identifyId) {
         MsgUnEquipRequestOrResponse request;
         request.set_targetid(owner);
         request.set_identifyid(identifyId);
-        return client->ask({53, 3}, request);
+        return client->ask(kUnEquipItem, request);
     }
 
     Answers putOnFate(int owner, int identifyId) {
         MsgEquipFateRequest request;
         request.set_ownerid(owner);
         request.set_fateid(identifyId);
-        return client->ask({51, 21}, request);
+        return client->ask(kEquipFate, request);
     }
 
     void levelUp(int petId, int level) {
@@ -90,17 +90,17 @@ TEST_F(GearTest, APieceMovesFromTheBagToAUnitAndFromUnitToUnitAsTheClientMovesIt
 
     Answers answers = equip(firstPet, cap);
     EXPECT_THAT(answers.keys(), ElementsAre("86,1", "53,2")) << "the push comes before the reply";
-    EXPECT_THAT(movesOf(answers.get<PBSyncChange>(kChangePush).datachange().equipmentchange()),
+    EXPECT_THAT(movesOf(answers.get<PBSyncChange>(kSyncChangePush).datachange().equipmentchange()),
                 ElementsAre(fmt::format("1 {} 0 #{}", firstPet, cap)));
 
     // Worn by another: the old wearer takes it off into the bag first, as the client can only put on from the bag.
     answers = equip(secondPet, cap);
-    EXPECT_THAT(movesOf(answers.get<PBSyncChange>(kChangePush).datachange().equipmentchange()),
+    EXPECT_THAT(movesOf(answers.get<PBSyncChange>(kSyncChangePush).datachange().equipmentchange()),
                 ElementsAre(fmt::format("0 {} 0", firstPet), fmt::format("1 {} 0 #{}", secondPet, cap)));
 
     // A better piece in the same slot sends the old one back to the bag, and what it gives replaces what the old gave.
     answers = equip(secondPet, hat);
-    const SyncAttrChange bonus = answers.get<PBSyncChange>(kChangePush).attrchange(0);
+    const SyncAttrChange bonus = answers.get<PBSyncChange>(kSyncChangePush).attrchange(0);
     EXPECT_EQ(bonus.id(), secondPet);
     ASSERT_EQ(bonus.attradditional_size(), 1);
     EXPECT_EQ(bonus.attradditional(0).id(), 10);
@@ -113,7 +113,7 @@ TEST_F(GearTest, APieceMovesFromTheBagToAUnitAndFromUnitToUnitAsTheClientMovesIt
     EXPECT_EQ(role.petdata(1).equips_size(), 8) << "slots stay, empty or not";
 
     answers = unequip(secondPet, hat);
-    EXPECT_THAT(movesOf(answers.get<PBSyncChange>(kChangePush).datachange().equipmentchange()),
+    EXPECT_THAT(movesOf(answers.get<PBSyncChange>(kSyncChangePush).datachange().equipmentchange()),
                 ElementsAre(fmt::format("0 {} 0", secondPet)));
     EXPECT_EQ(hero().bagitems_size(), 2);
 }
@@ -150,15 +150,15 @@ TEST_F(GearTest, EquipAtOncePutsOnTheBestOfEachPartAndKeepsWhatIsBetter) {
 
     MsgAutoEquipRequeust request;
     request.set_targetid(firstPet);
-    const Answers answers = client->ask({53, 24}, request);
+    const Answers answers = client->ask(kAutoEquip, request);
     EXPECT_THAT(answers.keys(), ElementsAre("86,1", "53,25"));
-    EXPECT_THAT(movesOf(answers.get<PBSyncChange>(kChangePush).datachange().equipmentchange()),
+    EXPECT_THAT(movesOf(answers.get<PBSyncChange>(kSyncChangePush).datachange().equipmentchange()),
                 ElementsAre(fmt::format("1 {} 0 #{}", firstPet, hat), fmt::format("1 {} 1 #{}", firstPet, shirt)));
 
     request.set_targetid(secondPet);
-    EXPECT_THAT(client->ask({53, 24}, request).keys(), ElementsAre("86,1", "53,25")) << cap << " goes on";
+    EXPECT_THAT(client->ask(kAutoEquip, request).keys(), ElementsAre("86,1", "53,25")) << cap << " goes on";
     request.set_targetid(firstPet);
-    EXPECT_THAT(client->ask({53, 24}, request).keys(), ElementsAre("53,25")) << "nothing better is left";
+    EXPECT_THAT(client->ask(kAutoEquip, request).keys(), ElementsAre("53,25")) << "nothing better is left";
 }
 
 TEST_F(GearTest, TheServerChoosesAFreeOpenFateSlotAndTakesAFateOffItsWearerFirst) {
@@ -171,39 +171,39 @@ TEST_F(GearTest, TheServerChoosesAFreeOpenFateSlotAndTakesAFateOffItsWearerFirst
     });
     ASSERT_EQ(hero().level(), 20);
     levelUp(firstPet, 10);
-    EXPECT_TRUE(putOnFate(kHeroOwner, moon).get<MsgEquipFateResponse>({51, 22}).result());
-    EXPECT_EQ(putOnFate(kHeroOwner, leaf).get<MsgEquipFateResponse>({51, 22}).pos(), 1);
+    EXPECT_TRUE(putOnFate(kHeroOwner, moon).replyTo(kEquipFate).result());
+    EXPECT_EQ(putOnFate(kHeroOwner, leaf).replyTo(kEquipFate).pos(), 1);
     EXPECT_THAT(putOnFate(kHeroOwner, give(kNewMoon, true)).keys(), ElementsAre("0,1")) << "two slots at level 20";
 
     const Answers answers = putOnFate(firstPet, leaf);
-    EXPECT_THAT(movesOf(answers.get<PBSyncChange>(kChangePush).datachange().fateequipchange()),
+    EXPECT_THAT(movesOf(answers.get<PBSyncChange>(kSyncChangePush).datachange().fateequipchange()),
                 ElementsAre("0 -1 1", fmt::format("1 {} 0 #{}", firstPet, leaf)));
-    EXPECT_EQ(putOnFate(kHeroOwner, give(kNewMoon, true)).get<MsgEquipFateResponse>({51, 22}).pos(), 1)
+    EXPECT_EQ(putOnFate(kHeroOwner, give(kNewMoon, true)).replyTo(kEquipFate).pos(), 1)
         << "the freed slot is taken again";
 
     MsgUnEquipFateRequest off;
     off.set_ownerid(firstPet);
     off.set_pos(0);
-    EXPECT_TRUE(client->ask({51, 23}, off).get<MsgUnEquipFateResponse>({51, 24}).result());
-    EXPECT_THAT(client->ask({51, 23}, off).keys(), ElementsAre("0,1")) << "the slot is empty now";
+    EXPECT_TRUE(client->ask(kUnEquipFate, off).replyTo(kUnEquipFate).result());
+    EXPECT_THAT(client->ask(kUnEquipFate, off).keys(), ElementsAre("0,1")) << "the slot is empty now";
     EXPECT_EQ(hero().fatesinbag_size(), 2);
 }
 
 TEST_F(GearTest, TheFateShopSellsForFragmentsAndLeavesTheFilingToTheClient) {
-    const MsgOpenFateShopResponse shop = client->ask({51, 34}).get<MsgOpenFateShopResponse>({51, 35});
+    const MsgOpenFateShopResponse shop = client->ask(kOpenFateShop).replyTo(kOpenFateShop);
     ASSERT_FALSE(shop.fates().empty());
     EXPECT_EQ(shop.fates(0).modelid(), kNewMoon) << "the cheapest first, and none below quality 2";
 
     MsgBuyFateRequest request;
     request.set_modelid(kNewMoon);
-    EXPECT_FALSE(client->ask({51, 36}, request).get<MsgBuyFateResponse>({51, 37}).result()) << "no fragments";
+    EXPECT_FALSE(client->ask(kBuyFate, request).replyTo(kBuyFate).result()) << "no fragments";
     change([](Player& player) { player.add(Purse::HuntDebris, 25); });
 
-    const Answers answers = client->ask({51, 36}, request);
-    const auto reply = answers.get<MsgBuyFateResponse>({51, 37});
+    const Answers answers = client->ask(kBuyFate, request);
+    const auto reply = answers.replyTo(kBuyFate);
     EXPECT_TRUE(reply.result());
     EXPECT_EQ(reply.fate().modelid(), kNewMoon);
-    const SyncDataChange pushed = answers.get<PBSyncChange>(kChangePush).datachange();
+    const SyncDataChange pushed = answers.get<PBSyncChange>(kSyncChangePush).datachange();
     EXPECT_THAT(pushed.fateadd(), IsEmpty());
     ASSERT_EQ(pushed.datachange_size(), 1);
     EXPECT_EQ(pushed.datachange(0).id(), 18);
@@ -212,29 +212,29 @@ TEST_F(GearTest, TheFateShopSellsForFragmentsAndLeavesTheFilingToTheClient) {
 
     request.set_modelid(kFallenLeaf);
     change([](Player& player) { player.add(Purse::HuntDebris, 100); });
-    EXPECT_FALSE(client->ask({51, 36}, request).get<MsgBuyFateResponse>({51, 37}).result()) << "not on offer";
+    EXPECT_FALSE(client->ask(kBuyFate, request).replyTo(kBuyFate).result()) << "not on offer";
 }
 
 TEST_F(GearTest, PopulationIsBoughtWithDiamondsUntilThePurseIsEmpty) {
-    const Answers bought = client->ask({58, 84}, MsgPopulationBuyRequest());
-    EXPECT_EQ(bought.get<MsgPopulationBuyResponse>({58, 85}).populationbuy(), 5);
+    const Answers bought = client->ask(kPopulationBuy, MsgPopulationBuyRequest());
+    EXPECT_EQ(bought.replyTo(kPopulationBuy).populationbuy(), 5);
     std::vector<int> changed;
-    const PBSyncChange pushed = bought.get<PBSyncChange>(kChangePush);
+    const PBSyncChange pushed = bought.get<PBSyncChange>(kSyncChangePush);
     for (const PBAttribute& pair : pushed.datachange().datachange()) {
         changed.push_back(pair.id());
     }
     EXPECT_THAT(changed, ElementsAre(15, 25));
     EXPECT_EQ(hero().population(), 35);
 
-    const Answers refused = client->ask({58, 84}, MsgPopulationBuyRequest());
+    const Answers refused = client->ask(kPopulationBuy, MsgPopulationBuyRequest());
     EXPECT_THAT(refused.keys(), ElementsAre("58,85"));
-    EXPECT_EQ(refused.get<MsgPopulationBuyResponse>({58, 85}).populationbuy(), 0) << "no diamonds left";
+    EXPECT_EQ(refused.replyTo(kPopulationBuy).populationbuy(), 0) << "no diamonds left";
 }
 
 class VeteranGearTest : public RulesFixture {};
 
 TEST_F(VeteranGearTest, OverTwentyPetsWearGearAndFates) {
-    const Snapshot role = play(kVeteranWorld).get<Snapshot>({48, 8});
+    const Snapshot role = play(kVeteranWorld).replyTo(kPlayerLogin);
     int dressed = 0;
     for (const PetData& pet : role.petdata()) {
         EXPECT_EQ(pet.equips_size(), 8);

@@ -7,6 +7,7 @@
 #include <random>
 #include <regex>
 
+#include "Commands.h"
 #include "PBAccountCenter.pb.h"
 #include "PBPlayer.pb.h"
 #include "game/Conditions.h"
@@ -18,10 +19,6 @@ namespace {
 
 using namespace protocol;
 namespace fs = std::filesystem;
-
-constexpr server::Key kAccountLogin{16, 1};
-constexpr server::Key kGameLogin{48, 1};
-constexpr server::Key kCreateRole{48, 5};
 
 /// The server program on a save folder, on free ports.
 class ServerProgram {
@@ -69,7 +66,7 @@ std::optional<bool> hasRole(WireClient& client, int number) {
     MsgLoginRequest account;
     account.set_username(userOf(number));
     const Answers accountAnswers = client.ask(kAccountLogin, account);
-    const server::Response* accountReply = accountAnswers.find({16, 49});
+    const server::Response* accountReply = accountAnswers.find(kAccountLogin.reply);
     MsgLoginResponse accepted;
     if (!accountReply || !accepted.ParseFromString(accountReply->payload)) return std::nullopt;
     client.loginId = static_cast<int>(accepted.id());
@@ -77,8 +74,8 @@ std::optional<bool> hasRole(WireClient& client, int number) {
 
     MsgLoginGameRequest game;
     game.set_loginkey(accepted.msg());
-    const Answers gameAnswers = client.ask(kGameLogin, game);
-    const server::Response* gameReply = gameAnswers.find({48, 2});
+    const Answers gameAnswers = client.ask(kLoginGame, game);
+    const server::Response* gameReply = gameAnswers.find(kLoginGame.reply);
     MsgLoginGameResponse offer;
     if (!gameReply || !offer.ParseFromString(gameReply->payload)) return std::nullopt;
     return offer.code() == 0;
@@ -89,8 +86,8 @@ bool createRole(WireClient& client, int number) {
     if (!hasRole(client, number)) return false;
     MsgCreatePlayerRequest request;
     request.set_name(fmt::format("R{}", number));
-    const Answers answers = client.ask(kCreateRole, request);
-    const server::Response* reply = answers.find({48, 6});
+    const Answers answers = client.ask(kCreatePlayer, request);
+    const server::Response* reply = answers.find(kCreatePlayer.reply);
     return reply && reply->ok;
 }
 

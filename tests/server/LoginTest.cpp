@@ -1,6 +1,7 @@
 #include <fstream>
 #include <random>
 
+#include "Commands.h"
 #include "PBCampaign.pb.h"
 #include "PBNotify.pb.h"
 #include "support/RulesFixture.h"
@@ -16,8 +17,6 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-constexpr Key kClaim{124, 4};
-
 std::string firstDayClaim() {
     MsgCampaignAwardRequest request;
     request.set_campaignid(8);
@@ -32,16 +31,16 @@ TEST_F(LoginTest, LeadsANewAccountToItsSnapshotAndRemembersIt) {
     const MsgLoginGameResponse offer = logIntoGame();
     EXPECT_EQ(offer.code(), 1);
     EXPECT_THAT(logRoleIn(offer.playername()).keys(), ElementsAre("48,8!"));
-    EXPECT_NE(client->ask({48, 10}).get<MsgRandomNameRespose>({48, 11}).name(), "");
+    EXPECT_NE(client->ask(kRandomName).replyTo(kRandomName).name(), "");
 
     for (const char* unfit : {"", "  ", "Seventy", "a\nb"}) EXPECT_THAT(createRole(unfit).keys(), ElementsAre("0,1"));
     EXPECT_THAT(createRole("小小的勇敢者").keys(), ElementsAre("48,6"));
-    EXPECT_EQ(createRole("Twice").get<MsgCreatePlayerResponse>({48, 6}).name(), "小小的勇敢者");
+    EXPECT_EQ(createRole("Twice").replyTo(kCreatePlayer).name(), "小小的勇敢者");
 
     const Answers login = logRoleIn("小小的勇敢者");
     EXPECT_THAT(login.keys(), ElementsAre("48,8", "86,2", "85,2"));
-    EXPECT_GT(login.get<GameSettingData>({86, 2}).maxphysicalpower(), 0);
-    EXPECT_THAT(client->ask({85, 1}).keys(), ElementsAre("85,2"));
+    EXPECT_GT(login.get<GameSettingData>(kGameSettingPush).maxphysicalpower(), 0);
+    EXPECT_THAT(client->ask(kLevelList).keys(), ElementsAre("85,2"));
 
     restart();
     EXPECT_THAT(logIntoAccount().serveridlist(), ElementsAre(kFreshWorld));
@@ -51,12 +50,12 @@ TEST_F(LoginTest, LeadsANewAccountToItsSnapshotAndRemembersIt) {
 
     logIntoAccount("somebody else");
     EXPECT_EQ(logIntoGame().code(), 1);
-    EXPECT_THAT(client->ask({85, 1}).keys(), ElementsAre("85,2!")) << "the first account's role has left the link";
+    EXPECT_THAT(client->ask(kLevelList).keys(), ElementsAre("85,2!")) << "the first account's role has left the link";
 }
 
 TEST_F(LoginTest, EachWorldHasItsOwnRoleWithEveryRecordThatMergesNeed) {
-    const auto beginner = play(kFreshWorld).get<Snapshot>({48, 8});
-    const auto veteran = play(kVeteranWorld).get<Snapshot>({48, 8});
+    const auto beginner = play(kFreshWorld).replyTo(kPlayerLogin);
+    const auto veteran = play(kVeteranWorld).replyTo(kPlayerLogin);
     EXPECT_THAT(logIntoAccount().serveridlist(), ElementsAre(kVeteranWorld, kFreshWorld));
 
     EXPECT_EQ(beginner.level(), 1);
@@ -84,7 +83,7 @@ TEST_F(LoginTest, EachWorldHasItsOwnRoleWithEveryRecordThatMergesNeed) {
 
 TEST_F(LoginTest, ListsAndRefusesAsTheOperatorSays) {
     server->changeConditions([](Conditions& conditions) { conditions.closedWorlds[kVeteranWorld] = "Soon"; });
-    EXPECT_EQ(client->ask({17, 3}).frames.at(0).payload,
+    EXPECT_EQ(client->ask(kServerList).frames.at(0).payload,
               "\2\0\013Dawn Meadow\0\013Elder Peaks"
               "\0\0\0\2\0\0\0\1\0\0\0\2"
               "\0\0\0\2\0\0\x20\1\0\0\x20\2"
@@ -106,24 +105,25 @@ TEST_F(LoginTest, ListsAndRefusesAsTheOperatorSays) {
 
 TEST_F(LoginTest, ARequestSentAgainIsAppliedOnceOnAnyLink) {
     play();
-    const Answers first = client->askAs(50, kClaim, firstDayClaim());
+    const Answers first = client->askAs(50, kCampaignAward, firstDayClaim());
     const int diamonds = hero().diamond();
     ASSERT_THAT(first.keys(), ElementsAre("86,1", "124,5"));
 
     logIntoGame();
     logRoleIn();
-    EXPECT_THAT(client->askAs(50, kClaim, firstDayClaim()).keys(), ElementsAre("124,5"));
+    EXPECT_THAT(client->askAs(50, kCampaignAward, firstDayClaim()).keys(), ElementsAre("124,5"));
 
     reconnect();
-    EXPECT_EQ(client->ask({85, 1}).get<MsgNotify>({0, 1}).type(), NOTIFY_RELOGIN);
+    EXPECT_EQ(client->ask(kLevelList).get<MsgNotify>(kNotifyPush).type(), NOTIFY_RELOGIN);
     logIntoGame();
     logRoleIn();
-    const Answers again = client->askAs(50, kClaim, firstDayClaim());
+    const Answers again = client->askAs(50, kCampaignAward, firstDayClaim());
     ASSERT_THAT(again.keys(), ElementsAre("124,5"));
     EXPECT_EQ(again.frames[0].payload, first.frames[1].payload);
 
     play();
-    EXPECT_THAT(client->askAs(50, kClaim, firstDayClaim()).keys(), ElementsAre("0,1")) << "a new launch counts anew";
+    EXPECT_THAT(client->askAs(50, kCampaignAward, firstDayClaim()).keys(), ElementsAre("0,1"))
+        << "a new launch counts anew";
     EXPECT_EQ(hero().diamond(), diamonds);
 }
 
@@ -132,17 +132,17 @@ TEST_F(LoginTest, NothingIsAcknowledgedThatWasNotSaved) {
     const std::string before = hero().SerializeAsString();
     const std::filesystem::path obstacle = folder.path() / "worlds.save.new";
     std::filesystem::create_directory(obstacle);
-    const Answers failed = client->ask(kClaim, firstDayClaim());
+    const Answers failed = client->ask(kCampaignAward, firstDayClaim());
     EXPECT_THAT(failed.keys(), ElementsAre("0,1"));
-    EXPECT_EQ(failed.get<MsgNotify>({0, 1}).type(), NOTIFY_ERROR);
+    EXPECT_EQ(failed.get<MsgNotify>(kNotifyPush).type(), NOTIFY_ERROR);
     EXPECT_EQ(hero().SerializeAsString(), before);
 
     std::filesystem::remove(obstacle);
-    EXPECT_THAT(client->ask(kClaim, firstDayClaim()).keys(), Contains("124,5"));
+    EXPECT_THAT(client->ask(kCampaignAward, firstDayClaim()).keys(), Contains("124,5"));
     const int diamonds = hero().diamond();
     restart();
     logIntoGame();
-    EXPECT_EQ(logRoleIn().get<Snapshot>({48, 8}).diamond(), diamonds);
+    EXPECT_EQ(logRoleIn().replyTo(kPlayerLogin).diamond(), diamonds);
 }
 
 TEST_F(LoginTest, DoesNotStartOverASaveInUseOrDamagedOrWithoutItsPackage) {

@@ -1,5 +1,6 @@
 #include <limits>
 
+#include "Commands.h"
 #include "Data/QNDataManager.h"
 #include "PBChange.pb.h"
 #include "support/HeadlessClient.h"
@@ -30,7 +31,7 @@ TEST_F(ServerPlayerTest, ItemsFillTheirStacksFirst) {
     constexpr int kTart = 1;
     play();
     change([](Player& player) { player.addItem(kTart, 90); });
-    const auto push = change([](Player& player) { player.addItem(kTart, 110); }).get<PBSyncChange>({86, 1});
+    const auto push = change([](Player& player) { player.addItem(kTart, 110); }).get<PBSyncChange>(kSyncChangePush);
     EXPECT_EQ(push.datachange().itemchange(0).count(), 9);
     EXPECT_THAT(push.datachange().itemadd(),
                 ElementsAre(testing::Property(&ItemData::count, 99), testing::Property(&ItemData::count, 2)));
@@ -100,7 +101,7 @@ TEST_F(ServerPlayerTest, PushesKeepTheRealClientsCopyEqual) {
     }
     MissionFinishRequest handIn;
     handIn.set_missionid(1);
-    deliver(client->ask({52, 2}, handIn));
+    deliver(client->ask(kMissionFinish, handIn));
     EXPECT_TRUE(comparable(playerData().snapshot()) == comparable(hero()));
     EXPECT_EQ(playerData().getOnbattleUnitCount(), 5);
 }

@@ -1,5 +1,6 @@
 #include <thread>
 
+#include "Commands.h"
 #include "Login/QNZip.h"
 #include "PBVersion.pb.h"
 #include "core/Scheduler.h"
@@ -37,7 +38,7 @@ protected:
     MsgVersionCheckResponse checkVersion(const std::string& resourceVersion) {
         MsgVersionCheckRequest request;
         request.set_resversion(resourceVersion);
-        return client->ask({18, 1}, request).get<MsgVersionCheckResponse>({18, 2});
+        return client->ask(kVersionCheck, request).replyTo(kVersionCheck);
     }
 
     Sandbox sandbox;

@@ -1,31 +1,47 @@
 #include "support/Arrival.h"
 
 #include "Homeland/QNMainScene1.h"
+#include "Login/QNResourceManager.h"
 #include "LoginDays/QNLoginDaysLayer.h"
+#include "Net/QNHeatBeating.h"
 #include "Notice/QNNoticeBoardCCB.h"
+#include "Sound/QNSoundManager.h"
+#include "UI/QNSceneManager.h"
+#include "support/DirectLogin.h"
 #include "widgets/EditBox.h"
 
 namespace qan::test {
 namespace {
 
-void arrive(GameDriver& game, int32_t world, Tutorial tutorial) {
+void arrive(GameDriver& game, int32_t world, Tutorial tutorial, Way way) {
     game.server().changeConditions([&](server::Conditions& conditions) {
         conditions.readyRole = {.world = world, .name = kHeroName};
         conditions.tutorial = tutorial == Tutorial::Played;
     });
-    game.launch();
-    reachTitle(game);
-    playFromTitle(game);
+    if (way == Way::ByTheRoad) {
+        game.launch();
+        reachTitle(game);
+        return playFromTitle(game);
+    }
+    // What the update screen and the title do on the way, without their screens: the packaged data opened, the
+    // pictures and sounds loaded, the login, and the role's heartbeat.
+    game.launchBlankScreen();
+    QNResourceManager::sharedInstance();
+    QNSoundManager::sharedInstance();
+    logInDirectly(game);
+    QNHeatBeating::sharedInstance();
+    sceneManager().replaceLayer(create<QNMainScene1>());
+    waitForTown(game);
 }
 
 }  // namespace
 
-void arriveAsNewRole(GameDriver& game, Tutorial tutorial) {
-    arrive(game, server::kFreshWorld, tutorial);
+void arriveAsNewRole(GameDriver& game, Tutorial tutorial, Way way) {
+    arrive(game, server::kFreshWorld, tutorial, way);
 }
 
-void arriveAsVeteran(GameDriver& game) {
-    arrive(game, server::kVeteranWorld, Tutorial::Skipped);
+void arriveAsVeteran(GameDriver& game, Way way) {
+    arrive(game, server::kVeteranWorld, Tutorial::Skipped, way);
 }
 
 void comeBack(GameDriver& game) {

@@ -4,23 +4,33 @@
 
 #include "support/GameDriver.h"
 
-/// The ways from the launch into the game, all by taps.
+/// The ways from the launch into the game.
+///
+/// A journey about a screen arrives quickly and plays only its own taps:
 ///
 ///     arriveAsVeteran(*this);
 ///     tap(named("m_mission"));
+///
+/// The quick arrival has the server make the role, from one of its two worlds, as it makes a role that was played on
+/// an earlier day. The game then opens its packaged data, logs in by the title's own requests and enters the town at
+/// once. So the state is all the server's, and the client's data is only what the game itself made of the replies.
+/// The road in, from the update screen past the notice and the title's "Play", has journeys of its own, which ask
+/// for it with `Way::ByTheRoad`; so do those that are about what the road leaves behind.
 namespace qan::test {
 
 inline constexpr char kHeroName[] = "Robin";
 
 enum class Tutorial { Skipped, Played };
+enum class Way { Quick, ByTheRoad };
 
-// These launch the game and end in the town. The server has the role ready, so there are no first battles.
+// These launch the game and end in the town, having closed the seven days' board if it greeted the player. The
+// server has the role ready, so there are no first battles.
 
 /// Level 1, in the fresh world.
-void arriveAsNewRole(GameDriver& game, Tutorial tutorial = Tutorial::Skipped);
+void arriveAsNewRole(GameDriver& game, Tutorial tutorial = Tutorial::Skipped, Way way = Way::Quick);
 /// Strong and rich, with every function open.
-void arriveAsVeteran(GameDriver& game);
-/// Quits, launches, and logs the same role in.
+void arriveAsVeteran(GameDriver& game, Way way = Way::Quick);
+/// Quits, launches, and logs the same role in by the road.
 void comeBack(GameDriver& game);
 
 // The single steps.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Commands.h"
 #include "campaign/Progress.h"
 
 namespace qan::test {
@@ -13,7 +14,7 @@ void passStagesThrough(server::LocalServer& server, int levelId, int stageId, in
         progress.skipThrough(server::instanceNumber(levelId, stageId), stars);
         levels = progress.describeLevels();
     }));
-    server.push({85, 2}, levels);
+    server.push(kLevelList.reply, levels);
 }
 
 void setFoes(server::LocalServer& server, Foes foes) {

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "Net/Commands.h"
+#include "Commands.h"
 #include "Net/QNSegmentDispatchCenter.h"
 #include "Net/Request.h"
 #include "PBPlayer.pb.h"

@@ -1,5 +1,7 @@
 #include "support/RulesFixture.h"
 
+#include "Commands.h"
+
 namespace qan::test {
 
 using namespace protocol;
@@ -24,7 +26,7 @@ void RulesFixture::reconnect() {
 MsgLoginResponse RulesFixture::logIntoAccount(const std::string& user) {
     MsgLoginRequest request;
     request.set_username(user);
-    const auto reply = client->ask({16, 1}, request).get<MsgLoginResponse>({16, 49});
+    const auto reply = client->ask(kAccountLogin, request).replyTo(kAccountLogin);
     loginKey = reply.msg();
     client->loginId = static_cast<int>(reply.id());
     return reply;
@@ -34,19 +36,19 @@ MsgLoginGameResponse RulesFixture::logIntoGame(std::int32_t world) {
     MsgLoginGameRequest request;
     request.set_loginkey(loginKey);
     client->destination = world;
-    return client->ask({48, 1}, request).get<MsgLoginGameResponse>({48, 2});
+    return client->ask(kLoginGame, request).replyTo(kLoginGame);
 }
 
 Answers RulesFixture::createRole(const std::string& name) {
     MsgCreatePlayerRequest request;
     request.set_name(name);
-    return client->ask({48, 5}, request);
+    return client->ask(kCreatePlayer, request);
 }
 
 Answers RulesFixture::logRoleIn(const std::string& name) {
     MsgPlayerLoginRequest request;
     request.set_name(name);
-    return client->ask({48, 7}, request);
+    return client->ask(kPlayerLogin, request);
 }
 
 Answers RulesFixture::play(std::int32_t world) {
@@ -62,7 +64,7 @@ Answers RulesFixture::change(const std::function<void(server::Player&)>& action)
 
 Answers RulesFixture::wait(seconds time) {
     server->advanceTime(time);
-    return client->askAs(0, {48, 9});
+    return client->askAs(0, kHeartbeat);
 }
 
 }  // namespace qan::test

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Commands.h"
 #include "LocalServer.h"
 
 namespace qan::test {
@@ -25,6 +26,18 @@ struct Answers {
         EXPECT_TRUE(frame && frame->ok && message.ParseFromString(frame->payload))
             << "no " << int{key.main} << "," << int{key.sub} << " in " << testing::PrintToString(keys());
         return message;
+    }
+
+    /// The reply to a request of that command.
+    template <class In, class Out, Refusal refusal>
+    Out replyTo(const Exchange<In, Out, refusal>& command) const {
+        return get<Out>(command.reply);
+    }
+
+    /// Why the server refused a request of that command, or nothing when it did not.
+    template <class In, class Out, Refusal refusal>
+    std::optional<std::string> refusalTo(const Exchange<In, Out, refusal>& command) const {
+        return refusalIn(command, replyTo(command));
     }
 
     std::vector<server::Response> frames;

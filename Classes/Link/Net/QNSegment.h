@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Net/Command.h"
+#include "Command.h"
 #include "Net/XInputStream.h"
 #include "Net/XOutputStream.h"
 

@@ -1,6 +1,6 @@
 #include "Net/QNSegmentDispatchCenter.h"
 
-#include "Net/Commands.h"
+#include "Commands.h"
 #include "Net/QNService.h"
 #include "Net/XSocketRevThread.h"
 #include "Net/XSocketThread.h"
@@ -20,11 +20,11 @@ QNSegmentDispatchCenter::~QNSegmentDispatchCenter() {
 
 void QNSegmentDispatchCenter::registerService(const Command& command, RefPtr<QNService> service,
                                               const char* broadcast) {
-    m_routes[command.key()] = {std::move(service), broadcast};
+    m_routes[command.number()] = {std::move(service), broadcast};
 }
 
 void QNSegmentDispatchCenter::removeService(const Command& command) {
-    m_routes.erase(command.key());
+    m_routes.erase(command.number());
 }
 
 QNSegment QNSegmentDispatchCenter::makeSegment(const Command& command) const {
@@ -70,7 +70,7 @@ void QNSegmentDispatchCenter::dispatch(QNSegment& segment) {
     const Route route = found != m_routes.end() ? found->second : Route{};
     const RefPtr<Ref> result = route.service ? route.service->handleSegment(segment) : nullptr;
 
-    if (segment.key() == kNotifyPush.key()) {
+    if (segment.key() == kNotifyPush.number()) {
         abandon(segment.serial());
         m_host.hideNetworkLoading();
     } else if (route.broadcast) {

@@ -32,7 +32,7 @@ public:
     /// Replaces the route of `command`. With a broadcast name, results are posted under it and reach no callback.
     void registerService(const Command& command, RefPtr<QNService> service, const char* broadcast = nullptr);
     void removeService(const Command& command);
-    bool hasService(const Command& command) const { return m_routes.contains(command.key()); }
+    bool hasService(const Command& command) const { return m_routes.contains(command.number()); }
 
     /// A request from the current player, ready for its payload.
     QNSegment makeSegment(const Command& command) const;

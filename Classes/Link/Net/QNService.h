@@ -18,6 +18,8 @@ public:
 template <class T>
 class QNSimpleService : public QNService {
 public:
+    using Message = T;
+
     RefPtr<Ref> handleSegment(QNSegment& segment) override {
         const auto message = makeRef<QNServiceData<T>>();
         if (!segment.parse(message->data())) return nullptr;

@@ -25,7 +25,7 @@ bool sendNoResponse(const Command& command) {
     return center().sendNoResponseSegment(makeSegment(command, nullptr));
 }
 
-bool sendNoResponse(const Command& command, const google::protobuf::MessageLite& message) {
+bool detail::sendNoResponse(const Command& command, const google::protobuf::MessageLite& message) {
     return center().sendNoResponseSegment(makeSegment(command, &message));
 }
 

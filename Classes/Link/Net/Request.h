@@ -1,8 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <type_traits>
 
-#include "Net/Commands.h"
+#include "Commands.h"
 #include "Net/QNSegmentEvent.h"
 #include "Net/QNServiceData.h"
 
@@ -10,9 +11,13 @@ namespace google::protobuf {
 class MessageLite;
 }
 
-/// Asking the server:
+/// Asking the server. The command names the request's message and the reply's, which the callback is given:
 ///
-///     sendRequest<MsgSigninResponse>(kSignin, [this](const MsgSigninResponse* reply) { ... }, {.owner = this});
+///     sendRequest(kSignin, [this](const MsgSigninResponse* reply) { ... }, {.owner = this});
+///
+/// Where the route's own service makes something else of the reply (QNAccResult, QNAck and the like), name it:
+///
+///     sendRequest<QNAck>(kLevelList, MsgLevelListRequest(), [](const QNAck* done) { ... });
 ///
 /// Each function gives false when the link is in its time-out state: nothing was sent and nothing will be called.
 namespace qan {
@@ -21,6 +26,19 @@ namespace qan {
 /// `Reply` is a message, any other value that the service wraps in a QNServiceData, or a class derived from Ref.
 template <class Reply>
 using ReplyCallback = std::function<void(const Reply*)>;
+
+/// What the callback of a request answered by `Reply` is given: the reply itself, or the `Result` that its service
+/// makes of it. A message other than the reply is no such result.
+template <class Result, class Reply>
+using Answer = std::conditional_t<std::is_void_v<Result>, Reply, Result>;
+
+template <class Result, class Reply>
+constexpr void checkAnswer() {
+    static_assert(!std::is_same_v<Reply, NoReply>, "a request without a reply goes by sendNoResponse");
+    static_assert(std::is_void_v<Result> || std::is_same_v<Result, Reply> ||
+                      !std::is_base_of_v<google::protobuf::MessageLite, Result>,
+                  "the reply of this command is another message");
+}
 
 struct RequestOptions {
     /// Kept alive until the callback has been called or dropped.
@@ -40,19 +58,31 @@ QNSegmentEvent makeSegmentEvent(ReplyCallback<Reply> callback, RequestOptions op
     return {std::move(onReply), std::move(options.owner), std::move(options.onDropped)};
 }
 
-template <class Reply>
-bool sendRequest(const Command& command, const google::protobuf::MessageLite& message, ReplyCallback<Reply> callback,
-                 RequestOptions options = {}) {
+template <class Result = void, class In, class Out, Refusal refusal>
+bool sendRequest(const Exchange<In, Out, refusal>& command, const std::type_identity_t<In>& message,
+                 ReplyCallback<Answer<Result, Out>> callback, RequestOptions options = {}) {
+    checkAnswer<Result, Out>();
     return sendRequest(command, &message, makeSegmentEvent(std::move(callback), std::move(options)));
 }
 
-template <class Reply>
-bool sendRequest(const Command& command, ReplyCallback<Reply> callback, RequestOptions options = {}) {
+/// With an empty body, which is also what a message with no field set comes to.
+template <class Result = void, class In, class Out, Refusal refusal>
+bool sendRequest(const Exchange<In, Out, refusal>& command, ReplyCallback<Answer<Result, Out>> callback,
+                 RequestOptions options = {}) {
+    checkAnswer<Result, Out>();
     return sendRequest(command, nullptr, makeSegmentEvent(std::move(callback), std::move(options)));
 }
 
-/// Sends a frame that awaits no reply, or whose answer comes as a broadcast. It cannot time out.
+/// Sends a frame with an empty body that awaits no reply, or whose answer comes as a broadcast. It cannot time out.
 bool sendNoResponse(const Command& command);
+
+namespace detail {
 bool sendNoResponse(const Command& command, const google::protobuf::MessageLite& message);
+}
+
+template <class In, class Out, Refusal refusal>
+bool sendNoResponse(const Exchange<In, Out, refusal>& command, const std::type_identity_t<In>& message) {
+    return detail::sendNoResponse(command, message);
+}
 
 }  // namespace qan

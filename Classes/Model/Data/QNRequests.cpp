@@ -25,15 +25,14 @@ namespace {
 constexpr HttpTimeouts kNoticeTimeouts{.connect = std::chrono::seconds(10), .read = std::chrono::seconds(15)};
 
 /// Sends behind the loading overlay, which goes on every way out. `show` gets only a reply that came through.
-template <class Reply>
-void sendBehindOverlay(const Command& command, const google::protobuf::MessageLite& message,
-                       void (*show)(const Reply&)) {
+template <class In, class Reply, Refusal refusal>
+void sendBehindOverlay(const Exchange<In, Reply, refusal>& command, const In& message, void (*show)(const Reply&)) {
     const auto hideOverlay = [] { screenHooks().hideNetworkLoading(); };
     const auto onReply = [hideOverlay, show](const Reply* reply) {
         hideOverlay();
         if (reply) show(*reply);
     };
-    if (sendRequest<Reply>(command, message, onReply, {.onDropped = hideOverlay})) {
+    if (sendRequest(command, message, onReply, {.onDropped = hideOverlay})) {
         screenHooks().showNetworkLoading(true);
     }
 }
@@ -91,7 +90,7 @@ bool requestLogin(const Credentials& credentials, ReplyCallback<QNAccResult> cal
     }
     if (credentials.password) message.set_password(*credentials.password);
     if (credentials.authKey) message.set_authkey(*credentials.authKey);
-    return sendRequest(kAccountLogin, message, std::move(callback), std::move(options));
+    return sendRequest<QNAccResult>(kAccountLogin, message, std::move(callback), std::move(options));
 }
 
 bool autoLogin(ReplyCallback<QNAccResult> callback, RequestOptions options) {
@@ -114,7 +113,7 @@ bool loginPlayer(const std::string& name, ReplyCallback<QNAck> callback, Request
     MsgPlayerLoginRequest message;
     message.set_name(name);
     message.set_platform(PLATFORM_ANDROID);
-    return sendRequest(kPlayerLogin, message, std::move(callback), std::move(options));
+    return sendRequest<QNAck>(kPlayerLogin, message, std::move(callback), std::move(options));
 }
 
 bool TPRequestOrder(ReplyCallback<MsgPaymentOrderResponse> callback, RequestOptions options) {
@@ -126,12 +125,12 @@ bool TPRequestOrder(ReplyCallback<MsgPaymentOrderResponse> callback, RequestOpti
 
 bool requestEquipItem(int ownerId, int itemId, ReplyCallback<QNAck> callback, RequestOptions options) {
     const auto message = nameWornItem<MsgEquipRequestOrResponse>(ownerId, itemId);
-    return sendRequest(kEquipItem, message, std::move(callback), std::move(options));
+    return sendRequest<QNAck>(kEquipItem, message, std::move(callback), std::move(options));
 }
 
 bool requestUnEquipItem(int ownerId, int itemId, ReplyCallback<QNAck> callback, RequestOptions options) {
     const auto message = nameWornItem<MsgUnEquipRequestOrResponse>(ownerId, itemId);
-    return sendRequest(kUnEquipItem, message, std::move(callback), std::move(options));
+    return sendRequest<QNAck>(kUnEquipItem, message, std::move(callback), std::move(options));
 }
 
 bool requestFateItem(int ownerId, int fateId, ReplyCallback<MsgEquipFateResponse> callback, RequestOptions options) {

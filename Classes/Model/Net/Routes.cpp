@@ -1,7 +1,7 @@
 // Everything that the client understands from the server: the service that reads each kind of frame and, where the
 // result is broadcast instead of going to the request's callback, the notification's name.
 
-#include "Net/Commands.h"
+#include "Commands.h"
 #include "Net/NetEvents.h"
 #include "Net/QNSegmentDispatchCenter.h"
 #include "Net/Services/AccountServices.h"
@@ -49,157 +49,191 @@ RefPtr<QNService> service() {
     return makeRef<Service>();
 }
 
+/// The frame that a command's reply comes in, and the message in it.
+template <class In, class Out, Refusal refusal>
+constexpr Command frameOf(const Exchange<In, Out, refusal>& command) {
+    return command.reply;
+}
 template <class Message>
-constexpr auto generic = service<QNSimpleService<Message>>;
+constexpr Command frameOf(const Push<Message>& push) {
+    return push;
+}
+template <class In, class Out, Refusal refusal>
+Out messageIn(const Exchange<In, Out, refusal>&);
+template <class Message>
+Message messageIn(const Push<Message>&);
+
+template <const auto& command>
+using MessageOf = decltype(messageIn(command));
+
+/// A service of a frame that carries one message must read the message that the command gives it.
+template <class Service, class Message>
+constexpr bool readsAs() {
+    if constexpr (requires { typename Service::Message; }) return std::is_same_v<typename Service::Message, Message>;
+    return true;
+}
+
+/// The frame that answers a request, or comes unasked, read by a service of its own.
+template <const auto& command, class Service>
+constexpr RouteRow read(const char* broadcast = nullptr) {
+    static_assert(readsAs<Service, MessageOf<command>>(), "the service reads another message than the command's");
+    return {frameOf(command), service<Service>, broadcast};
+}
+
+/// The frame read by the service that only hands its message on.
+template <const auto& command>
+constexpr RouteRow generic(const char* broadcast = nullptr) {
+    return read<command, QNSimpleService<MessageOf<command>>>(broadcast);
+}
 
 constexpr RouteRow kRoutes[] = {
     // The link itself and the server's notices.
-    {kNotifyPush, service<QNNotifyService>},
-    {kDialogPush, service<QNDialogService>},
-    {kNotEnoughDiamondPush, service<QNNotEnoughDiamondService>},
+    read<kNotifyPush, QNNotifyService>(),
+    read<kDialogPush, QNDialogService>(),
+    read<kNotEnoughDiamondPush, QNNotEnoughDiamondService>(),
 
     // Version, account and entering the game.
-    {kVersionCheckReply, generic<MsgVersionCheckResponse>},
-    {kAccountLoginReply, service<QNAccountCenterService>},
-    {kRegistAccountReply, service<QNRegistService>},
-    {kBindAccountReply, service<QNBindService>},
-    {kServerListReply, service<QNIPDService>},
-    {kLoginGameReply, service<QNUserLoginService>},
-    {kRandomNameReply, service<QNRandomRoleNameService>},
-    {kCreatePlayerReply, service<QNUserCreatePlayerService>},
-    {kPlayerLoginReply, service<QNPlayerService>},
+    generic<kVersionCheck>(),
+    read<kAccountLogin, QNAccountCenterService>(),
+    read<kRegistAccount, QNRegistService>(),
+    read<kBindAccount, QNBindService>(),
+    read<kServerList, QNIPDService>(),
+    read<kLoginGame, QNUserLoginService>(),
+    read<kRandomName, QNRandomRoleNameService>(),
+    read<kCreatePlayer, QNUserCreatePlayerService>(),
+    read<kPlayerLogin, QNPlayerService>(),
 
     // The player and the town.
-    {kSyncChangePush, service<QNSyncChangeService>, kDataChangePushEvent},
-    {kGameSettingPush, service<QNGameSettingService>},
-    {kFunctionOpenPush, generic<FunctionOpenData>, kOpenFuncPushEvent},
-    {kBadgePush, generic<PBBadgePush>, kBadageChangePush},
-    {kWeatherPush, service<QNWeatherService>, kWeatherChangeEvent},
-    {kTalkStoryPush, generic<TalkStory>},
-    {kLookPlayerReply, generic<MsgPlayerLoginResponse>},
-    {kPopulationBuyReply, generic<MsgPopulationBuyResponse>},
+    read<kSyncChangePush, QNSyncChangeService>(kDataChangePushEvent),
+    read<kGameSettingPush, QNGameSettingService>(),
+    generic<kFunctionOpenPush>(kOpenFuncPushEvent),
+    generic<kBadgePush>(kBadageChangePush),
+    read<kWeatherPush, QNWeatherService>(kWeatherChangeEvent),
+    generic<kTalkStoryPush>(),
+    generic<kLookPlayer>(),
+    generic<kPopulationBuy>(),
 
     // Levels.
-    {kLevelListReply, service<QNLevelListService>},
-    {kEnterInstReply, service<QNProgressService>},
-    {kGridEventReply, generic<MsgGridEventResponse>},
-    {kLevelAcceptPrizeReply, generic<MsgLevelAcceptPrizeResponse>},
-    {kLevelSwipeReply, generic<MsgLevelSwipeResponse>},
-    {kInstPassedPush, service<QNInstPassService>},
-    {kLevelOpenPush, service<QNLevelOpenService>, kLevelOpenPushEvent},
-    {kLevelPrizePush, service<QNEvaluateUpdateService>},
+    read<kLevelList, QNLevelListService>(),
+    read<kEnterInst, QNProgressService>(),
+    generic<kGridEvent>(),
+    generic<kLevelAcceptPrize>(),
+    generic<kLevelSwipe>(),
+    read<kInstPassedPush, QNInstPassService>(),
+    read<kLevelOpenPush, QNLevelOpenService>(kLevelOpenPushEvent),
+    read<kLevelPrizePush, QNEvaluateUpdateService>(),
 
     // Missions.
-    {kMissionFinishReply, service<QNMissionFinishService>},
-    {kNewMissionPush, service<QNNewMissionService>, kMissionStateChangeEvent},
-    {kMissionProgressPush, service<QNSyncMissionProgressService>, kMissionStateChangeEvent},
+    read<kMissionFinish, QNMissionFinishService>(),
+    read<kNewMissionPush, QNNewMissionService>(kMissionStateChangeEvent),
+    read<kMissionProgressPush, QNSyncMissionProgressService>(kMissionStateChangeEvent),
 
     // Pets.
-    {kPetSwallowReply, service<QNPetSwallowResponseService>},
-    {kPetEvolutionReply, service<QNPetEvolveResponseService>},
-    {kPetSummonReply, generic<MsgPetSummonResponse>},
-    {kPetBornReply, service<QNPetBornResponseService>},
-    {kPetBornConfigPush, service<QNPetBornConfigService>},
-    {kPetSwallowConfigPush, service<QNPetSwallowConfigService>},
-    {kPetEvolutionConfigPush, service<QNPetEvolveConifgService>},
-    {kPetSummonConfigPush, service<QNSummonConfigService>},
+    read<kPetSwallow, QNPetSwallowResponseService>(),
+    read<kPetEvolution, QNPetEvolveResponseService>(),
+    generic<kPetSummon>(),
+    read<kPetBornReply, QNPetBornResponseService>(),
+    read<kPetBornConfigPush, QNPetBornConfigService>(),
+    read<kPetSwallowConfigPush, QNPetSwallowConfigService>(),
+    read<kPetEvolutionConfigPush, QNPetEvolveConifgService>(),
+    read<kPetSummonConfigPush, QNSummonConfigService>(),
 
     // Formation, postures and talents.
-    {kSetFormationReply, service<QNFormationService>},
-    {kPostureSetReply, service<QNPostureService>},
-    {kTalentLvlUpReply, generic<MsgTalentLvlUpResponse>},
-    {kTalentPointCleanReply, generic<MsgTalentPointCleanResponse>},
-    {kPostureOpenPush, service<QNPostureOpenService>},
-    {kFetterPush, service<QNFetterPushService>, kFetterPushEvent},
+    read<kSetFormation, QNFormationService>(),
+    read<kPostureSet, QNPostureService>(),
+    generic<kTalentLvlUp>(),
+    generic<kTalentPointClean>(),
+    read<kPostureOpenPush, QNPostureOpenService>(),
+    read<kFetterPush, QNFetterPushService>(kFetterPushEvent),
 
     // Items and equipment.
-    {kEquipItemReply, service<QNEquipItemService>},
-    {kUnEquipItemReply, service<QNUnEquipItemService>},
-    {kEquipUpgradeInfoReply, service<QNEquipUpgradeInfoService>},
-    {kEquipUpgradeReply, service<QNEquipUpgradeService>},
-    {kSyntheticInfoReply, service<QNEquipSyntheticInfoService>},
-    {kSyntheticReply, service<QNEquipSyntheticService>},
-    {kItemViewReply, generic<MsgItemViewResponse>},
-    {kUseItemReply, generic<MsgUseItemResponse>},
-    {kExpandItemBagReply, service<QNExpandBagService>},
-    {kUpdateEquipPush, service<QNUpdateEquipService>},
+    read<kEquipItem, QNEquipItemService>(),
+    read<kUnEquipItem, QNUnEquipItemService>(),
+    read<kEquipUpgradeInfo, QNEquipUpgradeInfoService>(),
+    read<kEquipUpgrade, QNEquipUpgradeService>(),
+    read<kSyntheticInfo, QNEquipSyntheticInfoService>(),
+    read<kSynthetic, QNEquipSyntheticService>(),
+    generic<kItemView>(),
+    generic<kUseItem>(),
+    read<kExpandItemBag, QNExpandBagService>(),
+    read<kUpdateEquipPush, QNUpdateEquipService>(),
 
     // Fates.
-    {kHuntFateInitReply, generic<MsgHuntFateInitResponse>},
-    {kHuntFateReply, generic<MsgHuntFateResponse>},
-    {kSellAllFateReply, generic<MsgSellAllFateResponse>},
-    {kGetAllFateReply, generic<MsgGetAllFateResponse>},
-    {kAutoHuntFateReply, generic<MsgAutoHuntFateResponse>},
-    {kGetFateReply, generic<MsgGetFateResponse>},
-    {kDevourAllFateReply, generic<MsgDevourAllFateResponse>},
-    {kDevourFateReply, generic<MsgDevourFateResponse>},
-    {kSellFateReply, generic<MsgSellFateResponse>},
-    {kEquipFateReply, generic<MsgEquipFateResponse>},
-    {kUnEquipFateReply, generic<MsgUnEquipFateResponse>},
-    {kLockLevel4Reply, generic<MsgLockLevel4Response>},
-    {kOpenFateShopReply, generic<MsgOpenFateShopResponse>},
-    {kBuyFateReply, generic<MsgBuyFateResponse>},
-    {kExpandFateBagReply, generic<MsgExpandFateBagResponse>},
-    {kOpenFateBagReply, generic<MsgOpenFateBagResponse>},
+    generic<kHuntFateInit>(),
+    generic<kHuntFate>(),
+    generic<kSellAllFate>(),
+    generic<kGetAllFate>(),
+    generic<kAutoHuntFate>(),
+    generic<kGetFate>(),
+    generic<kDevourAllFate>(),
+    generic<kDevourFate>(),
+    generic<kSellFate>(),
+    generic<kEquipFate>(),
+    generic<kUnEquipFate>(),
+    generic<kLockLevel4>(),
+    generic<kOpenFateShop>(),
+    generic<kBuyFate>(),
+    generic<kExpandFateBag>(),
+    generic<kOpenFateBagReply>(),
 
     // Arena and leaderboards.
-    {kPvpInitReply, generic<MsgPvpInitResponse>},
-    {kPvpChallengeReply, generic<MsgPvpResponse>},
-    {kPvpTopTenReply, generic<MsgPvpTopTenResponse>},
-    {kPvpRefreshReply, generic<MsgPvpInitResponse>},
-    {kPvpBuyTimeReply, generic<MsgPvpBuyTimeResponse>},
-    {kPvpClearCdReply, generic<MsgPvpClearCdResponse>, kPVPClearCDEvent},
-    {kPvpGetPrizeReply, generic<MsgPvpGetPrizeResponse>},
-    {kRankListReply, generic<MsgRankListResponse>},
-    {kAbattoirInitReply, generic<MsgAbattoirInitResponse>},
+    generic<kPvpInit>(),
+    generic<kPvpChallenge>(),
+    generic<kPvpTopTen>(),
+    generic<kPvpRefresh>(),
+    generic<kPvpBuyTime>(),
+    generic<kPvpClearCdReply>(kPVPClearCDEvent),
+    generic<kPvpGetPrizeReply>(),
+    generic<kRankList>(),
+    generic<kAbattoirInitReply>(),
 
     // Boss raids.
-    {kDemonorListReply, generic<MsgDemonorListResponse>},
-    {kDemonorBattleReply, generic<MsgDemonorBattleResponse>},
-    {kDemonorKillAwardReply, generic<MsgDemonorKillAwardResponse>},
-    {kDemonorRanklistReply, generic<MsgDemonorRanklistResponse>},
-    {kDemonorFeatsAwardStateReply, generic<MsgDemonorFeatsAwardStateResponse>},
-    {kDemonorFeatsAwardGetReply, generic<MsgDemonorFeatsAwardGetResponse>},
-    {kDemonorAuleBuyInitReply, generic<MsgDemonorAuleBuyInitResponse>},
-    {kDemonorDescReply, generic<MsgDemonorDescResponse>},
+    generic<kDemonorList>(),
+    generic<kDemonorBattle>(),
+    generic<kDemonorKillAward>(),
+    generic<kDemonorRanklist>(),
+    generic<kDemonorFeatsAwardState>(),
+    generic<kDemonorFeatsAwardGet>(),
+    generic<kDemonorAuleBuyInit>(),
+    generic<kDemonorDesc>(),
 
     // Escort.
-    {kEscortInitReply, generic<MsgEscortInitResponse>, kEscortInitUpdatePushEvent},
-    {kGoddessesRefreshReply, generic<MsgGoddessesRefreshResponse>},
-    {kEscortStartReply, generic<MsgEscortStartResponse>},
-    {kEscortRobReply, generic<MsgEscortRobResponse>},
+    generic<kEscortInit>(kEscortInitUpdatePushEvent),
+    generic<kGoddessesRefresh>(),
+    generic<kEscortStart>(),
+    generic<kEscortRob>(),
 
     // Dragons.
-    {kDragonSlayInitReply, generic<MsgDragonSlayInitResponse>},
-    {kDragonSlayCalcReply, generic<MsgDragonSlayCalcResponse>},
-    {kDragonSlayReply, generic<MsgDragonSlayResponse>},
-    {kDragonBallReply, generic<MsgDragonBallResponse>},
-    {kDragonBallSecondReply, generic<MsgDragonBallResponse>},
+    generic<kDragonSlayInit>(),
+    generic<kDragonSlayCalc>(),
+    generic<kDragonSlay>(),
+    generic<kDragonBallReply>(),
+    generic<kDragonBallSecondReply>(),
 
     // Chat and mail.
-    {kChatPush, service<QNChatMessageService>, kMessagePushEvent},
+    read<kChatPush, QNChatMessageService>(kMessagePushEvent),
 
     // Prizes and activities.
-    {kSigninReply, generic<MsgSigninResponse>},
-    {kFillSigninReply, generic<MsgSigninResponse>},
-    {kSigninPrizeReply, generic<MsgSigninPrizeResponse>},
-    {kOnlinePrizeGetReply, generic<MsgPrizeEverydayGetResponse>},
-    {kPlayerPrizeGetReply, generic<MsgPlayerPrizeGetResponse>},
-    {kCampaignOpenReply, generic<MsgCampaignOpenResponse>},
-    {kCampaignAwardReply, generic<MsgCampaignAwardResponse>},
-    {kExchangeCodeReply, generic<MsgExchangeCodeResponse>},
-    {kSigninPush, service<QNSigninPushService>},
-    {kOnlinePrizePush, service<QNOnlinePrizePushService>},
-    {kPrizeListPush, service<QNSyncPrizeService>},
-    {kCampaignListPush, service<QNCampaignPushService>},
+    generic<kSignin>(),
+    generic<kFillSignin>(),
+    generic<kSigninPrize>(),
+    generic<kOnlinePrizeGet>(),
+    generic<kPlayerPrizeGet>(),
+    generic<kCampaignOpen>(),
+    generic<kCampaignAward>(),
+    generic<kExchangeCode>(),
+    read<kSigninPush, QNSigninPushService>(),
+    read<kOnlinePrizePush, QNOnlinePrizePushService>(),
+    read<kPrizeListPush, QNSyncPrizeService>(),
+    read<kCampaignListPush, QNCampaignPushService>(),
 
     // Shops and payment.
-    {kShopListReply, generic<MsgShopListResponse>},
-    {kPaymentOrderReply, generic<MsgPaymentOrderResponse>},
-    {kSimulateChargeReply, generic<MsgSimulateChargeResponse>},
-    {kChargeResultPush, service<QNChargeResultService>, kTradeResultEvent},
-    {kChargePrizePush, service<QNChargePrizeService>, kChargePrizePushEvent},
-    {kChargeListPush, service<QNChargeListService>},
+    generic<kShopList>(),
+    generic<kPaymentOrder>(),
+    generic<kSimulateChargeReply>(),
+    read<kChargeResultPush, QNChargeResultService>(kTradeResultEvent),
+    read<kChargePrizePush, QNChargePrizeService>(kChargePrizePushEvent),
+    read<kChargeListPush, QNChargeListService>(),
 };
 
 Sender currentSender() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Net/Commands.h"
+#include "Commands.h"
 #include "Net/Request.h"
 #include "layout/LayoutBinder.h"
 #include "scene/Layer.h"
@@ -25,17 +25,20 @@ struct ScreenRequestOptions {
 class QNLayer : public Layer, public LayoutOwner {
 public:
     /// Shows the overlay, sends, keeps this layer alive, and hides the overlay before it calls back. A null reply
-    /// means that the request failed. The reply lasts only for the call.
+    /// means that the request failed. The reply lasts only for the call; `Result` works as in `sendRequest`.
     ///
-    ///     request<MsgSigninResponse>(kSignin, [this](const MsgSigninResponse* reply) { ... });
-    template <class Reply>
-    void request(const Command& command, ReplyCallback<Reply> callback, ScreenRequestOptions options = {}) {
+    ///     request(kSignin, [this](const MsgSigninResponse* reply) { ... });
+    template <class Result = void, class In, class Out, Refusal refusal>
+    void request(const Exchange<In, Out, refusal>& command, ReplyCallback<Answer<Result, Out>> callback,
+                 ScreenRequestOptions options = {}) {
+        checkAnswer<Result, Out>();
         send(command, nullptr, makeSegmentEvent(std::move(callback)), std::move(options));
     }
 
-    template <class Reply>
-    void request(const Command& command, const google::protobuf::MessageLite& message, ReplyCallback<Reply> callback,
-                 ScreenRequestOptions options = {}) {
+    template <class Result = void, class In, class Out, Refusal refusal>
+    void request(const Exchange<In, Out, refusal>& command, const std::type_identity_t<In>& message,
+                 ReplyCallback<Answer<Result, Out>> callback, ScreenRequestOptions options = {}) {
+        checkAnswer<Result, Out>();
         send(command, &message, makeSegmentEvent(std::move(callback)), std::move(options));
     }
 

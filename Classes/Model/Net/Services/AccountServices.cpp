@@ -4,6 +4,7 @@
 
 #include "Analytics/QNTDManager.h"
 #include "Bridges/TPInterface.h"
+#include "Commands.h"
 #include "Settings/QNSettingManager.h"
 
 namespace qan {
@@ -97,7 +98,8 @@ RefPtr<Ref> QNRegistService::translate(const MsgRegistResponse& reply) {
 }
 
 RefPtr<Ref> QNBindService::translate(const MsgBindAccountResponse& reply) {
-    if (!reply.result()) return makeResult(QNAccResult{QNAccResult::kFailure, reply.msg()});
+    if (const auto refusal = refusalIn(kBindAccount, reply))
+        return makeResult(QNAccResult{QNAccResult::kFailure, *refusal});
     storeCredentials(reply);
     QNTDManager::sharedInstance().setAccName(reply.username());
     return makeResult(QNAccResult{QNAccResult::kSuccess, reply.msg()});

@@ -1,6 +1,7 @@
 #include "Net/Services/MissionServices.h"
 
 #include "Analytics/QNTDManager.h"
+#include "Commands.h"
 #include "Net/NetEvents.h"
 #include "QNScreenHooks.h"
 #include "core/NotificationCenter.h"
@@ -16,8 +17,8 @@ void QNNewMissionService::apply(const NewMissionPush& push) {
 }
 
 RefPtr<Ref> QNMissionFinishService::translate(const MissionFinishResponse& reply) {
-    if (!reply.msg().empty()) {
-        screenHooks().showWarningDialog(reply.msg());
+    if (const std::optional<std::string> refusal = refusalIn(kMissionFinish, reply)) {
+        screenHooks().showWarningDialog(*refusal);
         return nullptr;
     }
     playerData().missionFinished(reply.missionid());

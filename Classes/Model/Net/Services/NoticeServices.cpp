@@ -43,7 +43,7 @@ void unmuteGains() {
 
 void onDialogOK(const MsgDialogPush& confirmation) {
     QNSegment segment =
-        QNSegmentDispatchCenter::sharedInstance().makeSegment(Command::fromKey(confirmation.protocol()));
+        QNSegmentDispatchCenter::sharedInstance().makeSegment(Command(Key::fromNumber(confirmation.protocol())));
     segment.output().writeData(confirmation.params());
     // Under the first request's serial, the reply reaches the callback that still waits for it.
     const int32_t serial = confirmation.cancellast() ? 0 : std::max(confirmation.ptlserial(), 0);

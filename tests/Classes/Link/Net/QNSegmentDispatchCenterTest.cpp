@@ -10,6 +10,7 @@
 #include "Net/XSocketThread.h"
 #include "PBPlayer.pb.h"
 #include "PBPrize.pb.h"
+#include "PBVersion.pb.h"
 #include "core/Log.h"
 #include "core/NotificationCenter.h"
 #include "io/Files.h"
@@ -38,7 +39,7 @@ protected:
         };
         const auto onDropped = [this, name] { m_heard.push_back(name + ": dropped"); };
         const size_t count = requests().size();
-        EXPECT_TRUE(sendRequest<MsgSigninResponse>(kSignin, onReply, {owner, onDropped}));
+        EXPECT_TRUE(sendRequest(kSignin, onReply, {owner, onDropped}));
         return awaitRequest(count + 1).serial;
     }
 
@@ -66,29 +67,33 @@ TEST_F(Dispatch, AddressesRequestsAndCarriesTheirMessage) {
     MsgLookPlayerRequest look;
     look.set_pid(5);
     sendRequest<Ref>(kLookPlayer, look, nullptr);
-    sendNoResponse(kVersionCheck, look);
+    MsgVersionCheckRequest version;
+    version.set_channel("7");
+    sendNoResponse(kVersionCheck, version);
 
     const server::Request first = awaitRequest(1);
     EXPECT_EQ(std::tie(first.destination, first.loginId, first.payload), std::tuple(0x3002, 77, "\x08\x05"));
     const server::Request second = awaitRequest(2);
-    EXPECT_EQ(std::tie(second.destination, second.serial, second.payload), std::tuple(0x1501, 0, "\x08\x05"));
+    EXPECT_EQ(std::tie(second.destination, second.serial, second.payload), std::tuple(0x1501, 0,
+                                                                                      "\x1A\x01"
+                                                                                      "7"));
 }
 
 TEST_F(Dispatch, EachReplyReachesItsOwnCallbackOnce) {
     const int32_t first = signIn("first");
     const int32_t second = signIn("second");
-    deliver(kSigninReply, second, signinReply("2"));
-    deliver(kSigninReply, first);
-    deliver(kSigninReply, first, signinReply("again"));
+    deliver(kSignin.reply, second, signinReply("2"));
+    deliver(kSignin.reply, first);
+    deliver(kSignin.reply, first, signinReply("again"));
     EXPECT_THAT(m_heard, ElementsAre("second: '2'", "first: ''"));
 }
 
 TEST_F(Dispatch, EveryKindOfFailureIsNull) {
     const std::string good = signinReply("fine");
-    deliver(kSigninReply, signIn("status 0"), good, false);
-    deliver(kSigninReply, signIn("damaged"), good.substr(0, good.size() - 1));
-    deliver(kPvpBuyTimeReply, signIn("another type"));
-    deliver(kAutoEquipReply, signIn("no route"), good);
+    deliver(kSignin.reply, signIn("status 0"), good, false);
+    deliver(kSignin.reply, signIn("damaged"), good.substr(0, good.size() - 1));
+    deliver(kPvpBuyTime.reply, signIn("another type"));
+    deliver(kAutoEquip.reply, signIn("no route"), good);
     EXPECT_THAT(m_heard, ElementsAre("status 0: null", "damaged: null", "another type: null", "no route: null"));
 }
 
@@ -98,10 +103,10 @@ TEST_F(Dispatch, AResultNeedNotBeAMessage) {
             return makeRef<QNServiceData<int>>(segment.input().readByte());
         }
     };
-    center().registerService(kSigninReply, makeRef<NumberService>());
+    center().registerService(kSignin.reply, makeRef<NumberService>());
     int number = 0;
     sendRequest<int>(kSignin, [&number](const int* reply) { number = reply ? *reply : -1; });
-    deliver(kSigninReply, awaitRequest(1).serial, "\x2A");
+    deliver(kSignin.reply, awaitRequest(1).serial, "\x2A");
     EXPECT_EQ(number, 42);
 }
 
@@ -113,13 +118,13 @@ TEST_F(Dispatch, ABroadcastGoesToObserversAndLeavesTheCallbackBound) {
     const int32_t serial = signIn("request");
     deliver(kFunctionOpenPush, serial, "\x08\x19");
     deliver(kFunctionOpenPush, 0, {}, false);
-    deliver(kSigninReply, serial);
+    deliver(kSignin.reply, serial);
     EXPECT_THAT(m_heard, ElementsAre("25", "no object", "request: ''"));
 }
 
 TEST_F(Dispatch, HoldsTheOwnerUntilTheRequestEndsInAnyWay) {
     const std::function<void(int32_t)> endings[] = {
-        [this](int32_t serial) { deliver(kSigninReply, serial); },
+        [this](int32_t serial) { deliver(kSignin.reply, serial); },
         [this](int32_t serial) { deliver(kNotifyPush, serial); },
         [](int32_t serial) { center().cancelSerialEvent(serial); },
         [](int32_t) { center().clearEvent(); },
@@ -131,7 +136,7 @@ TEST_F(Dispatch, HoldsTheOwnerUntilTheRequestEndsInAnyWay) {
         EXPECT_TRUE(owner);
         end(serial);
         EXPECT_FALSE(owner);
-        deliver(kSigninReply, serial, signinReply("too late"));
+        deliver(kSignin.reply, serial, signinReply("too late"));
     }
     EXPECT_THAT(m_heard, ElementsAre("it: ''", "it: dropped", "overlay hidden", "it: null"));
 }
@@ -150,8 +155,8 @@ TEST_F(Dispatch, ATimeOutKeepsCallbacksBoundAndTakesNoNewOnes) {
     drainAutoreleasePool();
     EXPECT_FALSE(owner);
 
-    deliver(kSigninReply, 0);
-    deliver(kSigninReply, serial);
+    deliver(kSignin.reply, 0);
+    deliver(kSignin.reply, serial);
     EXPECT_THAT(m_heard, ElementsAre("kept: ''"));
 }
 

@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "Net/Commands.h"
+#include "Commands.h"
 #include "Net/Gzip.h"
 #include "PBPlayer.pb.h"
 

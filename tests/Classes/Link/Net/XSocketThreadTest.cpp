@@ -8,7 +8,7 @@
 #include <ctime>
 #include <map>
 
-#include "Net/Commands.h"
+#include "Commands.h"
 #include "Net/NetEvents.h"
 #include "Net/NetSettings.h"
 #include "Net/ODSocket.h"

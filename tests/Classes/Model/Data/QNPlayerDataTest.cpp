@@ -34,7 +34,7 @@ std::vector<int> idsOf(const List& list) {
 
 class PlayerData : public testing::Test {
 protected:
-    PlayerData() { receive(kPlayerLoginReply, makePlayer()); }
+    PlayerData() { receive(kPlayerLogin.reply, makePlayer()); }
 
     static void pushData(const std::function<void(SyncDataChange&)>& fill) {
         PBSyncChange push;

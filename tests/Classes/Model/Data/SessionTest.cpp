@@ -66,13 +66,13 @@ protected:
 
     /// Frames keep their order, so after one more round trip all earlier ones have been handled on both sides.
     static void catchUp() {
-        await<QNServerList>([](auto done) { sendRequest(kServerList, done); });
+        await<QNServerList>([](auto done) { sendRequest<QNServerList>(kServerList, done); });
     }
 
     void logIn() {
         const auto account = await<QNAccResult>([](auto done) { requests::autoLogin(done); });
         ASSERT_TRUE(account && account->code == QNAccResult::kSuccess);
-        ASSERT_TRUE(await<QNServerList>([](auto done) { sendRequest(kServerList, done); }));
+        ASSERT_TRUE(await<QNServerList>([](auto done) { sendRequest<QNServerList>(kServerList, done); }));
         QNLoginState& login = dataManager().login();
         login.setCurrServerInfo(login.getLatestServers().at(0));
 
@@ -81,10 +81,11 @@ protected:
         if (game->code() == 1) {
             MsgCreatePlayerRequest role;
             role.set_name("Ann");
-            ASSERT_TRUE(await<QNUserCreatePlayerInfo>([&](auto done) { sendRequest(kCreatePlayer, role, done); }));
+            ASSERT_TRUE(await<QNUserCreatePlayerInfo>(
+                [&](auto done) { sendRequest<QNUserCreatePlayerInfo>(kCreatePlayer, role, done); }));
         }
         ASSERT_TRUE(await<QNAck>([](auto done) { requests::loginPlayer("Ann", done); }));
-        ASSERT_TRUE(await<QNAck>([](auto done) { sendRequest(kLevelList, done); }));
+        ASSERT_TRUE(await<QNAck>([](auto done) { sendRequest<QNAck>(kLevelList, done); }));
     }
 
     /// The parts of a snapshot that the server's rules and the client's model must agree on.
@@ -112,20 +113,20 @@ protected:
     /// Sends a sign-in, which the server answers with a confirmation; gives the request's serial.
     int32_t askToSignIn(const std::string& params, bool cancelLast) {
         m_server->setSilent(true);
-        const size_t count = m_server->requests(keyOf(kSignin)).size();
-        sendRequest<MsgSigninResponse>(kSignin, [this, params](const MsgSigninResponse* reply) {
+        const size_t count = m_server->requests(kSignin).size();
+        sendRequest(kSignin, [this, params](const MsgSigninResponse* reply) {
             m_client.shown.add(params + (reply ? " replied" : " failed"));
         });
-        runUntil([&] { return m_server->requests(keyOf(kSignin)).size() > count; });
+        runUntil([&] { return m_server->requests(kSignin).size() > count; });
         m_server->setSilent(false);
 
         MsgDialogPush dialog;
         dialog.set_type(DIALOG_CONFIRM);
-        dialog.set_protocol(kFillSignin.key());
+        dialog.set_protocol(kFillSignin.number());
         dialog.set_params(params);
-        dialog.set_ptlserial(m_server->requests(keyOf(kSignin)).back().serial);
+        dialog.set_ptlserial(m_server->requests(kSignin).back().serial);
         dialog.set_cancellast(cancelLast);
-        m_server->push(keyOf(kDialogPush), dialog);
+        m_server->push(kDialogPush, dialog);
         catchUp();
         return dialog.ptlserial();
     }
@@ -199,17 +200,17 @@ TEST_F(Session, HoldsTheSnapshotFollowsTheServerAndLogsOutAndInAgain) {
 
 TEST_F(Session, RequestsCarryWhatTheServerNeeds) {
     using namespace std::string_literals;
-    EXPECT_EQ(m_server->requests(keyOf(kClientAnnouncement)).at(0).payload, "\0\xA0\0\x01"s);
+    EXPECT_EQ(m_server->requests(kClientAnnouncement).at(0).payload, "\0\xA0\0\x01"s);
     QNSettingManager::sharedInstance().setUsername("ann");
     await<QNAccResult>([](auto done) { requests::autoLogin(done); });
-    const auto logins = m_server->requests(keyOf(kAccountLogin));
+    const auto logins = m_server->requests(kAccountLogin);
     MsgLoginRequest byDevice, byName;
     ASSERT_TRUE(byDevice.ParseFromString(logins.at(0).payload) && byName.ParseFromString(logins.at(1).payload));
     EXPECT_TRUE(byDevice.has_mid() && !byDevice.has_username() && !byDevice.has_password());
     EXPECT_TRUE(!byName.has_mid() && byName.username() == "ann");
 
     await<MsgPaymentOrderResponse>([](auto done) { requests::TPRequestOrder(done); });
-    const server::Request request = m_server->requests(keyOf(kPaymentOrder)).at(0);
+    const server::Request request = m_server->requests(kPaymentOrder).at(0);
     MsgPaymentOrderRequest order;
     ASSERT_TRUE(order.ParseFromString(request.payload));
     EXPECT_EQ(std::tuple(request.destination, request.loginId, order.serverid(), order.channel()),
@@ -221,7 +222,7 @@ TEST_F(Session, TheHeartBeatsEveryTenSeconds) {
     for (const auto& [seconds, beats] : {std::pair{9.5F, 0U}, {0.5F, 1U}, {10.0F, 2U}}) {
         Scheduler::sharedInstance().tick(seconds);
         catchUp();
-        EXPECT_EQ(m_server->requests(keyOf(kHeartbeat)).size(), beats);
+        EXPECT_EQ(m_server->requests(kHeartbeat).size(), beats);
     }
 }
 
@@ -233,15 +234,13 @@ TEST_F(Session, EachConfirmationDecidesItsOwnRequest) {
     Scheduler::sharedInstance().tick(60);
     EXPECT_FALSE(XSocketThread::getInst().isTimedOut());
 
-    for (int replay = 0; replay < 2; ++replay)
-        m_server->answerNext({.key = keyOf(kFillSigninReply)}, keyOf(kFillSignin));
+    for (int replay = 0; replay < 2; ++replay) m_server->answerNext({.key = kFillSignin.reply}, kFillSignin);
     using enum HeadlessClient::Answer;
     for (const auto answer : {Ok, Cancel, Ok}) m_client.answer(answer);  // The latest is on top.
     catchUp();
     EXPECT_THAT(m_client.shown.take(), ElementsAre("declined failed", "accepted replied"));
     std::vector<std::pair<std::string, int32_t>> replays;
-    for (const auto& request : m_server->requests(keyOf(kFillSignin)))
-        replays.emplace_back(request.payload, request.serial);
+    for (const auto& request : m_server->requests(kFillSignin)) replays.emplace_back(request.payload, request.serial);
     EXPECT_THAT(replays, ElementsAre(std::pair("detached", 0), std::pair("accepted", serial)));
 }
 
@@ -253,7 +252,7 @@ TEST_F(Session, RequestsThatShowTheOverlayAlwaysLiftIt) {
         return m_client.shown.take();
     };
     const auto look = [] { requests::requestPlayerFormation(1); };
-    m_server->answerNext({keyOf(kLookPlayerReply), makePlayer().SerializeAsString()});
+    m_server->answerNext({kLookPlayer.reply, makePlayer().SerializeAsString()});
     EXPECT_THAT(shownAfter(look), ElementsAre("Ann with 2 pets"));
     EXPECT_EQ(playerData().snapshot().level(), 1);
     m_server->refuseNext();

@@ -35,7 +35,7 @@ protected:
 TEST_F(ResourceLookUps, TheHerosPicturesFollowTheGender) {
     EXPECT_EQ(getUnitIcon(kSlotHero), "peticon/heroicon1.png");
     EXPECT_EQ(getCurrentPostureCCB(), "");
-    receive(kPlayerLoginReply, makePlayer());
+    receive(kPlayerLogin.reply, makePlayer());
     playerData().mutableSnapshot()->set_gender(0);
     EXPECT_EQ(getUnitIcon(kSlotHero), "peticon/heroicon2.png");
     EXPECT_EQ(getHeroCCB(1, 1), "ccbi/role1_cike.ccbi");

@@ -61,13 +61,13 @@ protected:
 };
 
 TEST_F(AccountServices, OnlyASuccessfulLoginIsRememberedAndReported) {
-    EXPECT_EQ(resultOf<QNAccResult>(kAccountLoginReply, loginReply(3))->code, 3);
+    EXPECT_EQ(resultOf<QNAccResult>(kAccountLogin.reply, loginReply(3))->code, 3);
     EXPECT_EQ(std::tuple(m_login.getLoginKey(), m_login.getLoginID()), std::tuple("key", 5));
     EXPECT_THAT(m_login.getLastServerKeys(), ElementsAre(12));
     EXPECT_EQ(m_settings.getUsername(), "");
     EXPECT_THAT(m_client.javaCalls.take(), IsEmpty());
 
-    EXPECT_EQ(resultOf<QNAccResult>(kAccountLoginReply, loginReply(0))->code, 0);
+    EXPECT_EQ(resultOf<QNAccResult>(kAccountLogin.reply, loginReply(0))->code, 0);
     EXPECT_EQ(std::tuple(m_settings.getUsername(), m_settings.getLastUID()), std::tuple("ann", 5));
     EXPECT_THAT(
         m_client.javaCalls.take(),
@@ -78,16 +78,16 @@ TEST_F(AccountServices, OnlyASuccessfulLoginIsRememberedAndReported) {
 TEST_F(AccountServices, ADamagedLoginReplyIsNoLogin) {
     using namespace std::string_literals;
     // The code is absent, and would read as success; the key is cut short.
-    EXPECT_FALSE(resultOf<QNAccResult>(kAccountLoginReply, "\x12\x05ke"s));
+    EXPECT_FALSE(resultOf<QNAccResult>(kAccountLogin.reply, "\x12\x05ke"s));
     EXPECT_EQ(std::tuple(m_login.getLoginKey(), m_login.getLoginID()), std::tuple("", 0));
     EXPECT_THAT(m_client.javaCalls.take(), IsEmpty());
 }
 
 TEST_F(AccountServices, ALoginReplyWithStatusZeroMayCarryARawKey) {
     using namespace std::string_literals;
-    EXPECT_FALSE(resultOf<QNAccResult>(kAccountLoginReply, "\x01\0\x05hello\0\0\0\x01\0\x07"s, false));
+    EXPECT_FALSE(resultOf<QNAccResult>(kAccountLogin.reply, "\x01\0\x05hello\0\0\0\x01\0\x07"s, false));
     EXPECT_EQ(m_login.getLoginKey(), "hello");
-    receiveBytes(kAccountLoginReply, "\x01\0\x05ho"s, false);
+    receiveBytes(kAccountLogin.reply, "\x01\0\x05ho"s, false);
     EXPECT_EQ(m_login.getLoginKey(), "hello");
 }
 
@@ -96,19 +96,20 @@ TEST_F(AccountServices, RegistrationAndBindingKeepTheNameOnlyOnSuccess) {
         MsgRegistResponse registration;
         registration.set_code(succeeds ? 0 : 4);
         registration.set_username("registered");
-        EXPECT_EQ(resultOf<QNAccResult>(kRegistAccountReply, registration.SerializeAsString())->code, succeeds ? 0 : 4);
+        EXPECT_EQ(resultOf<QNAccResult>(kRegistAccount.reply, registration.SerializeAsString())->code,
+                  succeeds ? 0 : 4);
         EXPECT_EQ(m_settings.getUsername(), succeeds ? "registered" : "");
 
         MsgBindAccountResponse binding;
         binding.set_result(succeeds);
         binding.set_username("bound");
-        EXPECT_EQ(resultOf<QNAccResult>(kBindAccountReply, binding.SerializeAsString())->code, succeeds ? 0 : 1);
+        EXPECT_EQ(resultOf<QNAccResult>(kBindAccount.reply, binding.SerializeAsString())->code, succeeds ? 0 : 1);
         EXPECT_EQ(m_settings.getUsername(), succeeds ? "bound" : "");
     }
 }
 
 TEST_F(AccountServices, TheServerListIsReadByColumnsWhateverTheStatus) {
-    ASSERT_TRUE(resultOf<QNServerList>(kServerListReply, makeServerList({1, 0, 9}), false));
+    ASSERT_TRUE(resultOf<QNServerList>(kServerList.reply, makeServerList({1, 0, 9}), false));
     const QNServerList& servers = m_login.getServers();
     ASSERT_THAT(servers, ElementsAre(Field(&QNServerInfo::moduleId, 11), Field(&QNServerInfo::moduleId, 12)));
     EXPECT_EQ(servers[0].getName(), "East" + text("Server.StateMaintain"));
@@ -117,7 +118,7 @@ TEST_F(AccountServices, TheServerListIsReadByColumnsWhateverTheStatus) {
     EXPECT_TRUE(!servers[0].isClosed() && servers[1].isClosed());
     EXPECT_EQ(m_login.getRServer()->getName(), "West");
 
-    receiveBytes(kServerListReply, makeServerList({1, 1}));
+    receiveBytes(kServerList.reply, makeServerList({1, 1}));
     EXPECT_EQ(m_login.getRServer()->originName, "East");
     EXPECT_THAT(m_login.getLatestServers(), ElementsAre(Field(&QNServerInfo::moduleId, 11)));
     m_login.setLastServerKeys({99, 12});
@@ -125,26 +126,26 @@ TEST_F(AccountServices, TheServerListIsReadByColumnsWhateverTheStatus) {
 }
 
 TEST_F(AccountServices, AFailedOrDamagedServerListLeavesTheHeldOne) {
-    receiveBytes(kServerListReply, makeServerList({0, 0}));
+    receiveBytes(kServerList.reply, makeServerList({0, 0}));
     const std::string whole = makeServerList({1, 1});
     std::vector<std::string> damaged{makeServerList({1, 1}, INT_MAX), makeServerList({}, -1)};
     for (size_t length = 0; length < whole.size(); ++length) damaged.push_back(whole.substr(0, length));
 
-    for (const std::string& body : damaged) EXPECT_FALSE(resultOf<QNServerList>(kServerListReply, body));
-    EXPECT_FALSE(resultOf<QNServerList>(kServerListReply, std::string(32, '\0'), false));
+    for (const std::string& body : damaged) EXPECT_FALSE(resultOf<QNServerList>(kServerList.reply, body));
+    EXPECT_FALSE(resultOf<QNServerList>(kServerList.reply, std::string(32, '\0'), false));
     EXPECT_THAT(m_login.getServers(), ElementsAre(Field(&QNServerInfo::state, 0), Field(&QNServerInfo::state, 0)));
 }
 
 TEST_F(AccountServices, AFailedSnapshotOrLevelListCanBeToldFromAGoodOne) {
     const std::string snapshot = makePlayer().SerializeAsString();
-    EXPECT_FALSE(resultOf<QNAck>(kPlayerLoginReply, snapshot, false));
-    EXPECT_FALSE(resultOf<QNAck>(kPlayerLoginReply, snapshot.substr(0, snapshot.size() - 1)));
-    EXPECT_FALSE(resultOf<QNAck>(kLevelListReply, "", false));
+    EXPECT_FALSE(resultOf<QNAck>(kPlayerLogin.reply, snapshot, false));
+    EXPECT_FALSE(resultOf<QNAck>(kPlayerLogin.reply, snapshot.substr(0, snapshot.size() - 1)));
+    EXPECT_FALSE(resultOf<QNAck>(kLevelList.reply, "", false));
     EXPECT_FALSE(playerData().hasSnapshot() || dataManager().levels().hasLevelList());
     EXPECT_EQ(dataManager().replacePlayerNameSymbol("%player!"), text("Common.MaleName") + "!");
 
-    EXPECT_TRUE(resultOf<QNAck>(kPlayerLoginReply, snapshot));
-    EXPECT_TRUE(resultOf<QNAck>(kLevelListReply, ""));
+    EXPECT_TRUE(resultOf<QNAck>(kPlayerLogin.reply, snapshot));
+    EXPECT_TRUE(resultOf<QNAck>(kLevelList.reply, ""));
     EXPECT_EQ(dataManager().replacePlayerNameSymbol("%player, oh %player"), "Ann, oh Ann");
     playerData().mutableSnapshot()->set_name("%player");
     EXPECT_EQ(dataManager().replacePlayerNameSymbol("Hi %player"), "Hi %player");

@@ -24,7 +24,7 @@ protected:
         list.set_lastglobalid(0x30002);
         list.set_currglobalid(0x30005);
         list.set_lastelitegid(0x10004);
-        receive(kLevelListReply, list);
+        receive(kLevelList.reply, list);
     }
 
     static bool passWinsNewStar(int star) {
@@ -64,7 +64,7 @@ TEST_F(LevelServices, PlayingOneCampaignLeavesTheOtherAlone) {
         MsgEnterInstResponse entered;
         entered.set_levelid(3);
         entered.set_instid(2);
-        receive(kEnterInstReply, entered);
+        receive(kEnterInst.reply, entered);
         EXPECT_EQ(m_levels.getInstData(played, {3, 2})->status(), INST_ENTERED);
 
         EXPECT_TRUE(passWinsNewStar(1));

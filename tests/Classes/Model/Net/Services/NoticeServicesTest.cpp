@@ -20,7 +20,7 @@ class NoticeServices : public testing::Test {
 protected:
     static constexpr int32_t kSerial = 7;
 
-    NoticeServices() { receive(kPlayerLoginReply, makePlayer()); }
+    NoticeServices() { receive(kPlayerLogin.reply, makePlayer()); }
 
     void awaitReply() {
         const auto note = [this](Ref* result) { m_client.shown.add(result ? "replied" : "failed"); };

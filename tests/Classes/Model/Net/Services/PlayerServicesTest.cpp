@@ -21,7 +21,7 @@ using testing::Property;
 
 class PlayerServices : public testing::Test {
 protected:
-    PlayerServices() { receive(kPlayerLoginReply, makePlayer()); }
+    PlayerServices() { receive(kPlayerLogin.reply, makePlayer()); }
 
     HeadlessClient m_client;
     QNPlayerData& m_player = playerData();
@@ -57,13 +57,13 @@ TEST_F(PlayerServices, AMissionRunsFromItsPushToItsHandIn) {
     MissionFinishResponse reply;
     reply.set_missionid(1);
     reply.set_msg("Bag full");
-    EXPECT_FALSE(resultOf<QNAck>(kMissionFinishReply, reply.SerializeAsString()));
+    EXPECT_FALSE(resultOf<QNAck>(kMissionFinish.reply, reply.SerializeAsString()));
     EXPECT_TRUE(m_player.getPtrMission(1));
     const std::string cutRefusal = reply.SerializeAsString().substr(0, 4);
-    EXPECT_FALSE(resultOf<QNAck>(kMissionFinishReply, cutRefusal)) << "a damaged refusal is no hand-in";
+    EXPECT_FALSE(resultOf<QNAck>(kMissionFinish.reply, cutRefusal)) << "a damaged refusal is no hand-in";
     EXPECT_TRUE(m_player.getPtrMission(1));
     reply.clear_msg();
-    EXPECT_TRUE(resultOf<QNAck>(kMissionFinishReply, reply.SerializeAsString()));
+    EXPECT_TRUE(resultOf<QNAck>(kMissionFinish.reply, reply.SerializeAsString()));
     EXPECT_FALSE(m_player.getPtrMission(1));
     EXPECT_THAT(m_client.shown.take(), ElementsAre("Notify.Warn: Bag full", kMissionStateChangeEvent));
 }
@@ -73,7 +73,7 @@ TEST_F(PlayerServices, ExactlyThePetsInTheFormationAreOnBattle) {
     const auto fightersAfter = [this](const Slots& slots) {
         MsgFormationResponse reply;
         for (const auto& [slot, code] : slots) addAttribute(reply.mutable_unit(), slot, code);
-        receive(kSetFormationReply, reply);
+        receive(kSetFormation.reply, reply);
         std::vector<int> fighters;
         for (const PetData& pet : m_player.snapshot().petdata()) {
             if (pet.onbattle()) fighters.push_back(pet.id());
@@ -103,10 +103,10 @@ TEST_F(PlayerServices, AWornPieceIsReplacedAndStrengthenedInPlace) {
     reply.set_newprice(90);
     addAttribute(reply.mutable_attrs(), kPropHpMax, 25);
     const ItemData& piece = m_player.getPetData(7)->equips(1);
-    receive(kEquipUpgradeReply, reply);
+    receive(kEquipUpgrade.reply, reply);
     EXPECT_EQ(getPropValue(piece.attrs(), kPropHpMax), 10);
     reply.set_result(true);
-    receive(kEquipUpgradeReply, reply);
+    receive(kEquipUpgrade.reply, reply);
     EXPECT_EQ(std::tuple(piece.upgradelvl(), piece.reqlevel(), piece.price(), getPropValue(piece.attrs(), kPropHpMax)),
               std::tuple(3, 6, 90, 25));
 }
@@ -116,7 +116,7 @@ TEST_F(PlayerServices, BagPosturesAndPrizesFollowTheServer) {
     bag.set_bagsize(30);
     bag.set_curraddsize(6);
     bag.set_maxaddsize(50);
-    receive(kExpandItemBagReply, bag);
+    receive(kExpandItemBag.reply, bag);
     const MsgPlayerLoginResponse& snapshot = m_player.snapshot();
     EXPECT_EQ(std::tuple(snapshot.bagopen(), snapshot.buybagcnt(), snapshot.sellbagcnt()), std::tuple(30, 6, 50));
 
@@ -127,7 +127,7 @@ TEST_F(PlayerServices, BagPosturesAndPrizesFollowTheServer) {
     posture.set_msg("A new stance");
     receive(kPostureOpenPush, posture);
     EXPECT_TRUE(snapshot.posturedata(0).open() && snapshot.posturedata(0).supertalent(0).open());
-    EXPECT_THAT(resultOf<bool>(kPostureSetReply, ""), testing::Optional(false));
+    EXPECT_THAT(resultOf<bool>(kPostureSet.reply, ""), testing::Optional(false));
     EXPECT_TRUE(m_player.getUpdatePosture());
 
     m_client.watch(kUIMessageChanged);

@@ -75,7 +75,7 @@ protected:
     static std::vector<Command> routes() {
         std::vector<Command> commands;
         for (int key = 0; key <= 0xFFFF; ++key) {
-            const Command command = Command::fromKey(key);
+            const Command command = Command(Key::fromNumber(key));
             if (QNSegmentDispatchCenter::sharedInstance().hasService(command)) commands.push_back(command);
         }
         return commands;
@@ -122,11 +122,11 @@ TEST_F(Routes, AFailedFrameChangesNothing) {
 TEST_F(Routes, BeforeTheLoginOnlyTheSnapshotMakesAPlayer) {
     for (const Command& command : routes()) {
         receiveBytes(command, "", false);
-        if (command.key() == kPlayerLoginReply.key()) continue;
+        if (command.number() == kPlayerLogin.reply.number()) continue;
         receiveBytes(command, "");
         for (int round = 0; round < 100; ++round) receiveBytes(command, m_payloads.make());
         lookAtPlayer();
-        ASSERT_EQ(playerData().snapshot().ByteSizeLong(), 0U) << command.key();
+        ASSERT_EQ(playerData().snapshot().ByteSizeLong(), 0U) << command.number();
     }
     EXPECT_FALSE(playerData().hasSnapshot());
 
@@ -150,8 +150,8 @@ TEST_F(Routes, BeforeTheLoginOnlyTheSnapshotMakesAPlayer) {
     const std::pair<Command, const google::protobuf::MessageLite*> early[] = {
         {kSyncChangePush, &change},
         {kNewMissionPush, &missions},
-        {kSetFormationReply, &formation},
-        {kExpandItemBagReply, &bag},
+        {kSetFormation.reply, &formation},
+        {kExpandItemBag.reply, &bag},
     };
     for (const auto& [command, message] : early) receive(command, *message);
     EXPECT_EQ(playerData().snapshot().ByteSizeLong(), 0U);
@@ -165,7 +165,7 @@ TEST_F(Routes, AfterTheLoginNoPayloadDoesHarm) {
         logIn();
         receiveBytes(command, "");
         // State changes have by far the most ways to go wrong.
-        for (int round = command.key() == kSyncChangePush.key() ? 3000 : 200; round > 0; --round) {
+        for (int round = command.number() == kSyncChangePush.number() ? 3000 : 200; round > 0; --round) {
             receiveBytes(command, m_payloads.make());
             if (round % 10 != 0) continue;
             lookAtPlayer();
