@@ -15,6 +15,8 @@ namespace qan::server {
 namespace {
 
 constexpr std::size_t kLoggedRequests = 4096;
+constexpr std::size_t kLoggedBytes = 4 << 20;
+constexpr const char* kFull = "The server is full. Please try again in a while.";
 
 constexpr const char* kNotice =
     "Welcome to Qan!\n\n"
@@ -42,30 +44,43 @@ struct LocalServer::Script {
         return answer;
     }
 
+    void record(const Request& request) {
+        log.push_back(request);
+        loggedBytes += request.payload.size();
+        while (log.size() > kLoggedRequests || loggedBytes > kLoggedBytes) {
+            loggedBytes -= log.front().payload.size();
+            log.pop_front();
+        }
+    }
+
     std::deque<Answer> answers;
     std::deque<Request> log;
+    std::size_t loggedBytes = 0;
     bool silent = false;
 };
 
-LocalServer::LocalServer() : m_game(std::make_unique<Game>()), m_script(std::make_unique<Script>()) {
-    m_gateway = std::make_unique<Gateway>(Gateway::Listener{
-        .onRequest = [this](ConnectionId id, const Request& request) { onRequest(id, request); },
-        .onClosed = [this](ConnectionId id) { m_game->forget(id); },
-    });
-}
+LocalServer::LocalServer() : m_game(std::make_unique<Game>()), m_script(std::make_unique<Script>()) {}
 
 LocalServer::~LocalServer() {
     // The thread reads `m_gateway`, so it must end before that pointer is touched.
-    m_gateway->stop();
+    if (m_gateway) m_gateway->stop();
 }
 
 std::unique_ptr<LocalServer> LocalServer::start(const Options& options, std::string& error) {
     std::unique_ptr<LocalServer> server(new LocalServer);
+    LocalServer* self = server.get();
+    server->m_gateway = std::make_unique<Gateway>(
+        Gateway::Listener{
+            .onRequest = [self](ConnectionId id, const Request& request) { self->onRequest(id, request); },
+            .onClosed = [self](ConnectionId id) { self->m_game->forget(id); },
+        },
+        options.limits);
+    server->m_gateway->setRefusal(encodeFrame(notice(NoticeKind::Error, kFull), 0));
     Realm& realm = server->m_game->realm();
     realm.random.seed(options.seed);
     if (options.frozenAt) realm.calendar.freezeAt(*options.frozenAt);
-    if (!options.dataDir.empty() && !realm.file.open(options.dataDir, error)) return nullptr;
     realm.file.setWriteGate(options.saveWriteGate);
+    if (!options.dataDir.empty() && !realm.file.open(options.dataDir, error)) return nullptr;
 
     server->m_web.setNotice(kNotice);
     if (!options.packageDir.empty()) {
@@ -88,8 +103,7 @@ std::unique_ptr<LocalServer> LocalServer::start(const Options& options, std::str
 }
 
 void LocalServer::onRequest(ConnectionId connection, const Request& request) {
-    m_script->log.push_back(request);
-    if (m_script->log.size() > kLoggedRequests) m_script->log.pop_front();
+    m_script->record(request);
     if (m_script->silent) return;
 
     std::vector<Response> frames;
@@ -138,6 +152,13 @@ int LocalServer::connectionCount() {
     int count = 0;
     m_gateway->run([&] { count = static_cast<int>(m_gateway->connections().size()); });
     return count;
+}
+
+std::size_t LocalServer::heldBytes() {
+    std::size_t bytes = 0;
+    m_gateway->run(
+        [&] { bytes = m_gateway->traffic().heldBytes + m_script->loggedBytes + m_game->realm().replies.heldBytes(); });
+    return bytes;
 }
 
 void LocalServer::setSilent(bool silent) {

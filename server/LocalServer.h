@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/Conditions.h"
+#include "transport/Limits.h"
 #include "transport/Message.h"
 #include "transport/WebService.h"
 
@@ -46,6 +47,7 @@ public:
         std::uint32_t seed = 1;                                 ///< Of every chance in the rules.
         std::optional<std::chrono::sys_seconds> frozenAt = {};  ///< The time, if it is to move only by `advanceTime`.
         std::function<bool()> saveWriteGate = {};  ///< Asked before each step of writing the save; false fails it.
+        Limits limits = {};
     };
 
     /// Null, with one line in `error`, when a port, the save or the package cannot be had.
@@ -62,10 +64,12 @@ public:
     Traffic settle();
     /// The same for the one connection that comes from a port; nothing when there is none.
     std::optional<ConnectionTraffic> settle(std::uint16_t clientPort);
-    /// The latest requests, oldest first, answered or not.
+    /// The latest requests, oldest first, answered or not; as many as fit in a few megabytes.
     std::vector<Request> requests();
     std::vector<Request> requests(Key key);
     int connectionCount();
+    /// What requests and connections hold in memory: frames begun or unsent, the requests above, replies kept.
+    std::size_t heldBytes();
 
     // A bad network.
 

@@ -25,10 +25,10 @@ constexpr int kBondPanelTag = 12;
 }  // namespace
 
 void BattleHud::bindLayout(LayoutBinder& layout) {
-    layout.member("m_speed", m_speed);
-    layout.member("m_bonds", m_bonds);
-    layout.member("m_roundPlate", m_roundPlate);
-    layout.member("m_round", m_round);
+    layout.require("m_speed", m_speed);
+    layout.require("m_bonds", m_bonds);
+    layout.require("m_roundPlate", m_roundPlate);
+    layout.require("m_round", m_round);
     layout.onTap("onSpeedClick", [this] { changeSpeedClick(); });
 }
 

@@ -3,7 +3,7 @@
 namespace qan {
 
 void BattleLeaveLayer::bindLayout(LayoutBinder& layout) {
-    layout.member("m_replay", m_replay);
+    layout.require("m_replay", m_replay);
     layout.onTap("onReplayClick", [this] { closeAndCall(m_onReplay); });
     layout.onTap("onCompleteClick", [this] { closeAndCall(onComplete); });
 }

@@ -9,7 +9,7 @@
 namespace qan {
 
 void OpeningLayer::bindLayout(LayoutBinder& layout) {
-    layout.member("m_hero", m_hero);
+    layout.require("m_hero", m_hero);
     layout.onTap("onSkipClick", [this] { finish(); });
     layout.onCall("onTold", [this] { addTapLayer(); });
 }

@@ -9,10 +9,10 @@
 namespace qan {
 
 void QNPvPFailBoard::bindLayout(LayoutBinder& layout) {
-    layout.member("m_BtnLabel", m_BtnLabel);
-    layout.member("m_Text", m_Text);
-    layout.member("m_upgrade", m_upgrade);
-    layout.member("m_confirm", m_confirm);
+    layout.require("m_BtnLabel", m_BtnLabel);
+    layout.require("m_Text", m_Text);
+    layout.require("m_upgrade", m_upgrade);
+    layout.require("m_confirm", m_confirm);
     layout.onTap("onUpgradeClick", [this] { onUpgradeClick(); });
     layout.onTap("onConfirmClick", [this] { onConfirmClick(); });
 }

@@ -14,7 +14,7 @@ constexpr Size kBoxSize{200, 62};
 }  // namespace
 
 void QNTestBattleMenu::bindLayout(LayoutBinder& layout) {
-    layout.members("m_field", m_places);
+    layout.require("m_field", m_places);
     layout.onTap("confirmClick", [this] { confirmClick(); });
 }
 

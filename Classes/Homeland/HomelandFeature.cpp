@@ -1,11 +1,12 @@
 #include "Homeland/HomelandFeature.h"
 
-#include "Homeland/Entrances.h"
 #include "Homeland/QNHeroInfo.h"
 #include "Homeland/QNHomeland1.h"
+#include "Homeland/QNMainScene1.h"
 #include "Homeland/QNMissionIconCCB.h"
 #include "Homeland/QNOpenFuncCCB.h"
 #include "QNFeatureHooks.h"
+#include "UI/Screens.h"
 #include "layout/LayoutLibrary.h"
 
 namespace qan {
@@ -22,7 +23,7 @@ constexpr LayoutClass kLayoutClasses[] = {
 
 void installHomelandFeature() {
     LayoutLibrary::sharedInstance().registerClasses(kLayoutClasses);
-    featureHooks().openMenuEntry = openMenuEntry;
+    fillScreen(QNScreenId::Town, [] { return create<QNMainScene1>(); });
     featureHooks().showNewFunction = QNOpenFuncCCB::show;
 }
 

@@ -1,7 +1,6 @@
 #include "Homeland/QNHeroInfo.h"
 
 #include "Data/QNDataManager.h"
-#include "Homeland/Entrances.h"
 #include "Localize/CoinText.h"
 #include "Localize/Text.h"
 #include "Net/NetEvents.h"
@@ -10,6 +9,7 @@
 #include "PBTrade.pb.h"
 #include "QNFeatureHooks.h"
 #include "UI/QNSceneManager.h"
+#include "UI/Screens.h"
 #include "UI/Toasts.h"
 #include "UI/UIConstants.h"
 #include "Widgets/VQXEventLayer.h"
@@ -28,16 +28,16 @@ constexpr const char* kPortraitByGender[] = {"peticon/heroicon_big2.png", "petic
 }  // namespace
 
 void QNHeroInfo::bindLayout(LayoutBinder& layout) {
-    layout.member("m_vipnum", m_vipnum);
-    layout.member("m_level", m_level);
-    layout.member("m_name", m_name);
-    layout.member("m_diamond", m_diamond);
-    layout.member("m_coin", m_coin);
-    layout.member("m_power", m_power);
-    layout.member("m_heroicon", m_heroicon);
-    layout.member("m_powernode", m_powernode);
-    layout.member("m_vipBtn", m_vipBtn);
-    layout.member("m_powerBtn", m_powerBtn);
+    layout.require("m_vipnum", m_vipnum);
+    layout.require("m_level", m_level);
+    layout.require("m_name", m_name);
+    layout.require("m_diamond", m_diamond);
+    layout.require("m_coin", m_coin);
+    layout.require("m_power", m_power);
+    layout.require("m_heroicon", m_heroicon);
+    layout.require("m_powernode", m_powernode);
+    layout.require("m_vipBtn", m_vipBtn);
+    layout.require("m_powerBtn", m_powerBtn);
     layout.onTap("onPowerPlus", [this] { powerPlus(); });
     layout.onTap("onVIPClick", [this] { onVIPClick(); });
 }
@@ -99,7 +99,7 @@ bool QNHeroInfo::endPurchaseWait() {
 
 void QNHeroInfo::onVIPClick() {
     if (featureHooks().isChatExpanded()) return;
-    dataManager().isFunctionOpen(kFunctionVip) ? featureHooks().showVipPage() : showComingSoon();
+    openScreen(QNScreenId::VipPage);
 }
 
 }  // namespace qan

@@ -7,8 +7,6 @@
 #include "Data/QNDataEvents.h"
 #include "Data/QNDataManager.h"
 #include "Guide/QNGuideManager.h"
-#include "Homeland/Entrances.h"
-#include "Localize/Text.h"
 #include "Net/NetEvents.h"
 #include "PBPlayer.pb.h"
 #include "QNFeatureHooks.h"
@@ -16,7 +14,7 @@
 #include "UI/Pausing.h"
 #include "UI/QNSceneManager.h"
 #include "UI/Qan/QNNPCNode.h"
-#include "UI/Toasts.h"
+#include "UI/Screens.h"
 #include "UI/UIConstants.h"
 #include "Widgets/VQXEventLayer.h"
 #include "actions/Actions.h"
@@ -27,9 +25,8 @@ namespace qan {
 namespace {
 
 constexpr QNHomeland1::Building kBuildings[] = {
-    {"m_equip", kFunctionEquipUpgrade, showComingSoon}, {"m_shop", kFunctionShop, showComingSoon},
-    {"m_summon", kFunctionSummonFire, showComingSoon},  {"m_union", kFunctionGuild, showComingSoon},
-    {"m_pvp", kFunctionArena, showComingSoon},
+    {"m_equip", QNScreenId::EquipUpgrade}, {"m_shop", QNScreenId::Shop}, {"m_summon", QNScreenId::PetSummon},
+    {"m_union", QNScreenId::Guild},        {"m_pvp", QNScreenId::Arena},
 };
 
 constexpr char kOpenTimeline[] = "day1";
@@ -73,10 +70,6 @@ std::string sevenDayPicture(int day) {
     return fmt::format("nextdayprize_10_{}.png", hasOwn ? day - 1 : 1);
 }
 
-void showConditionTip(QNFunctionDef function) {
-    if (const auto when = staticData().selectFuncOpenDest(function)) showPopInfo(text("Common.FuncTip", *when));
-}
-
 }  // namespace
 
 bool QNHomeland1::init() {
@@ -85,18 +78,18 @@ bool QNHomeland1::init() {
 }
 
 void QNHomeland1::bindLayout(LayoutBinder& layout) {
-    layout.member("m_nightlight", m_nightlight);
-    layout.member("m_adv", m_adv);
-    for (const Building& building : kBuildings) layout.member(building.member, m_buildings[building.function]);
+    layout.require("m_nightlight", m_nightlight);
+    layout.require("m_adv", m_adv);
+    for (const Building& building : kBuildings) layout.require(building.member, m_buildings[building.screen]);
 }
 
 void QNHomeland1::onLayoutLoaded() {
     bindTap(m_adv, [this] { onAdvClick(); });
     for (const Building& building : kBuildings) {
-        bindTap(m_buildings[building.function], [this, &building] { onBuildingClick(building); });
+        bindTap(m_buildings[building.screen], [this, &building] { onBuildingClick(building); });
     }
     for (const int sign : {kNextDaySignTag, kSevenDaySignTag}) {
-        bindTap(descendant<VQXEventLayer>(this, {sign, kSignTapAreaTag}), [] { openMenuEntry(QNMenuId::LoginPrize); });
+        bindTap(descendant<VQXEventLayer>(this, {sign, kSignTapAreaTag}), [] { openScreen(QNScreenId::LoginDays); });
     }
     bindTap(descendant<VQXEventLayer>(this, {kChargeAdTag, kSignTapAreaTag}), showComingSoon);
     showNextDayEffect(false);
@@ -137,9 +130,9 @@ void QNHomeland1::onTouchesMoved(std::span<const Touch> touches) {
 }
 
 void QNHomeland1::updateLocks() {
-    for (const auto& [function, area] : m_buildings) {
-        if (!area || area->children().empty()) continue;
-        runTimeline(area->children().front(), dataManager().isFunctionOpen(function) ? kOpenTimeline : kLockedTimeline);
+    for (const auto& [screen, area] : m_buildings) {
+        if (area->children().empty()) continue;
+        runTimeline(area->children().front(), isScreenUnlocked(screen) ? kOpenTimeline : kLockedTimeline);
     }
 }
 
@@ -177,15 +170,15 @@ void QNHomeland1::showChargeAd() {
 }
 
 void QNHomeland1::onBuildingClick(const Building& building) {
-    Node& area = *m_buildings.at(building.function);
-    if (!dataManager().isFunctionOpen(building.function)) {
-        showConditionTip(building.function);
+    Node& area = *m_buildings.at(building.screen);
+    if (!isScreenUnlocked(building.screen)) {
+        openScreen(building.screen);  // which says where it opens
         area.stopAllActions();
         area.runAction(pulse());
     } else if (guideManager().isRunning()) {
-        building.open();
+        openScreen(building.screen);
     } else {
-        switchAfter(area, pulse(), building.open);
+        switchAfter(area, pulse(), [screen = building.screen] { openScreen(screen); });
     }
 }
 

@@ -3,8 +3,8 @@
 #include <map>
 #include <string>
 
-#include "Data/QNFunctionDef.h"
 #include "UI/QNLayer.h"
+#include "UI/Screens.h"
 
 namespace qan {
 
@@ -15,8 +15,7 @@ class QNHomeland1 : public QNLayer {
 public:
     struct Building {
         const char* member;
-        QNFunctionDef function;
-        void (*open)();
+        QNScreenId screen;
     };
 
     bool init() override;
@@ -43,7 +42,7 @@ private:
 
     RefPtr<Node> m_nightlight;
     RefPtr<VQXEventLayer> m_adv;
-    std::map<QNFunctionDef, RefPtr<VQXEventLayer>> m_buildings;
+    std::map<QNScreenId, RefPtr<VQXEventLayer>> m_buildings;
     RefPtr<Node> m_hero;
     Subscription m_switchLock;
     bool m_switching = false;

@@ -5,7 +5,6 @@
 #include "Data/QNDataEvents.h"
 #include "Data/QNDataManager.h"
 #include "Guide/QNGuideManager.h"
-#include "Homeland/HomelandScreens.h"
 #include "Homeland/QNHomeland1.h"
 #include "LoginDays/LoginDaysScreens.h"
 #include "PBCampaign.pb.h"
@@ -18,6 +17,7 @@
 #include "UI/Popup.h"
 #include "UI/QNSceneManager.h"
 #include "UI/ScreenPoint.h"
+#include "UI/Screens.h"
 #include "Widgets/VQXEventLayer.h"
 #include "layout/Timelines.h"
 #include "scene/NineSlice.h"
@@ -65,11 +65,6 @@ void showLoginGuide() {
     if (!player || player->guideid() == kNoGuide) return;
     guideManager().showGuide(player->guideid());
     player->set_guideid(kNoGuide);
-}
-
-void closeLoginPrize(QNSceneLayer& board) {
-    board.closePopup();
-    showLoginGuide();
 }
 
 }  // namespace
@@ -166,12 +161,12 @@ void QNMainScene1::loginPrizeResponse(const MsgCampaignOpenResponse& campaign) {
     m_town->show7DayEffect(!firstDay && isStillToCome(campaign, kSeventhDay), nextDay(campaign));
     playerData().setPoped7Prize(true);
 
-    if (!QNPlayerData::canGetPrize(&campaign)) return showLoginGuide();
-    showPopup(makeLoginDaysBoard(campaign, closeLoginPrize));
-}
-
-QNSceneLayer* makeTownScene() {
-    return create<QNMainScene1>();
+    // The server has prizes waiting, whether or not the board's menu entry shows yet.
+    Node* board = QNPlayerData::canGetPrize(&campaign)
+                      ? makeScreen(QNScreenId::LoginDays, QNLoginDaysGreeting{campaign, showLoginGuide})
+                      : nullptr;
+    if (!board) return showLoginGuide();
+    showPopup(board);
 }
 
 }  // namespace qan

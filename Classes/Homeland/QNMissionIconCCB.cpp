@@ -20,7 +20,7 @@ constexpr char kUnderWayTimeline[] = "xinrenwu";
 }  // namespace
 
 void QNMissionIconCCB::bindLayout(LayoutBinder& layout) {
-    layout.member("m_ctlBg", m_ctlBg);
+    layout.require("m_ctlBg", m_ctlBg);
     layout.onTap("onMissionClick", [] {
         if (!featureHooks().isChatExpanded()) sceneManager().popMissionLayer(true);
     });

@@ -11,7 +11,7 @@ namespace qan {
 
 QNOpenFuncCCB* QNOpenFuncCCB::show(int functionId, std::function<void()> onClosed) {
     auto* popup = readCCBNode<QNOpenFuncCCB>("ccbi/ui_openfunction.ccbi");
-    if (!popup || !popup->m_funcIcon || !popup->m_button) return nullptr;
+    if (!popup) return nullptr;
     popup->setFunctionID(functionId);
     popup->m_onClosed = std::move(onClosed);
     modifyControlButton(*popup->m_button, kUIBitmapFont, 1);
@@ -20,8 +20,8 @@ QNOpenFuncCCB* QNOpenFuncCCB::show(int functionId, std::function<void()> onClose
 }
 
 void QNOpenFuncCCB::bindLayout(LayoutBinder& layout) {
-    layout.member("m_funcIcon", m_funcIcon);
-    layout.member("m_button", m_button);
+    layout.require("m_funcIcon", m_funcIcon);
+    layout.require("m_button", m_button);
     layout.onTap("onObtainClick", [this] { onObtainClick(); });
 }
 

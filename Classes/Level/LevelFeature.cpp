@@ -1,6 +1,5 @@
 #include "Level/LevelFeature.h"
 
-#include "Level/LevelScreens.h"
 #include "Level/QNInstClearResult.h"
 #include "Level/QNInstDetailCCB.h"
 #include "Level/QNLevelCell.h"
@@ -9,6 +8,8 @@
 #include "Level/QNSuperInstDetailCCB.h"
 #include "Level/QNSuperLevelScene.h"
 #include "QNFeatureHooks.h"
+#include "ScreenArguments.h"
+#include "UI/Screens.h"
 #include "layout/LayoutLibrary.h"
 
 namespace qan {
@@ -27,19 +28,16 @@ void pointAtInstance(QNSceneLayer& screen, int levelIndex, int instIndex, const 
     if (auto* levels = dynamic_cast<QNLevelScene*>(&screen)) levels->setPointingInst(levelIndex, instIndex, hint);
 }
 
+Node* makeLevelScene(QNLevelsEntry entry) {
+    return create<QNLevelScene>(entry == QNLevelsEntry::FromMap);
+}
+
 }  // namespace
-
-QNSceneLayer* makeLevelScene(bool enterFromMap) {
-    return create<QNLevelScene>(enterFromMap);
-}
-
-QNSceneLayer* makeSuperLevelScene() {
-    return create<QNSuperLevelScene>();
-}
 
 void installLevelFeature() {
     LayoutLibrary::sharedInstance().registerClasses(kLayoutClasses);
-    featureHooks().makeLevelScene = [] { return makeLevelScene(); };
+    fillScreen<QNLevelsEntry>(QNScreenId::Levels, makeLevelScene);
+    fillScreen(QNScreenId::SuperLevels, [] { return create<QNSuperLevelScene>(); });
     featureHooks().pointAtInstance = pointAtInstance;
 }
 

@@ -42,10 +42,10 @@ QNInstClearResult::QNInstClearResult() = default;
 QNInstClearResult::~QNInstClearResult() = default;
 
 void QNInstClearResult::bindLayout(LayoutBinder& layout) {
-    layout.member("m_exp", m_exp);
-    layout.member("m_coin", m_coin);
-    layout.member("m_confirm", m_confirm);
-    layout.member("m_prize", m_prize);
+    layout.require("m_exp", m_exp);
+    layout.require("m_coin", m_coin);
+    layout.require("m_confirm", m_confirm);
+    layout.require("m_prize", m_prize);
     layout.onTap("onConfirm", [this] { onConfirm(); });
 }
 

@@ -9,6 +9,7 @@
 #include "Sound/QNSoundManager.h"
 #include "UI/Dialogs.h"
 #include "UI/QNSceneManager.h"
+#include "UI/Screens.h"
 #include "text/Label.h"
 
 namespace qan {
@@ -28,10 +29,10 @@ QNInstDetail::QNInstDetail(QNLevelKind kind) : m_kind(kind) {
 QNInstDetail::~QNInstDetail() = default;
 
 void QNInstDetail::bindLayout(LayoutBinder& layout) {
-    layout.member("m_instname", m_instname);
-    layout.member("m_instpower", m_instpower);
-    layout.member("m_levelRange", m_levelRange);
-    layout.member("m_desc", m_desc);
+    layout.require("m_instname", m_instname);
+    layout.require("m_instpower", m_instpower);
+    layout.require("m_levelRange", m_levelRange);
+    layout.require("m_desc", m_desc);
     layout.onTap("onEnterInst", [this] { onEnterInst(); });
     layout.onTap("onClose", [this] { closePopup(); });
 }
@@ -73,7 +74,7 @@ void QNInstDetail::requestMap() {
     message.set_instid(m_inst.instId);
     const auto openMap = [takeBack, kind = m_kind](const MsgEnterInstResponse* reply) {
         if (!reply) return takeBack();
-        if (QNSceneLayer* map = makeMapScene(*reply, kind)) sceneManager().replaceLayer(map);
+        openScreen(QNScreenId::Map, QNMapEntry{*reply, kind});
     };
     request(kEnterInst, message, openMap, {.onDropped = takeBack});
 }

@@ -56,15 +56,15 @@ QNInstDetailCCB::~QNInstDetailCCB() = default;
 
 void QNInstDetailCCB::bindLayout(LayoutBinder& layout) {
     QNInstDetail::bindLayout(layout);
-    layout.member("m_copperDesc", m_copperDesc);
-    layout.member("m_silverDesc", m_silverDesc);
-    layout.member("m_goldDesc", m_goldDesc);
-    layout.members("m_head", m_heads);
-    layout.member("m_drop", m_drop);
-    layout.member("m_clearBtn", m_clearBtn);
-    layout.member("m_clearTimes", m_clearTimes);
-    layout.member("m_clearTimesLabel", m_clearTimesLabel);
-    layout.member("m_clearDesc", m_clearDesc);
+    layout.require("m_copperDesc", m_copperDesc);
+    layout.require("m_silverDesc", m_silverDesc);
+    layout.require("m_goldDesc", m_goldDesc);
+    layout.require("m_head", m_heads);
+    layout.require("m_drop", m_drop);
+    layout.require("m_clearBtn", m_clearBtn);
+    layout.require("m_clearTimes", m_clearTimes);
+    layout.require("m_clearTimesLabel", m_clearTimesLabel);
+    layout.require("m_clearDesc", m_clearDesc);
     layout.onTap("onClearClick", [this] { onClearClick(); });
     layout.onTap("onItemClick", [this](Node& head) { onHeadIconClick(head.tag() - kFirstHeadTag); });
 }

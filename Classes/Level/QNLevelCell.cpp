@@ -33,8 +33,8 @@ QNInstCell::QNInstCell(Vec2 markerPlace) : m_markerPlace(markerPlace) {
 QNInstCell::~QNInstCell() = default;
 
 void QNInstCell::bindLayout(LayoutBinder& layout) {
-    layout.member("m_plate", m_plate);
-    layout.member("m_lock", m_lock);
+    layout.require("m_plate", m_plate);
+    layout.require("m_lock", m_lock);
 }
 
 void QNInstCell::showPicture(const std::string& name) {
@@ -77,10 +77,10 @@ QNLevelCell::~QNLevelCell() = default;
 
 void QNLevelCell::bindLayout(LayoutBinder& layout) {
     QNInstCell::bindLayout(layout);
-    layout.member("m_name", m_name);
-    layout.member("m_building", m_picture);
-    layout.member("m_starBg", m_starBg);
-    layout.members("m_star", m_stars);
+    layout.require("m_name", m_name);
+    layout.require("m_building", m_picture);
+    layout.require("m_starBg", m_starBg);
+    layout.require("m_star", m_stars);
 }
 
 void QNLevelCell::setPicture(int ccbId, int /*index*/) {
@@ -106,8 +106,8 @@ QNSuperLevelCell::QNSuperLevelCell() : QNInstCell(kSuperMarkerPlace) {}
 
 void QNSuperLevelCell::bindLayout(LayoutBinder& layout) {
     QNInstCell::bindLayout(layout);
-    layout.member("m_levelname", m_name);
-    layout.member("m_levelbg", m_picture);
+    layout.require("m_levelname", m_name);
+    layout.require("m_levelbg", m_picture);
 }
 
 void QNSuperLevelCell::setPicture(int ccbId, int index) {

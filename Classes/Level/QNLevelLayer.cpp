@@ -11,11 +11,11 @@
 #include "Localize/Text.h"
 #include "PBLevel.pb.h"
 #include "PBPlayer.pb.h"
-#include "QNFeatureHooks.h"
 #include "Resources/Layouts.h"
 #include "UI/Dialogs.h"
 #include "UI/Popup.h"
 #include "UI/QNEffect.h"
+#include "UI/Screens.h"
 
 namespace qan {
 namespace {
@@ -57,7 +57,7 @@ bool isPopulationFull() {
 }
 
 void offerPetUpgrade() {
-    const auto gotoUpgrade = [] { featureHooks().showPetUpgrade(); };
+    const auto gotoUpgrade = [] { openScreen(QNScreenId::PetUpgrade); };
     showConfirmDialog(text("Common.PopulationMaxWarning"), gotoUpgrade, {}, text("Common.Upgrade"));
 }
 

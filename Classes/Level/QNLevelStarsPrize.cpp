@@ -5,8 +5,9 @@
 #include "Data/QNDataManager.h"
 #include "Localize/Text.h"
 #include "PBLevel.pb.h"
-#include "QNFeatureHooks.h"
+#include "ScreenArguments.h"
 #include "UI/Dialogs.h"
+#include "UI/Screens.h"
 #include "Widgets/VQXEventLayer.h"
 #include "actions/Actions.h"
 #include "layout/Timelines.h"
@@ -48,9 +49,9 @@ QNLevelStarsPrize::~QNLevelStarsPrize() = default;
 
 void QNLevelStarsPrize::bindLayout(LayoutBinder& layout) {
     for (Chest& chest : m_chests) {
-        layout.member("m_" + chest.metal + "Touch", chest.touch);
-        layout.member("m_" + chest.metal + "Chest", chest.figure);
-        layout.member("m_" + chest.metal + "Num", chest.progress);
+        layout.require("m_" + chest.metal + "Touch", chest.touch);
+        layout.require("m_" + chest.metal + "Chest", chest.figure);
+        layout.require("m_" + chest.metal + "Num", chest.progress);
     }
 }
 
@@ -83,7 +84,8 @@ void QNLevelStarsPrize::onChestClick(const Chest& chest) {
     if (entry->status() == LEVEL_PRIZE_READY) {
         panel.onOk = [self = RefPtr(this), levelId = m_levelId, type = chest.type] { self->accept(levelId, type); };
     }
-    featureHooks().showPrizePanel(panel, {entry->prizes().begin(), entry->prizes().end()});
+    panel.prizes.assign(entry->prizes().begin(), entry->prizes().end());
+    openScreen(QNScreenId::PrizePanel, std::move(panel));
 }
 
 void QNLevelStarsPrize::accept(int levelId, int type) {

@@ -18,7 +18,7 @@ constexpr float kGap = 10;
 
 void QNSuperInstDetailCCB::bindLayout(LayoutBinder& layout) {
     QNInstDetail::bindLayout(layout);
-    layout.member("m_prizeNode", m_prizeNode);
+    layout.require("m_prizeNode", m_prizeNode);
 }
 
 void QNSuperInstDetailCCB::setData(int levelId, const protocol::InstData& inst) {

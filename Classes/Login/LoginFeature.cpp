@@ -2,8 +2,7 @@
 
 #include "Login/AccountForms.h"
 #include "Login/QNLoginScene.h"
-#include "QNFeatureHooks.h"
-#include "UI/QNSceneManager.h"
+#include "UI/Screens.h"
 #include "layout/LayoutLibrary.h"
 
 namespace qan {
@@ -20,18 +19,18 @@ constexpr LayoutClass kLayoutClasses[] = {
     layoutClass<QNLayer>("QNThunderCCB"),
 };
 
-void returnToLogin() {
+/// One that does not log in by itself.
+QNLoginScene* makeLoginScene() {
     auto* scene = create<QNLoginScene>();
-    if (!scene) return;
-    scene->setRelogin(true);
-    sceneManager().replaceAllLayers(scene);
+    if (scene) scene->setRelogin(true);
+    return scene;
 }
 
 }  // namespace
 
 void installLoginFeature() {
     LayoutLibrary::sharedInstance().registerClasses(kLayoutClasses);
-    featureHooks().returnToLogin = returnToLogin;
+    fillScreen(QNScreenId::Login, makeLoginScene);
 }
 
 }  // namespace qan

@@ -51,10 +51,10 @@ GenderCfg otherThan(GenderCfg gender) {
 }  // namespace
 
 void QNCreateRoleCCB::bindLayout(LayoutBinder& layout) {
-    layout.member("m_currServer", m_currServer);
-    layout.member("m_btnDice", m_btnDice);
-    layout.member("m_nodeServer", m_nodeServer);
-    layout.member("m_btnGender", m_btnGender);
+    layout.require("m_currServer", m_currServer);
+    layout.require("m_btnDice", m_btnDice);
+    layout.require("m_nodeServer", m_nodeServer);
+    layout.require("m_btnGender", m_btnGender);
     layout.onTap("onDiceClick", [this] { onDiceClick(); });
     layout.onTap("onGenderClick", [this] { changeGender(); });
     layout.onTap("onStartClick", [this] { onStartClick(); });

@@ -7,7 +7,6 @@
 #include "Bridges/ThirdPartySdk.h"
 #include "Data/QNDataManager.h"
 #include "Data/QNRequests.h"
-#include "Homeland/HomelandScreens.h"
 #include "Localize/Text.h"
 #include "Login/LoginCodes.h"
 #include "Net/QNHeatBeating.h"
@@ -21,6 +20,7 @@
 #include "UI/Dialogs.h"
 #include "UI/Popup.h"
 #include "UI/QNSceneManager.h"
+#include "UI/Screens.h"
 
 namespace qan {
 namespace {
@@ -39,7 +39,7 @@ QNLoginState& login() {
 }
 
 QNSceneLayer* makeTown() {
-    return makeTownScene();
+    return dynamic_cast<QNSceneLayer*>(makeScreen(QNScreenId::Town));
 }
 
 /// The server on which the account played last or, for a new account, the recommended one. Null when it is not listed.

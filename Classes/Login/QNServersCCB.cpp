@@ -43,12 +43,12 @@ private:
 }  // namespace
 
 void QNServersCCB::bindLayout(LayoutBinder& layout) {
-    layout.member("m_contentBg", m_contentBg);
-    layout.member("m_latestPage", m_latestPage);
-    layout.member("m_allPage", m_allPage);
-    layout.member("m_btnRecommond", m_btnRecommond);
-    layout.member("m_btnAll", m_btnAll);
-    layout.member("m_btnRServer", m_btnRServer);
+    layout.require("m_contentBg", m_contentBg);
+    layout.require("m_latestPage", m_latestPage);
+    layout.require("m_allPage", m_allPage);
+    layout.require("m_btnRecommond", m_btnRecommond);
+    layout.require("m_btnAll", m_btnAll);
+    layout.require("m_btnRServer", m_btnRServer);
     layout.onTap("onCloseClick", [this] { m_listener->onServerListCloseNotify(); });
     layout.onTap("onRecommondClick", [this] { select(Page::Latest); });
     layout.onTap("onAllClick", [this] { select(Page::All); });

@@ -39,17 +39,17 @@ QNSettingManager& settings() {
 void QNWelcomeCCB::bindLayout(LayoutBinder& layout) {
     layout.optionalMember("m_backdrop", m_backdrop);
     layout.optionalMember("m_btnAccount", m_btnAccount);
-    layout.member("m_mask", m_mask);
-    layout.member("m_version", m_version);
-    layout.member("m_logo", m_logo);
-    layout.member("m_menu", m_menu);
-    layout.member("m_menuEffect", m_menuEffect);
-    layout.member("m_menuBgm", m_menuBgm);
-    layout.member("m_nodeAnis", m_nodeAnis);
-    layout.member("m_nodeBtns", m_nodeBtns);
+    layout.require("m_mask", m_mask);
+    layout.require("m_version", m_version);
+    layout.require("m_logo", m_logo);
+    layout.require("m_menu", m_menu);
+    layout.require("m_menuEffect", m_menuEffect);
+    layout.require("m_menuBgm", m_menuBgm);
+    layout.require("m_nodeAnis", m_nodeAnis);
+    layout.require("m_nodeBtns", m_nodeBtns);
     layout.onTap("onEnterClick", [this] { m_listener->onWStartClickNotify(); });
     layout.onTap("onAccountClick", [this] { m_listener->onWAccountClickNotify(); });
-    layout.onTap("onSettingClick", [this] { setShown(m_menu, m_menu && !m_menu->isVisible()); });
+    layout.onTap("onSettingClick", [this] { setShown(m_menu, !m_menu->isVisible()); });
     layout.onTap("onEffectClick", [this] { onEffectClick(); });
     layout.onTap("onBgmClick", [this] { onBgmClick(); });
     layout.onTap("onAboutClick", [] { showDialog(text("Common.Provider")); });
@@ -58,10 +58,8 @@ void QNWelcomeCCB::bindLayout(LayoutBinder& layout) {
 void QNWelcomeCCB::onEnter() {
     QNLayer::onEnter();
     if (m_backdrop) m_backdrop->setScale(std::max(1.0f, size().width / m_backdrop->size().width));
-    if (m_version) {
-        m_version->setText(fmt::format("{} {} {} {}", text("System.Version"), Device::getVerion(), versions::library(),
-                                       versions::resources()));
-    }
+    m_version->setText(fmt::format("{} {} {} {}", text("System.Version"), Device::getVerion(), versions::library(),
+                                   versions::resources()));
     setShown(m_btnAccount, ThirdPartySdk::getInstance().cangocenter());
     setShown(m_menu, false);
     showSwitches();

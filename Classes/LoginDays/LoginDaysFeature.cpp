@@ -2,6 +2,8 @@
 
 #include "LoginDays/QNLoginDaysCCB.h"
 #include "LoginDays/QNLoginDaysItemCCB.h"
+#include "LoginDays/QNLoginDaysLayer.h"
+#include "UI/Screens.h"
 #include "layout/LayoutLibrary.h"
 
 namespace qan {
@@ -16,6 +18,16 @@ constexpr LayoutClass kLayoutClasses[] = {
 
 void installLoginDaysFeature() {
     LayoutLibrary::sharedInstance().registerClasses(kLayoutClasses);
+    fillScreen<QNLoginDaysGreeting>(QNScreenId::LoginDays, [](const QNLoginDaysGreeting& greeting) -> Node* {
+        if (!greeting.campaign) return create<QNLoginDaysLayer>();
+        auto* board = create<QNLoginDaysLayer>(*greeting.campaign);
+        if (board)
+            board->setCloseCallback([onClosed = greeting.onClosed](QNLoginDaysLayer& layer) {
+                layer.closePopup();
+                if (onClosed) onClosed();
+            });
+        return board;
+    });
 }
 
 }  // namespace qan

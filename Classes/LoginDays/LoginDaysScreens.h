@@ -1,23 +1,21 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
-#include "PBForward.h"
+#include "PBCampaign.pb.h"
 
-/// The way to the rewards for the first seven days of play, for other features.
+/// What other features know of the seven days' board, which they open through the table of screens.
 namespace qan {
-
-class QNSceneLayer;
 
 /// The id of the server's campaign that holds the seven days' rewards.
 inline constexpr int kLoginDaysCampaign = 8;
 
-/// The board of the rewards, for `showPopup`. It asks for them when it enters the stage, and stays open until the
-/// player closes it.
-QNSceneLayer* makeLoginDaysBoard();
-/// Shows these rewards at once, and closes after the first claim. In place of closing it calls `onClose`, which
-/// closes the board.
-QNSceneLayer* makeLoginDaysBoard(const protocol::MsgCampaignOpenResponse& campaign,
-                                 std::function<void(QNSceneLayer& board)> onClose);
+/// For `QNScreenId::LoginDays`: rewards to show at once, after the first claim of which the board closes, and what
+/// follows its closing. Without them the board asks for the rewards itself, and stays open until the player closes it.
+struct QNLoginDaysGreeting {
+    std::optional<protocol::MsgCampaignOpenResponse> campaign;
+    std::function<void()> onClosed;
+};
 
 }  // namespace qan

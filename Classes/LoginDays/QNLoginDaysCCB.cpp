@@ -34,17 +34,17 @@ const char* captionKey(int state) {
 }  // namespace
 
 void QNLoginDaysCCB::bindLayout(LayoutBinder& layout) {
-    layout.member("m_nodeTable", m_nodeTable);
-    layout.member("m_spPetShow", m_spPetShow);
-    layout.member("m_btnGetPrize", m_btnGetPrize);
-    layout.member("m_bmFontGet", m_bmFontGet);
+    layout.require("m_nodeTable", m_nodeTable);
+    layout.require("m_spPetShow", m_spPetShow);
+    layout.require("m_btnGetPrize", m_btnGetPrize);
+    layout.require("m_bmFontGet", m_bmFontGet);
     layout.onTap("onGetPrizeClick", [this] {
         if (m_listener) m_listener->onGetPrizeNotify();
     });
     layout.onTap("onCloseClick", [this] {
         if (m_listener) m_listener->onCloseNotify();
     });
-    layout.members("m_prize", m_prizes);
+    layout.require("m_prize", m_prizes);
     layout.onTap("onPreClick", [this] { turnPage(kPageWidth); });
     layout.onTap("onNextClick", [this] { turnPage(-kPageWidth); });
 }
@@ -65,7 +65,6 @@ int QNLoginDaysCCB::stateOf(int day) const {
 }
 
 void QNLoginDaysCCB::setData(const MsgCampaignOpenResponse& campaign) {
-    if (!m_nodeTable || !m_spPetShow || !m_btnGetPrize || !m_bmFontGet) return;
     m_campaign = std::make_shared<MsgCampaignOpenResponse>(campaign);
     if (!m_table) makeStrip();
     m_table->reloadData();
@@ -112,7 +111,7 @@ void QNLoginDaysCCB::showPrize() {
     const PBCampaignAwardData* award = awardOf(m_curIdx);
     for (int index = 0; index < std::ssize(m_prizes); ++index) {
         const PBPrizeData* prize = award ? elementAt(award->prizes(), index) : nullptr;
-        if (m_prizes[index]) m_prizes[index]->setThing(prize ? Thing::ofPrize(*prize) : Thing{});
+        m_prizes[index]->setThing(prize ? Thing::ofPrize(*prize) : Thing{});
     }
     const int state = stateOf(m_curIdx);
     m_bmFontGet->setText(text(captionKey(state)));

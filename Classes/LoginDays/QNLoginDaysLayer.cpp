@@ -3,27 +3,30 @@
 #include <utility>
 
 #include "PBCampaign.pb.h"
-#include "Resources/Layouts.h"
 #include "UI/UIConstants.h"
 
 namespace qan {
 
 using namespace protocol;
 
-QNLoginDaysLayer::QNLoginDaysLayer() {
+QNLoginDaysLayer::QNLoginDaysLayer() : QNPanelLayer("ccbi/login_days.ccbi") {
     setSize({kStandardWidth, kStandardHeight});
-    m_board = addChild(readCCBNode<QNLoginDaysCCB>("ccbi/login_days.ccbi"));
-    if (m_board) m_board->setListener(this);
 }
 
 QNLoginDaysLayer::QNLoginDaysLayer(const MsgCampaignOpenResponse& campaign) : QNLoginDaysLayer() {
-    m_fetchesOnEnter = false;
-    showCampaign(campaign);
+    m_campaign = campaign;
+}
+
+bool QNLoginDaysLayer::init() {
+    if (!QNPanelLayer::init()) return false;
+    panel().setListener(this);
+    if (m_campaign) showCampaign(*m_campaign);
+    return true;
 }
 
 void QNLoginDaysLayer::onEnter() {
     QNSceneLayer::onEnter();
-    if (!m_fetchesOnEnter) return;
+    if (m_campaign) return;
     MsgCampaignOpenRequest message;
     message.set_id(kLoginDaysCampaign);
     request(kCampaignOpen, message, [this](const MsgCampaignOpenResponse* reply) {
@@ -32,32 +35,22 @@ void QNLoginDaysLayer::onEnter() {
 }
 
 void QNLoginDaysLayer::showCampaign(const MsgCampaignOpenResponse& campaign) {
-    if (m_board) m_board->setData(campaign);
+    panel().setData(campaign);
 }
 
 void QNLoginDaysLayer::onGetPrizeNotify() {
     MsgCampaignAwardRequest message;
     message.set_campaignid(kLoginDaysCampaign);
-    message.set_index(m_board->getCurIdx() + 1);
+    message.set_index(panel().getCurIdx() + 1);
     request(kCampaignAward, message, [this](const MsgCampaignAwardResponse* reply) {
         if (reply) showCampaign(reply->campaignopendata());
-        if (!m_fetchesOnEnter) onCloseNotify();
+        if (m_campaign) onCloseNotify();
     });
 }
 
 void QNLoginDaysLayer::onCloseNotify() {
     const auto onClose = std::exchange(m_onClose, nullptr);
     onClose ? onClose(*this) : closePopup();
-}
-
-QNSceneLayer* makeLoginDaysBoard() {
-    return create<QNLoginDaysLayer>();
-}
-
-QNSceneLayer* makeLoginDaysBoard(const MsgCampaignOpenResponse& campaign, std::function<void(QNSceneLayer&)> onClose) {
-    auto* board = create<QNLoginDaysLayer>(campaign);
-    board->setCloseCallback(std::move(onClose));
-    return board;
 }
 
 }  // namespace qan

@@ -1,15 +1,16 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "LoginDays/LoginDaysScreens.h"
 #include "LoginDays/QNLoginDaysCCB.h"
-#include "UI/QNSceneLayer.h"
+#include "UI/QNPanelLayer.h"
 
 namespace qan {
 
 /// The pop-up of the rewards for the first seven days of play. Show it with `showPopup`.
-class QNLoginDaysLayer : public QNSceneLayer, private QNLoginDaysCCBListener {
+class QNLoginDaysLayer : public QNPanelLayer<QNLoginDaysCCB>, private QNLoginDaysCCBListener {
 public:
     /// Asks for the rewards when it enters the stage, and stays open until the player closes it.
     QNLoginDaysLayer();
@@ -19,6 +20,7 @@ public:
     /// Called once, in place of closing: the callback closes the layer.
     void setCloseCallback(std::function<void(QNLoginDaysLayer&)> callback) { m_onClose = std::move(callback); }
 
+    bool init() override;
     void onEnter() override;
 
 private:
@@ -26,8 +28,8 @@ private:
     void onGetPrizeNotify() override;
     void onCloseNotify() override;
 
-    RefPtr<QNLoginDaysCCB> m_board;
-    bool m_fetchesOnEnter = true;
+    /// Shown at once, without asking.
+    std::optional<protocol::MsgCampaignOpenResponse> m_campaign;
     std::function<void(QNLoginDaysLayer&)> m_onClose;
 };
 

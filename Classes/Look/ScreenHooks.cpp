@@ -4,6 +4,7 @@
 #include "QNScreenHooks.h"
 #include "UI/Dialogs.h"
 #include "UI/QNSceneManager.h"
+#include "UI/Screens.h"
 #include "UI/Toasts.h"
 
 namespace qan {
@@ -20,6 +21,11 @@ void installScreenHooks() {
     hooks.showPopInfo = [](const std::string& line) { showPopInfo(line); };
     hooks.addRollMessage = [](const std::string& line) { sceneManager().addRollMessage(line); };
     hooks.gotoChargeUI = [] { sceneManager().gotoChargeUI(); };
+    hooks.returnToLogin = [] { openScreen(QNScreenId::Login); };
+    hooks.showVipPage = [] { openScreen(QNScreenId::VipPage); };
+    hooks.showNoticeBoard = [](const std::string& notice) { openScreen(QNScreenId::NoticeBoard, notice); };
+    hooks.showPrizePanel = [](const QNPrizePanel& panel) { openScreen(QNScreenId::PrizePanel, panel); };
+    hooks.showPlayerTeam = [](const QNPlayerTeam& team) { openScreen(QNScreenId::PlayerTeam, team); };
     hooks.leavePlayer = [] {
         QNGuideManager::purge();
         if (QNSceneLayer* screen = runningScreen()) {

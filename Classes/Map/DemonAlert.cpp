@@ -7,8 +7,9 @@
 #include "Net/NetEvents.h"
 #include "Net/QNServiceData.h"
 #include "PBCommon.pb.h"
-#include "QNFeatureHooks.h"
+#include "ScreenArguments.h"
 #include "UI/ScreenPoint.h"
+#include "UI/Screens.h"
 #include "UI/UIConstants.h"
 #include "Widgets/VQXButton.h"
 #include "actions/Actions.h"
@@ -106,9 +107,9 @@ void DemonAlert::initEvilButton() {
     m_evilButton->setZoomOnTouchDown(true);
     m_evilButton->setTouchPriority(kTopTouchPriority);
     m_evilButton->setTouchEventCallBack([this] {
-        featureHooks().showDemonHub([self = WeakPtr<DemonAlert>(this)] {
-            if (self) self->onEvilClose();
-        });
+        openScreen(QNScreenId::BossRaid, QNRaidHubClosed([self = WeakPtr<DemonAlert>(this)] {
+                       if (self) self->onEvilClose();
+                   }));
     });
 }
 

@@ -3,9 +3,9 @@
 #include "Data/QNDataManager.h"
 #include "Map/MapScreens.h"
 #include "PBDemonor.pb.h"
-#include "QNFeatureHooks.h"
 #include "UI/PopEffect.h"
 #include "UI/QNSceneManager.h"
+#include "UI/Screens.h"
 
 namespace qan {
 
@@ -19,7 +19,7 @@ void showFirstDemon() {
     runningScreen()->request(kDemonorList, [](const MsgDemonorListResponse* list) {
         if (!list) return;
         playerData().setNewEvil(false);
-        if (!list->demonors().empty()) featureHooks().showDemonDetail(list->demonors(0));
+        if (!list->demonors().empty()) openScreen(QNScreenId::RaidDetail, list->demonors(0));
     });
 }
 

@@ -14,11 +14,11 @@
 #include "Map/MapWorld.h"
 #include "Map/QNMapLayerListener.h"
 #include "Map/QNMapResult.h"
-#include "QNFeatureHooks.h"
 #include "Sound/QNSoundManager.h"
 #include "UI/QNSceneManager.h"
 #include "UI/Qan/QNNPCNode.h"
 #include "UI/Qan/QNUnitNode.h"
+#include "UI/Screens.h"
 #include "core/Log.h"
 #include "layout/Timelines.h"
 
@@ -43,8 +43,9 @@ const MessageList<PBPlayerPrize>& prizesOf(const InstPassed& pass) {
 
 /// Empty while the player has no way to grow stronger on the spot.
 std::function<void()> wayToUpgrade() {
-    if (dataManager().isFunctionOpen(kFunctionEquipUpgrade)) return featureHooks().showEquipUpgrade;
-    if (dataManager().isFunctionOpen(kFunctionPetUpgrade)) return featureHooks().showPetUpgrade;
+    for (const QNScreenId screen : {QNScreenId::EquipUpgrade, QNScreenId::PetUpgrade}) {
+        if (isScreenUnlocked(screen)) return [screen] { openScreen(screen); };
+    }
     return {};
 }
 

@@ -6,14 +6,15 @@
 #include "Data/QNInstPassData.h"
 #include "Data/Thing.h"
 #include "Guide/QNGuideManager.h"
-#include "Level/LevelScreens.h"
 #include "Localize/Text.h"
 #include "ModelPet.pb.h"
+#include "ScreenArguments.h"
 #include "Sound/QNSoundManager.h"
 #include "UI/QNSceneManager.h"
 #include "UI/QNTable.h"
 #include "UI/Qan/QNThingSlot.h"
 #include "UI/Qan/ThingDetail.h"
+#include "UI/Screens.h"
 #include "Widgets/VQXRadioList.h"
 #include "layout/Timelines.h"
 #include "text/Label.h"
@@ -29,13 +30,13 @@ constexpr const char* kStarTimelines[] = {"tong", "yin", "jin"};
 }  // namespace
 
 void QNMapResultCCB::bindLayout(LayoutBinder& layout) {
-    layout.member("m_mapLabel", m_mapLabel);
-    layout.member("m_turnLabel", m_turnLabel);
-    layout.member("m_failLabel", m_failLabel);
-    layout.member("m_obtainsTitle", m_obtainsTitle);
-    layout.member("m_stars", m_stars);
-    layout.member("m_obtains", m_obtains);
-    layout.member("m_nothing", m_nothing);
+    layout.require("m_mapLabel", m_mapLabel);
+    layout.require("m_turnLabel", m_turnLabel);
+    layout.require("m_failLabel", m_failLabel);
+    layout.require("m_obtainsTitle", m_obtainsTitle);
+    layout.require("m_stars", m_stars);
+    layout.require("m_obtains", m_obtains);
+    layout.require("m_nothing", m_nothing);
     layout.onTap("onConfirm", [this] { onConfirmClick(); });
 }
 
@@ -81,8 +82,11 @@ void QNMapResultCCB::setStars(int stars, bool areNew) {
 }
 
 void QNMapResultCCB::onConfirmClick() {
-    if (m_super) return sceneManager().replaceLayer(makeSuperLevelScene());
-    if (!guideManager().checkAndShowMissionFinishGuide()) sceneManager().replaceLayer(makeLevelScene(true));
+    if (m_super) {
+        // In place of the map, where the table pushes it over the town.
+        return sceneManager().replaceLayer(dynamic_cast<QNSceneLayer*>(makeScreen(QNScreenId::SuperLevels)));
+    }
+    if (!guideManager().checkAndShowMissionFinishGuide()) openScreen(QNScreenId::Levels, QNLevelsEntry::FromMap);
 }
 
 Thing QNMapResultCCB::obtained(int index) const {

@@ -2,7 +2,7 @@
 
 #include "Mission/QNMissionDetailCCB.h"
 #include "Mission/QNMissionLayer.h"
-#include "QNFeatureHooks.h"
+#include "UI/Screens.h"
 #include "layout/LayoutLibrary.h"
 
 namespace qan {
@@ -16,7 +16,7 @@ constexpr LayoutClass kLayoutClasses[] = {
 
 void installMissionFeature() {
     LayoutLibrary::sharedInstance().registerClasses(kLayoutClasses);
-    featureHooks().makeMissionLayer = [] { return create<QNMissionLayer>(); };
+    fillScreen(QNScreenId::Missions, [] { return create<QNMissionLayer>(); });
 }
 
 }  // namespace qan

@@ -33,33 +33,27 @@ constexpr Color kDoingColor{184, 92, 10};
 }  // namespace
 
 void QNMissionDetailCCB::bindLayout(LayoutBinder& layout) {
-    layout.member("m_name", m_name);
-    layout.member("m_desc", m_desc);
-    layout.member("m_authorName", m_authorName);
-    layout.member("m_authorIcon", m_authorIcon);
-    layout.member("m_condition1", m_condition1);
-    layout.member("m_conditionState1", m_conditionState1);
-    layout.member("m_money", m_money);
-    layout.member("m_exp", m_exp);
-    layout.member("m_goto", m_goto);
-    layout.member("m_btnGoto", m_btnGoto);
-    layout.member("m_close", m_close);
+    layout.require("m_name", m_name);
+    layout.require("m_desc", m_desc);
+    layout.require("m_authorName", m_authorName);
+    layout.require("m_authorIcon", m_authorIcon);
+    layout.require("m_condition1", m_condition1);
+    layout.require("m_conditionState1", m_conditionState1);
+    layout.require("m_money", m_money);
+    layout.require("m_exp", m_exp);
+    layout.require("m_goto", m_goto);
+    layout.require("m_btnGoto", m_btnGoto);
+    layout.require("m_close", m_close);
     layout.onTap("onGotoClick", [this] { onGotoClick(); });
     layout.onTap("onCloseClick", [this] { closePopup(); });
 }
 
-bool QNMissionDetailCCB::isBound() const {
-    return m_name && m_desc && m_authorName && m_authorIcon && m_condition1 && m_conditionState1 && m_money && m_exp &&
-           m_goto && m_btnGoto && m_close;
-}
-
 void QNMissionDetailCCB::onEnter() {
     QNLayer::onEnter();
-    if (m_btnGoto) m_btnGoto->setEnabled(true);
+    m_btnGoto->setEnabled(true);
 }
 
 void QNMissionDetailCCB::setData(const MissionData& mission) {
-    if (!isBound()) return;
     m_missionId = mission.id();
     m_name->setText(mission.title());
     m_desc->setText(mission.desc());

@@ -20,7 +20,6 @@ public:
     void onEnter() override;
 
 private:
-    bool isBound() const;
     void showCondition(const protocol::MissionConditionData& condition);
     void showBonus(const protocol::MissionData& mission);
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "ScreenArguments.h"
 #include "core/Singleton.h"
 
 namespace qan {
@@ -29,6 +30,16 @@ struct QNScreenHooks : Singleton<QNScreenHooks, SingletonRank::Service> {
     /// Queues a line for the marquee.
     std::function<void(Text line)> addRollMessage = kUnfilled;
     std::function<void()> gotoChargeUI = kUnfilled;
+
+    // The screens that the model opens, through the table of screens.
+
+    /// Replaces the running screen by a login scene that does not log in by itself.
+    std::function<void()> returnToLogin = kUnfilled;
+    /// The charge screen on its VIP page, or the news that it is coming soon.
+    std::function<void()> showVipPage = kUnfilled;
+    std::function<void(Text notice)> showNoticeBoard = kUnfilled;
+    std::function<void(const QNPrizePanel&)> showPrizePanel = kUnfilled;
+    std::function<void(const QNPlayerTeam&)> showPlayerTeam = kUnfilled;
 
     /// At a logout: ends the tutorial and drops the pop-ups queued on the running screen, which need the player's
     /// data.

@@ -1,10 +1,8 @@
 #include "Notice/NoticeFeature.h"
 
 #include "Notice/QNNoticeBoardCCB.h"
-#include "QNFeatureHooks.h"
 #include "Resources/Layouts.h"
-#include "UI/QNSceneManager.h"
-#include "UI/ScreenPoint.h"
+#include "UI/Screens.h"
 #include "layout/LayoutLibrary.h"
 
 namespace qan {
@@ -14,19 +12,17 @@ constexpr LayoutClass kLayoutClasses[] = {
     layoutClass<QNNoticeBoardCCB>("QNNoticeBoardCCB"),
 };
 
-void showNoticeBoard(const std::string& notice) {
+Node* makeNoticeBoard(const std::string& notice) {
     auto* board = readCCBNode<QNNoticeBoardCCB>("ccbi/notice_board.ccbi");
-    if (!board || !runningScreen()) return;
-    board->setContent(notice);
-    centerInWindow(*board);
-    runningScreen()->showPopLayer(board, true);
+    if (board) board->setContent(notice);
+    return board;
 }
 
 }  // namespace
 
 void installNoticeFeature() {
     LayoutLibrary::sharedInstance().registerClasses(kLayoutClasses);
-    featureHooks().showNoticeBoard = showNoticeBoard;
+    fillScreen<std::string>(QNScreenId::NoticeBoard, makeNoticeBoard);
 }
 
 }  // namespace qan

@@ -11,12 +11,11 @@ constexpr float kFontSize = 26;
 }  // namespace
 
 void QNNoticeBoardCCB::bindLayout(LayoutBinder& layout) {
-    layout.member("m_content", m_content);
+    layout.require("m_content", m_content);
     layout.onTap("onCloseClick", [this] { closePopup(); });
 }
 
 void QNNoticeBoardCCB::onLayoutLoaded() {
-    if (!m_content) return;
     m_label = create<TextLabel>("", kFontSize);
     m_label->setAnchor({0, 0});
     m_label->setBox({m_content->size().width, 0});

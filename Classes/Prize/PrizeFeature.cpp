@@ -4,8 +4,8 @@
 #include "Prize/QNPrizeItemCCB.h"
 #include "Prize/QNPrizeLayer.h"
 #include "Prize/QNPrizeValueCCB.h"
-#include "QNFeatureHooks.h"
-#include "UI/Popup.h"
+#include "ScreenArguments.h"
+#include "UI/Screens.h"
 #include "layout/LayoutLibrary.h"
 
 namespace qan {
@@ -17,22 +17,22 @@ constexpr LayoutClass kLayoutClasses[] = {
     layoutClass<QNPrizePowerCCB>("QNPrizePowerCCB"),     layoutClass<QNPrizeItemCCB>("QNPrizeItemCCB"),
 };
 
-void showPrizePanel(const QNPrizePanel& panel, const std::vector<protocol::PBPrizeData>& prizes) {
+Node* makePrizePanel(const QNPrizePanel& panel) {
     auto* layer = create<QNPrizeLayer>();
     layer->setTitle(panel.title);
     layer->setTip(panel.tip);
     layer->setCloseVisible(true);
-    for (const auto& prize : prizes) layer->addPrize(prize);
+    for (const auto& prize : panel.prizes) layer->addPrize(prize);
     layer->setOkCallback(panel.okTitle, panel.onOk);
     layer->setOkEnable(panel.onOk != nullptr);
-    showPopup(layer, PopIn::No);
+    return layer;
 }
 
 }  // namespace
 
 void installPrizeFeature() {
     LayoutLibrary::sharedInstance().registerClasses(kLayoutClasses);
-    featureHooks().showPrizePanel = showPrizePanel;
+    fillScreen<QNPrizePanel>(QNScreenId::PrizePanel, makePrizePanel);
 }
 
 }  // namespace qan

@@ -13,16 +13,15 @@ constexpr float kIconWidth = 90;
 }  // namespace
 
 void QNPrizeItemCCB::bindLayout(LayoutBinder& layout) {
-    layout.member("m_nodeIcon", m_nodeIcon);
-    layout.member("m_ttfName", m_ttfName);
-    layout.member("m_ttfNum", m_ttfNum);
-    layout.member("m_btnView", m_btnView);
+    layout.require("m_nodeIcon", m_nodeIcon);
+    layout.require("m_ttfName", m_ttfName);
+    layout.require("m_ttfNum", m_ttfNum);
+    layout.require("m_btnView", m_btnView);
     layout.onTap("onViewClick", [this] { onViewClick(); });
 }
 
 void QNPrizeItemCCB::setData(const Thing& thing) {
     m_thing = thing;
-    if (!m_nodeIcon || !m_ttfName || !m_ttfNum || !m_btnView) return;
     m_nodeIcon->removeAllChildren();
     addIcon(*m_nodeIcon, getThingIcon(thing), kIconWidth);
     m_ttfName->setText(thingName(thing));

@@ -43,39 +43,38 @@ Node* makePrizeNode(const protocol::PBPrizeData& prize) {
 
 }  // namespace
 
+QNPrizeLayer::QNPrizeLayer() : QNPanelLayer("ccbi/prize_panel.ccbi") {}
+
 bool QNPrizeLayer::init() {
-    if (!QNSceneLayer::init()) return false;
-    m_panel = addChild(readCCBNode<QNPrizePanelCCB>("ccbi/prize_panel.ccbi"));
-    if (m_panel) {
-        centerInWindow(*m_panel);
-        m_panel->setListener(this);
-    }
+    if (!QNPanelLayer::init()) return false;
+    centerInWindow(panel());
+    panel().setListener(this);
     return true;
 }
 
 void QNPrizeLayer::setTitle(const std::string& title) {
-    if (m_panel) m_panel->setTitle(title);
+    panel().setTitle(title);
 }
 
 void QNPrizeLayer::setTip(const std::string& tip) {
-    if (m_panel) m_panel->setTip(tip);
+    panel().setTip(tip);
 }
 
 void QNPrizeLayer::setOkCallback(const std::string& caption, std::function<void()> action) {
     m_onOk = std::move(action);
-    if (m_panel) m_panel->setBtnTitle(caption);
+    panel().setBtnTitle(caption);
 }
 
 void QNPrizeLayer::setOkEnable(bool enabled) {
-    if (m_panel) m_panel->setOkEnable(enabled);
+    panel().setOkEnable(enabled);
 }
 
 void QNPrizeLayer::setCloseVisible(bool visible) {
-    if (m_panel) m_panel->setCloseVisible(visible);
+    panel().setCloseVisible(visible);
 }
 
 void QNPrizeLayer::addPrize(const protocol::PBPrizeData& prize) {
-    if (m_panel) m_panel->addPrizeNode(makePrizeNode(prize));
+    panel().addPrizeNode(makePrizeNode(prize));
 }
 
 void QNPrizeLayer::onOkClickNotify() {

@@ -5,7 +5,7 @@
 
 #include "PBForward.h"
 #include "Prize/QNPrizePanelCCB.h"
-#include "UI/QNSceneLayer.h"
+#include "UI/QNPanelLayer.h"
 
 namespace qan {
 
@@ -15,8 +15,10 @@ namespace qan {
 ///     layer->setOkCallback(text("Common.Get"), [this] { claim(); });
 ///     layer->addPrize(prize);
 ///     showPopup(layer);
-class QNPrizeLayer : public QNSceneLayer, private QNPrizePanelCCBListener {
+class QNPrizeLayer : public QNPanelLayer<QNPrizePanelCCB>, private QNPrizePanelCCBListener {
 public:
+    QNPrizeLayer();
+
     void setTitle(const std::string& title);
     void setTip(const std::string& tip);
     /// The button closes the pop-up, and then runs the action if there is one.
@@ -34,7 +36,6 @@ private:
     void onCloseClickNotify() override { closePopup(); }
 
     std::function<void()> m_onOk;
-    RefPtr<QNPrizePanelCCB> m_panel;
 };
 
 }  // namespace qan

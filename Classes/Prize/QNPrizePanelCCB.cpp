@@ -11,12 +11,12 @@ constexpr float kLineStep = 60;
 }  // namespace
 
 void QNPrizePanelCCB::bindLayout(LayoutBinder& layout) {
-    layout.member("m_bmFontTitle", m_bmFontTitle);
-    layout.member("m_ttfTip", m_ttfTip);
-    layout.member("m_btnTip", m_btnTip);
-    layout.member("m_btnOk", m_btnOk);
-    layout.member("m_btnClose", m_btnClose);
-    layout.member("m_layerPrize", m_layerPrize);
+    layout.require("m_bmFontTitle", m_bmFontTitle);
+    layout.require("m_ttfTip", m_ttfTip);
+    layout.require("m_btnTip", m_btnTip);
+    layout.require("m_btnOk", m_btnOk);
+    layout.require("m_btnClose", m_btnClose);
+    layout.require("m_layerPrize", m_layerPrize);
     layout.onTap("onOkClick", [this] {
         if (m_listener) m_listener->onOkClickNotify();
     });
@@ -26,7 +26,7 @@ void QNPrizePanelCCB::bindLayout(LayoutBinder& layout) {
 }
 
 void QNPrizePanelCCB::addPrizeNode(Node* node) {
-    if (!node || !m_layerPrize) return;
+    if (!node) return;
     const float top = m_layerPrize->size().height;
     const auto& lines = m_layerPrize->children();
     if (!lines.empty()) lines.front()->setPosition({0, top});
@@ -36,24 +36,24 @@ void QNPrizePanelCCB::addPrizeNode(Node* node) {
 }
 
 void QNPrizePanelCCB::setTitle(const std::string& title) {
-    if (m_bmFontTitle) m_bmFontTitle->setText(title);
+    m_bmFontTitle->setText(title);
 }
 
 void QNPrizePanelCCB::setTip(const std::string& tip) {
-    if (m_ttfTip) m_ttfTip->setText(tip);
+    m_ttfTip->setText(tip);
 }
 
 void QNPrizePanelCCB::setBtnTitle(const std::string& caption) {
-    if (m_btnTip) m_btnTip->setText(caption);
+    m_btnTip->setText(caption);
 }
 
 void QNPrizePanelCCB::setOkEnable(bool enabled) {
-    if (m_btnOk) m_btnOk->setEnabled(enabled);
+    m_btnOk->setEnabled(enabled);
     if (!enabled) setCloseVisible(true);
 }
 
 void QNPrizePanelCCB::setCloseVisible(bool visible) {
-    if (m_btnClose) m_btnClose->setVisible(visible);
+    m_btnClose->setVisible(visible);
 }
 
 }  // namespace qan

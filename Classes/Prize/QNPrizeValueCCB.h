@@ -14,7 +14,7 @@ public:
         if (m_value) m_value->setText(value);
     }
 
-    void bindLayout(LayoutBinder& layout) override { layout.member(m_memberName, m_value); }
+    void bindLayout(LayoutBinder& layout) override { layout.require(m_memberName, m_value); }
 
 protected:
     /// Takes the name that the layout gives to the amount's label.

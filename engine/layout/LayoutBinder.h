@@ -14,23 +14,24 @@ namespace qan {
 /// The binder lives for one read; the callbacks live on in the buttons and timelines.
 class LayoutBinder {
 public:
-    /// The member stays empty when the layout lacks it or gives a node of another kind; both are logged.
+    /// A member that the class cannot do without: the read fails, with an error in the log, when the layout lacks it
+    /// or gives a node of another kind. So the class never finds it empty.
     template <class T>
-    void member(std::string name, RefPtr<T>& slot) {
+    void require(std::string name, RefPtr<T>& slot) {
         m_members[std::move(name)] = {[&slot](Node& node) { return (slot = dynamic_cast<T*>(&node)) != nullptr; }};
     }
 
-    /// For a class that serves several layouts, not all of which have the member.
-    template <class T>
-    void optionalMember(const std::string& name, RefPtr<T>& slot) {
-        member(name, slot);
-        m_members[name].missing = false;
+    /// Members named by a prefix and a number: m_star1, m_star2, ...
+    template <class T, size_t count>
+    void require(const std::string& prefix, std::array<RefPtr<T>, count>& slots, int firstNumber = 1) {
+        for (RefPtr<T>& slot : slots) require(prefix + std::to_string(firstNumber++), slot);
     }
 
-    /// Members named by a prefix and a number.
-    template <class T, size_t count>
-    void members(const std::string& prefix, std::array<RefPtr<T>, count>& slots, int firstNumber = 1) {
-        for (RefPtr<T>& slot : slots) member(prefix + std::to_string(firstNumber++), slot);
+    /// For a class that serves several layouts, not all of which have the member. One of another kind still fails.
+    template <class T>
+    void optionalMember(const std::string& name, RefPtr<T>& slot) {
+        require(name, slot);
+        m_members[name].missing = false;
     }
 
     /// The selector of a button or a menu item. The second form is told which was tapped.

@@ -77,8 +77,7 @@ LayoutBuilder::LayoutBuilder() {
 Node* LayoutBuilder::build(std::shared_ptr<const LayoutFile> file) {
     Document document{file, defaultParameters(*file)};
     Node* root = open(document, file->root, windowSize());
-    if (root) finish(document, file->root, *root);
-    return root;
+    return root && finish(document, file->root, *root) ? root : nullptr;
 }
 
 Node* LayoutBuilder::open(Document& document, const LayoutElement& element, Size parentSize) {
@@ -139,9 +138,8 @@ void LayoutBuilder::bind(Document& document, const LayoutElement& element, Node&
         const auto slot = owner.binder.m_members.find(member);
         if (owner.node == &node || slot == owner.binder.m_members.end()) continue;
         slot->second.missing = false;
-        if (slot->second.assign(node)) return;
-        return log::error("{}:{}: the member {} cannot be a {}", document.file->path, element.line, member,
-                          element.kind);
+        if (!slot->second.assign(node)) attributes.fail("the member " + member + " cannot be a " + element.kind);
+        return;
     }
     log::error("{}:{}: no class has a member {}", document.file->path, element.line, member);
 }
@@ -151,22 +149,25 @@ bool LayoutBuilder::addChildren(Document& document, const LayoutElement& element
     for (const LayoutElement& childElement : element.children) {
         if (isRoot && isDeclaration(childElement)) continue;
         Node* child = open(document, childElement, node.size());
-        if (!child) return false;
-        finish(document, childElement, *child);
+        if (!child || !finish(document, childElement, *child)) return false;
         node.addChild(child);
     }
     return true;
 }
 
-void LayoutBuilder::finish(const Document& document, const LayoutElement& element, Node& node) {
+bool LayoutBuilder::finish(const Document& document, const LayoutElement& element, Node& node) {
     if (auto autoplay = m_autoplay.extract(&node)) runTimeline(&node, autoplay.mapped());
-    if (m_owners.empty() || m_owners.back().node != &node) return;
+    if (m_owners.empty() || m_owners.back().node != &node) return true;
 
-    for (const auto& [name, member] : m_owners.back().binder.m_members) {
-        if (member.missing) log::error("{}:{}: the member {} is not bound", document.file->path, element.line, name);
+    const auto& members = m_owners.back().binder.m_members;
+    const auto unbound = std::ranges::find_if(members, [](const auto& entry) { return entry.second.missing; });
+    if (unbound != members.end()) {
+        log::error("{}:{}: the member {} is not bound", document.file->path, element.line, unbound->first);
+        return false;
     }
     m_owners.pop_back();
     dynamic_cast<LayoutOwner&>(node).onLayoutLoaded();
+    return true;
 }
 
 bool LayoutBuilder::addTimelines(Document& document, Node& root) {

@@ -39,7 +39,8 @@ private:
     void adoptOwner(Node& node, LayoutAttributes& attributes);
     void bind(Document& document, const LayoutElement& element, Node& node, LayoutAttributes& attributes);
     bool addChildren(Document& document, const LayoutElement& element, Node& node);
-    void finish(const Document& document, const LayoutElement& element, Node& node);
+    /// False when the node is an owner that lacks a required member.
+    bool finish(const Document& document, const LayoutElement& element, Node& node);
 
     bool addTimelines(Document& document, Node& root);
     bool addTimeline(Document& document, const LayoutElement& element, Node& root);

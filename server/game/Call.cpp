@@ -7,7 +7,7 @@ namespace qan::server {
 
 Player Call::player() {
     // Roles are numbered from 1 and never removed.
-    return Player(*save().mutable_roles(m_session.roleId - 1), m_realm.data, m_outbox);
+    return Player(m_realm.file.role(m_session.roleId), m_realm.data, m_outbox);
 }
 
 int Call::random(int low, int high) {

@@ -36,6 +36,7 @@ public:
 
     // For the login road and the dispatcher.
     Realm& realm() { return m_realm; }
+    /// Changes reach the disk for the session's own account and role, and for new rows.
     Save& save() { return m_realm.file.save(); }
     Session& session() { return m_session; }
     Outbox& outbox() { return m_outbox; }

@@ -68,6 +68,7 @@ std::vector<Response> Game::turnAway(const Session& session, const Request& requ
 
 std::vector<Response> Game::apply(const RuleTable::Rule& rule, Session& session, const Request& request) {
     const bool ofRole = rule.access == Access::Role;
+    m_realm.file.mayChange(session.accountId, session.roleId);
     Call call(m_realm, session, request);
     if (ofRole) call.announce(Moment::TimePassed);
     call.outbox().endChange();

@@ -8,7 +8,8 @@ namespace {
 
 constexpr std::size_t kHeaderSize = 20;
 constexpr std::size_t kPrefixSize = 14;
-constexpr std::size_t kMaxFrameSize = 16 << 20;
+/// A buffer that has held a large frame gives its room back once it is empty.
+constexpr std::size_t kKeptRoom = 64 << 10;
 constexpr std::size_t kGzipFrom = 1024;
 constexpr std::int32_t kClientModule = 0xA001;
 
@@ -35,7 +36,7 @@ constexpr Field<std::uint32_t> kLength{16};
 constexpr Field<std::int64_t> kLoginId{1};
 constexpr Field<std::uint8_t> kRequestFlag{13};
 
-Request decode(std::string_view frame) {
+Request decode(std::string_view frame, std::size_t largest) {
     Request request;
     request.key = {kMain.of(frame), kSub.of(frame)};
     request.serial = kSerial.of(frame);
@@ -43,7 +44,7 @@ Request decode(std::string_view frame) {
     request.destination = kDestination.of(frame);
 
     std::string body(frame.substr(kHeaderSize));
-    if (kCompressed.of(frame) == 1) body = gunzip(body, kMaxFrameSize).value_or("");
+    if (kCompressed.of(frame) == 1) body = gunzip(body, largest).value_or("");
     request.damaged = body.size() < kPrefixSize;
     if (request.damaged) return request;
 
@@ -55,14 +56,33 @@ Request decode(std::string_view frame) {
 
 }  // namespace
 
-std::optional<Request> FrameReader::next() {
-    if (m_buffer.size() < kHeaderSize) return std::nullopt;
-    const std::size_t length = kLength.of(m_buffer);
-    m_lost = length < kHeaderSize || length > kMaxFrameSize;
-    if (m_lost || m_buffer.size() < length) return std::nullopt;
+void FrameReader::append(std::string_view bytes) {
+    if (m_start > 0) {
+        m_buffer.erase(0, m_start);
+        m_start = 0;
+    }
+    m_buffer += bytes;
+}
 
-    Request request = decode(std::string_view(m_buffer).substr(0, length));
-    m_buffer.erase(0, length);
+bool FrameReader::hasWholeFrame() const {
+    const std::string_view rest = std::string_view(m_buffer).substr(m_start);
+    return rest.size() >= kHeaderSize && rest.size() >= kLength.of(rest);
+}
+
+std::optional<Request> FrameReader::next() {
+    const std::string_view rest = std::string_view(m_buffer).substr(m_start);
+    if (rest.size() < kHeaderSize) return std::nullopt;
+    const std::size_t length = kLength.of(rest);
+    m_lost = length < kHeaderSize || length > m_largest;
+    if (m_lost || rest.size() < length) return std::nullopt;
+
+    Request request = decode(rest.substr(0, length), m_largest);
+    m_start += length;
+    if (m_start == m_buffer.size()) {
+        m_start = 0;
+        m_buffer.clear();
+        if (m_buffer.capacity() > kKeptRoom) m_buffer.shrink_to_fit();
+    }
     return request;
 }
 

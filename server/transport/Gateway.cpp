@@ -1,5 +1,6 @@
 #include "transport/Gateway.h"
 
+#include <spdlog/spdlog.h>
 #include <array>
 #include <asio/executor_work_guard.hpp>
 #include <asio/io_context.hpp>
@@ -21,6 +22,7 @@ using Clock = std::chrono::steady_clock;
 
 /// Long enough for the peer to read the pieces of a split frame one by one.
 constexpr std::chrono::microseconds kPauseBetweenPieces{200};
+constexpr std::size_t kReadBlock = 64 << 10;
 
 struct QueuedFrame {
     Clock::time_point due;
@@ -28,13 +30,18 @@ struct QueuedFrame {
 };
 
 struct Connection {
-    explicit Connection(tcp::socket accepted) : socket(std::move(accepted)), timer(socket.get_executor()) {}
+    Connection(tcp::socket accepted, std::size_t largestRequest)
+        : socket(std::move(accepted)), timer(socket.get_executor()), reader(largestRequest) {}
 
     tcp::socket socket;
     asio::steady_timer timer;
     FrameReader reader;
     std::deque<QueuedFrame> queue;
+    std::size_t unsentBytes = 0;
     bool writeScheduled = false;
+    bool turnScheduled = false;  ///< A wait for its socket, or its next turn, is under way.
+    bool deaf = false;           ///< Its client does not read, so it is not heard either.
+    Clock::time_point lastWhole = Clock::now();
     std::uint64_t bytesReceived = 0;
     std::uint64_t bytesSent = 0;
 };
@@ -43,9 +50,10 @@ struct Connection {
 
 // Sockets are only waited on asynchronously; reads and writes themselves are immediate. So no byte is ever in flight
 // inside Asio, and `catchUp` can promise that everything that has arrived has been answered.
+// Connections take turns: each serves a few requests and reads one block, then waits behind the others.
 class Gateway::Loop {
 public:
-    explicit Loop(Listener listener) : m_listener(std::move(listener)) {}
+    Loop(Listener listener, const Limits& limits) : m_listener(std::move(listener)), m_limits(limits), m_sweep(m_io) {}
 
     ~Loop() { stop(); }
 
@@ -57,11 +65,13 @@ public:
     bool start(std::uint16_t port) {
         if (!bind(port) || !listen()) return false;
         m_port = m_acceptor.local_endpoint().port();
+        sweepQuietOnes();
         m_thread = std::thread([this, guard = asio::make_work_guard(m_io)] { m_io.run(); });
         return true;
     }
 
     std::uint16_t port() const { return m_port; }
+    void setRefusal(std::string frame) { m_refusal = std::move(frame); }
 
     void run(const std::function<void()>& task) {
         std::packaged_task<void()> job([&] {
@@ -75,8 +85,10 @@ public:
     }
 
     void send(ConnectionId id, std::string frame) {
-        if (Connection* connection = find(id))
+        if (Connection* connection = find(id)) {
+            connection->unsentBytes += frame.size();
             connection->queue.push_back({Clock::now() + pace.delay, std::move(frame)});
+        }
     }
 
     void closeConnections() {
@@ -97,8 +109,11 @@ public:
 
     Traffic traffic() const {
         Traffic traffic = m_traffic;
-        if (pace.held) return traffic;
-        for (const auto& entry : m_connections) traffic.waiting += entry.second.queue.size();
+        for (const auto& entry : m_connections) {
+            const Connection& connection = entry.second;
+            traffic.heldBytes += connection.reader.heldBytes() + connection.unsentBytes;
+            if (!pace.held) traffic.waiting += connection.queue.size();
+        }
         return traffic;
     }
 
@@ -145,43 +160,123 @@ private:
             if (error) return error != asio::error::invalid_argument && m_acceptor.is_open();
             socket.non_blocking(true, error);
             socket.set_option(tcp::no_delay(true), error);
+            if (std::ssize(m_connections) >= m_limits.connections) {
+                turnAway(socket);
+                continue;
+            }
             const ConnectionId id = ++m_lastId;
-            awaitRequests(id, m_connections.try_emplace(id, std::move(socket)).first->second);
+            m_connections.try_emplace(id, std::move(socket), m_limits.largestRequest);
+            awaitTurn(id);
         }
     }
 
-    void awaitRequests(ConnectionId id, Connection& connection) {
-        connection.socket.async_wait(tcp::socket::wait_read, [this, id](asio::error_code error) {
-            if (error) return;
-            read(id);
-            flushAll();
-            if (Connection* stillOpen = find(id)) awaitRequests(id, *stillOpen);
-        });
+    /// Says why, if the socket takes it at once, and closes.
+    void turnAway(tcp::socket& socket) {
+        spdlog::info("server: turned a connection away, as {} are open", m_connections.size());
+        asio::error_code ignored;
+        if (!m_refusal.empty()) socket.write_some(asio::buffer(m_refusal), ignored);
+        socket.close(ignored);
     }
 
-    void read(ConnectionId id) {
+    /// The connection's next turn comes when its socket has more, or straight away when it holds whole frames.
+    void awaitTurn(ConnectionId id) {
         Connection* connection = find(id);
-        if (!connection) return;
-        std::array<char, 16384> block;
-        asio::error_code error;
-        while (!error && !connection->reader.isLost()) {
+        if (!connection || connection->turnScheduled || connection->deaf) return;
+        connection->turnScheduled = true;
+        const auto turn = [this, id](asio::error_code error) {
+            Connection* stillOpen = find(id);
+            if (!stillOpen) return;
+            stillOpen->turnScheduled = false;
+            if (error) return;
+            serve(id);
+            flushAll();
+            awaitTurn(id);
+        };
+        if (connection->reader.hasWholeFrame()) return asio::post(m_io, [turn] { turn({}); });
+        connection->socket.async_wait(tcp::socket::wait_read, turn);
+    }
+
+    /// One turn: a few requests, and one block read. False when there was nothing to do.
+    bool serve(ConnectionId id) {
+        Connection* connection = find(id);
+        if (!connection) return false;
+        hearOrNot(id, *connection);
+        if (connection->deaf) return false;
+        bool busy = false;
+        bool hasRead = false;
+        for (int served = 0; served < m_limits.requestsPerTurn && connection->unsentBytes <= m_limits.unreadBytes;) {
+            if (const std::optional<Request> request = connection->reader.next()) {
+                ++m_traffic.received;
+                ++served;
+                busy = true;
+                connection->lastWhole = Clock::now();
+                m_listener.onRequest(id, *request);
+                continue;
+            }
+            if (!find(id)) return true;
+            if (connection->reader.isLost() || hasRead) break;
+            hasRead = true;
+            std::array<char, kReadBlock> block;
+            asio::error_code error;
             const std::size_t size = connection->socket.read_some(asio::buffer(block), error);
+            if (error == asio::error::would_block) break;
+            if (error) {
+                flush(id);
+                close(id);
+                return true;
+            }
+            busy = true;
             connection->bytesReceived += size;
             connection->reader.append({block.data(), size});
-            while (const std::optional<Request> request = connection->reader.next()) {
-                ++m_traffic.received;
-                m_listener.onRequest(id, *request);
-            }
         }
-        if (error == asio::error::would_block) return;
-        flush(id);
-        close(id);
+        if (!find(id)) return true;
+        if (connection->reader.isLost()) {
+            flush(id);
+            close(id);
+            return true;
+        }
+        countUnfinished();
+        return busy;
+    }
+
+    /// Past the limit, the connection that holds the most of frames begun is closed.
+    void countUnfinished() {
+        std::size_t all = 0;
+        ConnectionId greediest = 0;
+        std::size_t most = 0;
+        for (const auto& [id, connection] : m_connections) {
+            const std::size_t buffered = connection.reader.bufferedBytes();
+            all += buffered;
+            if (buffered > most) std::tie(greediest, most) = std::pair(id, buffered);
+        }
+        if (all <= m_limits.unfinishedBytes) return;
+        spdlog::info("server: closed a connection that held {} bytes of frames begun", most);
+        close(greediest);
+        countUnfinished();
+    }
+
+    void sweepQuietOnes() {
+        m_sweep.expires_after(std::max<Clock::duration>(m_limits.quiet / 4, std::chrono::milliseconds(10)));
+        m_sweep.async_wait([this](asio::error_code error) {
+            if (error) return;
+            const Clock::time_point now = Clock::now();
+            for (ConnectionId id : connections()) {
+                if (find(id)->lastWhole + m_limits.quiet > now) continue;
+                spdlog::info("server: closed a connection that sent nothing whole for {} ms", m_limits.quiet.count());
+                close(id);
+            }
+            sweepQuietOnes();
+        });
     }
 
     void catchUp() {
         acceptAll();
-        for (ConnectionId id : connections()) read(id);
-        flushAll();
+        for (bool busy = true; busy;) {
+            busy = false;
+            for (ConnectionId id : connections()) busy = serve(id) || busy;
+            flushAll();
+        }
+        for (ConnectionId id : connections()) awaitTurn(id);
     }
 
     void flushAll() {
@@ -197,6 +292,7 @@ private:
         const std::string due = dueBytes(*connection);
         if (!due.empty()) strikeWritten(*connection, connection->socket.write_some(asio::buffer(due), error));
         if (error && error != asio::error::would_block) return close(id);
+        hearOrNot(id, *connection);
         if (connection->queue.empty()) return;
 
         connection->writeScheduled = true;
@@ -207,6 +303,15 @@ private:
         if (error) return connection->socket.async_wait(tcp::socket::wait_write, resume);
         connection->timer.expires_at(std::max(connection->queue.front().due, Clock::now() + kPauseBetweenPieces));
         connection->timer.async_wait(resume);
+    }
+
+    /// A client is heard again once it has read most of what it was sent.
+    void hearOrNot(ConnectionId id, Connection& connection) {
+        const bool deaf = connection.deaf ? connection.unsentBytes > m_limits.unreadBytes / 2
+                                          : connection.unsentBytes > m_limits.unreadBytes;
+        if (deaf == connection.deaf) return;
+        connection.deaf = deaf;
+        if (!deaf) awaitTurn(id);
     }
 
     std::string dueBytes(const Connection& connection) const {
@@ -220,6 +325,7 @@ private:
 
     void strikeWritten(Connection& connection, std::size_t size) {
         connection.bytesSent += size;
+        connection.unsentBytes -= size;
         std::deque<QueuedFrame>& queue = connection.queue;
         while (!queue.empty() && size >= queue.front().unwritten.size()) {
             size -= queue.front().unwritten.size();
@@ -239,8 +345,11 @@ private:
     }
 
     Listener m_listener;
+    Limits m_limits;
+    std::string m_refusal;
     asio::io_context m_io;
     tcp::acceptor m_acceptor{m_io};
+    asio::steady_timer m_sweep;
     std::map<ConnectionId, Connection> m_connections;
     ConnectionId m_lastId = 0;
     std::uint16_t m_port = 0;
@@ -248,7 +357,8 @@ private:
     std::thread m_thread;
 };
 
-Gateway::Gateway(Listener listener) : m_loop(std::make_unique<Loop>(std::move(listener))) {}
+Gateway::Gateway(Listener listener, const Limits& limits)
+    : m_loop(std::make_unique<Loop>(std::move(listener), limits)) {}
 
 Gateway::~Gateway() = default;
 
@@ -270,6 +380,10 @@ void Gateway::run(const std::function<void()>& task) {
 
 void Gateway::send(ConnectionId id, std::string frame) {
     if (!frame.empty()) m_loop->send(id, std::move(frame));
+}
+
+void Gateway::setRefusal(std::string frame) {
+    m_loop->setRefusal(std::move(frame));
 }
 
 void Gateway::closeConnections() {

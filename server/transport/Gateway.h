@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "transport/Limits.h"
 #include "transport/Message.h"
 
 namespace qan::server {
@@ -15,7 +16,7 @@ namespace qan::server {
 using ConnectionId = int;
 
 /// The TCP side of the server: one thread that accepts loopback connections, reads requests and writes frames.
-/// Once it has started, other threads reach it only through `run`.
+/// Connections are served in turn, within the limits. Once it has started, other threads reach it only through `run`.
 class Gateway {
 public:
     /// Both are called on the gateway's thread.
@@ -31,7 +32,7 @@ public:
         bool held = false;
     };
 
-    explicit Gateway(Listener listener);
+    explicit Gateway(Listener listener, const Limits& limits = {});
     ~Gateway();
 
     /// Listens on `port`, or on a free one for 0. False when the port cannot be had.
@@ -44,6 +45,8 @@ public:
     void run(const std::function<void()>& task);
 
     void send(ConnectionId id, std::string frame);
+    /// Written to a connection that is turned away because there are too many.
+    void setRefusal(std::string frame);
     void closeConnections();
     /// While not listening the port stays reserved, and connections to it are refused.
     void setListening(bool listening);

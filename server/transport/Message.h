@@ -40,6 +40,7 @@ struct Traffic {
     std::uint64_t received = 0;
     std::uint64_t sent = 0;
     std::uint64_t waiting = 0;  ///< Delayed or partly written; they go out by themselves. Held frames are not counted.
+    std::uint64_t heldBytes = 0;  ///< Of frames begun and frames unsent, over the connections still open.
 };
 
 /// The bytes that have passed over one connection.

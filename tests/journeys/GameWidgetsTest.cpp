@@ -1,3 +1,4 @@
+#include <array>
 #include <filesystem>
 #include <fstream>
 
@@ -33,6 +34,7 @@
 #include "UI/Qan/QNResourceDetail.h"
 #include "UI/Qan/QNStoryDialog.h"
 #include "UI/Qan/QNSubtitle.h"
+#include "UI/Qan/QNTabBoard.h"
 #include "UI/Qan/QNThingSlot.h"
 #include "audio/Audio.h"
 #include "io/Files.h"
@@ -284,6 +286,52 @@ TEST_P(GameWidgets, IconsAndDetailsShowWhatIsKnown) {
     EXPECT_EQ(create<QNResourceDetail>(kPrizePet, 100)->size(), Size(280, 55));
     const protocol::ItemData unknown = makeItem(1, 99999);
     EXPECT_EQ(create<QNBagItemDetail>(&unknown, false)->size(), Size(280, 55));
+}
+
+/// A page that says how often it has been built.
+class CountedPage : public VQXTabView {
+public:
+    CountedPage(std::string title, int& builds) : m_builds(builds) { setTitle(std::move(title)); }
+
+    void loadResource() override {
+        ++m_builds;
+        auto* label = addChild(create<TextLabel>(getTitle() + " page", 30));
+        label->setPosition(size().center());
+    }
+
+private:
+    int& m_builds;
+};
+
+TEST_P(GameWidgets, ATabBoardBuildsEachPageWhenFirstShownUnderItsCoinBar) {
+    playerData().mutableSnapshot()->set_credit(4321);
+    std::array<int, 3> builds{};
+    const std::vector<VQXTabView*> pages = {create<CountedPage>("Mail", builds[0]),
+                                            create<CountedPage>("Prizes", builds[1]),
+                                            create<CountedPage>("Notes", builds[2])};
+    const RefPtr<QNTabBoard> board = create<QNTabBoard>("Messages", pages);
+    std::vector<int> shown;
+    board->onPageShown = [&shown](int index) { shown.push_back(index); };
+    QNCoinInfoBoard* coins = board->addCoinBar({78, 45});
+    ASSERT_TRUE(coins);
+    coins->setShowCredit(true);
+    showPopup(board);
+    wait(0.5f);
+    EXPECT_EQ(builds, (std::array{1, 0, 0}));
+    EXPECT_EQ(textOf(named("m_credit")), "4321");
+    screenshot("tab-board");
+
+    tap("Prizes");
+    tap("Mail");
+    tap("Prizes");
+    EXPECT_EQ(builds, (std::array{1, 1, 0})) << "a page is built once";
+    EXPECT_THAT(shown, testing::ElementsAre(0, 1, 0, 1));
+    EXPECT_TRUE(sees("Prizes page"));
+    EXPECT_FALSE(sees("Mail page")) << "one page at a time";
+
+    tap(named("close"));
+    wait(0.5f);
+    EXPECT_FALSE(board->isOnStage());
 }
 
 TEST_P(GameWidgets, ThingSlotsCountLockAndSelectAndDescribeWhatTheyHold) {

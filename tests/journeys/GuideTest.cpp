@@ -11,6 +11,7 @@
 #include "UI/Dialogs.h"
 #include "UI/QNSceneManager.h"
 #include "UI/Qan/QNRootDialog.h"
+#include "UI/Screens.h"
 #include "UI/StandardButton.h"
 #include "UI/UIConstants.h"
 #include "Widgets/VQXGuideMask.h"
@@ -214,8 +215,8 @@ TEST_F(Guide, AHoleFollowsItsNodeWhileThatIsWithinReach) {
 }
 
 TEST_F(Guide, SwitchesScreensAndGoesOnWhenTheyHaveEntered) {
-    featureHooks().makeLevelScene = [] { return create<WideScreen>(QNSceneIndex::Level); };
-    featureHooks().makeMissionLayer = [] { return create<Node>(); };
+    fillScreen(QNScreenId::Levels, [] { return create<WideScreen>(QNSceneIndex::Level); });
+    fillScreen(QNScreenId::Missions, [] { return create<Node>(); });
     sceneManager().replaceLayer(create<WideScreen>(QNSceneIndex::Town));
     play({goTo(GOTO_LEVELS), talk("Levels"), goTo(GOTO_TOWN), goTo(GOTO_MISSIONS), pause(0), goTo(GOTO_TOWN)});
 

@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <set>
 
 #include "UI/QNSceneLayer.h"
+#include "layout/LayoutBinder.h"
 #include "layout/LayoutElement.h"
 #include "layout/LayoutLibrary.h"
 #include "layout/LayoutReader.h"
@@ -39,14 +41,33 @@ void runEveryTimeline(Node& root) {
     }
 }
 
+/// What a pop-up that nests a board answers, by the board's own names.
+struct BoardHost : Layer, LayoutOwner {
+    void bindLayout(LayoutBinder& layout) override {
+        layout.onTap("onCloseClick", [] {});
+    }
+};
+
+/// A piece with parameters is also built as it is meant to be: nested, with its defaults, in a class's layout.
+Node* build(const std::string& path) {
+    const auto file = LayoutLibrary::sharedInstance().file(path);
+    const bool isPiece =
+        file && std::ranges::any_of(file->root.children, [](const auto& e) { return e.kind == "Param"; });
+    if (!isPiece) return readLayout(path);
+    const std::string name = std::filesystem::path(path).stem().string();
+    return readLayoutText(R"(<Layer class="BoardHost"><Layout file=")" + name + R"("/></Layer>)", path);
+}
+
 TEST_F(Layouts, EveryOneBuildsAndAnimatesWithoutAnError) {
     QNSceneLayer& screen = launchBlankScreen();
     logInDirectly(*this);
+    static constexpr LayoutClass kHost[] = {layoutClass<BoardHost>("BoardHost")};
+    LayoutLibrary::sharedInstance().registerClasses(kHost);
     const RefPtr<QNSceneLayer> stage = &screen;
     for (const std::string& path : packagedLayouts()) {
-        if (const RefPtr<Node> root = readLayout(path)) {
+        if (const RefPtr<Node> root = build(path)) {
             stage->addChild(root);
-            runEveryTimeline(*root);
+            runEveryTimeline(dynamic_cast<BoardHost*>(root.get()) ? *root->children().front() : *root);
             root->removeFromParent();
         }
         step();

@@ -1,5 +1,4 @@
 #include "Data/QNDataManager.h"
-#include "Level/LevelScreens.h"
 #include "Level/QNInstClearResult.h"
 #include "Level/QNInstDetail.h"
 #include "Level/QNLevelCell.h"
@@ -15,6 +14,7 @@
 #include "UI/Qan/QNBagItem.h"
 #include "UI/Qan/QNBagItemDetail.h"
 #include "UI/Qan/QNThingSlot.h"
+#include "UI/Screens.h"
 #include "Widgets/VQXGuideMask.h"
 #include "support/Arrival.h"
 #include "support/CampaignSetup.h"
@@ -34,7 +34,7 @@ TEST_P(Levels, Look) {
     passStagesThrough(server(), 1, 5, 3);
     passStagesThrough(server(), 2, 2, 2);
     wait(1);
-    sceneManager().pushLayer(makeLevelScene());
+    sceneManager().pushLayer(dynamic_cast<QNSceneLayer*>(makeScreen(QNScreenId::Levels)));
     wait(1);
     screenshot("levels-2");
     tap(named("leftArrow"));
@@ -46,7 +46,7 @@ TEST_P(Levels, Look) {
     tap("Sweep");
     wait(3);
     screenshot("levels-sweep");
-    sceneManager().pushLayer(makeSuperLevelScene());
+    sceneManager().pushLayer(dynamic_cast<QNSceneLayer*>(makeScreen(QNScreenId::SuperLevels)));
     wait(1);
     screenshot("levels-super");
     tap("Tusker King");

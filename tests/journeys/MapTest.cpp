@@ -25,6 +25,7 @@
 #include "UI/Qan/QNPetDetail.h"
 #include "UI/Qan/QNPrizeNode.h"
 #include "UI/Qan/QNThingSlot.h"
+#include "UI/Screens.h"
 #include "Widgets/VQXButton.h"
 #include "core/Clock.h"
 #include "game/Conditions.h"
@@ -375,7 +376,7 @@ TEST_F(MapJourney, AMapThatCannotBeLoadedIsToldAndOpensNothing) {
         MsgEnterInstResponse entry;
         entry.set_levelid(levelId);
         entry.set_instid(1);
-        EXPECT_EQ(makeMapScene(entry, QNLevelKind::Normal), nullptr);
+        EXPECT_EQ(openScreen(QNScreenId::Map, QNMapEntry{entry}), nullptr);
         waitForText("could not be loaded");
         tap(text("Common.Confirm"));
         waitUntilGone(containing("could not be loaded"));

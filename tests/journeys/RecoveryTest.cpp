@@ -12,6 +12,7 @@
 #include "QNFeatureHooks.h"
 #include "UI/Dialogs.h"
 #include "UI/QNSceneManager.h"
+#include "UI/Screens.h"
 #include "support/DirectLogin.h"
 #include "support/Journey.h"
 
@@ -236,7 +237,10 @@ TEST_F(Recovery, AReloginThatIsRefusedTellsThePlayer) {
     };
     logInDirectly(*this);
     bool atTitle = false;
-    featureHooks().returnToLogin = [&atTitle] { atTitle = true; };
+    fillScreen(QNScreenId::Login, [&atTitle]() -> Node* {
+        atTitle = true;
+        return nullptr;
+    });
     int told = 0;
     for (const auto& refuse : refusals) {
         refuse();

@@ -12,6 +12,7 @@
 #include "UI/QNSceneManager.h"
 #include "UI/Qan/QNBubbleDialogs.h"
 #include "UI/Qan/QNResourceDetail.h"
+#include "UI/Screens.h"
 #include "UI/Toasts.h"
 #include "Widgets/VQXDialog.h"
 #include "scene/GradientLayer.h"
@@ -159,7 +160,7 @@ TEST_P(Screens, ANavigationShowsOnlyItsTopPageEvenAfterBeingCovered) {
 }
 
 TEST_F(ScreenStack, TheFadeBlocksTouchesAndLeavesNothingBehind) {
-    featureHooks().makeLevelScene = [this] { return create<Page>(m_log, "Levels", QNSceneIndex::Level); };
+    fillScreen(QNScreenId::Levels, [this] { return create<Page>(m_log, "Levels", QNSceneIndex::Level); });
     sceneManager().gotoSceneWithTransit(QNSceneIndex::Level);
     tapAt(kTitlePlace);
     tap("Levels");

@@ -49,7 +49,7 @@ std::vector<std::string> listeningAddresses(std::uint16_t port) {
 }
 
 TEST(ServerFramingTest, FramesAreTheseBytes) {
-    FrameReader reader;
+    FrameReader reader(1 << 20);
     reader.append(
         "\0\0\xA0\x01\0\0\x15\x01\x12\x01\0\0\x01\x02\0\0\0\0\0\x24"
         "\x01\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFB\0\0\0\0\x01hi"s);

@@ -91,8 +91,9 @@ bool createRole(WireClient& client, int number) {
     return reply && reply->ok;
 }
 
-// Each save takes a few steps: write a new file, flush it, put it in the old one's place, flush the folder. The deaths
-// come at every step of the first saves, then at seeded places further on.
+// Each commit takes a few steps: the database writes the changed pages to its log and flushes it, and now and then
+// copies the log into the database. The deaths come at every step of the first commits, then at seeded places further
+// on.
 TEST(KilledServer, KeepsEveryRoleThatItAcknowledgedAndStartsAgain) {
     std::vector<int> deaths(12);
     std::iota(deaths.begin(), deaths.end(), 0);

@@ -130,14 +130,13 @@ TEST_F(LoginTest, ARequestSentAgainIsAppliedOnceOnAnyLink) {
 TEST_F(LoginTest, NothingIsAcknowledgedThatWasNotSaved) {
     play();
     const std::string before = hero().SerializeAsString();
-    const std::filesystem::path obstacle = folder.path() / "worlds.save.new";
-    std::filesystem::create_directory(obstacle);
+    *diskWorks = false;
     const Answers failed = client->ask(kCampaignAward, firstDayClaim());
     EXPECT_THAT(failed.keys(), ElementsAre("0,1"));
     EXPECT_EQ(failed.get<MsgNotify>(kNotifyPush).type(), NOTIFY_ERROR);
     EXPECT_EQ(hero().SerializeAsString(), before);
 
-    std::filesystem::remove(obstacle);
+    *diskWorks = true;
     EXPECT_THAT(client->ask(kCampaignAward, firstDayClaim()).keys(), Contains("124,5"));
     const int diamonds = hero().diamond();
     restart();
@@ -154,6 +153,11 @@ TEST_F(LoginTest, DoesNotStartOverASaveInUseOrDamagedOrWithoutItsPackage) {
     std::ofstream(folder.path() / "worlds.save") << "\x0A\x7F cut short";
     EXPECT_FALSE(LocalServer::start({.dataDir = folder.path()}, error));
     EXPECT_THAT(error, HasSubstr("worlds.save"));
+
+    std::filesystem::remove(folder.path() / "worlds.save");
+    std::ofstream(folder.path() / "worlds.db") << "not a database, but long enough to be taken for one at first sight";
+    EXPECT_FALSE(LocalServer::start({.dataDir = folder.path()}, error));
+    EXPECT_THAT(error, HasSubstr("worlds.db"));
 
     std::ofstream(folder.path() / "data.db") << "not a database";
     EXPECT_FALSE(LocalServer::start({.packageDir = folder.path()}, error));

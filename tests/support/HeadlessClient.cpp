@@ -1,4 +1,6 @@
 #include "support/HeadlessClient.h"
+#include "ScreenArguments.h"
+#include "UI/Screens.h"
 
 #include <fmt/ranges.h>
 #include <gtest/gtest.h>
@@ -147,18 +149,23 @@ bool HeadlessClient::isLoading() const {
 void HeadlessClient::noteFeatures() {
     using Text = const std::string&;
     QNFeatureHooks& hooks = featureHooks();
-    hooks.returnToLogin = [this] { shown.add("login scene"); };
     hooks.receiveChat = [this](int channel, Text sender, Text line, int senderId) {
         shown.add(fmt::format("chat {} {}#{}: {}", channel, sender, senderId, line));
     };
     hooks.receivePrivateChat = [this](int channel, Text sender, Text receiver, Text line) {
         shown.add(fmt::format("chat {} {} to {}: {}", channel, sender, receiver, line));
     };
-    hooks.showVipPage = [this] { shown.add("VIP page"); };
-    hooks.showNoticeBoard = [this](Text notice) { shown.add("notice: " + notice); };
-    hooks.showPlayerFormation = [this](const MsgPlayerLoginResponse& player, const std::vector<PetData>& team) {
-        shown.add(fmt::format("{} with {} pets", player.name(), team.size()));
+    // The screens are only noted.
+    const auto note = [this](std::string line) -> Node* {
+        shown.add(std::move(line));
+        return nullptr;
     };
+    fillScreen(QNScreenId::Login, [note] { return note("login scene"); });
+    fillScreen(QNScreenId::VipPage, [note] { return note("VIP page"); });
+    fillScreen<std::string>(QNScreenId::NoticeBoard, [note](Text notice) { return note("notice: " + notice); });
+    fillScreen<QNPlayerTeam>(QNScreenId::PlayerTeam, [note](const QNPlayerTeam& shown) {
+        return note(fmt::format("{} with {} pets", shown.player.name(), shown.team.size()));
+    });
 }
 
 void HeadlessClient::noteJavaCalls() {

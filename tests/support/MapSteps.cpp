@@ -14,6 +14,7 @@
 #include "Map/RouteSearch.h"
 #include "Map/VQXTMXTiledMap.h"
 #include "UI/QNSceneManager.h"
+#include "UI/Screens.h"
 #include "support/Battles.h"
 #include "support/GameDriver.h"
 
@@ -90,10 +91,7 @@ void openInstance(GameDriver& game, QNInstNumber inst, QNLevelKind kind) {
     request.set_instid(inst.instId);
     dataManager().levels().setLastEnterInst(kind, inst);
     sendRequest<protocol::MsgEnterInstResponse>(kEnterInst, request, [kind](const auto* reply) {
-        QNSceneLayer* map = reply ? makeMapScene(*reply, kind) : nullptr;
-        if (!map) return;
-        const bool inTown = runningScreen()->sceneIndex() == QNSceneIndex::Town;
-        inTown ? sceneManager().pushLayer(map) : sceneManager().replaceLayer(map);
+        if (reply) openScreen(QNScreenId::Map, QNMapEntry{*reply, kind});
     });
     game.waitForReplies();
     game.waitUntil([] { return runningMap() && runningMap()->isOnStage(); });

@@ -30,6 +30,7 @@ public:
     std::string output() const;
     /// Without waiting.
     bool hasEnded();
+    pid_t id() const { return m_id; }
 
 private:
     TempDir m_folder;

@@ -11,8 +11,15 @@ void RulesFixture::restart() {
     const sys_seconds noon = sys_days(2030y / March / 1) + 12h;
     server.reset();
     std::string error;
-    server =
-        server::LocalServer::start({.dataDir = folder.path(), .packageDir = packageDir(), .frozenAt = noon}, error);
+    server = server::LocalServer::start({.dataDir = folder.path(),
+                                         .packageDir = packageDir(),
+                                         .frozenAt = noon,
+                                         .saveWriteGate =
+                                             [works = diskWorks, steps = diskSteps] {
+                                                 ++*steps;
+                                                 return works->load();
+                                             }},
+                                        error);
     if (!server) throw std::runtime_error(error);
     reconnect();
 }

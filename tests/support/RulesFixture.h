@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
+#include <memory>
+
 #include "PBAccountCenter.pb.h"
 #include "game/Player.h"
 #include "support/Paths.h"
@@ -32,6 +35,10 @@ protected:
     server::Snapshot hero() { return server->snapshot(); }
 
     TempDir folder;
+    /// While it is false, the save cannot be written.
+    std::shared_ptr<std::atomic<bool>> diskWorks = std::make_shared<std::atomic<bool>>(true);
+    /// The steps of writing that the save has taken.
+    std::shared_ptr<std::atomic<int>> diskSteps = std::make_shared<std::atomic<int>>(0);
     std::unique_ptr<server::LocalServer> server;
     std::unique_ptr<WireClient> client;
     std::string loginKey;

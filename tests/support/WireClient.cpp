@@ -25,7 +25,7 @@ std::string int32(std::uint32_t value) {
             static_cast<char>(value)};
 }
 
-std::uint32_t int32At(const std::string& bytes, std::size_t offset) {
+std::uint32_t int32At(std::string_view bytes, std::size_t offset) {
     std::uint32_t value = 0;
     for (unsigned char byte : bytes.substr(offset, 4)) value = value << 8 | byte;
     return value;
@@ -83,8 +83,19 @@ std::string WireClient::frame(int serial, Key key, const std::string& payload) c
            int32(kHeaderSize + body.size()) + body;
 }
 
+std::string WireClient::gzippedFrame(int serial, Key key, const std::string& payload) const {
+    const std::string plain = frame(serial, key, payload);
+    const std::string body = server::gzip(std::string_view(plain).substr(kHeaderSize));
+    return plain.substr(0, 15) + '\1' + int32(kHeaderSize + body.size()) + body;
+}
+
 void WireClient::write(const std::string& bytes) {
     ::send(m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+}
+
+std::size_t WireClient::writeSome(const std::string& bytes) {
+    const ssize_t written = ::send(m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+    return written > 0 ? static_cast<std::size_t>(written) : 0;
 }
 
 Answers WireClient::collect() {
@@ -107,19 +118,21 @@ Answers WireClient::collect() {
 }
 
 void WireClient::takeFrames(Answers& answers) {
-    while (m_input.size() >= kHeaderSize && m_input.size() >= int32At(m_input, 16)) {
-        const std::size_t length = int32At(m_input, 16);
-        std::string body = m_input.substr(kHeaderSize, length - kHeaderSize);
-        if (m_input[15] == 1) {
+    std::string_view rest = m_input;
+    while (rest.size() >= kHeaderSize && rest.size() >= int32At(rest, 16)) {
+        const std::size_t length = int32At(rest, 16);
+        std::string body(rest.substr(kHeaderSize, length - kHeaderSize));
+        if (rest[15] == 1) {
             body = server::gunzip(body, kLargestBody).value();
             ++m_compressedFrames;
         }
-        answers.frames.push_back({.key = {static_cast<std::uint8_t>(m_input[8]), static_cast<std::uint8_t>(m_input[9])},
+        answers.frames.push_back({.key = {static_cast<std::uint8_t>(rest[8]), static_cast<std::uint8_t>(rest[9])},
                                   .payload = body.substr(kPrefixSize),
                                   .ok = body[kPrefixSize - 1] != 0,
-                                  .serial = static_cast<int>(int32At(m_input, 10))});
-        m_input.erase(0, length);
+                                  .serial = static_cast<int>(int32At(rest, 10))});
+        rest.remove_prefix(length);
     }
+    m_input.erase(0, m_input.size() - rest.size());
 }
 
 /// False when nothing came for far longer than any answer takes.

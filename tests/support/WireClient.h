@@ -65,7 +65,11 @@ public:
     int lastSerial() const { return m_serial; }
 
     std::string frame(int serial, server::Key key, const std::string& payload = {}) const;
+    /// Likewise with the body gzipped, however small it is.
+    std::string gzippedFrame(int serial, server::Key key, const std::string& payload) const;
     void write(const std::string& bytes);
+    /// Writes only what the socket takes at once, and says how much that was.
+    std::size_t writeSome(const std::string& bytes);
     /// Waits until the server has written all that it is going to, and gives it.
     Answers collect();
     /// How many gzipped frames have arrived.

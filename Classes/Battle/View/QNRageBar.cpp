@@ -32,8 +32,8 @@ QNRageBar* QNRageBar::createFromCCB() {
 }
 
 void QNRageBar::bindLayout(LayoutBinder& layout) {
-    layout.member("m_barnode", m_barnode);
-    layout.member("m_skillnode", m_skillnode);
+    layout.require("m_barnode", m_barnode);
+    layout.require("m_skillnode", m_skillnode);
 }
 
 void QNRageBar::onLayoutLoaded() {
@@ -41,8 +41,7 @@ void QNRageBar::onLayoutLoaded() {
     m_progress->setAnchor({});
     setSkillicon(kFirstIcon);
     setRagePercent(0, -1, false);
-    if (m_skillnode) m_skillnode->addChild(m_skillIcon);
-    if (!m_barnode) return;
+    m_skillnode->addChild(m_skillIcon);
     m_barnode->addChild(m_progress);
     m_gain = addEffect(*m_barnode, "ccbi/battle_power_add.ccbi", {110, 10}, 0);
     if (m_gain) m_gain->setVisible(false);
@@ -92,7 +91,7 @@ void QNRageBar::progressChangeFinish() {
 void QNRageBar::setRight() {
     m_left = false;
     runTimeline(this, "right");
-    if (m_barnode) m_barnode->setScaleX(-1);
+    m_barnode->setScaleX(-1);
     if (m_gain) m_gain->setScaleX(-1);
 }
 

@@ -7,7 +7,6 @@
 #include "Net/QNSegmentDispatchCenter.h"
 #include "Net/XSocketThread.h"
 #include "PBPlayer.pb.h"
-#include "QNFeatureHooks.h"
 #include "QNScreenHooks.h"
 #include "Settings/QNSettingManager.h"
 #include "core/Log.h"
@@ -34,7 +33,7 @@ void QNDataManager::logout() {
     ThirdPartySdk& sdk = ThirdPartySdk::sharedInstance();
     sdk.setLoggedIn(false);
     sdk.logout();
-    featureHooks().returnToLogin();
+    screenHooks().returnToLogin();
     // The new scene may have woken the publisher's account, which must end up signed out.
     sdk.logout();
 }

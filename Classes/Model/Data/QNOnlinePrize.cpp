@@ -7,7 +7,7 @@
 #include "Localize/Text.h"
 #include "Localize/TimeText.h"
 #include "PBPrize.pb.h"
-#include "QNFeatureHooks.h"
+#include "QNScreenHooks.h"
 #include "core/Clock.h"
 #include "core/NotificationCenter.h"
 
@@ -52,9 +52,10 @@ void QNOnlinePrize::showOLPrizeLayer() const {
     const bool isReady = m_data->cd() == kReady;
     QNPrizePanel panel{.title = text("OLPrize.Title"),
                        .tip = waitingTip(m_data->cd()),
-                       .okTitle = text(isReady ? "Common.Get" : "Common.Confirm")};
+                       .okTitle = text(isReady ? "Common.Get" : "Common.Confirm"),
+                       .prizes = {m_data->prize()}};
     if (isReady) panel.onOk = requests::requestOLPrize;
-    featureHooks().showPrizePanel(panel, {m_data->prize()});
+    screenHooks().showPrizePanel(panel);
 }
 
 }  // namespace qan

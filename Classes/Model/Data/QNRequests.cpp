@@ -11,7 +11,6 @@
 #include "PBPlayer.pb.h"
 #include "PBPrize.pb.h"
 #include "PBTrade.pb.h"
-#include "QNFeatureHooks.h"
 #include "QNScreenHooks.h"
 #include "Settings/QNSettingManager.h"
 #include "io/HttpClient.h"
@@ -38,11 +37,11 @@ void sendBehindOverlay(const Exchange<In, Reply, refusal>& command, const In& me
 }
 
 void playerFormationResponse(const MsgPlayerLoginResponse& player) {
-    std::vector<PetData> team;
+    QNPlayerTeam shown{player};
     for (const PetData& pet : player.petdata()) {
-        if (pet.onbattle()) team.push_back(pet);
+        if (pet.onbattle()) shown.team.push_back(pet);
     }
-    featureHooks().showPlayerFormation(player, team);
+    screenHooks().showPlayerTeam(shown);
 }
 
 void requestOLPrizeCallback(const MsgPrizeEverydayGetResponse& reply) {
@@ -51,7 +50,7 @@ void requestOLPrizeCallback(const MsgPrizeEverydayGetResponse& reply) {
 
 void noticeResponse(const HttpResponse& response) {
     screenHooks().hideNetworkLoading();
-    if (response.succeeded) featureHooks().showNoticeBoard(response.body);
+    if (response.succeeded) screenHooks().showNoticeBoard(response.body);
 }
 
 template <class Message>

@@ -17,6 +17,7 @@
 #include "UI/QNNetworkLoading.h"
 #include "UI/QNRollMessage.h"
 #include "UI/ScreenPoint.h"
+#include "UI/Screens.h"
 #include "UI/Toasts.h"
 #include "UI/UIConstants.h"
 #include "Widgets/VQXTransitFade.h"
@@ -139,7 +140,7 @@ void QNSceneManager::gotoSceneWithTransit(QNSceneIndex index) {
 }
 
 Node* QNSceneManager::createNextNode() {
-    return m_nextScene == QNSceneIndex::Level ? featureHooks().makeLevelScene() : nullptr;
+    return m_nextScene == QNSceneIndex::Level ? makeScreen(QNScreenId::Levels) : nullptr;
 }
 
 void QNSceneManager::showNextNodeNotify(VQXTransit&, Node* next) {
@@ -156,9 +157,7 @@ void QNSceneManager::showLevelScene(QNSceneLayer* screen) {
 
 QNSceneLayer* QNSceneManager::gotoLevelScene() {
     if (isRunning(QNSceneIndex::Level)) return getCurrentRunningLayer();
-    QNSceneLayer* screen = featureHooks().makeLevelScene();
-    showLevelScene(screen);
-    return screen;
+    return dynamic_cast<QNSceneLayer*>(openScreen(QNScreenId::Levels));
 }
 
 void QNSceneManager::gotoMissionLevelScene() {
@@ -183,19 +182,11 @@ Node* QNSceneManager::popMissionLayer(bool force) {
         if (!playerData().hasSnapshot() || !playerData().getNeedPopMission()) return nullptr;
         playerData().setNeedPopMission(false);
     }
-    Node* list = featureHooks().makeMissionLayer();
-    getCurrentRunningLayer()->showBlackPopLayer(list, true);
-    return list;
+    return openScreen(QNScreenId::Missions);
 }
 
 Node* QNSceneManager::gotoChargeUI() {
-    if (!dataManager().isFunctionOpen(kFunctionCharge)) {
-        showPopInfo(text("Common.FunctionExpecting"));
-        return nullptr;
-    }
-    Node* screen = readLayout("ccbi/charge.ccbi");
-    showPopup(screen);
-    return screen;
+    return openScreen(QNScreenId::Charge);
 }
 
 void QNSceneManager::showNetworkLoading(bool animate, float delay, const std::string& tip) {

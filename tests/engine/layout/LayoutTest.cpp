@@ -21,7 +21,7 @@ using testing::IsEmpty;
 
 struct Panel : Layer, LayoutOwner {
     void bindLayout(LayoutBinder& layout) override {
-        layout.member("m_shade", shade);
+        layout.require("m_shade", shade);
         layout.property("m_count", count);
         layout.onTap("onOk", [this](Node& sender) { calls.push_back("tap " + sender.name()); });
         layout.onCall("onHalf", [this] { calls.emplace_back("half"); });
@@ -95,10 +95,33 @@ TEST_F(Layout, ABadFileGivesNullAndSaysWhere) {
     EXPECT_EQ(readLayout("ccbi/absent"), nullptr);
 }
 
-TEST_F(Layout, AFailedBindingIsLoggedAndTheReadGoesOn) {
+TEST_F(Layout, ARequiredMemberThatIsMissingOrOfAnotherKindFailsTheRead) {
+    write("shade.ccbi", R"(<Node member="m_shade"/>)");
     const std::pair<const char*, const char*> cases[] = {
-        {"", "m_shade is not bound"},
-        {R"(<Node member="m_shade"/>)", "cannot be a Node"},
+        {"", "2: the member m_shade is not bound"},
+        {R"(<Node member="m_shade"/>)", "3: the member m_shade cannot be a Node"},
+        {R"(<Layout file="shade"/>)", "shade.ccbi:1: the member m_shade cannot be a Node"},
+        {R"(<Layer class="Panel"><ColorLayer member="m_shade"/></Layer>)", "2: the member m_shade is not bound"},
+    };
+    for (const auto& [children, error] : cases) {
+        EXPECT_EQ(readLayoutText(std::string("\n<Layer class=\"Panel\">\n") + children + "</Layer>", "bad"), nullptr)
+            << children;
+        EXPECT_THAT(m_errors.take(), testing::Contains(HasSubstr(error))) << children;
+    }
+}
+
+TEST_F(Layout, AStrangeMemberOrSelectorIsLoggedAndTheReadGoesOn) {
+    struct Optional : Layer, LayoutOwner {
+        void bindLayout(LayoutBinder& layout) override { layout.optionalMember("m_shade", shade); }
+        RefPtr<ColorLayer> shade;
+    };
+    static constexpr LayoutClass kClasses[] = {layoutClass<Optional>("Optional")};
+    LayoutLibrary::sharedInstance().registerClasses(kClasses);
+    EXPECT_NE(readLayoutText(R"(<Layer class="Optional"/>)"), nullptr);
+    EXPECT_EQ(readLayoutText(R"(<Layer class="Optional"><Node member="m_shade"/></Layer>)"), nullptr);
+    EXPECT_THAT(m_errors.take(), ElementsAre(HasSubstr("cannot be a Node")));
+
+    const std::pair<const char*, const char*> cases[] = {
         {R"(<ColorLayer member="m_shade"/><Node member="m_other"/>)", "no class has a member m_other"},
         {R"(<ColorLayer member="m_shade"/><Button onTap="onOther"/>)", "no class has a selector onOther"},
     };

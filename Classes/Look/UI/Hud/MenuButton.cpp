@@ -1,6 +1,5 @@
 #include "UI/Hud/MenuButton.h"
 
-#include "QNFeatureHooks.h"
 #include "UI/QNEffect.h"
 #include "UI/UIConstants.h"
 #include "scene/Sprite.h"
@@ -27,7 +26,7 @@ MenuButton::MenuButton(const MenuEntry& entry) : VQXButton(std::string(entry.nam
     setAnchor({0.5f, 0.5f});
     setZoomOnTouchDown(true);
     setTouchPriority(kTopTouchPriority);
-    setTouchEventCallBack([id = entry.id] { featureHooks().openMenuEntry(id); });
+    setTouchEventCallBack([&entry] { entry.open(); });
 }
 
 void MenuButton::setHome(Vec2 home) {

@@ -2,35 +2,48 @@
 
 #include <algorithm>
 
+#include "Data/QNDataManager.h"
+#include "Data/QNRequests.h"
+#include "UI/QNSceneManager.h"
+
 namespace qan {
 namespace {
 
 using enum QNMenuId;
 using enum MenuPlace;
+using Screen = QNScreenId;
 
-constexpr MenuEntry kEntries[] = {
-    {Notice, "menu_notice", Horizontal},
-    {Bag, "menu_bag", Horizontal, kFunctionBag},
-    {RankList, "menu_ranklist", Horizontal, kFunctionRankList},
-    {Fate, "menu_fate", Horizontal, kFunctionFate, 560},
-    {BossRaid, "menu_evil", Horizontal, kFunctionBossRaid},
-    {Team, "menu_team", Horizontal, kFunctionTeam, 516},
-    {PetUpgrade, "menu_upgrade", Horizontal, kFunctionPetUpgrade, 518},
-    {PetEvolve, "menu_evolve", Horizontal, kFunctionPetEvolve, 519},
-    {PetList, "menu_role", Horizontal, kFunctionPetList, 527},
-    {BackHome, "menu_backhome", Horizontal},
-    {Talent, "menu_skill", Vertical, kFunctionTalent},
-    {Friends, "menu_friend", Vertical, kFunctionFriends},
-    {Bonds, "menu_Atlas", Vertical},
-    {SuperLevel, "menu_superlevel", Vertical, kFunctionSuperLevel, 563},
-    {Settings, "menu_system", Vertical},
-    {Activity, "menu_activity", Top},
-    {OnlinePrize, "menu_OLPrize", Top, kFunctionOnlinePrize},
-    {Mail, "menu_message", Top},
-    {LoginPrize, "menu_loginPrize", Top, kFunctionLoginPrize},
-    {FreeCoin, "menu_freeCoin", Top, kFunctionFreeCoin, 544},
-    {OnlineExp, "menu_olEXP", Top, kFunctionOnlineExp},
-    {Signin, "menu_everyday", Top, kFunctionSignin},
+void goHome() {
+    sceneManager().gotoSceneWithTransit(QNSceneIndex::Town);
+}
+
+void showOnlinePrize() {
+    dataManager().onlinePrize().showOLPrizeLayer();
+}
+
+const MenuEntry kEntries[] = {
+    {Notice, "menu_notice", Horizontal, {}, -1, requests::noticeRequest},
+    {Bag, "menu_bag", Horizontal, Screen::Bag},
+    {RankList, "menu_ranklist", Horizontal, Screen::RankList},
+    {Fate, "menu_fate", Horizontal, Screen::FateHunt, 560},
+    {BossRaid, "menu_evil", Horizontal, Screen::BossRaid},
+    {Team, "menu_team", Horizontal, Screen::Team, 516},
+    {PetUpgrade, "menu_upgrade", Horizontal, Screen::PetUpgrade, 518},
+    {PetEvolve, "menu_evolve", Horizontal, Screen::PetEvolve, 519},
+    {PetList, "menu_role", Horizontal, Screen::PetList, 527},
+    {BackHome, "menu_backhome", Horizontal, {}, -1, goHome},
+    {Talent, "menu_skill", Vertical, Screen::Talent},
+    {Friends, "menu_friend", Vertical, Screen::Friends},
+    {Bonds, "menu_Atlas", Vertical, Screen::Bonds},
+    {SuperLevel, "menu_superlevel", Vertical, Screen::SuperLevels, 563},
+    {Settings, "menu_system", Vertical, Screen::Settings},
+    {Activity, "menu_activity", Top, Screen::Activity},
+    {OnlinePrize, "menu_OLPrize", Top, {}, -1, showOnlinePrize, kFunctionOnlinePrize},
+    {Mail, "menu_message", Top, Screen::Mail},
+    {LoginPrize, "menu_loginPrize", Top, Screen::LoginDays},
+    {FreeCoin, "menu_freeCoin", Top, Screen::FreeCoin, 544},
+    {OnlineExp, "menu_olEXP", Top, Screen::OnlineExp},
+    {Signin, "menu_everyday", Top, Screen::Signin},
 };
 
 constexpr QNMenuId kTownMenu[] = {

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "Data/QNFunctionDef.h"
+#include "UI/Screens.h"
 
 /// What the menu bar can hold.
 namespace qan {
@@ -41,10 +42,17 @@ struct MenuEntry {
     /// The button's name, and with ".png" its picture.
     const char* name;
     MenuPlace place;
-    /// The function that must be open; an entry without one is always shown.
-    std::optional<QNFunctionDef> function{};
+    /// The screen that it opens, whose function must be open for the entry to show.
+    std::optional<QNScreenId> screen{};
     /// By which the tutorial points at the button.
     int guideTag = -1;
+    /// What an entry without a screen does, and the function that it needs, if it needs one.
+    void (*action)() = nullptr;
+    std::optional<QNFunctionDef> function{};
+
+    /// The function that must be open; an entry without one is always shown.
+    std::optional<QNFunctionDef> gate() const { return screen ? screenRow(*screen).gate : function; }
+    void open() const { screen ? static_cast<void>(openScreen(*screen)) : action(); }
 };
 
 /// Null for an entry that nothing can open.

@@ -126,7 +126,7 @@ void QNGameMenu::updateGameMenu() {
 void QNGameMenu::addMenu(QNMenuId id) {
     const MenuEntry* entry = findMenuEntry(id);
     if (!entry || m_buttons.contains(id)) return;
-    if (entry->function && !dataManager().isFunctionOpen(*entry->function)) return;
+    if (const auto gate = entry->gate(); gate && !dataManager().isFunctionOpen(*gate)) return;
 
     auto* button = create<MenuButton>(*entry);
     m_buttons[id] = button;

@@ -13,7 +13,7 @@ class Sprite;
 class VQXButton;
 
 /// The menu bar of the town and the map: two rows that fan out of a toggle in the lower right corner, and a row along
-/// the top edge. It shows the entries whose functions are open; `QNFeatureHooks::openMenuEntry` opens their screens.
+/// the top edge. It shows the entries whose functions are open, and opens their screens through the table of screens.
 class QNGameMenu : public Layer {
 public:
     enum class Mode { Main, Level };

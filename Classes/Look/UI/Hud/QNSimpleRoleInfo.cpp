@@ -8,9 +8,9 @@
 namespace qan {
 
 void QNSimpleRoleInfo::bindLayout(LayoutBinder& layout) {
-    layout.member("m_powernode", m_powernode);
-    layout.member("m_powerLabel", m_powerLabel);
-    layout.member("m_levelLabel", m_levelLabel);
+    layout.require("m_powernode", m_powernode);
+    layout.require("m_powerLabel", m_powerLabel);
+    layout.require("m_levelLabel", m_levelLabel);
 }
 
 void QNSimpleRoleInfo::onLayoutLoaded() {

@@ -10,8 +10,8 @@ namespace qan {
 
 void QNCoinInfoBoard::bindLayout(LayoutBinder& layout) {
     const auto bind = [&](Currency currency, const char* node, const char* label) {
-        layout.member(node, m_fields[currency].node);
-        layout.member(label, m_fields[currency].label);
+        layout.require(node, m_fields[currency].node);
+        layout.require(label, m_fields[currency].label);
     };
     bind(kCoin, "m_coinNode", "m_coin");
     bind(kDiamond, "m_diamondNode", "m_diamond");
@@ -38,15 +38,14 @@ void QNCoinInfoBoard::updateDataChange() {
 
 // A hidden field is written too, so that it is right when it is switched on.
 void QNCoinInfoBoard::setAmount(Currency currency, int amount) {
-    if (Label* label = m_fields[currency].label) label->setText(convertCoinNumber(amount));
+    m_fields[currency].label->setText(convertCoinNumber(amount));
 }
 
 void QNCoinInfoBoard::setShown(Currency currency, bool show) {
-    if (!m_fields[currency].node) return;
     m_fields[currency].node->setVisible(show);
     float x = 0;
     for (const Field& field : m_fields) {
-        if (!field.node || !field.node->isVisible()) continue;
+        if (!field.node->isVisible()) continue;
         field.node->setX(x);
         x += field.node->size().width;
     }

@@ -64,11 +64,7 @@ void askToConfirm(const MsgDialogPush& push) {
 }
 
 void onVipOK() {
-    if (dataManager().isFunctionOpen(kFunctionVip)) {
-        featureHooks().showVipPage();
-    } else {
-        screenHooks().showPopInfo(text("Common.FunctionExpecting"));
-    }
+    screenHooks().showVipPage();
 }
 
 void gotoCharge() {

@@ -1,4 +1,6 @@
 #include "Data/QNOnlinePrize.h"
+#include "ScreenArguments.h"
+#include "UI/Screens.h"
 
 #include <gmock/gmock.h>
 
@@ -48,7 +50,10 @@ TEST_F(OnlinePrize, CountsWholeSecondsDownAndCatchesUp) {
 TEST_F(OnlinePrize, CanBeTakenOnlyWhenReady) {
     const HeadlessClient client;
     std::optional<QNPrizePanel> panel;
-    featureHooks().showPrizePanel = [&](const QNPrizePanel& shown, const auto&) { panel = shown; };
+    fillScreen<QNPrizePanel>(QNScreenId::PrizePanel, [&](const QNPrizePanel& shown) -> Node* {
+        panel = shown;
+        return nullptr;
+    });
     dataManager().onlinePrize().showOLPrizeLayer();
     EXPECT_FALSE(panel);
 

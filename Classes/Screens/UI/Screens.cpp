@@ -1,0 +1,170 @@
+#include "UI/Screens.h"
+
+#include <algorithm>
+#include <map>
+
+#include "Data/QNDataManager.h"
+#include "Localize/Text.h"
+#include "UI/Popup.h"
+#include "UI/QNSceneManager.h"
+#include "UI/ScreenPoint.h"
+#include "UI/Toasts.h"
+#include "core/Log.h"
+#include "core/Singleton.h"
+
+namespace qan {
+namespace {
+
+using enum QNScreenId;
+using enum QNShowing;
+
+constexpr QNScreenRow kScreens[] = {
+    {Login, "Login", ReplacingAll},
+    {Town, "Town", Replacing},
+    {Missions, "Missions", FullPopUp},
+    {NoticeBoard, "NoticeBoard", Overlay},
+    {PrizePanel, "PrizePanel", StillPopUp},
+    {LoginDays, "LoginDays", PopUp, kFunctionLoginPrize},
+    {Signin, "Signin", PopUp, kFunctionSignin},
+    {Settings, "Settings", PopUp},
+    {Mail, "Mail", PopUp},
+    {Activity, "Activity", PopUp},
+    {FreeCoin, "FreeCoin", PopUp, kFunctionFreeCoin},
+    {OnlineExp, "OnlineExp", PopUp, kFunctionOnlineExp},
+    {Friends, "Friends", PopUp, kFunctionFriends},
+    {Guild, "Guild", Pushed, kFunctionGuild},
+
+    {Levels, "Levels", OverTown},
+    {SuperLevels, "SuperLevels", Pushed, kFunctionSuperLevel},
+    {Map, "Map", OverTown},
+
+    {PetList, "PetList", InFramedNavigation, kFunctionPetList},
+    {PetUpgrade, "PetUpgrade", InFramedNavigation, kFunctionPetUpgrade},
+    {PetEvolve, "PetEvolve", InFramedNavigation, kFunctionPetEvolve},
+    {PetSummon, "PetSummon", InNavigation, kFunctionSummonFire},
+    {Team, "Team", InFramedNavigation, kFunctionTeam},
+    {PlayerTeam, "PlayerTeam", Pushed},
+    {Talent, "Talent", PopUp, kFunctionTalent},
+    {Bonds, "Bonds", PopUp},
+    {EquipUpgrade, "EquipUpgrade", InFramedNavigation, kFunctionEquipUpgrade},
+    {FateHunt, "FateHunt", Pushed, kFunctionFate},
+    {Bag, "Bag", InFramedNavigation, kFunctionBag},
+
+    {Arena, "Arena", Pushed, kFunctionArena},
+    {RankList, "RankList", PopUp, kFunctionRankList},
+    {BossRaid, "BossRaid", StillPopUp, kFunctionBossRaid},
+    {RaidDetail, "RaidDetail", Pushed, kFunctionBossRaid},
+
+    {Shop, "Shop", PopUp, kFunctionShop},
+    {Charge, "Charge", PopUp, kFunctionCharge, QNClosedTip::ComingSoon},
+    {VipPage, "VipPage", PopUp, kFunctionVip, QNClosedTip::ComingSoon},
+};
+
+/// The factories that the features have filled in since the launch.
+struct ScreenFactories : Singleton<ScreenFactories> {
+    std::map<QNScreenId, QNScreenFactory> factories;
+};
+
+std::map<QNScreenId, QNScreenFactory>& factories() {
+    return ScreenFactories::sharedInstance().factories;
+}
+
+void sayWhyClosed(const QNScreenRow& row) {
+    const bool toldWhere = row.closedTip == QNClosedTip::WhereItOpens;
+    if (const auto where = toldWhere ? staticData().selectFuncOpenDest(*row.gate) : std::nullopt)
+        return showPopInfo(text("Common.FuncTip", *where));
+    // Of a screen that is there, nothing more is known; one that is not is coming soon, whatever its gate.
+    if (!toldWhere || !isScreenBuilt(row.id)) showComingSoon();
+}
+
+QNSceneLayer* asScreen(Node* node, const QNScreenRow& row) {
+    auto* screen = dynamic_cast<QNSceneLayer*>(node);
+    if (node && !screen) log::error("the screen {} is shown on its own, but is no screen layer", row.name);
+    return screen;
+}
+
+void show(Node* node, const QNScreenRow& row) {
+    QNSceneManager& manager = sceneManager();
+    switch (row.showing) {
+        case Pushed: return manager.pushLayer(asScreen(node, row));
+        case Replacing: return manager.replaceLayer(asScreen(node, row));
+        case ReplacingAll: return manager.replaceAllLayers(asScreen(node, row));
+        case OverTown: {
+            const QNSceneLayer* running = runningScreen();
+            const bool overTown = running && running->sceneIndex() == QNSceneIndex::Town;
+            return overTown ? manager.pushLayer(asScreen(node, row)) : manager.replaceLayer(asScreen(node, row));
+        }
+        case InNavigation: return manager.pushNavigationLayer(asScreen(node, row), false);
+        case InFramedNavigation: return manager.pushNavigationLayer(asScreen(node, row), true);
+        case PopUp: return showPopup(node, PopIn::Yes);
+        case StillPopUp: return showPopup(node, PopIn::No);
+        case FullPopUp:
+            if (QNSceneLayer* running = runningScreen(); node && running) running->showBlackPopLayer(node, true);
+            return;
+        case Overlay:
+            if (QNSceneLayer* running = runningScreen(); node && running) {
+                centerInWindow(*node);
+                running->showPopLayer(node, true);
+            }
+            return;
+    }
+}
+
+}  // namespace
+
+std::span<const QNScreenRow> screenRows() {
+    return kScreens;
+}
+
+const QNScreenRow& screenRow(QNScreenId id) {
+    return *std::ranges::find(kScreens, id, &QNScreenRow::id);
+}
+
+void fillScreen(QNScreenId id, QNScreenFactory make) {
+    factories()[id] = std::move(make);
+}
+
+void fillScreen(QNScreenId id, std::function<Node*()> make) {
+    fillScreen(id, [make = std::move(make)](const std::any&) { return make(); });
+}
+
+Node* detail::wrongScreenArgument(QNScreenId id) {
+    log::error("the screen {} is given an argument of another kind", screenRow(id).name);
+    return nullptr;
+}
+
+bool isScreenBuilt(QNScreenId id) {
+    return factories().contains(id);
+}
+
+bool isScreenUnlocked(QNScreenId id) {
+    const auto gate = screenRow(id).gate;
+    return !gate || dataManager().isFunctionOpen(*gate);
+}
+
+Node* makeScreen(QNScreenId id, const std::any& argument) {
+    const auto factory = factories().find(id);
+    return factory != factories().end() ? factory->second(argument) : nullptr;
+}
+
+Node* openScreen(QNScreenId id, std::any argument) {
+    const QNScreenRow& row = screenRow(id);
+    if (!isScreenUnlocked(id)) {
+        sayWhyClosed(row);
+        return nullptr;
+    }
+    if (!isScreenBuilt(id)) {
+        showComingSoon();
+        return nullptr;
+    }
+    // The stack holds the screen once it is shown; the pop-ups' layers hold theirs.
+    const RefPtr<Node> screen = makeScreen(id, argument);
+    show(screen, row);
+    return screen.get();
+}
+
+void showComingSoon() {
+    showPopInfo(text("Common.FunctionExpecting"));
+}
+
+}  // namespace qan

@@ -1,0 +1,89 @@
+#include <fmt/core.h>
+
+#include "Localize/Text.h"
+#include "UI/QNSceneManager.h"
+#include "UI/Screens.h"
+#include "game/Player.h"
+#include "support/Arrival.h"
+#include "support/Journey.h"
+#include "support/LevelSteps.h"
+
+namespace qan::test {
+namespace {
+
+using testing::IsEmpty;
+
+class ScreenTable : public Journey {
+protected:
+    /// Back to the town, with nothing over it.
+    void closeAll() {
+        while (QNSceneLayer* running = runningScreen()) {
+            if (running->getTopPopLayer()) {
+                running->removePopLayer();
+            } else if (running->sceneIndex() != QNSceneIndex::Town) {
+                sceneManager().popLayer();
+            } else {
+                break;
+            }
+            step();
+        }
+    }
+};
+
+AT_EVERY_SIZE(ScreenTable);
+
+TEST_P(ScreenTable, EveryScreenOpensWithoutAnError) {
+    arriveAsVeteran(*this);
+    for (const QNScreenRow& row : screenRows()) {
+        // Leaving the game, and a map that the server has let the player into, are journeys of their own.
+        if (row.id == QNScreenId::Login || row.id == QNScreenId::Map) continue;
+        SCOPED_TRACE(row.name);
+        const RefPtr<Node> screen = openScreen(row.id);
+        wait(1);
+        waitForReplies();
+        if (isScreenBuilt(row.id) && isScreenUnlocked(row.id)) {
+            ASSERT_TRUE(screen);
+            EXPECT_TRUE(screen->isOnStage());
+            screenshot(fmt::format("table-{}", row.name));
+        } else {
+            EXPECT_FALSE(screen);
+        }
+        EXPECT_THAT(takeErrors(), IsEmpty());
+        wait(2);  // the toast floats away
+        closeAll();
+    }
+    ASSERT_EQ(runningScreen()->sceneIndex(), QNSceneIndex::Town);
+    EXPECT_TRUE(openScreen(QNScreenId::Login));
+    wait(1);
+    EXPECT_THAT(takeErrors(), IsEmpty());
+}
+
+TEST_F(ScreenTable, AScreenNotBuiltIsComingSoonAndAClosedOneSaysWhereItOpens) {
+    arriveAsNewRole(*this);
+    ASSERT_FALSE(isScreenUnlocked(QNScreenId::Shop));
+    EXPECT_FALSE(openScreen(QNScreenId::Shop));
+    waitForText(text("Common.FuncTip", "in a later update"));
+    wait(3);
+
+    // Its gate is open, but nothing makes it yet.
+    ASSERT_TRUE(isScreenUnlocked(QNScreenId::Settings));
+    EXPECT_FALSE(openScreen(QNScreenId::Settings));
+    waitForText(text("Common.FunctionExpecting"));
+    EXPECT_EQ(runningScreen()->sceneIndex(), QNSceneIndex::Town);
+}
+
+TEST_F(ScreenTable, TheLevelScreensUpgradeForAFullTeamIsComingSoon) {
+    arriveAsNewRole(*this);  // whose function of upgrading is still closed, somewhere that no one knows
+    ASSERT_TRUE(server().withPlayer(
+        [](server::Player& player) { player.set(server::Standing::Population, player.snapshot().petdata_size()); }));
+    comeBack(*this);
+    boardTheAirship(*this);
+    tap("Clover Gate");
+    waitForText(text("Common.PopulationMaxWarning"));
+    tap(text("Common.Upgrade"));
+    waitForText(text("Common.FunctionExpecting"));
+    EXPECT_EQ(runningScreen()->sceneIndex(), QNSceneIndex::Level);
+}
+
+}  // namespace
+}  // namespace qan::test

@@ -1,0 +1,184 @@
+// Clients that try to wear the server down on loopback: what it holds for them, and whether the others are still
+// served.
+
+#include <gmock/gmock.h>
+
+#include <atomic>
+#include <random>
+#include <thread>
+
+#include "Commands.h"
+#include "PBNotify.pb.h"
+#include "game/ReplyMemory.h"
+#include "support/Process.h"
+#include "support/WireClient.h"
+
+namespace qan::test {
+namespace {
+
+using namespace server;
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+
+constexpr Key kUnknown{200, 7};
+constexpr std::size_t kHeaderSize = 20;
+
+/// A frame that says it is `length` bytes long, cut off before its end.
+std::string beginning(const WireClient& client, std::size_t length) {
+    std::string frame = client.frame(1, kUnknown, std::string(length - kHeaderSize - 14, 'x'));
+    return frame.substr(0, frame.size() - 1);
+}
+
+struct HostileClientsTest : testing::Test {
+    std::unique_ptr<LocalServer> start(const Limits& limits = {}) {
+        std::string error;
+        auto server = LocalServer::start({.limits = limits}, error);
+        if (!server) throw std::runtime_error(error);
+        return server;
+    }
+};
+
+TEST_F(HostileClientsTest, ForgetsTheBulkOfLargeRequestsAndRefusesBombs) {
+    const auto server = start();
+    const std::size_t largest = Limits().largestRequest;
+    {
+        WireClient attacker(*server);
+        // Each inflates to just under what a request may be, or to sixteen times that.
+        const std::string nearlyLargest(largest - 64, 'a');
+        const std::string bomb(16 * largest, 'b');
+        for (int serial = 1; serial <= 30; ++serial)
+            attacker.write(attacker.gzippedFrame(serial, kUnknown, nearlyLargest));
+        attacker.write(attacker.gzippedFrame(31, kVersionCheck, bomb));
+        const Answers answers = attacker.collect();
+        ASSERT_EQ(answers.frames.size(), 31u);
+        EXPECT_EQ(answers.keys().back(), "18,2!") << "a bomb is only a failed request";
+    }
+    EXPECT_LT(server->heldBytes(), 6u << 20);
+    EXPECT_EQ(server->requests(kUnknown).back().payload.size(), largest - 64) << "the latest are still there";
+}
+
+TEST_F(HostileClientsTest, ClosesTheGreediestOfManyHalfFramesWithinTheirLimit) {
+    constexpr std::size_t kLimit = 4 << 20;
+    const auto server = start({.unfinishedBytes = kLimit});
+    std::vector<std::unique_ptr<WireClient>> attackers;
+    for (int count = 0; count < 12; ++count) {
+        attackers.push_back(std::make_unique<WireClient>(*server));
+        attackers.back()->write(beginning(*attackers.back(), Limits().largestRequest));
+        server->settle();
+        EXPECT_LE(server->heldBytes(), 2 * kLimit);
+    }
+    EXPECT_LT(server->connectionCount(), 8);
+    WireClient player(*server);
+    EXPECT_THAT(player.ask(kVersionCheck).keys(), ElementsAre("18,2"));
+}
+
+TEST_F(HostileClientsTest, ClosesAConnectionThatSendsNothingWhole) {
+    const auto server = start({.quiet = 200ms});
+    WireClient attacker(*server);
+    attacker.write(beginning(attacker, 100'000));
+    ASSERT_EQ(server->connectionCount(), 1);
+    EXPECT_TRUE(eventually([&] { return server->connectionCount() == 0; }));
+    EXPECT_LT(server->heldBytes(), 1000u);
+}
+
+// The flooder writes far more than the sockets hold, faster than the server can answer, and reads its replies on
+// another thread. Once the server has begun on the flood, a fair one answers the other client long before the end.
+TEST_F(HostileClientsTest, AnswersAnotherClientInTheMidstOfAFlood) {
+    constexpr int kBurst = 500;
+    constexpr int kBursts = 200;
+    const auto server = start();
+    WireClient flooder(server->gatewayPort());
+    WireClient other(server->gatewayPort());
+    std::string burst;
+    for (int serial = 1; serial <= kBurst; ++serial) burst += flooder.frame(serial, kVersionCheck);
+
+    std::string rest;
+    for (int round = 1; round < kBursts; ++round) rest += burst;
+
+    std::atomic<std::size_t> replies = 0;
+    std::thread pour([&] {
+        flooder.write(burst);
+        flooder.write(rest);  // In one go, so that the socket never runs dry.
+    });
+    std::thread drain([&] {
+        for (int round = 0; round < 1'000'000 && replies < kBurst * kBursts && flooder.isConnected(); ++round) {
+            const std::size_t more = flooder.collect().frames.size();
+            replies += more;
+            if (more == 0) std::this_thread::sleep_for(50us);
+        }
+    });
+    ASSERT_TRUE(eventually([&] { return replies > 0; }));
+    const Answers answer = other.ask(kVersionCheck);
+    const std::size_t floodAnswered = replies;
+    pour.join();
+    drain.join();
+    EXPECT_THAT(answer.keys(), ElementsAre("18,2"));
+    EXPECT_LT(floodAnswered, kBurst * kBursts / 4);
+    EXPECT_EQ(replies, kBurst * kBursts);
+}
+
+TEST_F(HostileClientsTest, StopsHearingAClientThatDoesNotRead) {
+    constexpr std::size_t kUnread = 256 << 10;
+    const auto server = start({.unreadBytes = kUnread});
+    WireClient deaf(*server);
+    std::string burst;
+    for (int serial = 1; serial <= 1000; ++serial) burst += deaf.frame(serial, kVersionCheck);
+    std::size_t written = 0;
+    std::string unwritten;
+    for (int round = 0; round < 400; ++round) {
+        if (unwritten.empty()) unwritten = burst;
+        const std::size_t size = deaf.writeSome(unwritten);
+        unwritten.erase(0, size);
+        written += size;
+        server->settle();
+    }
+    EXPECT_LT(written, 400 * burst.size()) << "the server stopped reading";
+    EXPECT_LT(server->heldBytes(), 2 * kUnread + (1 << 20));
+    // Not settled with the server, which would wait for the deaf one too.
+    WireClient other(server->gatewayPort());
+    EXPECT_THAT(other.ask(kVersionCheck).keys(), ElementsAre("18,2"));
+
+    // Once it reads, it is heard again.
+    while (!deaf.collect().frames.empty()) {
+    }
+    EXPECT_THAT(deaf.askAs(1 << 30, kVersionCheck).keys(), testing::Contains("18,2"));
+}
+
+TEST_F(HostileClientsTest, TurnsAwayConnectionsBeyondItsLimitWithANotice) {
+    const auto server = start({.connections = 3});
+    std::vector<std::unique_ptr<WireClient>> clients;
+    for (int count = 0; count < 3; ++count) clients.push_back(std::make_unique<WireClient>(*server));
+    WireClient late(*server);
+    const Answers refusal = late.collect();
+    ASSERT_THAT(refusal.keys(), ElementsAre("0,1"));
+    EXPECT_EQ(refusal.get<protocol::MsgNotify>(kNotifyPush).type(), protocol::NOTIFY_ERROR);
+    EXPECT_FALSE(late.isConnected());
+    EXPECT_EQ(server->connectionCount(), 3);
+
+    clients.pop_back();
+    server->settle();
+    EXPECT_THAT(WireClient(*server).ask(kVersionCheck).keys(), ElementsAre("18,2"));
+}
+
+// Accounts are free to make, so what repeats need is kept within a budget over all of them.
+TEST(ServerReplyMemory, KeepsTheLatestRepliesOfAllAccountsWithinABudget) {
+    ReplyMemory memory;
+    const auto request = [](int serial, const std::string& payload) {
+        return Request{.key = kMissionFinish, .serial = serial, .payload = payload};
+    };
+    for (int account = 1; account <= 100; ++account) {
+        memory.remember(account, request(1, "same"),
+                        {.key = kMissionFinish.reply, .payload = std::string(1 << 20, 'r')});
+    }
+    EXPECT_LE(memory.heldBytes(), 8u << 20);
+    EXPECT_NE(memory.find(100, request(1, "same")), nullptr);
+    EXPECT_EQ(memory.find(1, request(1, "same")), nullptr);
+    EXPECT_EQ(memory.find(100, request(1, "confirmed")), nullptr) << "another payload under the same serial";
+
+    memory.forget(100);
+    EXPECT_EQ(memory.find(100, request(1, "same")), nullptr);
+    EXPECT_LT(memory.heldBytes(), 8u << 20);
+}
+
+}  // namespace
+}  // namespace qan::test

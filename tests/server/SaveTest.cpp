@@ -1,0 +1,87 @@
+// The save on disk: carried over from the older format, and written a row at a time however many roles it holds.
+
+#include <fmt/core.h>
+
+#include <fstream>
+
+#include "Commands.h"
+#include "PBAccountCenter.pb.h"
+#include "support/RulesFixture.h"
+
+namespace qan::test {
+namespace {
+
+using namespace protocol;
+using namespace server;
+namespace fs = std::filesystem;
+
+constexpr int kRoles = 1000;
+
+/// Bytes that this process has handed to the system to write, to files or else.
+std::uint64_t bytesWritten() {
+    std::ifstream counts("/proc/self/io");
+    for (std::string name; counts >> name;) {
+        std::uint64_t value = 0;
+        counts >> value;
+        if (name == "wchar:") return value;
+    }
+    throw std::runtime_error("the system does not count what is written");
+}
+
+/// Many accounts, each with a role made alike from `hero`, in the older format: one message in one file.
+void writeOlderSave(const fs::path& file, const Snapshot& hero) {
+    Save save;
+    for (int id = 1; id <= kRoles; ++id) {
+        Account& account = *save.add_accounts();
+        account.set_id(id);
+        account.set_name(fmt::format("user:u{}", id));
+        account.set_login_key(fmt::format("key{}", id));
+        account.add_worlds(kFreshWorld);
+        Role& role = *save.add_roles();
+        role.set_account_id(id);
+        role.set_world(kFreshWorld);
+        role.set_last_thing_id(1000);
+        *role.mutable_snapshot() = hero;
+        role.mutable_snapshot()->set_id(id);
+        role.mutable_snapshot()->set_name(fmt::format("R{}", id));
+    }
+    std::ofstream(file, std::ios::binary) << save.SerializeAsString();
+}
+
+using SaveTest = RulesFixture;
+
+TEST_F(SaveTest, CarriesAnOlderSaveOverAndWritesOnlyWhatARequestChanges) {
+    play();
+    const Snapshot hero = this->hero();
+    server.reset();
+    fs::remove(folder.path() / "worlds.db");
+    writeOlderSave(folder.path() / "worlds.save", hero);
+    restart();
+    EXPECT_FALSE(fs::exists(folder.path() / "worlds.save"));
+    EXPECT_TRUE(fs::exists(folder.path() / "worlds.save.old"));
+    EXPECT_GT(fs::file_size(folder.path() / "worlds.db"), 1u << 20);
+
+    logIntoAccount("u700");
+    EXPECT_EQ(logIntoGame().playername(), "R700");
+    EXPECT_EQ(logRoleIn("R700").get<Snapshot>(kPlayerLogin.reply).id(), 700);
+
+    const int steps = *diskSteps;
+    EXPECT_EQ(client->ask(kVersionCheck).keys().size(), 1u);
+    EXPECT_EQ(client->ask(kHeartbeat).keys().size(), 1u);
+    EXPECT_EQ(*diskSteps, steps) << "a request that changes nothing writes nothing";
+
+    const std::uint64_t before = bytesWritten();
+    change([](Player& player) { player.add(Purse::Money, 7); });
+    EXPECT_GT(*diskSteps, steps);
+    EXPECT_LT(bytesWritten() - before, 64u << 10) << "a change of one role writes little of the save";
+
+    restart();
+    logIntoAccount("u700");
+    logIntoGame();
+    EXPECT_EQ(logRoleIn("R700").get<Snapshot>(kPlayerLogin.reply).money(), hero.money() + 7);
+    logIntoAccount("u1");
+    EXPECT_EQ(logIntoGame().playername(), "R1");
+}
+
+}  // namespace
+}  // namespace qan::test
