@@ -135,6 +135,23 @@ TEST_P(MapLooks, TheFirstStageFromItsStartToItsStars) {
     tapGrid(*this, kTalk);
     wait(0.15f);
     look("map_walk");
+    // Each currency's icon lies on its own pill, and the pills stand apart.
+    const auto drawnBox = [this](const char* field) {
+        const Node& node = *find<Node>(named(field));
+        Rect box = node.children().front()->worldBox();
+        for (const Node* part : node.children()) {
+            const Rect each = part->worldBox();
+            const float minX = std::min(box.minX(), each.minX());
+            const float minY = std::min(box.minY(), each.minY());
+            box = {minX, minY, std::max(box.maxX(), each.maxX()) - minX, std::max(box.maxY(), each.maxY()) - minY};
+        }
+        return box;
+    };
+    const Rect coins = drawnBox("m_coinNode");
+    const Rect diamonds = drawnBox("m_diamondNode");
+    EXPECT_GE(diamonds.minX() - coins.maxX(), 14) << "the coin and diamond pills touch";
+    EXPECT_NEAR(coins.minX(), find<Node>(named("m_coinNode"))->children().front()->worldBox().minX(), 6)
+        << "the coin's icon hangs off its pill";
     waitForText("There you are!");
     wait(0.3f);
     look("map_falling");
