@@ -1,5 +1,5 @@
-// Plays the game as the journeys do, but draws every frame, and times the town, the map, the battle and the roster, the
-// second launch, the worst frame, and what the program holds in memory over a hundred rounds.
+// Plays the game as the journeys do, but draws every frame, and times the town, the map and the battle, the second
+// launch, the worst frame, and what the program holds in memory over a hundred rounds; and, on its own, the roster.
 
 #include <GLES2/gl2.h>
 #include <fmt/format.h>
@@ -212,9 +212,8 @@ void run(Report& report) {
         if (round == kFirstSoakRound) soakStartMb = residentMegabytes("VmRSS");
     }
     const double soakEndMb = residentMegabytes("VmRSS");
-    playRoster(game);
 
-    for (const char* scene : {"town", "map", "battle", "pets"}) {
+    for (const char* scene : {"town", "map", "battle"}) {
         const SceneFrames& frames = play.scenes().at(scene);
         report.addAtMost(fmt::format("{}.game_ms_p99", scene), percentile(frames.gameMs, 0.99), 2);
         report.add(fmt::format("{}.game_ms", scene), median(frames.gameMs));
@@ -232,7 +231,27 @@ void run(Report& report) {
     }
 }
 
+/// The roster alone, on the veterans' world.
+void runPets(Report& report) {
+    TimedPlay play;
+    GameDriver& game = play.game();
+    game.surface();
+    test::arriveAsVeteran(game);
+    play.count(true);
+    playRoster(game);
+
+    const SceneFrames& frames = play.scenes().at("pets");
+    report.addAtMost("pets.game_ms_p99", percentile(frames.gameMs, 0.99), 2);
+    report.add("pets.game_ms", median(frames.gameMs));
+    report.add("pets.draw_ms", median(frames.drawMs));
+    report.addAtMost("pets.draw_calls", median(frames.drawCalls), 30);
+    if (const auto errors = game.takeErrors(); !errors.empty()) {
+        throw std::runtime_error(fmt::format("The game logged errors: {}", fmt::join(errors, "; ")));
+    }
+}
+
 const Benchmark kBenchmark("journeys", run, Benchmark::Naming::Bare);
+const Benchmark kPets("pets", runPets, Benchmark::Naming::Bare);
 
 }  // namespace
 }  // namespace qan::bench

@@ -11,6 +11,7 @@
 #include "FrameBeat.h"
 #include "LocalServer.h"
 #include "Net/NetSettings.h"
+#include "PrivateFolders.h"
 #include "QNApplication.h"
 #include "StartupError.h"
 #include "input/TextInput.h"
@@ -41,7 +42,7 @@ void checkPackage(const fs::path& folder) {
 
 fs::path makeDataDir(const fs::path& folder) {
     std::error_code error;
-    fs::create_directories(folder, error);
+    server::makePrivateFolders(folder, error);
     if (!error && access(folder.c_str(), W_OK | X_OK) != 0) error.assign(errno, std::generic_category());
     if (error) throw StartupError(fmt::format("cannot write to {}: {}", folder.string(), error.message()));
     return fs::absolute(folder);

@@ -34,18 +34,35 @@ using namespace protocol;
 constexpr float kStepDelay = 0.05f;
 constexpr float kStatusHeight = 100;
 constexpr float kStatusFontSize = 32;
-constexpr HttpTimeouts kDatabaseTimeouts{.connect = std::chrono::seconds(15), .read = std::chrono::seconds(0)};
+constexpr std::chrono::seconds kConnectTimeout{15};
+/// Several times the whole package: a longer archive is refused before it fills the disk.
+constexpr std::uint64_t kLongestArchive = std::uint64_t{64} << 20;
 
 constexpr char kUpdateArchive[] = "update.zip";
 constexpr char kDatabaseArchive[] = "data.zip";
 constexpr char kDatabaseFile[] = "data.db";
 
-/// False, with the old files as they were, unless the archive was written and unpacked whole.
-bool installArchive(const std::string& name, const std::string& bytes) {
+/// False, with the old files as they were, unless the archive that was downloaded there unpacks whole.
+bool installArchive(const std::string& name) {
     const Files& files = Files::sharedInstance();
-    const std::string path = files.writablePath() + name;
     QNZip zip;
-    return files.replace(path, bytes) && zip.unzipOpenFile(path) && zip.unzipFileToAndOverWrite(files.writablePath());
+    return zip.unzipOpenFile(files.writablePath() + name) && zip.unzipFileToAndOverWrite(files.writablePath());
+}
+
+/// An archive streams into the file of that name in the writable path; the other replies are short.
+HttpOptions webOptions(const std::string& archive) {
+    HttpOptions options{.connect = kConnectTimeout, .read = NetSettings::sharedInstance().webSilence};
+    if (!archive.empty()) {
+        options.maxBytes = kLongestArchive;
+        options.saveTo = Files::sharedInstance().writablePath() + archive;
+    }
+    return options;
+}
+
+/// The player is told by the status line; this is for whoever looks into the failure.
+bool fetched(const HttpResponse& response) {
+    if (!response.succeeded) log::warn("a web request failed: {}", response.error);
+    return response.succeeded;
 }
 
 std::string localDatabaseChecksum() {
@@ -142,12 +159,12 @@ void QNUpdate::setState(UpdateState state) {
     log::info("tip: {}", m_status->text());
 }
 
-void QNUpdate::httpGet(const std::string& url, ResponseStep next) {
-    HttpClient::sharedInstance().get(url, std::bind_front(next, RefPtr(this)));
+void QNUpdate::httpGet(const std::string& url, ResponseStep next, const std::string& archive) {
+    HttpClient::sharedInstance().get(url, std::bind_front(next, RefPtr(this)), webOptions(archive));
 }
 
-void QNUpdate::httpRequest(const std::string& url, ResponseStep next) {
-    HttpClient::sharedInstance().post(url, " ", std::bind_front(next, RefPtr(this)), kDatabaseTimeouts);
+void QNUpdate::httpRequest(const std::string& url, ResponseStep next, const std::string& archive) {
+    HttpClient::sharedInstance().post(url, " ", std::bind_front(next, RefPtr(this)), webOptions(archive));
 }
 
 void QNUpdate::versionCheckRequest() {
@@ -182,13 +199,13 @@ void QNUpdate::versionCheckResponse(const MsgVersionCheckResponse* reply) {
     m_clientVersion = reply->clientversion();
     m_resVersion = reply->resversion();
     log::info("download zip file from : {}", reply->resdownloadlink());
-    httpGet(reply->resdownloadlink(), &QNUpdate::downloadZipResponse);
+    httpGet(reply->resdownloadlink(), &QNUpdate::downloadZipResponse, kUpdateArchive);
 }
 
 void QNUpdate::downloadZipResponse(const HttpResponse& response) {
-    if (!response.succeeded) return setState(UpdateState::Fail);
+    if (!fetched(response)) return setState(UpdateState::Fail);
     setState(UpdateState::Extract);
-    if (!installArchive(kUpdateArchive, response.body)) return setState(UpdateState::Fail);
+    if (!installArchive(kUpdateArchive)) return setState(UpdateState::Fail);
     versions::store(m_clientVersion, m_resVersion);
     setSearchPaths();
     setState(UpdateState::Done);
@@ -207,7 +224,7 @@ void QNUpdate::checkDbCrc() {
 }
 
 void QNUpdate::checkDbCrcResponse(const HttpResponse& response) {
-    if (response.succeeded) {
+    if (fetched(response)) {
         const std::string local = localDatabaseChecksum();
         log::info("dbCrc:{}:{}", response.body, local);
         if (response.body == local) return setState(UpdateState::DbDone);
@@ -218,13 +235,14 @@ void QNUpdate::checkDbCrcResponse(const HttpResponse& response) {
 void QNUpdate::downloadDb() {
     setState(UpdateState::DbDownload);
     const std::string& host = NetSettings::sharedInstance().downloadUrl;
-    httpRequest(fmt::format("{}/{}/{}", host, Device::getVerion(), kDatabaseArchive), &QNUpdate::downloadDbResponse);
+    httpRequest(fmt::format("{}/{}/{}", host, Device::getVerion(), kDatabaseArchive), &QNUpdate::downloadDbResponse,
+                kDatabaseArchive);
 }
 
 void QNUpdate::downloadDbResponse(const HttpResponse& response) {
-    if (!response.succeeded) return setState(UpdateState::DbFail);
+    if (!fetched(response)) return setState(UpdateState::DbFail);
     setState(UpdateState::DbExtract);
-    setState(installArchive(kDatabaseArchive, response.body) ? UpdateState::DbDone : UpdateState::DbFail);
+    setState(installArchive(kDatabaseArchive) ? UpdateState::DbDone : UpdateState::DbFail);
 }
 
 void QNUpdate::loadingDb() {

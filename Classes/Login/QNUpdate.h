@@ -43,8 +43,9 @@ private:
     using ResponseStep = void (QNUpdate::*)(const HttpResponse&);
 
     void setState(UpdateState state);
-    void httpGet(const std::string& url, ResponseStep next);
-    void httpRequest(const std::string& url, ResponseStep next);
+    /// An archive is the name of the file that the body streams into.
+    void httpGet(const std::string& url, ResponseStep next, const std::string& archive = {});
+    void httpRequest(const std::string& url, ResponseStep next, const std::string& archive = {});
 
     void versionCheckRequest();
     void versionCheckResponse(const protocol::MsgVersionCheckResponse* reply);

@@ -6,6 +6,7 @@
 #include "Map/MapWorld.h"
 #include "PBPlayer.pb.h"
 #include "UI/Dialogs.h"
+#include "UI/QNSceneManager.h"
 #include "UI/Qan/QNNPCNode.h"
 #include "UI/Qan/QNRootDialog.h"
 #include "UI/ScreenPoint.h"
@@ -61,7 +62,18 @@ void MapTalk::continueNextFrame() {
     runAfter(0, [this] { showNextTalk(); });
 }
 
+bool MapTalk::isOnRunningScreen() const {
+    const Node* screen = runningScreen();
+    for (const Node* node = this; node; node = node->parent()) {
+        if (node == screen) return true;
+    }
+    return false;
+}
+
 void MapTalk::showNextTalk() {
+    // The map may still be drawn for a frame after the player has left it for another screen, which would be left with
+    // a talk that no one ends. The story goes on if the map comes back.
+    if (!isOnRunningScreen()) return continueNextFrame();
     if (m_dialog) m_dialog->hide();
     m_dialog = nullptr;
     if (m_nextAction == m_story.actions_size()) return end(true);

@@ -22,6 +22,7 @@ public:
     bool init() override;
 
 private:
+    bool isOnRunningScreen() const;
     void nameTalkers();
     void showNextTalk();
     void continueNextFrame();

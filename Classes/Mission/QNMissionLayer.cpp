@@ -20,7 +20,8 @@ using namespace protocol;
 
 constexpr float kWidth = 876;
 constexpr Rect kBoard{{0, 46}, {408, 524}};
-constexpr Rect kTable{{36, 100}, {464, 370}};
+/// Four whole rows above the picture at the bottom; the rest are scrolled to.
+constexpr Rect kTable{{36, 130}, {464, 340}};
 constexpr Vec2 kDetailCorner{410, 56};
 constexpr Vec2 kPictureCorner{24, 14};
 constexpr float kTitleAboveCenter = 253;

@@ -1,12 +1,15 @@
 #include "Notice/QNNoticeBoardCCB.h"
 
 #include "text/TextLabel.h"
+#include "text/Utf8.h"
 #include "widgets/ScrollView.h"
 
 namespace qan {
 namespace {
 
 constexpr float kFontSize = 26;
+/// A few screens to scroll through. The web service may send far more, which no one would read.
+constexpr std::size_t kLongestNotice = 5000;
 
 }  // namespace
 
@@ -24,7 +27,7 @@ void QNNoticeBoardCCB::onLayoutLoaded() {
 
 void QNNoticeBoardCCB::setContent(const std::string& notice) {
     if (!m_scrollView) return;
-    m_label->setText(notice);
+    m_label->setText(utf8::shortened(notice, kLongestNotice));
     m_scrollView->scrollToStart();
 }
 

@@ -10,7 +10,8 @@
 namespace qan {
 namespace {
 
-constexpr mode_t kFolderMode = 0755;
+/// As private as the files in them.
+constexpr mode_t kFolderMode = 0700;
 
 std::string withSlash(std::string folder) {
     if (!folder.empty() && !folder.ends_with('/')) folder += '/';

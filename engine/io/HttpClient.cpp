@@ -22,12 +22,12 @@ HttpClient::HttpClient() : m_callbacks(std::make_shared<Callbacks>()) {
 
 HttpClient::~HttpClient() = default;
 
-void HttpClient::get(std::string url, Callback callback, HttpTimeouts timeouts) {
-    m_worker->start({remember(std::move(callback)), std::move(url), std::nullopt, timeouts});
+void HttpClient::get(std::string url, Callback callback, HttpOptions options) {
+    m_worker->start({remember(std::move(callback)), std::move(url), std::nullopt, std::move(options)});
 }
 
-void HttpClient::post(std::string url, std::string body, Callback callback, HttpTimeouts timeouts) {
-    m_worker->start({remember(std::move(callback)), std::move(url), std::move(body), timeouts});
+void HttpClient::post(std::string url, std::string body, Callback callback, HttpOptions options) {
+    m_worker->start({remember(std::move(callback)), std::move(url), std::move(body), std::move(options)});
 }
 
 int HttpClient::remember(Callback callback) {

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -13,16 +14,23 @@ namespace qan {
 
 class HttpWorker;
 
-struct HttpTimeouts {
+/// How long a request may take, and how much it may bring.
+struct HttpOptions {
     std::chrono::seconds connect{30};
-    /// How long the server may stay silent; zero for no limit.
+    /// How long the server may stay silent before the request fails. Every request has such a limit: a server that
+    /// stops halfway would otherwise keep the player waiting for good.
     std::chrono::seconds read{60};
+    /// A longer body fails the request as soon as it is seen to be longer.
+    std::uint64_t maxBytes = std::uint64_t{4} << 20;
+    /// Streams the body into this file, made anew, rather than into memory. It is removed when the request fails.
+    std::string saveTo;
 };
 
 struct HttpResponse {
     /// The whole body has arrived, with a status of the 200s.
     bool succeeded = false;
     int status = 0;
+    /// Empty when the body went into a file.
     std::string body;
     std::string error;
 };
@@ -39,9 +47,9 @@ public:
     ~HttpClient();
 
     /// The callback may be empty.
-    void get(std::string url, Callback callback, HttpTimeouts timeouts = {});
+    void get(std::string url, Callback callback, HttpOptions options = {});
     /// Sends the body as form data.
-    void post(std::string url, std::string body, Callback callback, HttpTimeouts timeouts = {});
+    void post(std::string url, std::string body, Callback callback, HttpOptions options = {});
 
     /// True when every reply has been delivered.
     bool isIdle() const { return m_callbacks->empty(); }

@@ -1,12 +1,18 @@
 #include "io/HttpWorker.h"
 
 #include <curl/curl.h>
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <mutex>
 #include <thread>
 #include <utility>
 #include <vector>
+
+#include "io/PendingFile.h"
 
 namespace qan {
 namespace {
@@ -14,16 +20,14 @@ namespace {
 constexpr long kMaxRedirects = 5;
 constexpr int kLongestWaitMs = 1000;
 constexpr char kProtocols[] = "http,https";
-
-size_t appendToBody(char* bytes, size_t size, size_t count, std::string* body) {
-    body->append(bytes, size * count);
-    return size * count;
-}
+constexpr std::chrono::seconds kShortestSilence{1};
+constexpr mode_t kFileMode = 0600;
 
 /// One request while it runs.
 class Transfer {
 public:
     Transfer(CURLM* multi, HttpRequest request) : m_multi(multi), m_request(std::move(request)) {
+        const HttpOptions& options = m_request.options;
         set(CURLOPT_URL, m_request.url.c_str());
         // Links come from the server, and must not reach local files or other services.
         set(CURLOPT_PROTOCOLS_STR, kProtocols);
@@ -33,14 +37,19 @@ public:
         set(CURLOPT_PROXY, "");  // The game takes no settings from the environment.
         set(CURLOPT_NOSIGNAL, 1L);
         set(CURLOPT_QUICK_EXIT, 1L);  // Do not wait for a name look-up when breaking off.
-        set(CURLOPT_CONNECTTIMEOUT, static_cast<long>(m_request.timeouts.connect.count()));
+        set(CURLOPT_CONNECTTIMEOUT, static_cast<long>(options.connect.count()));
         set(CURLOPT_LOW_SPEED_LIMIT, 1L);
-        set(CURLOPT_LOW_SPEED_TIME, static_cast<long>(m_request.timeouts.read.count()));
-        set(CURLOPT_WRITEFUNCTION, &appendToBody);
-        set(CURLOPT_WRITEDATA, &m_body);
+        set(CURLOPT_LOW_SPEED_TIME, static_cast<long>(std::max(options.read, kShortestSilence).count()));
+        // Refuses a body whose announced length is too long before any of it comes; `receive` counts the others.
+        set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.maxBytes));
+        set(CURLOPT_WRITEFUNCTION, &Transfer::receive);
+        set(CURLOPT_WRITEDATA, this);
         if (m_request.postBody) {
             set(CURLOPT_POSTFIELDSIZE, static_cast<long>(m_request.postBody->size()));
             set(CURLOPT_POSTFIELDS, m_request.postBody->c_str());
+        }
+        if (!options.saveTo.empty()) {
+            m_file = ::open(options.saveTo.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kFileMode);
         }
         curl_multi_add_handle(m_multi, m_handle);
     }
@@ -48,6 +57,7 @@ public:
     ~Transfer() {
         curl_multi_remove_handle(m_multi, m_handle);
         curl_easy_cleanup(m_handle);
+        closeFile(false);
     }
 
     CURL* handle() const { return m_handle; }
@@ -57,11 +67,21 @@ public:
         long status = 0;
         curl_easy_getinfo(m_handle, CURLINFO_RESPONSE_CODE, &status);
         HttpResponse response;
-        response.succeeded = outcome == CURLE_OK && status / 100 == 2;
         response.status = static_cast<int>(status);
         response.body = std::move(m_body);
-        if (!response.succeeded) {
-            response.error = outcome == CURLE_OK ? "status " + std::to_string(status) : curl_easy_strerror(outcome);
+        if (outcome == CURLE_FILESIZE_EXCEEDED || m_tooLong) {
+            response.error = fmt::format("the body is longer than {} bytes", m_request.options.maxBytes);
+        } else if (!m_request.options.saveTo.empty() && (!m_fileSound || m_file < 0)) {
+            response.error = "cannot write " + m_request.options.saveTo;
+        } else if (outcome != CURLE_OK) {
+            response.error = curl_easy_strerror(outcome);
+        } else if (status / 100 != 2) {
+            response.error = "status " + std::to_string(status);
+        }
+        response.succeeded = response.error.empty();
+        if (!closeFile(response.succeeded) && response.succeeded) {
+            response.error = "cannot write " + m_request.options.saveTo;
+            response.succeeded = false;
         }
         return response;
     }
@@ -72,10 +92,38 @@ private:
         curl_easy_setopt(m_handle, option, value);
     }
 
+    static size_t receive(char* bytes, size_t size, size_t count, Transfer* self) {
+        return self->take({bytes, size * count}) ? size * count : 0;
+    }
+
+    bool take(std::string_view bytes) {
+        m_received += bytes.size();
+        m_tooLong = m_received > m_request.options.maxBytes;
+        if (m_tooLong) return false;
+        if (m_request.options.saveTo.empty()) {
+            m_body.append(bytes);
+            return true;
+        }
+        m_fileSound = m_fileSound && m_file >= 0 && writeWhole(m_file, bytes);
+        return m_fileSound;
+    }
+
+    /// Keeps the file only when it holds a whole body. False when it could not be closed.
+    bool closeFile(bool keep) {
+        if (m_file < 0) return true;
+        const bool closed = ::close(std::exchange(m_file, -1)) == 0;
+        if (!keep || !closed) ::unlink(m_request.options.saveTo.c_str());
+        return closed;
+    }
+
     CURLM* m_multi;
     CURL* m_handle = curl_easy_init();
     HttpRequest m_request;
     std::string m_body;
+    std::uint64_t m_received = 0;
+    bool m_tooLong = false;
+    int m_file = -1;
+    bool m_fileSound = true;
 };
 
 }  // namespace

@@ -10,7 +10,7 @@ struct HttpRequest {
     int id;
     std::string url;
     std::optional<std::string> postBody;
-    HttpTimeouts timeouts;
+    HttpOptions options;
 };
 
 /// The thread behind `HttpClient`. Destroying it breaks off all transfers without waiting for the network.

@@ -36,16 +36,20 @@ PendingFile::~PendingFile() {
     if (!m_temporaryPath.empty()) ::unlink(m_temporaryPath.c_str());
 }
 
-bool PendingFile::write(std::string_view bytes) {
-    m_sound = m_sound && mayWrite();
-    while (m_sound && !bytes.empty()) {
-        const ssize_t written = ::write(m_descriptor, bytes.data(), bytes.size());
+bool writeWhole(int descriptor, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
         if (written > 0) {
             bytes.remove_prefix(static_cast<size_t>(written));
-        } else {
-            m_sound = written < 0 && errno == EINTR;
+        } else if (written == 0 || errno != EINTR) {
+            return false;
         }
     }
+    return true;
+}
+
+bool PendingFile::write(std::string_view bytes) {
+    m_sound = m_sound && mayWrite() && writeWhole(m_descriptor, bytes);
     return m_sound;
 }
 

@@ -37,4 +37,7 @@ private:
     bool m_sound = false;
 };
 
+/// Writes all the bytes to an open file, going on after interruptions. False when the system refuses some.
+[[nodiscard]] bool writeWhole(int descriptor, std::string_view bytes);
+
 }  // namespace qan

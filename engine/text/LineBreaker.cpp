@@ -44,8 +44,10 @@ TextLine takeLine(std::u32string_view text, std::span<const float> advances, std
 
 std::vector<TextLine> breakLines(std::u32string_view text, std::span<const float> advances, float maxWidth) {
     std::vector<TextLine> lines;
+    // Found once for each paragraph rather than for each line, which would cost the square of a long paragraph.
+    std::size_t paragraphEnd = std::min(text.find(U'\n'), text.size());
     for (std::size_t begin = 0; begin <= text.size();) {
-        const std::size_t paragraphEnd = std::min(text.find(U'\n', begin), text.size());
+        if (begin > paragraphEnd) paragraphEnd = std::min(text.find(U'\n', begin), text.size());
         TextLine line = takeLine(text.substr(0, paragraphEnd), advances, begin, maxWidth);
         const bool wrapped = line.end < paragraphEnd;
         begin = wrapped ? line.end : paragraphEnd + 1;

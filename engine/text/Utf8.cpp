@@ -101,4 +101,9 @@ std::string_view firstCharacters(std::string_view bytes, std::size_t count) {
     return bytes.substr(0, end);
 }
 
+std::string shortened(std::string_view bytes, std::size_t count) {
+    const std::string_view kept = firstCharacters(bytes, count);
+    return kept.size() == bytes.size() ? std::string(bytes) : std::string(kept) + "…";
+}
+
 }  // namespace qan::utf8

@@ -22,4 +22,7 @@ std::size_t length(std::string_view bytes);
 /// The first `count` characters, never cut inside one.
 std::string_view firstCharacters(std::string_view bytes, std::size_t count);
 
+/// The text as it is when it has at most `count` characters, or else its first `count` and an ellipsis.
+std::string shortened(std::string_view bytes, std::size_t count);
+
 }  // namespace qan::utf8

@@ -7,6 +7,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include "PrivateFolders.h"
 #include "game/Database.h"
 #include "game/GatedDisk.h"
 #include "game/ReadFile.h"
@@ -64,7 +65,7 @@ SaveFile::~SaveFile() {
 
 bool SaveFile::open(const std::filesystem::path& folder, std::string& error) {
     std::error_code ignored;
-    std::filesystem::create_directories(folder, ignored);
+    makePrivateFolders(folder, ignored);
     m_folder = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (m_folder < 0 || ::access(folder.c_str(), W_OK) != 0) {
         error = "cannot write to " + folder.string();

@@ -19,14 +19,18 @@ enum class DayState { Ahead = -1, Due = 0, Overdue = 1, Claimed = 2 };
 
 using Reward = std::array<Prize, 3>;
 
+/// The pet of the second, fourth and sixth days, whose cards share one picture; the first prize of the second day is
+/// also the one that the board's big picture and the town's signpost promise.
+constexpr int kWeekPet = 22;
+
 /// The first prize of each day is the one that the board's picture shows.
 constexpr std::array kRewards = {
     Reward{Prize::diamonds(50), Prize::money(2000), Prize::item(1, 2)},
-    Reward{Prize::pet(10, QUALITY_BLUE), Prize::money(3000), Prize::power(30)},
+    Reward{Prize::pet(kWeekPet, QUALITY_BLUE), Prize::money(3000), Prize::power(30)},
     Reward{Prize::money(10000), Prize::item(2, 2), Prize::credit(100)},
-    Reward{Prize::pet(19, QUALITY_BLUE), Prize::money(5000), Prize::fate(505)},
+    Reward{Prize::pet(kWeekPet, QUALITY_BLUE), Prize::money(5000), Prize::fate(505)},
     Reward{Prize::diamonds(150), Prize::item(207), Prize::power(60)},
-    Reward{Prize::pet(4, QUALITY_PURPLE), Prize::money(8000), Prize::fate(507)},
+    Reward{Prize::pet(kWeekPet, QUALITY_PURPLE), Prize::money(8000), Prize::fate(507)},
     Reward{Prize::pet(8, QUALITY_YELLOW), Prize::diamonds(300), Prize::item(307)},
 };
 constexpr int kDays = kRewards.size();

@@ -261,7 +261,9 @@ private:
             if (error) return;
             const Clock::time_point now = Clock::now();
             for (ConnectionId id : connections()) {
-                if (find(id)->lastWhole + m_limits.quiet > now) continue;
+                // An idle player costs only a place, which the cap bounds; a frame begun and left holds memory.
+                const Connection& connection = *find(id);
+                if (connection.reader.bufferedBytes() == 0 || connection.lastWhole + m_limits.quiet > now) continue;
                 spdlog::info("server: closed a connection that sent nothing whole for {} ms", m_limits.quiet.count());
                 close(id);
             }

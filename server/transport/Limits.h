@@ -12,7 +12,8 @@ struct Limits {
     std::size_t unreadBytes = 1 << 20;       ///< Of frames that a client has not read; beyond it, it is not heard.
     int requestsPerTurn = 16;                ///< Before the other connections are served.
     int connections = 256;
-    std::chrono::milliseconds quiet{std::chrono::minutes(2)};  ///< A connection that sends nothing whole is closed.
+    /// A connection that has begun a frame and sends nothing whole for so long is closed.
+    std::chrono::milliseconds quiet{std::chrono::minutes(2)};
 };
 
 }  // namespace qan::server

@@ -16,6 +16,13 @@ constexpr std::size_t kMaxRequestBody = 4096;
 /// The longest that a peer which says nothing can keep a worker, and so the server's end, waiting.
 constexpr time_t kPatienceSeconds = 1;
 
+void sendEndlessly(httplib::Response& response) {
+    response.set_chunked_content_provider(kContentType, [](std::size_t, httplib::DataSink& sink) {
+        static const std::string kZeros(std::size_t{64} << 10, '\0');
+        return sink.write(kZeros.data(), kZeros.size());
+    });
+}
+
 void sendHalf(httplib::Response& response, const std::string& body) {
     response.set_content_provider(body.size(), kContentType, [body](std::size_t, std::size_t, httplib::DataSink& sink) {
         sink.write(body.data(), body.size() / 2);
@@ -56,6 +63,7 @@ WebService::WebService() : m_http(std::make_unique<httplib::Server>()) {
 
 WebService::~WebService() {
     if (!m_thread.joinable()) return;
+    m_stopping = true;
     m_http->stop();
     m_thread.join();
 }
@@ -119,8 +127,27 @@ void WebService::serve(WebPage page, httplib::Response& response) {
         return;
     }
     if (fault == WebFault::Cut) return sendHalf(response, body);
+    if (fault == WebFault::Stalled) return sendAndStall(page, response, body);
+    if (fault == WebFault::Endless) return sendEndlessly(response);
     if (fault == WebFault::Damaged) damage(body);
     response.set_content(body, kContentType);
+}
+
+void WebService::sendAndStall(WebPage page, httplib::Response& response, const std::string& body) {
+    constexpr std::size_t kSentBytes = 2;
+    response.set_content_provider(
+        body.size(), kContentType,
+        [this, page, body, kSentBytes](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+            if (offset == 0) return sink.write(body.data(), std::min(kSentBytes, body.size()));
+            while (isStalled(page)) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            return false;
+        });
+}
+
+bool WebService::isStalled(WebPage page) const {
+    const std::scoped_lock lock(m_mutex);
+    const auto fault = m_faults.find(page);
+    return !m_stopping && fault != m_faults.end() && fault->second == WebFault::Stalled;
 }
 
 }  // namespace qan::server

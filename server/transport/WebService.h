@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -24,6 +25,8 @@ enum class WebFault {
     Error,    ///< Status 503.
     Cut,      ///< The connection ends halfway through the body.
     Damaged,  ///< The body arrives whole, with one byte changed.
+    Stalled,  ///< Two bytes of the body, then silence until the fault is lifted.
+    Endless,  ///< Bytes without end, and no length announced.
 };
 
 /// The HTTP side of the server: the notice, the database's checksum and the two archives. Safe to call from any thread.
@@ -52,6 +55,8 @@ public:
 private:
     void setPage(WebPage page, std::string body);
     void serve(WebPage page, httplib::Response& response);
+    void sendAndStall(WebPage page, httplib::Response& response, const std::string& body);
+    bool isStalled(WebPage page) const;
 
     mutable std::mutex m_mutex;
     std::map<WebPage, std::string> m_pages;
@@ -60,6 +65,7 @@ private:
     bool m_available = true;
 
     std::uint16_t m_port = 0;
+    std::atomic<bool> m_stopping = false;
     std::unique_ptr<httplib::Server> m_http;
     std::thread m_thread;
 };

@@ -14,8 +14,11 @@
 #include "PBPlayer.pb.h"
 #include "Sound/QNSoundManager.h"
 #include "UI/QNSceneManager.h"
+#include "UI/Qan/QNStoryDialog.h"
 #include "audio/Audio.h"
 #include "input/TouchDispatcher.h"
+#include "render/SpriteFrame.h"
+#include "scene/NineSlice.h"
 #include "scene/Sprite.h"
 #include "support/Battles.h"
 #include "support/HeadlessClient.h"
@@ -439,6 +442,20 @@ TEST_P(FirstBattles, TheOpeningLeadsThroughBothBattlesToTheTown) {
     waitForText("Tap to continue");
     screenshot("opening_end");
     tapAt({400, 300});
+
+    // The dragon speaks from a bust that stands on the story box, not from a second whole dragon.
+    watchUntilSaid("A hundred years I slept");
+    screenshot("first_battle_dragon_talk");
+    const SpriteFrame* dragon = create<Sprite>("petimage/petImage28.png")->frame();
+    const auto speakers = ofClass<Sprite>().within(ofClass<QNStoryDialog>()).shown();
+    const auto bust = std::ranges::find_if(
+        speakers, [&](Node* node) { return static_cast<Sprite*>(node)->frame()->texture() == dragon->texture(); });
+    ASSERT_NE(bust, speakers.end()) << "the dragon's picture";
+    const Rect picture = (*bust)->worldBox();
+    EXPECT_LT(picture.size.height, 0.8f * picture.size.width) << "more than a bust";
+    const auto boards = ofClass<NineSlice>().within(ofClass<QNStoryDialog>()).shown();
+    const Node* box = *std::ranges::max_element(boards, {}, [](Node* board) { return board->worldBox().size.width; });
+    EXPECT_LT(picture.minY(), box->worldBox().maxY()) << "the cut does not stand behind the box";
 
     watchUntilSaid("Not one step nearer");
     EXPECT_TRUE(sees("Ann"));

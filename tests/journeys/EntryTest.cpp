@@ -18,6 +18,8 @@
 #include "support/Battles.h"
 #include "support/DirectLogin.h"
 #include "support/Journey.h"
+#include "text/Label.h"
+#include "text/Utf8.h"
 
 namespace qan::test {
 namespace {
@@ -126,6 +128,17 @@ TEST_F(Entry, ScrollsALongNoticeAndDoesWithoutOne) {
     EXPECT_NEAR(notice.worldBox().maxY(), area.maxY(), 1);
     drag(area.center(), area.center() + Vec2(0, 150));
     EXPECT_GT(notice.worldBox().maxY(), area.maxY() + 100);
+
+    // A notice of a mebibyte is cut short, so that the game does not spend minutes laying it out.
+    server().web().setNotice("Fair " + std::string(1 << 20, 'x'));
+    relaunch();
+    std::vector<std::string> texts;
+    const std::function<void(const Node&)> read = [&](const Node& node) {
+        if (const auto* label = dynamic_cast<const Label*>(&node)) texts.push_back(label->text());
+        for (const auto& child : node.children()) read(*child);
+    };
+    read(waitFor<QNNoticeBoardCCB>());
+    EXPECT_THAT(texts, testing::Contains("Fair " + std::string(4995, 'x') + "…"));
 
     server().web().setFault(server::WebPage::Notice, server::WebFault::Error);
     relaunch();

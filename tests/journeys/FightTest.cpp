@@ -11,6 +11,7 @@
 #include "Data/QNAttributes.h"
 #include "Data/QNDataManager.h"
 #include "PBChange.pb.h"
+#include "Resources/Layouts.h"
 #include "UI/QNSceneLayer.h"
 #include "render/FrameCache.h"
 #include "render/Renderer.h"
@@ -212,6 +213,10 @@ TEST_F(Fight, TheSuperSkillIsInColourOnlyWhileTheRageIsFull) {
     waitForText(staticData().selectPetNature(2)->name + "+");
     waitUntil([&] { return !isGrey(); }, 1);
     waitFor(picture("fonts/juexing_name2.png"));
+    // The band's face wears the clothes of the hero on the field.
+    const QNBattleUnitModel& hero = view(kHero).model();
+    EXPECT_TRUE(sees(picture(getHeroCutInPicture(hero.getPosture(), hero.getGender()))));
+    screenshot("fight/cut_in");
     EXPECT_TRUE(isGrey());
     EXPECT_FALSE(view(1).isVisible());
     // The awakening plays through, and gives the field back.

@@ -252,10 +252,11 @@ TEST_F(Guide, TheCompanionIsOfTheOtherGender) {
                                           std::pair{GENDER_MALE, "petimage/roleImage_girl.png"}}) {
         playerData().mutableSnapshot()->set_gender(gender);
         QNRootDialog* dialog = showTalkDialog(action, nullptr, {});
-        const SpriteFrame* frame = FrameCache::sharedInstance().frame(picture);
-        waitFor(Target(picture, [frame](Node& node) {
+        // The story box shows a bust, a part of the picture.
+        const Texture* texture = FrameCache::sharedInstance().frame(picture)->texture();
+        waitFor(Target(picture, [texture](Node& node) {
             const auto* sprite = dynamic_cast<Sprite*>(&node);
-            return sprite && sprite->frame() == frame;
+            return sprite && sprite->frame() && sprite->frame()->texture() == texture;
         }));
         EXPECT_TRUE(sees("???"));
         dialog->hide();

@@ -1,5 +1,7 @@
 // The rewards for the first seven days.
 
+#include <set>
+
 #include "Data/QNDataManager.h"
 #include "LoginDays/QNLoginDaysItemCCB.h"
 #include "LoginDays/QNLoginDaysLayer.h"
@@ -8,6 +10,7 @@
 #include "PBCampaign.pb.h"
 #include "PBPlayer.pb.h"
 #include "UI/Qan/QNDetail.h"
+#include "UI/Qan/QNThingSlot.h"
 #include "render/Renderer.h"
 #include "scene/Director.h"
 #include "scene/Sprite.h"
@@ -76,7 +79,7 @@ TEST_P(LoginDays, TheDayThatIsShownIsTheOneClaimed) {
     playOnFor(5);
     openBoard();
     EXPECT_TRUE(sees(day(6)));
-    EXPECT_THAT(detailOfSlot(0), HasSubstr("Blazetail"));
+    EXPECT_THAT(detailOfSlot(0), HasSubstr("Inkling"));
     EXPECT_TRUE(showsPicture("m_spPetShow", "LoginDays_pelliwan.png"));
 
     const TableView& strip = waitFor<TableView>();
@@ -142,8 +145,16 @@ TEST_F(LoginDays, EachPrizeIsDescribed) {
     EXPECT_EQ(detailOfSlot(0), "50 Diamonds");
     EXPECT_THAT(detailOfSlot(2), HasSubstr(staticData().selectItemData(1)->desc()));
     EXPECT_EQ(detailOfSlot(3), "");
-    tap(day(4));
-    EXPECT_THAT(detailOfSlot(0), HasSubstr("Finley"));
+    // Days 2, 4 and 6 share one card picture, so they give one kind of pet; day 6 is looked at in another journey.
+    std::set<int> pets;
+    for (const int number : {2, 4}) {
+        tap(day(number));
+        const Thing& first = find<QNThingSlot>(tagged(20).within(board()))->thing();
+        EXPECT_EQ(first.kind, ThingKind::Pet) << "day " << number;
+        pets.insert(first.id);
+    }
+    EXPECT_EQ(pets.size(), 1u);
+    EXPECT_THAT(detailOfSlot(0), HasSubstr("Inkling"));
     EXPECT_THAT(detailOfSlot(2), HasSubstr(staticData().selectFateData(505)->desc()));
     tap(tagged(22).within(board()));
     screenshot("login-days-detail");

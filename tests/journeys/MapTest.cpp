@@ -1,6 +1,9 @@
+#include <fmt/format.h>
+
 #include "Battle/QNBattleScene.h"
 #include "Battle/QNBossTransit.h"
 #include "Battle/QNPvPFailBoard.h"
+#include "Commands.h"
 #include "Data/QNDataManager.h"
 #include "Level/QNInstDetail.h"
 #include "Level/QNLevelScene.h"
@@ -94,6 +97,33 @@ protected:
     }
 };
 
+// Found by the monkey with seed 9: the way home fades out, and turns to the town half way through. A talk whose event
+// is answered in the frame before that must not be told over the town, where nothing would ever end it.
+TEST_F(MapJourney, ATalkThatIsAnsweredAsThePlayerGoesHomeStaysBehind) {
+    constexpr int kFramesToTheTurn = 19;
+    arriveAsNewRole(*this);
+    openInstance(*this, {1, 1});
+    settleMap(*this);
+    tap(named("menuToggle"));
+    wait(1);
+    const Vec2 home = placeOf(named("menu_backhome"));
+
+    server().setHolding(true);
+    tapGrid(*this, kTalk);
+    tapAt(home);
+    int frames = 0;
+    for (; server().requests(kGridEvent).empty(); ++frames) {
+        ASSERT_LT(frames, kFramesToTheTurn) << "the hero is slower than the way home";
+        step();
+    }
+    step(kFramesToTheTurn - frames);
+    server().setHolding(false);
+    waitUntil([] { return runningScreen()->sceneIndex() == QNSceneIndex::Town; });
+    waitForReplies();
+    wait(1);
+    EXPECT_EQ(runningScreen()->getTopPopLayer(), nullptr) << testing::PrintToString(shownTexts());
+}
+
 class MapLooks : public MapJourney {};
 AT_EVERY_SIZE(MapLooks);
 
@@ -105,6 +135,23 @@ TEST_P(MapLooks, TheFirstStageFromItsStartToItsStars) {
     tapGrid(*this, kTalk);
     wait(0.15f);
     look("map_walk");
+    // Each currency's icon lies on its own pill, and the pills stand apart.
+    const auto drawnBox = [this](const char* field) {
+        const Node& node = *find<Node>(named(field));
+        Rect box = node.children().front()->worldBox();
+        for (const Node* part : node.children()) {
+            const Rect each = part->worldBox();
+            const float minX = std::min(box.minX(), each.minX());
+            const float minY = std::min(box.minY(), each.minY());
+            box = {minX, minY, std::max(box.maxX(), each.maxX()) - minX, std::max(box.maxY(), each.maxY()) - minY};
+        }
+        return box;
+    };
+    const Rect coins = drawnBox("m_coinNode");
+    const Rect diamonds = drawnBox("m_diamondNode");
+    EXPECT_GE(diamonds.minX() - coins.maxX(), 14) << "the coin and diamond pills touch";
+    EXPECT_NEAR(coins.minX(), find<Node>(named("m_coinNode"))->children().front()->worldBox().minX(), 6)
+        << "the coin's icon hangs off its pill";
     waitForText("There you are!");
     wait(0.3f);
     look("map_falling");

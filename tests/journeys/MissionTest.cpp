@@ -102,6 +102,28 @@ TEST_P(Missions, OneIsReadFollowedAndHandedInWithTheLevelUpAfterIt) {
     EXPECT_FALSE(sees(list()));
 }
 
+TEST_P(Missions, ALongListShowsOnlyWholeRowsAndScrollsToTheRest) {
+    arriveAsNewRole(*this);
+    passStagesThrough(server(), 1, 2);
+    openList();
+    for (const char* next : {"Fresh Tracks", "The Strays"}) {
+        tap("Claim");
+        waitFor(row(next));
+        wait(0.5f);
+    }
+    if (sees("OK")) tap("OK");
+    const TableView& table = waitFor<TableView>();
+    ASSERT_GT(playerData().getPtrMissionData().size(), 4u) << "too few missions to fill the list";
+    screenshot("missions-long");
+    const Rect view = table.worldBox();
+    for (const Node* cell : ofClass<TableCell>().within(list()).shown()) {
+        const Rect box = cell->worldBox();
+        const int index = static_cast<const TableCell*>(cell)->index();
+        EXPECT_GE(box.minY(), view.minY() - 0.5f) << "row " << index << " peeks out at the bottom of the list";
+        EXPECT_LE(box.maxY(), view.maxY() + 0.5f) << "row " << index << " is cut off at the top of the list";
+    }
+}
+
 TEST_F(Missions, OneWithoutAnInstanceOfItsOwnLeadsToTheLastOneEntered) {
     arriveAsNewRole(*this);
     const auto follow = [this] {

@@ -328,6 +328,7 @@ TEST_F(TownRules, TheOnlinePrizeCountsDownAndIsClaimed) {
     const int coins = playerData().snapshot().money();
     tapAt(entry.shown().front()->parent()->position());
     look("town_gift_board");
+    EXPECT_EQ(textOf(named("m_ttfTip")), "Your gift is ready!");
     tap("Claim");
     waitFor(containing("4m").within(entry));
     EXPECT_EQ(playerData().snapshot().money(), coins + 500);

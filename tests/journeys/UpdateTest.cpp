@@ -8,6 +8,7 @@
 #include "Localize/Text.h"
 #include "Login/QNUpdate.h"
 #include "Login/Versions.h"
+#include "Net/NetSettings.h"
 #include "Net/PendingRequests.h"
 #include "PBVersion.pb.h"
 #include "io/Files.h"
@@ -20,6 +21,7 @@
 namespace qan::test {
 namespace {
 
+using namespace std::chrono_literals;
 using server::WebFault;
 using server::WebPage;
 using State = QNUpdate::UpdateState;
@@ -148,6 +150,28 @@ TEST_F(Update, GoesOnOnlyWithADatabaseThatOpens) {
     relaunch();
     reachTitle(*this);
     EXPECT_EQ(fetches(WebPage::DatabaseArchive), 6);
+}
+
+TEST_F(Update, GivesUpOnAWebServiceThatStallsOrSendsNoEndAndRetriesOnATap) {
+    NetSettings::sharedInstance().webSilence = 1s;
+    server().web().setDatabase(packaged("data.db"));
+    for (const WebPage page : {WebPage::DatabaseChecksum, WebPage::DatabaseArchive}) {
+        server().web().setFault(page, WebFault::Stalled);
+    }
+    launch();
+    waitForState(State::DbFail);
+    EXPECT_TRUE(sees("Could not load the game data. Tap to try again."));
+
+    server().web().setFault(WebPage::DatabaseChecksum, WebFault::None);
+    server().web().setFault(WebPage::DatabaseArchive, WebFault::Endless);
+    tapAnywhere();
+    waitForState(State::DbFail);
+    EXPECT_FALSE(std::filesystem::exists(dataDir() / "data.zip")) << "what came of the endless archive is gone";
+
+    server().web().setFault(WebPage::DatabaseArchive, WebFault::None);
+    tapAnywhere();
+    reachTitle(*this);
+    EXPECT_EQ(fetches(WebPage::DatabaseArchive), 3);
 }
 
 TEST_F(Update, TellsOfAnUnreachableServerAndGoesOnOnceItIsBack) {

@@ -72,12 +72,17 @@ TEST_F(HostileClientsTest, ClosesTheGreediestOfManyHalfFramesWithinTheirLimit) {
     EXPECT_THAT(player.ask(kVersionCheck).keys(), ElementsAre("18,2"));
 }
 
-TEST_F(HostileClientsTest, ClosesAConnectionThatSendsNothingWhole) {
+TEST_F(HostileClientsTest, ClosesAConnectionThatBeginsAFrameAndSendsNothingWholeButKeepsAnIdlePlayer) {
     const auto server = start({.quiet = 200ms});
+    WireClient idle(*server);
+    ASSERT_THAT(idle.ask(kVersionCheck).keys(), ElementsAre("18,2"));
     WireClient attacker(*server);
     attacker.write(beginning(attacker, 100'000));
-    ASSERT_EQ(server->connectionCount(), 1);
-    EXPECT_TRUE(eventually([&] { return server->connectionCount() == 0; }));
+    ASSERT_EQ(server->connectionCount(), 2);
+    EXPECT_TRUE(eventually([&] { return server->connectionCount() == 1; }));
+    std::this_thread::sleep_for(400ms);
+    EXPECT_THAT(idle.ask(kVersionCheck).keys(), ElementsAre("18,2"))
+        << "a player who reads for a while is still served";
     EXPECT_LT(server->heldBytes(), 1000u);
 }
 

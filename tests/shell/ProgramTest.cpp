@@ -73,9 +73,14 @@ TEST(Program, SaysInOneLineWhyItCannotStart) {
 
 TEST(Program, KeepsASecondGameOffItsSaveAndEndsOnASignal) {
     const TempDir data;
-    const Words command{program(), "--data-dir", data.path()};
+    const std::filesystem::path folder = data.path() / "games" / "qan";
+    const Words command{program(), "--data-dir", folder.string()};
     Process game(command, {"SDL_AUDIODRIVER=none"});
     ASSERT_TRUE(eventually([&] { return game.output().find("TdChannelId") != std::string::npos; })) << game.output();
+    // Like the files in them, the folders that the game makes are the player's alone.
+    for (const auto& made : {data.path() / "games", folder, folder / "server"}) {
+        EXPECT_EQ(std::filesystem::status(made).permissions(), std::filesystem::perms::owner_all) << made;
+    }
 
     Process second(command);
     EXPECT_EQ(second.exitCode(), EXIT_FAILURE);

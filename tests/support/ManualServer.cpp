@@ -19,16 +19,27 @@ ManualServer::ManualServer() : m_listener(::socket(AF_INET, SOCK_STREAM | SOCK_C
 }
 
 ManualServer::~ManualServer() {
+    for (const int client : m_stalled) ::close(client);
     ::close(m_listener);
 }
 
 std::string ManualServer::answer(const std::string& requestEnd, const std::string& reply) const {
-    const int client = ::accept(m_listener, nullptr, nullptr);
     std::string request;
+    ::close(serve(requestEnd, reply, request));
+    return request;
+}
+
+std::string ManualServer::answerAndStall(const std::string& requestEnd, const std::string& reply) {
+    std::string request;
+    m_stalled.push_back(serve(requestEnd, reply, request));
+    return request;
+}
+
+int ManualServer::serve(const std::string& requestEnd, const std::string& reply, std::string& request) const {
+    const int client = ::accept(m_listener, nullptr, nullptr);
     for (char byte = 0; !request.ends_with(requestEnd) && ::recv(client, &byte, 1, 0) == 1;) request += byte;
     ::send(client, reply.data(), reply.size(), MSG_NOSIGNAL);
-    ::close(client);
-    return request;
+    return client;
 }
 
 void ManualServer::awaitClient() const {

@@ -81,6 +81,7 @@ private:
     const char* getActionByMovetype() const;
     float calcAttackCCBMoveDuration() const;
     void performSuperSkillAction();
+    void dressCutIn();
     void beginSkillAction(bool isSuper);
     void showSkillName();
     void addAfterimage(float delay);

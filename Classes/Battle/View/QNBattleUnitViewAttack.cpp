@@ -5,6 +5,7 @@
 #include "Data/QNDataManager.h"
 #include "Data/QNGender.h"
 #include "Data/QNSkillData.h"
+#include "Resources/Layouts.h"
 #include "Sound/QNSoundManager.h"
 #include "UI/ScreenPoint.h"
 #include "UI/UIConstants.h"
@@ -76,9 +77,20 @@ void QNBattleUnitView::performSuperSkillAction() {
     const Vec2 corner((windowSize().width - kCutInWidth) / 2, 0);
     m_cutIn = addEffect(*getField(), "ccbi/effect_awake.ccbi", corner, kTopZorder - 1);
     runTimeline(m_cutIn, m_model->getGender() != kGenderGirl ? "boy" : "girl");
+    dressCutIn();
     m_bloodBar->setVisible(false);
     m_beans->setVisible(false);
     runAfter(0.5f, [this] { beginSkillAction(true); });
+}
+
+// The band's face wears the clothes that the hero wears on the field.
+void QNBattleUnitView::dressCutIn() {
+    const std::string face = getHeroCutInPicture(m_model->getPosture(), m_model->getGender());
+    if (!m_cutIn || face.empty()) return;
+    m_cutIn->forEachInTree([&face](Node& node) {
+        auto* sprite = dynamic_cast<Sprite*>(&node);
+        if (sprite && sprite->name() == "face") sprite->setFrame(face);
+    });
 }
 
 void QNBattleUnitView::beginSkillAction(bool isSuper) {

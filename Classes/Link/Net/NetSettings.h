@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 
@@ -22,6 +23,8 @@ struct NetSettings : Singleton<NetSettings> {
     std::string downloadUrl = "http://127.0.0.1:12223";
     /// Fetched before a reconnect to wake the network; the answer is not read.
     std::string reachabilityUrl = "http://127.0.0.1:12223/";
+    /// How long the web service may say nothing in the middle of a request before the request fails.
+    std::chrono::seconds webSilence{15};
 
     /// For a host that runs all of them.
     void useHost(const std::string& ip, uint16_t gatewayPort = kSocketPort, uint16_t webPort = kWebPort) {

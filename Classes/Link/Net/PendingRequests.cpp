@@ -7,6 +7,7 @@ namespace qan {
 void PendingRequests::add(const QNSegment& request) {
     if (request.serial() == 0) return;
     const std::lock_guard lock(m_mutex);
+    m_lastSerial = std::max(m_lastSerial, request.serial());
     const auto known =
         std::ranges::find(m_pending, request.serial(), [](const Entry& e) { return e.request.serial(); });
     if (known != m_pending.end()) {
@@ -21,11 +22,13 @@ void PendingRequests::remove(int32_t serial) {
     erase(serial);
 }
 
-void PendingRequests::frameArrived(int32_t serial) {
+bool PendingRequests::frameArrived(int32_t serial) {
     const std::lock_guard lock(m_mutex);
+    if (serial < 0 || serial > m_lastSerial) return false;
     if (std::exchange(m_inTimeOut, false)) m_lateReply = true;
     erase(serial);
     for (Entry& entry : m_pending) entry.age = 0;
+    return true;
 }
 
 bool PendingRequests::age(float seconds) {

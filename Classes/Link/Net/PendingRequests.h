@@ -18,8 +18,9 @@ public:
     void add(const QNSegment& request);
     /// The request will neither time out nor be sent again.
     void remove(int32_t serial);
-    /// Any frame shows that the server is there: it ends the time-out state and restarts every wait.
-    void frameArrived(int32_t serial);
+    /// Any frame shows that the server is there: it ends the time-out state and restarts every wait. But not one under
+    /// a serial that was never sent, which answers nothing and is to be dropped: false for such a frame.
+    [[nodiscard]] bool frameArrived(int32_t serial);
 
     /// Lets time pass. True when this step entered the time-out state.
     bool age(float seconds);
@@ -50,6 +51,7 @@ private:
     std::vector<QNSegment> m_timedOut;
     bool m_inTimeOut = false;
     bool m_lateReply = false;
+    int32_t m_lastSerial = 0;  // Serials only grow.
 };
 
 }  // namespace qan

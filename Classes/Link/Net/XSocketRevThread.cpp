@@ -52,8 +52,15 @@ std::deque<QNSegment> XSocketRevThread::stop() {
 
 void XSocketRevThread::receiveLoop(ODSocket& socket, PendingRequests& requests) {
     while (auto segment = readSegment(socket)) {
+        // Counted before the request stops waiting, so that the link never looks idle with a reply on its way.
         ++m_undelivered;
-        requests.frameArrived(segment->serial());
+        // A server that is wrong, or not ours, must not keep what waits for a reply from timing out.
+        if (!requests.frameArrived(segment->serial())) {
+            --m_undelivered;
+            log::warn("dropped frame {:x}/{:x}: serial {} was never sent", segment->header().main,
+                      segment->header().sub, segment->serial());
+            continue;
+        }
         const std::lock_guard lock(m_mutex);
         m_queue.push_back(std::move(*segment));
     }

@@ -16,7 +16,9 @@ namespace {
 
 constexpr int kMillisPerSecond = 1000;
 
+/// A gift that is ready says so too, so that the board never shows an empty box beside its button.
 std::string waitingTip(int cd) {
+    if (cd == QNOnlinePrize::kReady) return text("OLPrize.Ready");
     if (cd == QNOnlinePrize::kNoneLeftToday) return text("OLPrize.Tommorrow");
     if (cd > 0) return convertTimeStr(cd / kMillisPerSecond) + text("OLPrize.CdTip");
     return {};

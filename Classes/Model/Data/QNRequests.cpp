@@ -21,7 +21,7 @@ using namespace protocol;
 
 namespace {
 
-constexpr HttpTimeouts kNoticeTimeouts{.connect = std::chrono::seconds(10), .read = std::chrono::seconds(15)};
+constexpr std::chrono::seconds kNoticeConnectTimeout{10};
 
 /// Sends behind the loading overlay, which goes on every way out. `show` gets only a reply that came through.
 template <class In, class Reply, Refusal refusal>
@@ -158,8 +158,9 @@ void requestOLPrize() {
 
 void noticeRequest() {
     screenHooks().showNetworkLoading(false);
-    HttpClient::sharedInstance().post(NetSettings::sharedInstance().webServiceUrl + "/game/notice",
-                                      "channel=" + Device::getGameChannelID(), noticeResponse, kNoticeTimeouts);
+    const NetSettings& net = NetSettings::sharedInstance();
+    HttpClient::sharedInstance().post(net.webServiceUrl + "/game/notice", "channel=" + Device::getGameChannelID(),
+                                      noticeResponse, {.connect = kNoticeConnectTimeout, .read = net.webSilence});
 }
 
 }  // namespace qan::requests

@@ -21,10 +21,24 @@ std::string getPetCCB(int ccbId) {
     return "ccbi/pet1.ccbi";
 }
 
+namespace {
+
+constexpr const char* kPostures[] = {"zhanshi", "cike", "fashi"};  // Warrior, assassin, wizard.
+
+bool isPosture(int posture) {
+    return posture >= 0 && posture < std::ssize(kPostures);
+}
+
+}  // namespace
+
 std::string getHeroCCB(int posture, int gender) {
-    constexpr const char* kPostures[] = {"zhanshi", "cike", "fashi"};  // Warrior, assassin, wizard.
-    if (posture < 0 || posture >= std::ssize(kPostures)) return {};
+    if (!isPosture(posture)) return {};
     return fmt::format("ccbi/role{}_{}.ccbi", gender == protocol::GENDER_MALE ? 1 : 2, kPostures[posture]);
+}
+
+std::string getHeroCutInPicture(int posture, int gender) {
+    if (!isPosture(posture)) return {};
+    return fmt::format("awake_{}_{}.png", gender == protocol::GENDER_MALE ? "boy" : "girl", kPostures[posture]);
 }
 
 std::string getCurrentPostureCCB() {

@@ -34,6 +34,8 @@ T* readPetNode(int ccbId) {
 
 /// The layout of a hero's figure; empty for an unknown posture.
 std::string getHeroCCB(int posture, int gender);
+/// The face that a hero of that posture shows in the band before a super skill; empty for an unknown posture.
+std::string getHeroCutInPicture(int posture, int gender);
 /// That of the player's own hero; empty before the login.
 std::string getCurrentPostureCCB();
 

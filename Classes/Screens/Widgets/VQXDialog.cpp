@@ -3,6 +3,7 @@
 #include "UI/UIConstants.h"
 #include "scene/NineSlice.h"
 #include "text/TextLabel.h"
+#include "text/Utf8.h"
 #include "widgets/Button.h"
 
 namespace qan {
@@ -16,6 +17,8 @@ constexpr float kTextWidth = 440;
 constexpr float kLineHeight = 36;
 /// A longer text shrinks, so that the buttons stay in the window.
 constexpr int kMostLines = 12;
+/// About what the most lines hold at the smallest size that the text shrinks to.
+constexpr std::size_t kLongestContent = 500;
 constexpr float kTextPadding = 10;
 constexpr float kButtonRowHeight = 100;
 constexpr Size kButtonSize{140, 80};
@@ -60,7 +63,7 @@ void VQXDialog::setTitle(std::string title) {
 // The lines are counted as they are laid out: a width alone misses line breaks, and words that move down whole.
 void VQXDialog::setContent(std::string content) {
     m_content->setBox({kTextWidth, 0});
-    m_content->setText(std::move(content));
+    m_content->setText(utf8::shortened(content, kLongestContent));
     const int lines = std::min(m_content->lineCount(), kMostLines);
     m_content->setBox({kTextWidth, static_cast<float>(lines) * kLineHeight});
     m_content->setAlignment(lines == 1 ? TextAlign::Center : TextAlign::Left);

@@ -35,6 +35,13 @@ TEST(Files, ASearchPathHidesThePackageUntilItIsRemoved) {
     EXPECT_EQ(files.read(files.writablePath() + "map/a"), binary);
 }
 
+TEST(Files, AFolderIsItsOwnersAlone) {
+    const Sandbox sandbox;
+    const std::string folder = sandbox.dataPath() + "maps";
+    ASSERT_TRUE(Files::sharedInstance().makeFolder(folder));
+    EXPECT_EQ(std::filesystem::status(folder).permissions(), std::filesystem::perms::owner_all);
+}
+
 TEST(Files, AWriteThatTheSystemCutsShortLeavesTheOldFile) {
     const Sandbox sandbox;
     sandbox.addToData("save", "old");

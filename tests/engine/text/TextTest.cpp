@@ -23,6 +23,8 @@ TEST(Utf8, AnyBytesSurviveAndEachBadOneIsACharacter) {
     EXPECT_TRUE(utf8::decode("aé宠😀") == U"aé宠😀");
     EXPECT_EQ(utf8::firstCharacters("a宠物", 2), "a宠");
     EXPECT_EQ(utf8::firstCharacters("a宠物", 9), "a宠物");
+    EXPECT_EQ(utf8::shortened("a宠物", 3), "a宠物");
+    EXPECT_EQ(utf8::shortened("a宠物x", 3), "a宠物…");
 }
 
 TEST(LineBreaker, BreaksLatinAtWordsAndChineseAnywhere) {
@@ -44,6 +46,9 @@ TEST(LineBreaker, BreaksLatinAtWordsAndChineseAnywhere) {
         {"我的宠物，好", 4, {"我的宠", "物，好"}},
         {"我的宠（好）", 4, {"我的宠", "（好）"}},
         {"宠物level", 6, {"宠物", "level"}},
+        {"a verylongword b", 4, {"a", "very", "long", "word", "b"}},
+        {"pets\nare\n\nkind to all", 6, {"pets", "are", "", "kind", "to all"}},
+        {"我的宠物很好\n你的", 4, {"我的宠物", "很好", "你的"}},
     };
     for (const auto& [text, width, expected] : cases) {
         const std::u32string codes = utf8::decode(text);
@@ -53,6 +58,21 @@ TEST(LineBreaker, BreaksLatinAtWordsAndChineseAnywhere) {
             EXPECT_EQ(line.width, utf8::length(lines.back())) << text;
         }
         EXPECT_EQ(lines, expected);
+    }
+}
+
+TEST(LineBreaker, BreaksAMebibyteParagraphInOnePass) {
+    // One paragraph of short words: a breaker that looks for the paragraph's end on every line takes minutes here.
+    std::u32string codes;
+    while (codes.size() < (1U << 20)) codes += U"a pet 我的宠物 ";
+    constexpr float kWidth = 6;
+    const std::vector<TextLine> lines = breakLines(codes, std::vector(codes.size(), 1.0f), kWidth);
+    ASSERT_GT(lines.size(), codes.size() / kWidth);
+    EXPECT_EQ(lines.front().begin, 0U);
+    EXPECT_EQ(lines.back().end, codes.size());
+    for (std::size_t index = 1; index < lines.size(); ++index) {
+        ASSERT_GE(lines[index].begin, lines[index - 1].end);
+        ASSERT_LE(lines[index].width, kWidth);
     }
 }
 

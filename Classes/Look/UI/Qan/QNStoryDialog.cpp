@@ -12,6 +12,7 @@
 #include "UI/UIConstants.h"
 #include "Widgets/WidgetColors.h"
 #include "actions/Actions.h"
+#include "render/SpriteFrame.h"
 #include "text/TextLabel.h"
 
 namespace qan {
@@ -22,6 +23,15 @@ constexpr float kNameMargin = 22;
 constexpr Color kContentColor{170, 158, 147};
 /// In a window of the standard width; it widens with the window.
 constexpr Size kContentSize{730, 94};
+/// A speaker is shown as a bust: the upper part of the figure's picture, a little larger, cut off behind the box.
+constexpr float kBustShare = 0.7f;
+constexpr float kBustScale = 1.2f;
+
+RefPtr<SpriteFrame> bustOf(const SpriteFrame& figure) {
+    const Rect whole = figure.rect();
+    return create<SpriteFrame>(figure.texture(),
+                               Rect{whole.origin, {whole.size.width, whole.size.height * kBustShare}});
+}
 
 }  // namespace
 
@@ -76,7 +86,7 @@ void QNStoryDialog::setLeft(bool left) {
 
 void QNStoryDialog::setRoleFilename(const std::string& picture) {
     if (picture.empty()) return;
-    if (SpriteFrame* frame = AssetLoader::getSpriteFrame(picture)) m_roleSprite->setFrame(frame);
+    if (SpriteFrame* frame = AssetLoader::getSpriteFrame(picture)) m_roleSprite->setFrame(bustOf(*frame));
 }
 
 void QNStoryDialog::setRoleCCBid(int id) {
@@ -89,7 +99,7 @@ void QNStoryDialog::setRoleCCBid(int id) {
 // Figures are drawn facing left, so the one on the left is mirrored.
 void QNStoryDialog::updateDirection() {
     const VQXAlignment corner = m_left ? kAlignBottomLeft : kAlignBottomRight;
-    m_roleSprite->setScaleX(m_left ? -1 : 1);
+    m_roleSprite->setScale({m_left ? -kBustScale : kBustScale, kBustScale});
     m_roleSprite->setPosition(VQXGetScreenPoint(m_left ? 41 : -41, 146, corner));
     m_namePlate->setPosition(VQXGetScreenPoint(m_left ? 50 : -312, 116, corner));
 }

@@ -51,12 +51,14 @@ protected:
 
     /// Sends a frame and returns when it has been dispatched.
     void deliver(const Command& command, int32_t serial, std::string payload = {}, bool ok = true) {
+        // A push, which the link takes under any serial that it has sent, as under none.
         constexpr Command kMarker{200, 200};
-        constexpr int32_t kMarkerSerial = -1;
+        constexpr char kMarked[] = "qan.test.marked";
+        center().registerService(kMarker, nullptr, kMarked);
         bool done = false;
-        center().bindSegmentEvent(kMarkerSerial, {[&done](Ref*) { done = true; }});
+        const Subscription marked = NotificationCenter::sharedInstance().observe(kMarked, [&done] { done = true; });
         serverSends({{command.main, command.sub}, std::move(payload), ok, serial});
-        serverSends({.key = {kMarker.main, kMarker.sub}, .serial = kMarkerSerial});
+        serverSends({.key = {kMarker.main, kMarker.sub}});
         ASSERT_TRUE(runUntil([&done] { return done; }));
     }
 
@@ -216,8 +218,9 @@ TEST_F(Dispatch, SurvivesMutatedFrames) {
     FrameMutator mutator;
     int results = 0;
     for (int run = 0; run < 200; ++run) {
-        sendNoResponse(kHeartbeat);
-        ASSERT_TRUE(runUntil([] { return !XSocketThread::getInst().isBusy(); }));
+        // Serials 0 to 2 are those of the frames: the link drops frames under serials that it never sent.
+        for (int request = 0; request < 2; ++request) sendRequest<Ref>(kSignin, nullptr);
+        ASSERT_TRUE(runUntil([] { return !XSocketThread::getInst().isSending(); }));
         std::string bytes;
         for (int frame = 0; frame < 100; ++frame) bytes += mutator.next();
         // The receive thread ends when it has read all that it can.

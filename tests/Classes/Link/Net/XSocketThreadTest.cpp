@@ -5,7 +5,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <ctime>
+#include <limits>
 #include <map>
 
 #include "Commands.h"
@@ -14,6 +16,7 @@
 #include "Net/ODSocket.h"
 #include "Net/XSocketDelegate.h"
 #include "Net/XSocketRevThread.h"
+#include "core/Log.h"
 #include "core/NotificationCenter.h"
 #include "core/Scheduler.h"
 #include "support/LinkFixture.h"
@@ -183,6 +186,21 @@ TEST_F(Link, TimesOutOnSilenceWhichAnyFrameWithABodyBreaks) {
     pass(100);
     EXPECT_EQ(m_posts[kRequestTimeoutNotify], 1);
     EXPECT_THAT(m_payloads, ElementsAre("push"));
+}
+
+TEST_F(Link, DropsWithAWarningFramesUnderSerialsNeverSentAndStillTimesOut) {
+    std::atomic<int> warnings = 0;
+    const Subscription listening = log::listen([&](log::Level level, std::string_view line) {
+        if (level == log::Level::Warn && line.find("was never sent") != std::string_view::npos) ++warnings;
+    });
+    const int32_t serial = send();
+    awaitRequest(1);
+    pass(15);
+    for (const int32_t never : {serial + 1, -7, std::numeric_limits<int32_t>::max()}) reply(never, "to no one");
+    ASSERT_TRUE(waitUntil([&] { return warnings == 3; }));
+    pass(5.1f);
+    EXPECT_EQ(m_posts[kRequestTimeoutNotify], 1);
+    EXPECT_THAT(m_payloads, IsEmpty());
 }
 
 TEST_F(Link, RefusesSendsWhileTimedOutThenSendsTheSameBytesAgain) {

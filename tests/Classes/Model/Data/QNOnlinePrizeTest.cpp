@@ -58,7 +58,7 @@ TEST_F(OnlinePrize, CanBeTakenOnlyWhenReady) {
     EXPECT_FALSE(panel);
 
     const std::pair<int, std::string> tips[] = {
-        {0, ""}, {-1, text("OLPrize.Tommorrow")}, {-2, ""}, {61500, "1m1s" + text("OLPrize.CdTip")}};
+        {0, text("OLPrize.Ready")}, {-1, text("OLPrize.Tommorrow")}, {-2, ""}, {61500, "1m1s" + text("OLPrize.CdTip")}};
     for (const auto& [cd, tip] : tips) {
         pushWait(cd);
         dataManager().onlinePrize().showOLPrizeLayer();

@@ -247,6 +247,15 @@ TEST_F(TouchWidgets, ADialogIsAsTallAsTheLinesOfItsText) {
         EXPECT_EQ(dialog->confirmButton()->position(), Vec2(240, 50));
         EXPECT_EQ(dialog->cancelButton(), nullptr);
     }
+    // A message from the server may be of any length: the dialog shows what fits, and says that there was more.
+    const auto* flooded = create<VQXDialog>(VQXDialogType::Ok, std::string(1 << 20, 'w') + " end", "");
+    EXPECT_EQ(flooded->size().height, 552);
+    std::vector<std::string> texts;
+    for (const auto& child : flooded->children()) {
+        if (const auto* label = dynamic_cast<const Label*>(child.get())) texts.push_back(label->text());
+    }
+    EXPECT_THAT(texts, testing::Contains(std::string(500, 'w') + "…"));
+
     const auto* paired = create<VQXDialog>(VQXDialogType::OkCancel, "Saved.", "");
     EXPECT_NEAR(paired->confirmButton()->position().x, 136.67f, 0.01f);
     EXPECT_NEAR(paired->cancelButton()->position().x, 343.33f, 0.01f);
