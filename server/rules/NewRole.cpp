@@ -19,9 +19,10 @@ constexpr int kHeroPlace = 4;
 
 constexpr int kBagSize = 100;
 constexpr int kFateBagSize = 24;
-/// No instance opens for a player whose pets fill the population; more can be bought.
+/// No instance opens for a player whose pets fill the population; more can be bought. A veteran's house has room for
+/// many seasons of stages.
 constexpr int kPopulation = 30;
-constexpr int kVeteranPopulation = 40;
+constexpr int kVeteranPopulation = 150;
 
 constexpr int kFireStarter = 1;
 constexpr int kWaterStarter = 17;

@@ -9,7 +9,7 @@ namespace {
 
 constexpr int kPlacesPerPurchase = 5;
 constexpr int kPrice = 50;
-constexpr int kMostPopulation = 200;
+constexpr int kMostPopulation = 500;
 
 /// A purchase that cannot be made answers 0 places, which the client explains itself.
 Reply<protocol::MsgPopulationBuyResponse> buyPopulation(Call& call, const protocol::MsgPopulationBuyRequest&) {
