@@ -10,14 +10,16 @@
 #include "Mission/MissionFeature.h"
 #include "Notice/NoticeFeature.h"
 #include "Prize/PrizeFeature.h"
+#include "Team/TeamFeature.h"
 
 namespace qan {
 namespace {
 
 /// One row for each feature, in alphabetical order.
 constexpr void (*kFeatures[])() = {
-    installBattleFeature, installChatFeature, installHomelandFeature, installLevelFeature,  installLoginDaysFeature,
-    installLoginFeature,  installMapFeature,  installMissionFeature,  installNoticeFeature, installPrizeFeature,
+    installBattleFeature,    installChatFeature,  installHomelandFeature, installLevelFeature,
+    installLoginDaysFeature, installLoginFeature, installMapFeature,      installMissionFeature,
+    installNoticeFeature,    installPrizeFeature, installTeamFeature,
 };
 
 }  // namespace

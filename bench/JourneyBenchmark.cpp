@@ -1,5 +1,5 @@
 // Plays the game as the journeys do, but draws every frame, and times the town, the map and the battle, the second
-// launch, the worst frame, and what the program holds in memory over a hundred rounds.
+// launch, the worst frame, and what the program holds in memory over a hundred rounds; and, on its own, the roster.
 
 #include <GLES2/gl2.h>
 #include <fmt/format.h>
@@ -16,6 +16,8 @@
 #include "FrameBeat.h"
 #include "Homeland/QNMainScene1.h"
 #include "Map/QNMapScene.h"
+#include "PBPlayer.pb.h"
+#include "Team/QNPetsList.h"
 #include "UI/QNSceneManager.h"
 #include "game/Player.h"
 #include "rules/Power.h"
@@ -26,6 +28,7 @@
 #include "support/LevelSteps.h"
 #include "support/MapSteps.h"
 #include "support/OffscreenSurface.h"
+#include "support/PetSteps.h"
 
 namespace qan::bench {
 namespace {
@@ -38,6 +41,8 @@ constexpr int kRounds = 100;
 constexpr int kFirstSoakRound = 10;
 constexpr char kStage[] = "Clover Gate";
 constexpr int kMostPages = 20;
+constexpr int kRosterPets = 30;
+constexpr int kRosterRounds = 3;
 
 /// What one kind of screen took, frame by frame.
 struct SceneFrames {
@@ -50,6 +55,7 @@ struct SceneFrames {
 const char* sceneOf(const GameDriver& game) {
     const QNSceneLayer* screen = runningScreen();
     if (game.sees(test::ofClass<QNBattleScene>())) return "battle";
+    if (game.sees(test::ofClass<QNPetsList>())) return "pets";
     if (dynamic_cast<const QNMainScene1*>(screen)) return "town";
     if (dynamic_cast<const QNMapScene*>(screen)) return "map";
     return nullptr;
@@ -151,6 +157,29 @@ void playRound(GameDriver& game) {
     test::waitForTown(game);
 }
 
+/// The roster of thirty pets, its carousel flung from end to end bare and under each overlay of the side panel.
+void playRoster(GameDriver& game) {
+    game.server().withPlayer([](server::Player& player) {
+        const auto& pets = player.snapshot().petdata();
+        for (int added = 0; pets.size() < kRosterPets; ++added) {
+            const protocol::PetData& model = pets.Get(added % pets.size());
+            player.addPet(model.dataid(), model.quality(), model.level());
+        }
+    });
+    game.wait(0.5f);
+    test::openRosterByRoleButton(game);
+    for (int round = 0; round < kRosterRounds; ++round) {
+        for (const char* overlay : {"", "m_detailbtn", "m_skillbtn", "m_equipbtn", "m_fatebtn"}) {
+            if (*overlay) game.tap(named(overlay));
+            test::flingToEnd(game, true);
+            test::flingToEnd(game, false);
+            if (*overlay) game.tap(named(overlay));
+        }
+    }
+    game.tap(named("close"));
+    test::waitForTown(game);
+}
+
 void run(Report& report) {
     forgetPeakMemory();
     TimedPlay play;
@@ -202,7 +231,27 @@ void run(Report& report) {
     }
 }
 
+/// The roster alone, on the veterans' world.
+void runPets(Report& report) {
+    TimedPlay play;
+    GameDriver& game = play.game();
+    game.surface();
+    test::arriveAsVeteran(game);
+    play.count(true);
+    playRoster(game);
+
+    const SceneFrames& frames = play.scenes().at("pets");
+    report.addAtMost("pets.game_ms_p99", percentile(frames.gameMs, 0.99), 2);
+    report.add("pets.game_ms", median(frames.gameMs));
+    report.add("pets.draw_ms", median(frames.drawMs));
+    report.addAtMost("pets.draw_calls", median(frames.drawCalls), 30);
+    if (const auto errors = game.takeErrors(); !errors.empty()) {
+        throw std::runtime_error(fmt::format("The game logged errors: {}", fmt::join(errors, "; ")));
+    }
+}
+
 const Benchmark kBenchmark("journeys", run, Benchmark::Naming::Bare);
+const Benchmark kPets("pets", runPets, Benchmark::Naming::Bare);
 
 }  // namespace
 }  // namespace qan::bench

@@ -23,6 +23,7 @@ namespace {
 constexpr Size kVipDigit{57, 73};
 /// The whole power bar buys power; the area is placed from the centre of its button.
 constexpr Rect kPowerHotSpot{{-180, -15}, {200, 40}};
+constexpr Rect kPortraitHotSpot{{-50, -40}, {100, 92}};
 constexpr const char* kPortraitByGender[] = {"peticon/heroicon_big2.png", "peticon/heroicon_big1.png"};
 
 }  // namespace
@@ -53,6 +54,13 @@ void QNHeroInfo::onLayoutLoaded() {
     hotSpot->setPosition(m_powerBtn->position() + kPowerHotSpot.origin);
     hotSpot->setSize(kPowerHotSpot.size);
     hotSpot->setCall([this] { powerPlus(); });
+
+    // The portrait is the role button, which opens the roster.
+    auto* portrait = addChild(create<VQXEventLayer>());
+    portrait->setSwallow(true);
+    portrait->setSize(kPortraitHotSpot.size);
+    portrait->setPosition(m_heroicon->position() + kPortraitHotSpot.origin);
+    portrait->setCall([] { openScreen(QNScreenId::PetList); });
 }
 
 void QNHeroInfo::onEnter() {

@@ -55,6 +55,7 @@ public:
 
     ButtonState state() const;
     void setEnabled(bool enabled);
+    bool isEnabled() const { return m_enabled; }
     void setSelected(bool selected);
     /// Keeps the pressed look, as for the current tab, until it is unset: touches do not change it.
     void setHighlighted(bool highlighted);

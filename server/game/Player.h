@@ -45,7 +45,7 @@ enum class Deed {
 };
 
 /// The parts of the client that the server unlocks. The numbers are those of the wire.
-enum class Function { SuperLevel = 8, OnlinePrize = 19, LoginDays = 21 };
+enum class Function { Fate = 4, PetList = 6, SuperLevel = 8, Talent = 15, OnlinePrize = 19, LoginDays = 21, Bag = 31 };
 
 /// How the wire names an instance of the campaign.
 constexpr int instanceNumber(int level, int instance) {

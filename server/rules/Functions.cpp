@@ -20,6 +20,11 @@ constexpr std::array kUnlocks = {
     Unlock{Function::LoginDays, kFromTheStart},
     Unlock{Function::OnlinePrize, instanceNumber(1, 2)},
     Unlock{Function::SuperLevel, instanceNumber(1, 5)},
+    Unlock{Function::PetList, kFromTheStart},
+    // What the roster's side panel turns the cards to: gear, skills and fates.
+    Unlock{Function::Bag, instanceNumber(2, 3)},
+    Unlock{Function::Talent, instanceNumber(2, 3)},
+    Unlock{Function::Fate, instanceNumber(2, 3)},
 };
 
 void openEarnedFunctions(Call& call) {

@@ -103,7 +103,7 @@ TEST_P(Town, TheMenuFollowsTheOpenFunctions) {
     arriveAsNewRole(*this);
     EXPECT_THAT(menu(), ElementsAre("activity", "loginPrize"));
     toggleMenu();
-    EXPECT_THAT(menu(), ElementsAre("notice", "Atlas", "system", "activity", "loginPrize"));
+    EXPECT_THAT(menu(), ElementsAre("notice", "role", "Atlas", "system", "activity", "loginPrize"));
     look("town_menu");
 
     openFunctions({2, 3, 4, 6, 8, 9, 10, 15, 17, 19, 20, 26, 30, 31, 34, 100});
@@ -373,7 +373,7 @@ TEST_F(TownRules, TheMapsPanelsBearZeroMaximaAndTheBarEndsWithItsTown) {
     screen->addChild(create<QNHeroExpBar>());
     sceneManager().replaceLayer(screen);
     toggleMenu();
-    EXPECT_THAT(menu(), ElementsAre("team", "backhome"));
+    EXPECT_THAT(menu(), ElementsAre("team", "role", "backhome", "skill"));
     EXPECT_EQ(textOf(named("m_powerLabel")), "120/0");
     EXPECT_EQ(QNGameMenu::sharedInstance(), nullptr);
     screenshot("town_map_panels");

@@ -46,15 +46,6 @@ std::string describe(const JavaCall& call) {
 }
 
 template <class T>
-std::vector<T*> allIn(Node& root) {
-    std::vector<T*> found;
-    root.forEachInTree([&found](Node& node) {
-        if (auto* match = dynamic_cast<T*>(&node)) found.push_back(match);
-    });
-    return found;
-}
-
-template <class T>
 T* firstIn(Node& root) {
     const std::vector<T*> found = allIn<T>(root);
     return found.empty() ? nullptr : found.front();

@@ -11,6 +11,7 @@
 #include "Net/Request.h"
 #include "PBPlayer.pb.h"
 #include "core/Subscription.h"
+#include "scene/Node.h"
 #include "support/Paths.h"
 
 namespace qan::test {
@@ -54,6 +55,16 @@ private:
     TempDir m_dataDir;
     std::vector<Subscription> m_watches;
 };
+
+/// Every node of that class in the tree, the root included, in the tree's order.
+template <class T>
+std::vector<T*> allIn(Node& root) {
+    std::vector<T*> found;
+    root.forEachInTree([&found](Node& node) {
+        if (auto* match = dynamic_cast<T*>(&node)) found.push_back(match);
+    });
+    return found;
+}
 
 /// Dispatches a frame as if the link had received it.
 void receiveBytes(const Command& command, const std::string& payload, bool ok = true, int32_t serial = 0);

@@ -6,9 +6,12 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 /// Equipment and fates as the choice lists show them.
 namespace qan {
+
+class QNDatabase;
 
 /// One piece of equipment that a unit could wear, and who has it now.
 struct QNEquipInfoData {
@@ -38,5 +41,18 @@ inline std::pair<const protocol::ItemData*, int> getFirstValidItem(const Message
     }
     return {nullptr, 0};
 }
+
+/// Whether an item is equipment for that part of the body.
+bool isEquipPart(const QNDatabase& database, const protocol::ItemData& item, int part);
+
+// The candidates for one unit of a player's record, the logged-in player's or another's. The entries are copies, so
+// they outlive the record. `ownerId` is a pet id or `kOwnerHero`.
+
+/// Every piece for that part of the body: the owner's own, what the others wear, then the bag's.
+std::vector<QNEquipInfoData> getEquipParts(const protocol::MsgPlayerLoginResponse& player, const QNDatabase& database,
+                                           int ownerId, int part);
+/// Every fate, in the same order.
+std::vector<QNFateInfoData> geFateParts(const protocol::MsgPlayerLoginResponse& player, const QNDatabase& database,
+                                        int ownerId);
 
 }  // namespace qan

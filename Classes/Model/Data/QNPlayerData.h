@@ -143,7 +143,6 @@ private:
 
     std::vector<MessageList<protocol::ItemData>*> allItemLists();
     protocol::PBFateData* getFateSlot(int ownerId, int slot);
-    bool isEquipPart(const protocol::ItemData& item, int part) const;
 
     bool writeFormationSlot(int index, int value);
     int sumOverFormation(int index, uint8_t property) const;

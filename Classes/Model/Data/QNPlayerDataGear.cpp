@@ -38,24 +38,6 @@ void putOn(Piece* slot, MessageList<Piece>& bag, int id) {
     bag.DeleteSubrange(index, 1);
 }
 
-/// Lists what is worn. `entriesOf(unit, id, name)` gives the entries of one unit; those of the asked pet go to the
-/// front, and a pet of an unknown kind is left out unless it is the asked one.
-template <class Entry, class EntriesOf>
-std::vector<Entry> listWorn(const MsgPlayerLoginResponse& player, const QNDatabase& database, int askedId,
-                            EntriesOf entriesOf) {
-    std::vector<Entry> list = entriesOf(player, kOwnerHero, askedId == kOwnerHero ? "" : player.name());
-    for (const PetData& pet : player.petdata()) {
-        if (pet.id() == askedId) {
-            const std::vector<Entry> own = entriesOf(pet, pet.id(), "");
-            list.insert(list.begin(), own.rbegin(), own.rend());
-        } else if (const auto* info = database.selectPetInfo(pet.dataid(), pet.quality())) {
-            const std::vector<Entry> others = entriesOf(pet, pet.id(), info->name());
-            list.insert(list.end(), others.begin(), others.end());
-        }
-    }
-    return list;
-}
-
 }  // namespace
 
 const ItemData* QNPlayerData::getItem(int id) const {
@@ -116,44 +98,18 @@ void QNPlayerData::unloadPetFate(int ownerId, int slot) {
     takeOff(getFateSlot(ownerId, slot), *m_loginResponse->mutable_fatesinbag());
 }
 
-bool QNPlayerData::isEquipPart(const ItemData& item, int part) const {
-    const auto* record = m_database.selectItemData(item.modelid());
-    return record && record->type() == model::ITEM_TYPE_EQUIPMENT && record->part() == part;
-}
-
 int QNPlayerData::getEquipPartsInBagCount(int part) const {
     const auto& bag = snapshot().bagitems();
-    return static_cast<int>(
-        std::count_if(bag.begin(), bag.end(), [&](const ItemData& item) { return isEquipPart(item, part); }));
+    return static_cast<int>(std::count_if(bag.begin(), bag.end(),
+                                          [&](const ItemData& item) { return isEquipPart(m_database, item, part); }));
 }
 
 std::vector<QNEquipInfoData> QNPlayerData::getEquipParts(int ownerId, int part) const {
-    const auto wornPiece = [part](const auto& unit, int id, const std::string& name) {
-        std::vector<QNEquipInfoData> entries;
-        const ItemData* item = elementAt(unit.equips(), part);
-        if (item && isFilledSlot(*item)) entries.push_back({id, name, *item});
-        return entries;
-    };
-    auto list = listWorn<QNEquipInfoData>(snapshot(), m_database, ownerId, wornPiece);
-    for (const ItemData& item : snapshot().bagitems()) {
-        if (isEquipPart(item, part)) list.push_back({kOwnerBag, "", item});
-    }
-    return list;
+    return qan::getEquipParts(snapshot(), m_database, ownerId, part);
 }
 
 std::vector<QNFateInfoData> QNPlayerData::geFateParts(int ownerId) const {
-    const auto wornFates = [](const auto& unit, int id, const std::string& name) {
-        std::vector<QNFateInfoData> entries;
-        for (int slot = 0; slot < unit.fatesonbody_size(); ++slot) {
-            if (isFilledSlot(unit.fatesonbody(slot))) entries.push_back({id, slot, name, unit.fatesonbody(slot)});
-        }
-        return entries;
-    };
-    auto list = listWorn<QNFateInfoData>(snapshot(), m_database, ownerId, wornFates);
-    for (const PBFateData& fate : snapshot().fatesinbag()) {
-        if (m_database.selectFateData(fate.modelid())) list.push_back({kOwnerBag, -1, "", fate});
-    }
-    return list;
+    return qan::geFateParts(snapshot(), m_database, ownerId);
 }
 
 void QNPlayerData::noteItemGained(ItemData& item) {

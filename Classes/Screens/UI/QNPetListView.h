@@ -1,5 +1,6 @@
 #pragma once
 
+#include "UI/QNPetListCells.h"
 #include "widgets/TableView.h"
 
 namespace qan {
@@ -7,16 +8,36 @@ namespace qan {
 class QNPetListView;
 
 /// A cell of the carousel. It is told how wide it is shown, between its small width and its big one, as the big cell at
-/// the left edge hands over to the next.
+/// the left edge hands over to the next. It may hold a small half and a card, which it scales to that width, showing
+/// the card once the cell has grown a fifth of the way; either may be missing.
 class QNPetListViewCell : public TableCell {
 public:
     int smallWidth() const { return m_smallWidth; }
     int bigWidth() const { return m_bigWidth; }
     int showWidth() const { return m_showWidth; }
-    virtual void setShowWidth(int width) { m_showWidth = width; }
+    virtual void setShowWidth(int width);
+
+    QNPetListViewCellPart* part() const { return m_part.get(); }
+    QNPetListViewCellCard* card() const { return m_card.get(); }
+
+    // Told to both halves.
+    void setPetData(const protocol::PetData& pet);
+    void showHero(const protocol::MsgPlayerLoginResponse& hero);
+    void setCellType(QNPetListCellType type);
+    void setSelect(bool selected);
+    void setEnable(bool enabled);
+
+protected:
+    /// Adds the halves; the card is hidden unless it is to show at once.
+    void setParts(QNPetListViewCellPart* part, QNPetListViewCellCard* card, bool cardShown);
 
 private:
     friend class QNPetListView;
+    template <class Call>
+    void forBoth(Call call);
+
+    RefPtr<QNPetListViewCellPart> m_part;
+    RefPtr<QNPetListViewCellCard> m_card;
     int m_smallWidth = 0;
     int m_bigWidth = 0;
     int m_showWidth = 0;

@@ -261,6 +261,15 @@ TEST_F(PlayerData, ChoiceListsPutTheAskedPetFirstAndTheBagLast) {
     EXPECT_THAT(fates, expected);
     EXPECT_EQ(m_player.geFateParts(7).front().slot, 1);
     EXPECT_EQ(m_player.getEquipParts(kOwnerHero, 0).front().ownerName, "");
+
+    // Another player's record serves as well, and its entries outlive it.
+    auto record = std::make_unique<Snapshot>(m_snapshot);
+    record->set_name("Bea");
+    const auto theirHats = getEquipParts(*record, staticData(), 7, 0);
+    const auto theirFates = geFateParts(*record, staticData(), 7);
+    record.reset();
+    EXPECT_EQ(std::tuple(theirHats[1].ownerName, theirHats[1].item.identifyid()), std::tuple("Bea", 1));
+    EXPECT_EQ(std::tuple(theirFates[1].ownerName, theirFates[1].fate.identifyid()), std::tuple("Bea", 1));
 }
 
 TEST_F(PlayerData, ChargePrizesComeInTiers) {

@@ -1,0 +1,141 @@
+#include "Pets/QNFateShop.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Data/QNDataManager.h"
+#include "Data/QNPlayerData.h"
+#include "Localize/Text.h"
+#include "Localize/UnitText.h"
+#include "ModelFate.pb.h"
+#include "PBPlayer.pb.h"
+#include "Pets/PetListeners.h"
+#include "Pets/QNFateShopCell.h"
+#include "Resources/Icons.h"
+#include "Resources/Layouts.h"
+#include "UI/Dialogs.h"
+#include "UI/QNNavigationController.h"
+#include "UI/QNSceneManager.h"
+#include "UI/QNTable.h"
+#include "UI/Qan/QNCoinInfoBoard.h"
+#include "UI/Qan/QNFateDetail.h"
+#include "UI/SortContainer.h"
+#include "UI/Toasts.h"
+#include "Widgets/VQXRadioList.h"
+#include "scene/Sprite.h"
+#include "scene/Viewport.h"
+#include "text/TextLabel.h"
+
+namespace qan {
+
+using namespace protocol;
+
+namespace {
+
+constexpr Size kCellSize{247, 124};
+constexpr float kGridHeight = 500;
+constexpr Vec2 kGridCorner{50, 20};
+constexpr float kIndicatorSpace = 5;
+/// From a cell's corner to where its detail opens.
+constexpr Vec2 kDetailOffset{60, 60};
+constexpr float kCoinBoardX = 220;
+constexpr float kCoinBoardBelowTop = 55;
+constexpr Color kLossColor{255, 86, 72};
+/// Blue, light enough to read on the toast.
+constexpr Color kGainColor{130, 196, 255};
+constexpr float kGainFontSize = 36;
+constexpr float kGainSpacing = 5;
+
+}  // namespace
+
+void QNFateShop::setShopData(const MsgOpenFateShopResponse& offers) {
+    m_offers = offers;
+    m_highlighted = -1;
+    if (m_grid) return m_grid->reloadData();
+
+    // As many columns as fit, in the middle.
+    const float room = windowSize().width - 2 * kGridCorner.x;
+    const Size view{std::max(1.0f, std::floor(room / kCellSize.width)) * kCellSize.width, kGridHeight};
+    m_grid = addChild(
+        create<QNTable>(view, QNRows<QNFateShopCell>{
+                                  .cellSize = kCellSize,
+                                  .pages = QNPages{.indicator = [](int pages) { return create<VQXRadioList>(pages); },
+                                                   .indicatorSpace = kIndicatorSpace},
+                                  .count = [this] { return m_offers.fates_size(); },
+                                  .make = [] { return readCCBNode<QNFateShopCell>("ccbi/fateshop_cell.ccbi"); },
+                                  .fill = [this](QNFateShopCell& cell, int index) { fillCell(cell, index); },
+                                  .tap = [this](int index) { onTabelCellClick(index); },
+                              }));
+    m_grid->setPosition({(windowSize().width - view.width) / 2, kGridCorner.y});
+}
+
+void QNFateShop::fillCell(QNFateShopCell& cell, int index) const {
+    const PBFateData& offer = m_offers.fates(index);
+    cell.setFate(offer);
+    cell.setHighLight(index == m_highlighted);
+    if (const auto* model = staticData().selectFateData(offer.modelid())) {
+        cell.setAffordable(playerData().snapshot().huntdebris() >= model->debrisneed());
+    }
+}
+
+void QNFateShop::onEnter() {
+    QNSceneLayer::onEnter();
+    QNNavigationController* navigation = navigationController();
+    if (!navigation) return;
+    navigation->setTitle(text("Main.FateShop"));
+    if (m_coinBoard) return;
+    m_coinBoard = addChild(readCCBNode<QNCoinInfoBoard>("ccbi/ui_coin_infoboard.ccbi"));
+    if (!m_coinBoard) return;
+    m_coinBoard->setShowFrag(true);
+    m_coinBoard->setPosition({kCoinBoardX, windowSize().height - kCoinBoardBelowTop});
+}
+
+void QNFateShop::popLayerNotify() {
+    if (m_listener) m_listener->closeShopNotify();
+}
+
+void QNFateShop::onTabelCellClick(int index) {
+    if (index < 0 || index >= m_offers.fates_size()) return;
+    if (auto* previous = m_grid->rowAt<QNFateShopCell>(m_highlighted)) previous->setHighLight(false);
+    m_highlighted = index;
+    auto* cell = m_grid->rowAt<QNFateShopCell>(index);
+    if (cell) cell->setHighLight(true);
+
+    const PBFateData fate = m_offers.fates(index);
+    auto* detail = create<QNFateDetail>(&fate);
+    detail->addButton(text("Fate.Shop.Exchange"), kFateExchange);
+    detail->registerButtonEvent(kFateExchange, [this, fate] { onExchangeClick(fate); });
+    const Vec2 corner = cell ? cell->toWorld({}) + kDetailOffset : windowSize().center();
+    detail->setPosition({corner.x, corner.y - detail->size().height});
+    detail->show();
+}
+
+void QNFateShop::onExchangeClick(const PBFateData& fate) {
+    // The detail lies over the whole screen, not over this page.
+    if (QNSceneLayer* screen = runningScreen()) screen->removeNormalLayer();
+    MsgBuyFateRequest buy;
+    buy.set_modelid(fate.modelid());
+    request<MsgBuyFateResponse>(kBuyFate, buy, [this](const MsgBuyFateResponse* reply) { exchangeResponse(reply); });
+}
+
+void QNFateShop::exchangeResponse(const MsgBuyFateResponse* reply) {
+    if (!reply) return;
+    if (!reply->result()) {
+        showWarningDialog("Buy fate error.");
+        return;
+    }
+    const PBFateData& fate = reply->fate();
+    const model::ModelFate* model = staticData().selectFateData(fate.modelid());
+    if (!model) return;
+    if (m_listener) m_listener->buyFateNotify(fate);
+    showPopInfo(withUnit(-model->debrisneed(), text("Common.fragment")), kLossColor, 0);
+
+    auto* gain = create<Node>();
+    gain->addChild(create<Sprite>(getItemFilename(model->iconid())));
+    auto* line = gain->addChild(create<TextLabel>(text("Equip.Sythetic.Obtain", model->name(), 1), kGainFontSize));
+    line->setColor(kGainColor);
+    sortContainerNode(*gain, kGainSpacing);
+    showPopInfo(gain, 1);
+}
+
+}  // namespace qan

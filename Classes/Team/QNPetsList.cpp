@@ -1,0 +1,464 @@
+#include "Team/QNPetsList.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "Commands.h"
+#include "Data/QNDataManager.h"
+#include "Data/QNResults.h"
+#include "Guide/QNGuideManager.h"
+#include "Localize/Text.h"
+#include "ModelPet.pb.h"
+#include "Net/NetEvents.h"
+#include "PBEquip.pb.h"
+#include "PBFate.pb.h"
+#include "PBTrade.pb.h"
+#include "Pets/QNFateShop.h"
+#include "Pets/QNGearChoice.h"
+#include "Pets/QNPetCard.h"
+#include "Pets/QNPetListInfo.h"
+#include "Sound/QNSoundManager.h"
+#include "UI/Dialogs.h"
+#include "UI/QNNavigationController.h"
+#include "UI/QNSceneManager.h"
+#include "UI/Qan/QNArrowDetail.h"
+#include "UI/ScreenPoint.h"
+#include "UI/Toasts.h"
+#include "Widgets/VQXEventLayer.h"
+#include "core/Log.h"
+#include "scene/NineSlice.h"
+#include "scene/Sprite.h"
+#include "text/TextLabel.h"
+
+namespace qan {
+namespace {
+
+using namespace protocol;
+
+constexpr int kHeaderZ = 4;
+constexpr int kInfoZ = 1;
+constexpr Size kCounterSize{200, 42};
+constexpr float kPopulationLeft = 220;
+constexpr float kGoverForceLeft = 450;
+constexpr float kCountersBelowTop = 16;
+constexpr float kCaptionInset = 5;
+constexpr float kPlusInset = 6;
+constexpr float kCaptionFontSize = 24;
+constexpr float kValueFontSize = 26;
+constexpr Color kCaptionColor{255, 204, 96};
+constexpr Color kValueColor{209, 133, 0};
+constexpr float kPanelGap = 5;
+constexpr float kPanelNarrower = 10;
+/// The tutorial knows a tapped card by its place from the centred one.
+constexpr int kCardTagBase = 600;
+constexpr float kTipWidth = 200;
+constexpr float kTipFontSize = 20;
+
+// Where the choice of gear or fates opens, beside the centred card: low enough to leave the header in sight, and high
+// enough for the buttons that hang under it.
+constexpr float kChoiceHeight = 360;
+constexpr float kChoiceAbove = 140;
+constexpr Vec2 kChoiceOffset{10, 10};
+
+constexpr const char* kEquipOnSound = "sound/equip_on.mp3";
+constexpr const char* kEquipOffSound = "sound/equip_off.mp3";
+
+/// A piece of gear and the unit that is to wear it, or wears it.
+template <class Message>
+Message wornBy(int targetId, int itemIdentifyId) {
+    Message message;
+    message.set_targetid(targetId);
+    message.set_identifyid(itemIdentifyId);
+    return message;
+}
+
+}  // namespace
+
+QNPetsList::QNPetsList(QNPetsListType type, bool heroFirst) : m_type(type), m_heroFirst(heroFirst) {
+    m_showHero = heroFirst;
+}
+
+bool QNPetsList::init() {
+    if (!QNPetListScene::init()) return false;
+    m_playSceneSound = true;
+    setPlayerData(playerData().snapshot());
+    buildHeader();
+    return true;
+}
+
+TextLabel* QNPetsList::addCounter(float left, const std::string& caption, bool buys) {
+    auto* box = addChild(create<NineSlice>("ui_labelbg3.png", kCounterSize), kHeaderZ);
+    box->setAnchor({0, 1});
+    box->setPosition(VQXGetScreenPoint(left, -kCountersBelowTop, kAlignTopLeft));
+    const float middle = kCounterSize.height / 2;
+
+    auto* captionLabel = box->addChild(create<TextLabel>(caption + ":", kCaptionFontSize));
+    captionLabel->setColor(kCaptionColor);
+    captionLabel->setAnchor({0, 0.5f});
+    captionLabel->setPosition({kCaptionInset, middle});
+    const float captionWidth = captionLabel->size().width;
+
+    auto* value = box->addChild(create<TextLabel>("", kValueFontSize));
+    value->setColor(kValueColor);
+    value->setPosition({captionWidth + (kCounterSize.width - captionWidth) / 2, middle});
+    if (!buys) return value;
+
+    auto* plus = box->addChild(create<Sprite>("main_powerplus.png"));
+    plus->setAnchor({1, 0.5f});
+    plus->setPosition({kCounterSize.width - kPlusInset, middle});
+    const float free = kCounterSize.width - 8 - captionWidth - plus->size().width;
+    value->setX(captionWidth + kCaptionInset + free / 2);
+    auto* tapArea = box->addChild(create<VQXEventLayer>());
+    tapArea->setSize(kCounterSize);
+    tapArea->setSwallow(true);
+    tapArea->setCall([this] { onBuyPopulationClick(); });
+    return value;
+}
+
+void QNPetsList::buildHeader() {
+    m_population = addCounter(kPopulationLeft, text("Common.PetCount"), true);
+    m_goverForce = addCounter(kGoverForceLeft, text("String.GoverLabel"), false);
+    updatePopulation();
+}
+
+void QNPetsList::onEnter() {
+    QNPetListScene::onEnter();
+    if (QNNavigationController* navigation = navigationController()) navigation->setTitle(text("Main.PetList"));
+    setPlayerData(playerData().snapshot());
+    if (listView()) refreshCell(listView()->currentIndex());
+    observeWhileOnStage(kDataChangePushEvent, [this] { updatePetsData(); });
+    updatePetsGoverForce();
+    if (guideManager().isRunning() && listView()) listView()->setStopScroll(true);
+}
+
+void QNPetsList::updatePopulation() {
+    const auto& player = playerData().snapshot();
+    m_population->setText(fmt::format("{}/{}", player.petdata_size(), player.population()));
+}
+
+void QNPetsList::updatePetsGoverForce() {
+    const auto& player = playerData().snapshot();
+    int used = 0;
+    if (!player.formations().empty()) {
+        for (const int id : player.formations(0).petid()) {
+            const PetData* pet = id == kHeroPetId ? nullptr : playerData().getPetData(id);
+            const auto* config = pet ? staticData().selectPetConfig(pet->star(), pet->quality()) : nullptr;
+            if (config) used += config->goverforce();
+        }
+    }
+    m_goverForce->setText(fmt::format("{}/{}", used, player.goverforce()));
+}
+
+void QNPetsList::updatePetsData() {
+    setPlayerData(playerData().snapshot());
+    updatePopulation();
+    if (m_type != QNPetsListType::Browse) return;
+    // The list keeps its order and its choice of pets, so that the centred card still shows the same pet; a pet that
+    // has gone drops out.
+    std::vector<PetData> fresh;
+    for (const PetData& shown : petDatas()) {
+        if (const PetData* current = playerData().getPetData(shown.id())) fresh.push_back(*current);
+    }
+    const int centred = listView() ? listView()->firstIndex() : 0;
+    updatePetDatas(std::move(fresh));
+    if (listView()) listView()->setScrollToIndex(centred);
+    onStopScroll(listView() ? listView()->firstIndex() : 0);
+}
+
+void QNPetsList::afterListInit() {
+    m_info = QNPetListInfo::readNode();
+    if (!m_info || !listView()) return;
+    const Size list = listView()->size();
+    const Size small = kSmallCellSize;
+    m_info->setSize({list.width - kPanelNarrower - kBigCellSize.width, list.height - kPanelGap - small.height});
+    m_info->setPosition(listView()->position() + Vec2{kBigCellSize.width + kPanelGap, small.height + kPanelGap});
+    m_info->setListener(this);
+    addChild(m_info.get(), kInfoZ);
+    m_info->setNormal(m_type == QNPetsListType::Browse);
+    onStopScroll(0);
+}
+
+QNPetListViewCell* QNPetsList::tableCellAtIndex(QNPetListView& view, int index) {
+    auto* cell = dynamic_cast<QNPetListPetCell*>(view.dequeueCell());
+    if (!cell) {
+        cell = create<QNPetListPetCell>();
+        // Each call adds to a cell, so its type is set once, when it is made.
+        cell->setCellType(getCellType());
+        if (auto* card = dynamic_cast<QNPetCardCCB*>(cell->card())) card->setListener(this);
+    }
+    if (auto* card = dynamic_cast<QNPetCardCCB*>(cell->card())) card->setCardType(m_cardType);
+    refreshCell(*cell, index);
+    return cell;
+}
+
+void QNPetsList::refreshCell(int index) {
+    if (QNPetListViewCell* cell = listView()->cellAtIndex(index)) refreshCell(*cell, index);
+}
+
+void QNPetsList::refreshCell(QNPetListViewCell& cell, int index) {
+    auto* card = dynamic_cast<QNPetCardCCB*>(cell.card());
+    if (card) card->setFormationButton(m_formationButton && !m_heroFirst);
+    const bool picks = m_type == QNPetsListType::MultiSelect;
+    const auto isSelected = [this](int id) { return std::ranges::find(m_selectedPids, id) != m_selectedPids.end(); };
+    if (isHeroEntry(index)) {
+        updateCell(cell, index);
+        if (picks) cell.setSelect(isSelected(kHeroPetId));
+        return;
+    }
+    const PetData* pet = getPetData(index);
+    if (!pet) return;
+    updateCell(cell, index);
+    if (card && m_formationButton && !m_heroFirst) {
+        const char* key = selectedId() == kNoSelectedPet ? "PetList.Up"
+                          : pet->id() == selectedId()    ? "PetList.Down"
+                                                         : "PetList.Exchange";
+        card->setButtonText(text(key));
+    }
+    if (!picks) return;
+    const bool selected = isSelected(pet->id());
+    cell.setSelect(selected);
+    cell.setEnable(selected || m_enabled);
+}
+
+void QNPetsList::tableCellTouched(QNPetListView& view, QNPetListViewCell& cell) {
+    const int index = cell.index();
+    const PetData* pet = getPetData(index);
+    const int petId = isHeroEntry(index) ? kHeroPetId : pet ? pet->id() : kHeroPetId;
+    if (m_type == QNPetsListType::MultiSelect) {
+        guideManager().refUITriggered(kCardTagBase + index - view.firstIndex());
+        if (m_listener && !m_listener->QNPetsListMultiSelectCheck(*this, petId)) return;
+        const bool selected = std::ranges::find(m_selectedPids, petId) != m_selectedPids.end();
+        if (!selected && static_cast<int>(m_selectedPids.size()) >= kMaxSelected) return;
+        toggleSelection(index, petId);
+    }
+    if (m_listener) m_listener->QNPetsListCellSelected(*this, petId);
+}
+
+void QNPetsList::toggleSelection(int index, int petId) {
+    const auto found = std::ranges::find(m_selectedPids, petId);
+    if (found != m_selectedPids.end()) {
+        m_selectedPids.erase(found);
+    } else {
+        m_selectedPids.push_back(petId);
+    }
+    refreshCell(index);
+    setEnable(static_cast<int>(m_selectedPids.size()) < kMaxSelected);
+}
+
+void QNPetsList::setEnable(bool enabled) {
+    if (enabled == m_enabled) return;
+    m_enabled = enabled;
+    if (listView()) listView()->reloadData();
+}
+
+void QNPetsList::onCurrentIndexChanged(int index) {
+    QNPetListScene::onCurrentIndexChanged(index);
+    updatePetlistInfo(index);
+}
+
+void QNPetsList::onStopScroll(int index) {
+    updatePetlistInfo(index);
+}
+
+void QNPetsList::updatePetlistInfo(int index) {
+    if (!m_info || index < 0 || index >= getDataCount()) return;
+    if (isHeroEntry(index)) return m_info->showHeroInfo(playerData().snapshot());
+    if (const PetData* pet = getPetData(index)) m_info->setPetData(*pet);
+}
+
+void QNPetsList::setCurrentCardType(QNPetCardType type) {
+    m_cardType = type == m_cardType ? QNPetCardType::None : type;
+}
+
+void QNPetsList::showCardType(QNPetCardType type) {
+    setCurrentCardType(type);
+    if (listView()) listView()->reloadData();
+}
+
+void QNPetsList::detailClickNotify() {
+    showCardType(QNPetCardType::Attributes);
+}
+
+void QNPetsList::equipClickNotify() {
+    if (m_type == QNPetsListType::MultiSelect) return showPopInfo(text("PetList.UseEquip"));
+    showCardType(QNPetCardType::Equipment);
+}
+
+void QNPetsList::skillClickNotify() {
+    if (m_type == QNPetsListType::MultiSelect) return showPopInfo(text("PetList.UseEquip"));
+    showCardType(QNPetCardType::Skills);
+}
+
+void QNPetsList::fateClickNotify() {
+    if (m_type == QNPetsListType::MultiSelect) return showPopInfo(text("PetList.UseEquip"));
+    showCardType(QNPetCardType::Fates);
+}
+
+void QNPetsList::upgradeConfirm() {
+    if (m_listener) m_listener->QNPetsListUpgradeConfirm(*this);
+}
+
+int QNPetsList::getCurrentTargetID() const {
+    if (!listView()) return kHeroTargetId;
+    const PetData* pet = getPetData(listView()->firstIndex());
+    return pet ? pet->id() : kHeroTargetId;
+}
+
+bool QNPetsList::hasCurrentTarget() const {
+    const int target = getCurrentTargetID();
+    return target == kHeroTargetId || playerData().getPetData(target);
+}
+
+void QNPetsList::onFormationButtonClick(int petId) {
+    const PetData* pet = playerData().getPetData(petId);
+    if (!m_listener || !pet) return;
+    m_listener->QNPetsListPetUpDownNotify(petId, petId == selectedId() ? !pet->onbattle() : true);
+}
+
+void QNPetsList::onEquipCellClick(int part) {
+    if (!hasCurrentTarget()) return;
+    const int target = getCurrentTargetID();
+    std::vector<QNEquipInfoData> candidates = playerData().getEquipParts(target, part);
+    if (candidates.empty()) {
+        showConfirmDialog(text("PetList.NoEquips"), [this] { gotoShop(); });
+        return;
+    }
+    showEquipChoice(target, std::move(candidates));
+}
+
+void QNPetsList::onFateCellClick(int /*slot*/) {
+    if (!hasCurrentTarget()) return;
+    const int target = getCurrentTargetID();
+    std::vector<QNFateInfoData> candidates = playerData().geFateParts(target);
+    if (candidates.empty()) return showPopInfo(text("PetList.NoFate"));
+    showFateChoice(target, std::move(candidates));
+}
+
+template <class Entry>
+void QNPetsList::showChoice(int targetId, std::vector<Entry> candidates) {
+    auto* choice = create<QNGearChoice<Entry>>(Size{m_info ? m_info->size().width : 0, kChoiceHeight});
+    choice->m_targetId = targetId;
+    choice->m_listener = this;
+    choice->setEquipIds(std::move(candidates));
+    showBlackPopLayer(choice, false);
+    choice->setPosition(listView()->position() + Vec2(kBigCellSize.width, kChoiceAbove) + kChoiceOffset);
+    choice->seletedCell(0);
+}
+
+void QNPetsList::showEquipChoice(int targetId, std::vector<QNEquipInfoData> candidates) {
+    showChoice(targetId, std::move(candidates));
+}
+
+void QNPetsList::showFateChoice(int targetId, std::vector<QNFateInfoData> candidates) {
+    showChoice(targetId, std::move(candidates));
+}
+
+void QNPetsList::showFateShop(const MsgOpenFateShopResponse& shop) {
+    QNNavigationController* navigation = navigationController();
+    if (!navigation) return;
+    auto* page = create<QNFateShop>();
+    page->m_listener = this;
+    page->setShopData(shop);
+    navigation->pushLayer(page);
+}
+
+void QNPetsList::gotoShop() {
+    // The shop board is not built yet.
+    showPopInfo(text("Common.FunctionExpecting"));
+}
+
+void QNPetsList::gearResult() {
+    guideManager().unlockWait();
+    if (!m_pendingSound.empty()) QNSoundManager::sharedInstance().playEffect(m_pendingSound);
+    m_pendingSound.clear();
+    // The choice pop-up that asked for the change.
+    if (getTopPopLayer()) removePopLayer();
+}
+
+template <class Result, class Command, class Message>
+void QNPetsList::changeGear(const Command& command, const Message& message, const char* sound) {
+    m_pendingSound = sound;
+    request<Result>(command, message, [this](const auto*) { gearResult(); });
+}
+
+void QNPetsList::onEquipItemButton(int itemIdentifyId) {
+    if (!hasCurrentTarget()) return;
+    changeGear<QNAck>(kEquipItem, wornBy<MsgEquipRequestOrResponse>(getCurrentTargetID(), itemIdentifyId),
+                      kEquipOnSound);
+}
+
+void QNPetsList::onUnEquipItemButton(int itemIdentifyId) {
+    if (!hasCurrentTarget()) return;
+    changeGear<QNAck>(kUnEquipItem, wornBy<MsgUnEquipRequestOrResponse>(getCurrentTargetID(), itemIdentifyId),
+                      kEquipOffSound);
+}
+
+void QNPetsList::onFateItemButton(int fateIdentifyId) {
+    if (!hasCurrentTarget()) return;
+    // The server chooses the slot.
+    MsgEquipFateRequest message;
+    message.set_ownerid(getCurrentTargetID());
+    message.set_fateid(fateIdentifyId);
+    changeGear<void>(kEquipFate, message, kEquipOnSound);
+}
+
+void QNPetsList::onUnFateItemButton(int slot) {
+    if (!hasCurrentTarget()) return;
+    MsgUnEquipFateRequest message;
+    message.set_ownerid(getCurrentTargetID());
+    message.set_pos(slot);
+    changeGear<void>(kUnEquipFate, message, kEquipOffSound);
+}
+
+void QNPetsList::onEquipAtoneceClick() {
+    if (!hasCurrentTarget()) return;
+    MsgAutoEquipRequeust message;
+    message.set_targetid(getCurrentTargetID());
+    // Its reply has no service, so the callback always gets null: the push alone shows what changed.
+    request(kAutoEquip, message, [](const MsgAutoEquipResponse*) {});
+}
+
+void QNPetsList::onEquipExchangeClick() {
+    request(kOpenFateShop, [this](const MsgOpenFateShopResponse* shop) {
+        if (shop) showFateShop(*shop);
+    });
+}
+
+void QNPetsList::buyFateNotify(const PBFateData& fate) {
+    // The purchase is pushed without the fate itself.
+    if (MsgPlayerLoginResponse* player = playerData().mutableSnapshot()) *player->add_fatesinbag() = fate;
+}
+
+void QNPetsList::onEquipListCloseButton() {
+    if (getTopPopLayer()) removePopLayer();
+}
+
+void QNPetsList::onBuyPopulationClick() {
+    log::info("buy population.");
+    request(kPopulationBuy, [](const MsgPopulationBuyResponse* reply) {
+        if (reply && reply->populationbuy() <= 0) showWarningDialog(text("PetList.BuyPopulationFail"));
+    });
+}
+
+void QNPetsList::onSkillUpgradeClick() {
+    log::info("onSkillUpgradeClick");
+}
+
+void QNPetsList::onSkillDetailTouchBegin(Vec2 point, const std::string& description) {
+    if (description.empty()) return;
+    auto* words = create<TextLabel>(description, kTipFontSize);
+    words->setBox({kTipWidth, 0});
+    words->setAlignment(TextAlign::Left);
+    words->setAnchor({0, 0});
+    auto* tip = create<QNArrowDetail>(words);
+    tip->setArrowPos(QNArrowDetailArrowPos::LeftBottom);
+    tip->setPosition(point);
+    runningScreen()->showNormalLayer(tip);
+}
+
+void QNPetsList::onSkillDetailTouchEnd() {
+    runningScreen()->removeNormalLayer();
+}
+
+}  // namespace qan

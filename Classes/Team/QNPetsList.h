@@ -1,0 +1,122 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Data/QNGear.h"
+#include "Pets/PetListeners.h"
+#include "Pets/QNPetListInfo.h"
+#include "UI/QNPetListScene.h"
+
+namespace qan {
+
+class QNPetCardCCB;
+class TextLabel;
+
+/// The roster: the hero and the pets as big cards on a carousel, the side panel that turns every card to its
+/// attributes, skills, equipment or fates, and a header with the population and the gover force. Gear and fates are
+/// put on and taken off here, and population is bought. It is also the pet picker of other screens: see
+/// `openPetList`.
+class QNPetsList : public QNPetListScene,
+                   public QNPetCardListener,
+                   public QNPetListInfoListener,
+                   public QNBuyFateNotify {
+public:
+    static constexpr int kMaxSelected = 6;
+    static constexpr Size kBigCellSize{308, 568};
+
+    QNPetsList(QNPetsListType type, bool heroFirst);
+
+    QNPetsListType listType() const { return m_type; }
+    void setListener(QNPetsListListener* listener) { m_listener = listener; }
+    /// The formation screens show the card's up, down or exchange button.
+    void setFormationButton(bool shown) { m_formationButton = shown; }
+    const std::vector<int>& getSelectedPids() const { return m_selectedPids; }
+    void setSelectedPids(std::vector<int> pids) { m_selectedPids = std::move(pids); }
+    void setEnable(bool enabled);
+    /// Choosing the overlay that is shown closes it.
+    void setCurrentCardType(QNPetCardType type);
+    QNPetCardType currentCardType() const { return m_cardType; }
+    QNPetListInfo* info() const { return m_info.get(); }
+    /// The unit of gear and fate requests: a pet's id, or `kHeroTargetId` for the hero and out of range.
+    int getCurrentTargetID() const;
+
+    bool init() override;
+    void onEnter() override;
+
+    // The carousel.
+    QNPetListViewCell* tableCellAtIndex(QNPetListView& view, int index) override;
+    Size bigCellSizeForTable(QNPetListView& /*view*/) override { return kBigCellSize; }
+    void tableCellTouched(QNPetListView& view, QNPetListViewCell& cell) override;
+    void onCurrentIndexChanged(int index) override;
+    void onStopScroll(int index) override;
+
+    // The side panel.
+    void detailClickNotify() override;
+    void equipClickNotify() override;
+    void skillClickNotify() override;
+    void fateClickNotify() override;
+    void upgradeConfirm() override;
+
+    // The cards.
+    void onFormationButtonClick(int petId) override;
+    void onEquipCellClick(int part) override;
+    void onEquipAtoneceClick() override;
+    void onEquipItemButton(int itemIdentifyId) override;
+    void onUnEquipItemButton(int itemIdentifyId) override;
+    void onEquipListCloseButton() override;
+    void onFateCellClick(int slot) override;
+    void onFateItemButton(int fateIdentifyId) override;
+    void onUnFateItemButton(int slot) override;
+    void onEquipExchangeClick() override;
+    void onSkillUpgradeClick() override;
+    void onSkillDetailTouchBegin(Vec2 point, const std::string& text) override;
+    void onSkillDetailTouchEnd() override;
+
+    // The fate shop.
+    void buyFateNotify(const protocol::PBFateData& fate) override;
+
+protected:
+    void afterListInit() override;
+
+private:
+    void buildHeader();
+    TextLabel* addCounter(float left, const std::string& caption, bool buys);
+    void updatePetsGoverForce();
+    void updatePopulation();
+    void updatePetsData();
+    void updatePetlistInfo(int index);
+    void refreshCell(int index);
+    void refreshCell(QNPetListViewCell& cell, int index);
+    void showCardType(QNPetCardType type);
+    void toggleSelection(int index, int petId);
+    /// False when the centred card's pet has gone.
+    bool hasCurrentTarget() const;
+    void onBuyPopulationClick();
+    /// Asks for a change of the centred unit's gear or fates; the result plays the sound.
+    template <class Result, class Command, class Message>
+    void changeGear(const Command& command, const Message& message, const char* sound);
+    void gearResult();
+    void gotoShop();
+
+    // The choice pop-ups of gear and fates, and the fate shop.
+    template <class Entry>
+    void showChoice(int targetId, std::vector<Entry> candidates);
+    void showEquipChoice(int targetId, std::vector<QNEquipInfoData> candidates);
+    void showFateChoice(int targetId, std::vector<QNFateInfoData> candidates);
+    void showFateShop(const protocol::MsgOpenFateShopResponse& shop);
+
+    QNPetsListType m_type;
+    bool m_heroFirst;
+    QNPetsListListener* m_listener = nullptr;
+    std::vector<int> m_selectedPids;
+    bool m_formationButton = false;
+    bool m_enabled = true;
+    QNPetCardType m_cardType = QNPetCardType::None;
+    std::string m_pendingSound;
+    RefPtr<QNPetListInfo> m_info;
+    RefPtr<TextLabel> m_population;
+    RefPtr<TextLabel> m_goverForce;
+};
+
+}  // namespace qan

@@ -1,0 +1,35 @@
+#include "Team/TeamFeature.h"
+
+#include "Data/QNDataManager.h"
+#include "PBPlayer.pb.h"
+#include "Team/QNPetsList.h"
+#include "Team/TeamScreens.h"
+#include "UI/Screens.h"
+
+namespace qan {
+namespace {
+
+/// The pets that suit the picker, in its order, on a list that is ready to be shown.
+Node* makePetList(const QNPetPicker& picker) {
+    const auto& owned = playerData().snapshot().petdata();
+    std::vector<protocol::PetData> pets(owned.begin(), owned.end());
+    if (picker.purpose) sortPetListDatas(staticData(), owned, pets, *picker.purpose);
+
+    auto* list = create<QNPetsList>(picker.type, picker.heroFirst);
+    if (!list) return nullptr;
+    list->setListener(picker.listener);
+    list->setFormationButton(picker.formationButton);
+    list->setSelectedPids(picker.selectedPids);
+    list->setCellType(picker.cellType);
+    list->setPetDatas(std::move(pets), picker.selectedId);
+    if (QNPetListInfo* info = list->info()) info->setTitleTip(picker.tip);
+    return list;
+}
+
+}  // namespace
+
+void installTeamFeature() {
+    fillScreen<QNPetPicker>(QNScreenId::PetList, makePetList);
+}
+
+}  // namespace qan

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "Data/PetFormulas.h"
+#include "Pets/PetListeners.h"
+#include "Pets/QNPetListInfo.h"
+
+/// The roster and the pet picker, which other features open.
+namespace qan {
+
+/// What a screen that picks pets asks of the pet list, `QNScreenId::PetList`. Without it the list is the roster that
+/// the role button and the menu open: the hero, then every pet.
+///
+///     openPetList({.type = QNPetsListType::PickOne, .heroFirst = false, .purpose = PetListPurpose::Formation,
+///                  .selectedId = slotPet, .listener = this, .formationButton = true});
+struct QNPetPicker {
+    QNPetsListType type = QNPetsListType::Browse;
+    bool heroFirst = true;
+    /// The pets that suit it, best first; without one, every pet in the player's order.
+    std::optional<PetListPurpose> purpose = PetListPurpose::Browse;
+    QNPetListCellType cellType = QNPetListCellType::Normal;
+    /// The pet that the carousel starts at, and that a formation slot holds; `kNoSelectedPet` for none.
+    int selectedId = kNoSelectedPet;
+    QNPetsListListener* listener = nullptr;
+    bool formationButton = false;
+    std::vector<int> selectedPids{};
+    QNPetListInfo::TitleTip tip = QNPetListInfo::TitleTip::Team;
+};
+
+/// Shows the pet list as the table of screens says, and returns it; null when its function is closed.
+QNPetsList* openPetList(const QNPetPicker& picker);
+
+}  // namespace qan

@@ -1,0 +1,120 @@
+#include "Pets/QNFateShop.h"
+
+#include <gmock/gmock.h>
+
+#include "Data/QNDataManager.h"
+#include "Localize/Text.h"
+#include "ModelFate.pb.h"
+#include "PBPlayer.pb.h"
+#include "Pets/PetListeners.h"
+#include "Pets/QNFateShopCell.h"
+#include "UI/QNCloseNavigationController.h"
+#include "UI/QNSceneManager.h"
+#include "UI/QNTable.h"
+#include "UI/Qan/QNCoinInfoBoard.h"
+#include "UI/Qan/QNFateDetail.h"
+#include "layout/Timelines.h"
+#include "support/HeadlessClient.h"
+#include "support/Stage.h"
+#include "text/Label.h"
+#include "widgets/Button.h"
+
+namespace qan::test {
+namespace {
+
+using namespace protocol;
+using testing::ElementsAre;
+
+constexpr int kCheapFate = kFateModel;
+constexpr int kDearFate = 511;
+
+struct NotedShopper : QNBuyFateNotify {
+    void buyFateNotify(const PBFateData& fate) override { heard.push_back("bought " + std::to_string(fate.modelid())); }
+    void closeShopNotify() override { heard.push_back("closed"); }
+    std::vector<std::string> heard;
+};
+
+int priceOf(int modelId) {
+    return staticData().selectFateData(modelId)->debrisneed();
+}
+
+class FateShop : public testing::Test {
+protected:
+    /// A player with these fragments, and the shop on a page of its own over another.
+    void open(int fragments) {
+        MsgPlayerLoginResponse player = makePlayer();
+        player.set_huntdebris(fragments);
+        receive(kPlayerLogin.reply, player);
+
+        MsgOpenFateShopResponse offers;
+        for (const int model : {kCheapFate, kDearFate}) offers.add_fates()->set_modelid(model);
+        m_shop = create<QNFateShop>();
+        m_shop->m_listener = &m_shopper;
+        m_shop->setShopData(offers);
+        m_navigation = create<QNCloseNavigationController>(create<QNSceneLayer>());
+        sceneManager().pushLayer(m_navigation);
+        m_navigation->pushLayer(m_shop);
+        stepFrames();
+    }
+    QNFateShopCell& cell(int index) const { return *m_shop->grid()->rowAt<QNFateShopCell>(index); }
+    /// The colour of the price in a cell.
+    Color priceColor(int index) const {
+        const std::string price = std::to_string(priceOf(m_shop->offers().fates(index).modelid()));
+        for (const Label* label : allIn<Label>(cell(index))) {
+            if (label->text() == price) return label->color();
+        }
+        ADD_FAILURE() << "no price in cell " << index;
+        return {};
+    }
+
+    HeadlessClient m_client;
+    NotedShopper m_shopper;
+    RefPtr<QNFateShop> m_shop;
+    RefPtr<QNCloseNavigationController> m_navigation;
+};
+
+TEST_F(FateShop, ShowsThePriceGreenWhileThePlayerHasTheFragments) {
+    ASSERT_LT(priceOf(kCheapFate), priceOf(kDearFate));
+    open(priceOf(kCheapFate));
+    const Color green = priceColor(0);
+    EXPECT_NE(green, priceColor(1));
+    EXPECT_EQ(allIn<Label>(cell(0)).front()->text(), staticData().selectFateData(kCheapFate)->name());
+
+    open(priceOf(kDearFate) - 1);
+    EXPECT_EQ(priceColor(0), green);
+    EXPECT_NE(priceColor(1), green);
+}
+
+TEST_F(FateShop, MakesItsCoinBarOnceAndTellsOfItsClosing) {
+    open(0);
+    m_navigation->pushLayer(create<QNSceneLayer>());
+    stepFrames();
+    m_navigation->popLayer();
+    stepFrames();
+    const std::vector<QNCoinInfoBoard*> bars = allIn<QNCoinInfoBoard>(*m_shop);
+    EXPECT_EQ(bars.size(), 1u);
+    EXPECT_TRUE(m_shopper.heard.empty());
+
+    m_navigation->popLayer();
+    stepFrames();
+    EXPECT_THAT(m_shopper.heard, ElementsAre("closed"));
+}
+
+TEST_F(FateShop, ATapHighlightsOneOfferAndDescribesIt) {
+    open(1000);
+    tapAt(cell(0).worldBox().center());
+    EXPECT_EQ(Timelines::of(&cell(0))->runningName(), "highlight");
+    tapAt(cell(1).worldBox().center() + Vec2(0, 40));
+    EXPECT_EQ(Timelines::of(&cell(0))->runningName(), "normal");
+    EXPECT_EQ(Timelines::of(&cell(1))->runningName(), "highlight");
+
+    auto* detail = dynamic_cast<QNFateDetail*>(runningScreen()->currentNormalLayer());
+    ASSERT_TRUE(detail);
+    EXPECT_EQ(detail->getFateData()->modelid(), kDearFate);
+    const std::vector<Button*> buttons = allIn<Button>(*detail);
+    ASSERT_EQ(buttons.size(), 1u);
+    EXPECT_EQ(buttons[0]->titleLabel()->text(), text("Fate.Shop.Exchange"));
+}
+
+}  // namespace
+}  // namespace qan::test

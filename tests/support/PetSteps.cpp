@@ -1,0 +1,56 @@
+#include "support/PetSteps.h"
+
+#include "Team/QNPetsList.h"
+#include "UI/QNPetListView.h"
+#include "input/TouchDispatcher.h"
+#include "support/GameDriver.h"
+#include "support/Target.h"
+
+namespace qan::test {
+namespace {
+
+/// Along the small cells, where the carousel takes the finger.
+constexpr Vec2 kOnSmallCells{600, 100};
+constexpr int kMostFlings = 20;
+
+QNPetListView& carouselOf(GameDriver& game) {
+    auto* view = game.find<QNPetListView>();
+    if (!view) throw DriverError("no pet carousel on the screen");
+    return *view;
+}
+
+}  // namespace
+
+void openRosterByRoleButton(GameDriver& game) {
+    game.tap(named("m_heroicon"));
+    game.waitFor(ofClass<QNPetsList>());
+    game.wait(0.5f);
+}
+
+void flingCarousel(GameDriver& game, float distance) {
+    const Vec2 from = carouselOf(game).toWorld(kOnSmallCells);
+    constexpr int kSteps = 4;
+    game.touch(TouchPhase::Began, from);
+    for (int part = 1; part <= kSteps; ++part) {
+        game.step();
+        game.touch(TouchPhase::Moved, from + Vec2(distance * part / kSteps, 0));
+    }
+    game.touch(TouchPhase::Ended, from + Vec2(distance, 0));
+    game.wait(1.5f);
+}
+
+void slideCarousel(GameDriver& game, int cells) {
+    const Vec2 from = carouselOf(game).toWorld(kOnSmallCells);
+    game.drag(from, from - Vec2(cells * QNPetListScene::kSmallCellSize.width, 0));
+    game.wait(1);
+}
+
+void flingToEnd(GameDriver& game, bool last) {
+    QNPetListView& view = carouselOf(game);
+    const int end = last ? view.cellCount() - 1 : 0;
+    for (int fling = 0; fling < kMostFlings && view.firstIndex() != end; ++fling) {
+        flingCarousel(game, last ? -500 : 500);
+    }
+}
+
+}  // namespace qan::test
