@@ -143,16 +143,22 @@ void Player::addItem(int itemId, int count) {
     }
 }
 
-const PBFateData* Player::addFate(int fateId, bool told) {
+PBFateData freshFate(int modelId, const model::ModelFate& model) {
     constexpr int kExperiencePerQuality = 30;
+    PBFateData fate;
+    fate.set_modelid(modelId);
+    *fate.mutable_attrs() = model.attrs();
+    fate.set_totalexp(kExperiencePerQuality * (model.quality() + 1));
+    fate.set_levelupexp(2 * fate.totalexp());
+    return fate;
+}
+
+const PBFateData* Player::addFate(int fateId, bool told) {
     const model::ModelFate* model = m_data.fate(fateId);
     if (!model) return nullptr;
     PBFateData& fate = *hero().add_fatesinbag();
+    fate = freshFate(fateId, *model);
     fate.set_identifyid(nextThingId());
-    fate.set_modelid(fateId);
-    *fate.mutable_attrs() = model->attrs();
-    fate.set_totalexp(kExperiencePerQuality * (model->quality() + 1));
-    fate.set_levelupexp(2 * fate.totalexp());
     if (told) *m_outbox.change().mutable_datachange()->add_fateadd() = fate;
     return &fate;
 }

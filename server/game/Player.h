@@ -47,6 +47,9 @@ enum class Deed {
 /// The parts of the client that the server unlocks. The numbers are those of the wire.
 enum class Function { Fate = 4, PetList = 6, SuperLevel = 8, Talent = 15, OnlinePrize = 19, LoginDays = 21, Bag = 31 };
 
+/// A fate at level 1, as it is found or bought, without the id of a copy.
+protocol::PBFateData freshFate(int modelId, const model::ModelFate& model);
+
 /// How the wire names an instance of the campaign.
 constexpr int instanceNumber(int level, int instance) {
     return level << 16 | instance;

@@ -30,9 +30,7 @@ Reply<MsgOpenFateShopResponse> openShop(Call& call, const MsgOpenFateShopRequest
 
     MsgOpenFateShopResponse reply;
     for (const auto& [quality, id] : offers) {
-        PBFateData& offer = *reply.add_fates();
-        offer.set_modelid(id);
-        *offer.mutable_attrs() = call.data().fate(id)->attrs();
+        *reply.add_fates() = freshFate(id, *call.data().fate(id));
     }
     return reply;
 }

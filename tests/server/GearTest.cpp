@@ -193,6 +193,7 @@ TEST_F(GearTest, TheFateShopSellsForFragmentsAndLeavesTheFilingToTheClient) {
     const MsgOpenFateShopResponse shop = client->ask(kOpenFateShop).replyTo(kOpenFateShop);
     ASSERT_FALSE(shop.fates().empty());
     EXPECT_EQ(shop.fates(0).modelid(), kNewMoon) << "the cheapest first, and none below quality 2";
+    EXPECT_GT(shop.fates(0).levelupexp(), 0) << "an offer is a fate at level 1, with the way to the next";
 
     MsgBuyFateRequest request;
     request.set_modelid(kNewMoon);
