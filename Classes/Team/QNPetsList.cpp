@@ -6,6 +6,7 @@
 
 #include "Commands.h"
 #include "Data/QNDataManager.h"
+#include "Data/QNRequests.h"
 #include "Data/QNResults.h"
 #include "Guide/QNGuideManager.h"
 #include "Localize/Text.h"
@@ -63,15 +64,6 @@ constexpr Vec2 kChoiceOffset{10, 10};
 
 constexpr const char* kEquipOnSound = "sound/equip_on.mp3";
 constexpr const char* kEquipOffSound = "sound/equip_off.mp3";
-
-/// A piece of gear and the unit that is to wear it, or wears it.
-template <class Message>
-Message wornBy(int targetId, int itemIdentifyId) {
-    Message message;
-    message.set_targetid(targetId);
-    message.set_identifyid(itemIdentifyId);
-    return message;
-}
 
 }  // namespace
 
@@ -384,31 +376,25 @@ void QNPetsList::changeGear(const Command& command, const Message& message, cons
 
 void QNPetsList::onEquipItemButton(int itemIdentifyId) {
     if (!hasCurrentTarget()) return;
-    changeGear<QNAck>(kEquipItem, wornBy<MsgEquipRequestOrResponse>(getCurrentTargetID(), itemIdentifyId),
+    changeGear<QNAck>(kEquipItem, requests::wornItem<MsgEquipRequestOrResponse>(getCurrentTargetID(), itemIdentifyId),
                       kEquipOnSound);
 }
 
 void QNPetsList::onUnEquipItemButton(int itemIdentifyId) {
     if (!hasCurrentTarget()) return;
-    changeGear<QNAck>(kUnEquipItem, wornBy<MsgUnEquipRequestOrResponse>(getCurrentTargetID(), itemIdentifyId),
+    changeGear<QNAck>(kUnEquipItem,
+                      requests::wornItem<MsgUnEquipRequestOrResponse>(getCurrentTargetID(), itemIdentifyId),
                       kEquipOffSound);
 }
 
 void QNPetsList::onFateItemButton(int fateIdentifyId) {
     if (!hasCurrentTarget()) return;
-    // The server chooses the slot.
-    MsgEquipFateRequest message;
-    message.set_ownerid(getCurrentTargetID());
-    message.set_fateid(fateIdentifyId);
-    changeGear<void>(kEquipFate, message, kEquipOnSound);
+    changeGear<void>(kEquipFate, requests::fateToPutOn(getCurrentTargetID(), fateIdentifyId), kEquipOnSound);
 }
 
 void QNPetsList::onUnFateItemButton(int slot) {
     if (!hasCurrentTarget()) return;
-    MsgUnEquipFateRequest message;
-    message.set_ownerid(getCurrentTargetID());
-    message.set_pos(slot);
-    changeGear<void>(kUnEquipFate, message, kEquipOffSound);
+    changeGear<void>(kUnEquipFate, requests::fateToTakeOff(getCurrentTargetID(), slot), kEquipOffSound);
 }
 
 void QNPetsList::onEquipAtoneceClick() {

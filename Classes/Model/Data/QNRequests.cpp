@@ -62,14 +62,6 @@ Message describeClient() {
     return message;
 }
 
-template <class Message>
-Message nameWornItem(int ownerId, int itemId) {
-    Message message;
-    message.set_targetid(ownerId);
-    message.set_identifyid(itemId);
-    return message;
-}
-
 }  // namespace
 
 bool clientLogin() {
@@ -123,27 +115,35 @@ bool TPRequestOrder(ReplyCallback<MsgPaymentOrderResponse> callback, RequestOpti
 }
 
 bool requestEquipItem(int ownerId, int itemId, ReplyCallback<QNAck> callback, RequestOptions options) {
-    const auto message = nameWornItem<MsgEquipRequestOrResponse>(ownerId, itemId);
+    const auto message = wornItem<MsgEquipRequestOrResponse>(ownerId, itemId);
     return sendRequest<QNAck>(kEquipItem, message, std::move(callback), std::move(options));
 }
 
 bool requestUnEquipItem(int ownerId, int itemId, ReplyCallback<QNAck> callback, RequestOptions options) {
-    const auto message = nameWornItem<MsgUnEquipRequestOrResponse>(ownerId, itemId);
+    const auto message = wornItem<MsgUnEquipRequestOrResponse>(ownerId, itemId);
     return sendRequest<QNAck>(kUnEquipItem, message, std::move(callback), std::move(options));
 }
 
-bool requestFateItem(int ownerId, int fateId, ReplyCallback<MsgEquipFateResponse> callback, RequestOptions options) {
+MsgEquipFateRequest fateToPutOn(int ownerId, int fateId) {
     MsgEquipFateRequest message;
     message.set_ownerid(ownerId);
     message.set_fateid(fateId);
-    return sendRequest(kEquipFate, message, std::move(callback), std::move(options));
+    return message;
 }
 
-bool requestUnFateItem(int ownerId, int pos, ReplyCallback<MsgUnEquipFateResponse> callback, RequestOptions options) {
+MsgUnEquipFateRequest fateToTakeOff(int ownerId, int pos) {
     MsgUnEquipFateRequest message;
     message.set_ownerid(ownerId);
     message.set_pos(pos);
-    return sendRequest(kUnEquipFate, message, std::move(callback), std::move(options));
+    return message;
+}
+
+bool requestFateItem(int ownerId, int fateId, ReplyCallback<MsgEquipFateResponse> callback, RequestOptions options) {
+    return sendRequest(kEquipFate, fateToPutOn(ownerId, fateId), std::move(callback), std::move(options));
+}
+
+bool requestUnFateItem(int ownerId, int pos, ReplyCallback<MsgUnEquipFateResponse> callback, RequestOptions options) {
+    return sendRequest(kUnEquipFate, fateToTakeOff(ownerId, pos), std::move(callback), std::move(options));
 }
 
 void requestPlayerFormation(int playerId) {

@@ -31,6 +31,19 @@ bool loginPlayer(const std::string& name, ReplyCallback<QNAck> callback, Request
 bool TPRequestOrder(ReplyCallback<protocol::MsgPaymentOrderResponse> callback, RequestOptions options = {});
 
 // An owner is a pet id or `kOwnerHero`. The change itself comes as a push.
+
+/// The request that names a piece of gear and the unit that is to wear it, or wears it.
+template <class Message>
+Message wornItem(int ownerId, int itemId) {
+    Message message;
+    message.set_targetid(ownerId);
+    message.set_identifyid(itemId);
+    return message;
+}
+/// The server chooses the slot.
+protocol::MsgEquipFateRequest fateToPutOn(int ownerId, int fateId);
+protocol::MsgUnEquipFateRequest fateToTakeOff(int ownerId, int pos);
+
 bool requestEquipItem(int ownerId, int itemId, ReplyCallback<QNAck> callback, RequestOptions options = {});
 bool requestUnEquipItem(int ownerId, int itemId, ReplyCallback<QNAck> callback, RequestOptions options = {});
 bool requestFateItem(int ownerId, int fateId, ReplyCallback<protocol::MsgEquipFateResponse> callback,
