@@ -104,7 +104,7 @@ Node* QNMapResultCCB::makeCell(int index) const {
     auto* slot =
         create<QNThingSlot>(thing, QNSlotLook{kCellSize, m_super ? kCellSize : kPetIconSize, "ui_buttonbg4.png"});
     // The table describes what is tapped.
-    slot->m_call = nullptr;
+    slot->onTap(nullptr);
     return slot;
 }
 

@@ -46,10 +46,6 @@ public:
 
     /// Claims the touches that begin on it, at that priority.
     void setTouchPriority(int priority);
-    bool onTouchBegan(const Touch& touch) override;
-    void onTouchMoved(const Touch& touch) override { onTouchesMoved({&touch, 1}); }
-    void onTouchEnded(const Touch& touch) override { onTouchesEnded({&touch, 1}); }
-    void onTouchCancelled(const Touch& touch) override { onTouchesCancelled({&touch, 1}); }
 
     void bindLayout(LayoutBinder& layout) override;
     void onLayoutLoaded() override;
