@@ -246,7 +246,10 @@ private:
         // An idle connection saves up no more than one turn.
         const Clock::duration share = m_limits.workPerTurn;
         connection->credit = std::min(connection->credit + share, share);
-        if (connection->credit <= Clock::duration::zero()) return connection->reader.hasWholeFrame();
+        if (connection->credit <= Clock::duration::zero()) {
+            asio::error_code ignored;
+            return connection->reader.hasWholeFrame() || connection->socket.available(ignored) > 0;
+        }
         bool busy = false;
         bool hasRead = false;
         while (connection->credit > Clock::duration::zero() && connection->unsentBytes <= m_limits.unreadBytes) {
