@@ -1,6 +1,7 @@
 #include "Data/QNDataManager.h"
 #include "Homeland/QNMainScene1.h"
 #include "Homeland/QNOpenFuncCCB.h"
+#include "Localize/Text.h"
 #include "Level/QNSuperLevelScene.h"
 #include "LoginDays/QNLoginDaysLayer.h"
 #include "Mission/QNMissionLayer.h"
@@ -315,6 +316,38 @@ TEST_F(TownRules, APowerPurchaseNeverBlocksTheTownForGood) {
     EXPECT_TRUE(isBlocked());
     waitForText("No answer", 2);
     EXPECT_FALSE(isBlocked());
+}
+
+// A new player found the gift's board still at "4m57s" while its entry counted on, and its grey OK closing nothing.
+TEST_P(Town, TheOnlineGiftsBoardCountsDownWithItsEntryAndBecomesReady) {
+    arriveAsNewRole(*this);
+    passStagesThrough(server(), 1, 2);
+    const Target entry = named("menu_OLPrize");
+    const Target tip = named("m_ttfTip");
+    const auto openBoard = [&] {
+        tapAt(waitFor(entry).parent()->position());
+        waitFor(tip);
+    };
+    waitFor(Target("0m50s").within(entry), 15);
+    openBoard();
+    EXPECT_EQ(textOf(tip), "0m50s until it is ready");
+    wait(3);
+    EXPECT_EQ(textOf(tip), "0m47s until it is ready");
+    EXPECT_EQ(textOf(entry), "0m47s");
+    look("town_gift_waiting");
+    tap(text("Common.Confirm"));
+    waitUntilGone(tip);
+
+    waitFor(Target("0m3s").within(entry), 50);
+    openBoard();
+    wait(4);
+    EXPECT_EQ(textOf(tip), "Your gift is ready!");
+    look("town_gift_turned_ready");
+    const int coins = playerData().snapshot().money();
+    tap("Claim");
+    waitUntilGone(tip);
+    waitFor(containing("5m").within(entry));
+    EXPECT_EQ(playerData().snapshot().money(), coins + 500);
 }
 
 TEST_F(TownRules, TheOnlinePrizeCountsDownAndIsClaimed) {
