@@ -22,6 +22,8 @@ private:
     /// The empty thing past the end.
     Thing obtained(int index) const;
     void setStars(int stars, bool areNew);
+    /// Says what the first dark star needs; the stars are won in their order.
+    void tellNextStar(int stars, QNLevelKind kind);
     void onConfirmClick();
     void showObtained();
     Node* makeCell(int index) const;
@@ -34,6 +36,7 @@ private:
     RefPtr<Label> m_turnLabel;
     RefPtr<Label> m_failLabel;
     RefPtr<Label> m_obtainsTitle;
+    RefPtr<Label> m_nextStar;
     RefPtr<Node> m_stars;
     RefPtr<Node> m_obtains;
     RefPtr<Node> m_nothing;
