@@ -1,8 +1,8 @@
 #include "Data/QNDataManager.h"
 #include "Homeland/QNMainScene1.h"
 #include "Homeland/QNOpenFuncCCB.h"
-#include "Localize/Text.h"
 #include "Level/QNSuperLevelScene.h"
+#include "Localize/Text.h"
 #include "LoginDays/QNLoginDaysLayer.h"
 #include "Mission/QNMissionLayer.h"
 #include "Net/PendingRequests.h"
@@ -374,6 +374,38 @@ TEST_F(TownRules, TheOnlinePrizeCountsDownAndIsClaimed) {
     push(kOnlinePrizePush, state);
     openFunctions({kFunctionBag});
     EXPECT_THAT(menu(), ElementsAre("activity", "loginPrize"));
+}
+
+// A new player reaching double speed was told of it under the level-up's banner, in a box titled "Warning".
+TEST_P(Town, DoubleSpeedIsAnnouncedAfterTheLevelUpsBanner) {
+    arriveAsNewRole(*this);
+    const std::string news = "You can now watch battles at double speed!";
+    const auto levelUp = [&] {
+        const auto& player = playerData().snapshot();
+        change([missing = player.lvlupexp() - player.curexp()](server::Player& role) { role.addExperience(missing); });
+        waitForText("Level up!");
+    };
+    levelUp();
+    ASSERT_EQ(playerData().snapshot().level(), 2);
+    waitUntilGone("Level up!");
+    wait(0.5f);
+    EXPECT_FALSE(sees(news)) << "double speed opens at level 3";
+
+    levelUp();
+    ASSERT_EQ(playerData().snapshot().level(), 3);
+    EXPECT_FALSE(sees(news));
+    wait(0.6f);
+    look("town_level_up");
+    EXPECT_FALSE(sees(news)) << "under the banner";
+    waitUntilGone("Level up!");
+    waitForText(news);
+    EXPECT_TRUE(sees("Double Speed"));
+    EXPECT_FALSE(sees("Warning"));
+    wait(0.5f);
+    look("town_double_speed");
+    tap(text("Common.Confirm"));
+    waitUntilGone(news);
+    EXPECT_EQ(runningScreen()->getTopPopLayer(), nullptr);
 }
 
 TEST_F(TownRules, TheExperienceBarSweepsOnceForEachLevel) {
