@@ -32,8 +32,21 @@ QNThingSlot::QNThingSlot(QNSlotLook look) : m_look(std::move(look)) {
 
 QNThingSlot::QNThingSlot(Unframed) : m_framed(false) {}
 
+QNThingSlot::QNThingSlot(Line) : QNThingSlot(Unframed{}) {
+    setSize({});
+    setAnchor({});
+    setIgnoresAnchor(false);
+}
+
 void QNThingSlot::setThing(const Thing& thing) {
     m_thing = thing;
+    drawFrame();
+    showThing();
+}
+
+void QNThingSlot::setLook(QNSlotLook look) {
+    m_look = std::move(look);
+    setSize(m_look.size);
     drawFrame();
     showThing();
 }
@@ -87,13 +100,7 @@ void QNThingSlot::openDetail() const {
 }
 
 void QNThingSlot::setTouchPriority(int priority) {
-    enableTouches(priority, TouchMode::Swallow);
-}
-
-bool QNThingSlot::onTouchBegan(const Touch& touch) {
-    if (!isShownAt(*this, touch.location)) return false;
-    onTouchesBegan({&touch, 1});
-    return true;
+    claimTouchesAt(priority);
 }
 
 void QNThingSlot::bindLayout(LayoutBinder& layout) {

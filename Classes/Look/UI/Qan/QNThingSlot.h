@@ -20,7 +20,7 @@ struct QNSlotLook {
 };
 
 /// A slot that shows one thing: its frame, its icon and its count, or the empty or the locked look, with a mark while
-/// it is selected. A tap describes the thing beside the slot, unless the screen gives `m_call` another task.
+/// it is selected. A tap describes the thing beside the slot, unless the screen gives it another with `onTap`.
 ///
 ///     auto* slot = create<QNThingSlot>(QNSlotLook{.size = {80, 80}, .frame = "pet_btn2.png"});
 ///     slot->setThing(Thing::ofPrize(prize));
@@ -36,6 +36,8 @@ public:
     /// The empty thing, or one of an unknown model, gives the empty look. A count shows when it is above 1.
     void setThing(const Thing& thing);
     const Thing& thing() const { return m_thing; }
+    /// Draws the slot anew in another look, as a list does that shows things of several looks in the same slots.
+    void setLook(QNSlotLook look);
     /// Shows the lock in place of the frame and the thing.
     void setLocked(bool locked);
     bool isLocked() const { return m_locked; }
@@ -46,10 +48,6 @@ public:
 
     /// Claims the touches that begin on it, at that priority.
     void setTouchPriority(int priority);
-    bool onTouchBegan(const Touch& touch) override;
-    void onTouchMoved(const Touch& touch) override { onTouchesMoved({&touch, 1}); }
-    void onTouchEnded(const Touch& touch) override { onTouchesEnded({&touch, 1}); }
-    void onTouchCancelled(const Touch& touch) override { onTouchesCancelled({&touch, 1}); }
 
     void bindLayout(LayoutBinder& layout) override;
     void onLayoutLoaded() override;
@@ -59,6 +57,10 @@ protected:
     /// a tap only reports to `m_call`.
     struct Unframed {};
     explicit QNThingSlot(Unframed);
+    /// For the faces that are lines of a board: the slot is placed by its anchor, from the lower left corner at first,
+    /// as any plain node is.
+    struct Line {};
+    explicit QNThingSlot(Line);
 
     /// What the icon and the count show; a face may show less.
     virtual void showThing();
