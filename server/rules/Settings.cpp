@@ -3,6 +3,7 @@
 #include "PBGameSetting.pb.h"
 #include "game/Call.h"
 #include "rules/FateHunt.h"
+#include "rules/Population.h"
 #include "rules/Power.h"
 #include "rules/Rules.h"
 
@@ -19,6 +20,8 @@ void pushSettings(Call& call) {
     settings.set_battlex3needviplvl(kTripleSpeedVipLevel);
     for (const StaticData::HuntLevel& level : call.data().huntLevels()) settings.add_fatelevelcostmoney(level.cost);
     settings.set_fatelock4diamond(kFateHuntLockDiamonds);
+    settings.set_populationbuyprice(kPopulationPrice);
+    settings.set_populationbuyplaces(kPopulationPlaces);
     call.push(kGameSettingPush, settings);
 }
 
