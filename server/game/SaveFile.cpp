@@ -260,7 +260,7 @@ Role* SaveFile::role(int id) {
 }
 
 MessageLite* SaveFile::findBy(Table table, const std::function<bool(const MessageLite&)>& fits, const char* query,
-                              const std::vector<Database::Value>& values) {
+                              const std::vector<Database::Value>& values, bool toChange) {
     for (const Row& row : m_new) {
         MessageLite& message = *m_held.at(row).message;
         if (row.first == table && fits(message)) return &message;
@@ -269,7 +269,7 @@ MessageLite* SaveFile::findBy(Table table, const std::function<bool(const Messag
     std::optional<int> id;
     m_database->forEach(query, values, [&](const Database::Row& found) { id = found.integer(0); });
     if (!id) return nullptr;
-    return fetch({table, *id}, true);
+    return fetch({table, *id}, toChange);
 }
 
 Account* SaveFile::accountNamed(const std::string& name) {
@@ -282,13 +282,13 @@ Account* SaveFile::accountWithKey(const std::string& loginKey) {
     return static_cast<Account*>(findBy(Table::Accounts, fits, kAccountByKey, {std::string_view(loginKey)}));
 }
 
-Role* SaveFile::roleOf(int accountId, std::int32_t world) {
+Role* SaveFile::roleOf(int accountId, std::int32_t world, bool toChange) {
     const auto fits = [&](const MessageLite& row) {
         const auto& role = static_cast<const Role&>(row);
         return role.account_id() == accountId && role.world() == world;
     };
     return static_cast<Role*>(
-        findBy(Table::Roles, fits, kRoleOfAccount, {std::int64_t{accountId}, std::int64_t{world}}));
+        findBy(Table::Roles, fits, kRoleOfAccount, {std::int64_t{accountId}, std::int64_t{world}}, toChange));
 }
 
 Account& SaveFile::addAccount(const std::string& name, const std::string& loginKey) {

@@ -49,7 +49,11 @@ const Account* findOrOpenAccount(Call& call, const std::string& name) {
 /// earlier launches under it and after.
 void forgetEarlierLaunches(Call& call, const Account& account) {
     for (const std::int32_t world : account.worlds()) {
-        if (Role* role = call.save().roleOf(account.id(), world)) replyMemory::forgetFrom(*role, call.serial());
+        // Most often there is nothing to forget, and a role that is only read costs less.
+        const Role* role = call.save().roleOf(account.id(), world, false);
+        if (role && replyMemory::keepsFrom(*role, call.serial())) {
+            replyMemory::forgetFrom(*call.save().role(role->snapshot().id()), call.serial());
+        }
     }
 }
 
