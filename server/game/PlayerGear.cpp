@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <map>
 
+#include "Commands.h"
+#include "PBEquip.pb.h"
 #include "game/Outbox.h"
 #include "game/Player.h"
 
@@ -180,6 +182,41 @@ void Player::pushGearChange(bool fate, int changeType, int owner, int slot, int 
     change.set_slot(slot);
     if (changeType == kPutOn) change.set_identifyid(identifyId);
     refreshBonuses(owner);
+}
+
+void Player::addCraftedItem(const ItemData& piece) {
+    ItemData& added = *hero().add_bagitems();
+    added = piece;
+    added.set_identifyid(nextThingId());
+    *m_outbox.change().mutable_datachange()->add_itemadd() = added;
+}
+
+void Player::replaceEquipment(GearPlace place, const ItemData& piece) {
+    Slots<ItemData>* slots = equipmentToChange(place.owner);
+    if (!slots || place.slot < 0 || place.slot >= slots->size()) return;
+    ItemData& worn = *slots->Mutable(place.slot);
+    worn = piece;
+    worn.set_identifyid(nextThingId());
+    UpdateEquipOnBodyPush replaced;
+    replaced.set_ownerid(place.owner);
+    replaced.set_slot(place.slot);
+    *replaced.mutable_equip() = worn;
+    m_outbox.push(kUpdateEquipPush, replaced);
+    refreshBonuses(place.owner);
+}
+
+int Player::strengthenEquipment(GearPlace place, int identifyId, int grade, const Attributes& attributes) {
+    Slots<ItemData>* pieces = place.owner == kBagOwner ? hero().mutable_bagitems() : equipmentToChange(place.owner);
+    const int index = pieces ? indexOf(*pieces, identifyId) : -1;
+    if (index < 0) return 0;
+    ItemData& piece = *pieces->Mutable(index);
+    const StaticData::Item* model = m_data.item(piece.modelid());
+    constexpr int kPriceGrowthPerGradeInPercent = 50;
+    piece.set_upgradelvl(grade);
+    *piece.mutable_attrs() = attributes;
+    piece.set_price((model ? model->price : piece.price()) * (100 + kPriceGrowthPerGradeInPercent * (grade - 1)) / 100);
+    if (place.owner != kBagOwner) refreshBonuses(place.owner);
+    return piece.price();
 }
 
 }  // namespace qan::server

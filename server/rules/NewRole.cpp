@@ -17,7 +17,10 @@ using namespace protocol;
 constexpr std::array kSlotLevels = {3, 1, 6, 15, 1, 20, 25, 1, 30};
 constexpr int kHeroPlace = 4;
 
-constexpr int kBagSize = 100;
+/// The bag's cells at first, and how many it may grow to; a veteran's holds one of everything.
+constexpr int kBagSize = 40;
+constexpr int kVeteranBagSize = 80;
+constexpr int kBagMost = 120;
 constexpr int kFateBagSize = 24;
 /// No instance opens for a player whose pets fill the population; more can be bought. A veteran's house has room for
 /// many seasons of stages.
@@ -56,12 +59,17 @@ constexpr std::array kPostures = {
     Posture{"Wizard", {13, 14}, {15, 16}, {25, 26}},
 };
 
-void addTalents(google::protobuf::RepeatedPtrField<TalentData>& list, const std::array<int, 2>& ids) {
+/// A beginner opens the second super talent of a posture later, and is told when.
+constexpr const char* kSecondSuperTalentOpens = "Opens at level 15.";
+
+void addTalents(google::protobuf::RepeatedPtrField<TalentData>& list, const std::array<int, 2>& ids,
+                bool secondOpen = true) {
     for (int id : ids) {
         TalentData& talent = *list.Add();
         talent.set_id(id);
         talent.set_level(1);
-        talent.set_open(true);
+        talent.set_open(list.size() == 1 || secondOpen);
+        if (!talent.open()) talent.set_opencondition(kSecondSuperTalentOpens);
     }
 }
 
@@ -75,7 +83,7 @@ void addPostures(Snapshot& hero, bool allOpen) {
         data.set_open(id == 0 || allOpen);
         data.set_supertalentid(posture.superTalents.front());
         addTalents(*data.mutable_basetalent(), posture.baseTalents);
-        addTalents(*data.mutable_supertalent(), posture.superTalents);
+        addTalents(*data.mutable_supertalent(), posture.superTalents, allOpen);
         addTalents(*data.mutable_passivetalent(), posture.passiveTalents);
     }
 }
@@ -153,8 +161,9 @@ void furnish(Call& call) {
     Player player = call.player();
     Snapshot& hero = *player.role().mutable_snapshot();
     hero.set_level(player.isVeteran() ? kVeteranLevel : 1);
-    hero.set_bagopen(kBagSize);
-    hero.set_bagmax(kBagSize);
+    hero.set_bagopen(player.isVeteran() ? kVeteranBagSize : kBagSize);
+    hero.set_bagmax(kBagMost);
+    hero.set_sellbagcnt(kBagMost - hero.bagopen());
     hero.set_fatebagamount(kFateBagSize);
     hero.set_population(player.isVeteran() ? kVeteranPopulation : kPopulation);
     hero.set_power(kPowerCap);

@@ -15,6 +15,7 @@
 #include "Resources/Icons.h"
 #include "UI/ButtonTitle.h"
 #include "UI/StandardButton.h"
+#include "UI/Toasts.h"
 #include "render/FrameCache.h"
 #include "scene/NineSlice.h"
 #include "scene/Sprite.h"
@@ -55,7 +56,7 @@ bool QNPetCardSlotCell::init() {
     m_button->setSize(size());
     m_button->setAnchor({0, 0});
     m_button->setZoomOnTouchDown(m_look.zooms);
-    m_button->onClick([this] { m_onTap(m_index); });
+    m_button->onTap([this] { m_onTap(m_index); });
     m_addMark = addChild(create<Sprite>("pet_btn3.png"));
     m_addMark->setScale(kAddMarkScale);
     m_addMark->setAnchor({1, 1});
@@ -92,7 +93,7 @@ bool QNPetCardSlots::init() {
     m_button->setAnchor({0.5f, 0});
     m_button->setPosition({size().width / 2, kButtonAbove});
     modifyControlButton(*m_button, "fonts/Font_UI.fnt", kButtonTitleScale);
-    m_button->onClick([this] { onOnceButtonClick(); });
+    m_button->onTap([this] { onOnceButtonClick(); });
 
     const float buttonHeight = m_button->size().height;
     m_container = addChild(create<Node>());
@@ -150,26 +151,29 @@ void QNPetCardFate::setFate(const MessageList<PBFateData>& fates, int level) {
     slotArea()->removeAllChildren();
     const int open = level / kLevelsPerFateSlot;
     for (int slot = 0; slot < fates.size(); ++slot) {
-        Node* shown = nullptr;
+        QNPetCardSlotCell* cell = nullptr;
         if (slot < open) {
-            auto* cell = create<QNPetCardSlotCell>(slot, QNPetCardSlotCell::Look{"pet_btn2.png", true},
-                                                   [listener = m_listener](int tapped) {
-                                                       if (listener) listener->onFateCellClick(tapped);
-                                                   });
+            cell = create<QNPetCardSlotCell>(slot, QNPetCardSlotCell::Look{"pet_btn2.png", true},
+                                             [listener = m_listener](int tapped) {
+                                                 if (listener) listener->onFateCellClick(tapped);
+                                             });
             if (!cell) continue;
             const PBFateData& fate = fates[slot];
             const auto* model = fate.identifyid() > 0 ? staticData().selectFateData(fate.modelid()) : nullptr;
             if (model) cell->setEquipIndex(model->iconid());
             if (slot == kLastSlot) cell->setTag(kLastSlotTag);
-            shown = cell;
         } else {
-            shown = create<Sprite>("pet_itemslotlocked.png");
-            if (!shown) continue;
-            shown->setAnchor({0, 0});
+            // A locked slot says when it opens.
+            cell = create<QNPetCardSlotCell>(slot, QNPetCardSlotCell::Look{"pet_itemslotlocked.png"}, [](int tapped) {
+                showPopInfo(text("PetList.FateSlotLocked", (tapped + 1) * kLevelsPerFateSlot));
+            });
+            if (!cell) continue;
+            cell->setAddIconVisible(false);
+            cell->setLocked(true);
         }
-        shown->setScale(kFateSlotScale);
-        placeInGrid(*shown, slot, shown->size().width * kFateSlotScale);
-        slotArea()->addChild(shown);
+        cell->setScale(kFateSlotScale);
+        placeInGrid(*cell, slot, cell->size().width * kFateSlotScale);
+        slotArea()->addChild(cell);
     }
 }
 
