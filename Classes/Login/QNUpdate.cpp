@@ -218,7 +218,8 @@ void QNUpdate::watchUnpacking(const char* progressTip, UnpackedStep next) {
         m_install.reset();
         return (this->*next)(*outcome);
     }
-    m_status->setText(m_texts.getTip(progressTip, static_cast<int>(m_install->progress() * kPercent)));
+    const std::string status = m_texts.getTip(progressTip, static_cast<int>(m_install->progress() * kPercent));
+    if (status != m_status->text()) m_status->setText(status);
 }
 
 void QNUpdate::zipUnpacked(Unzipped outcome) {
