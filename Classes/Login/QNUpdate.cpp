@@ -46,7 +46,7 @@ constexpr int kPercent = 100;
 
 /// An archive streams into the file of that name in the writable path; the other replies are short.
 HttpOptions webOptions(const std::string& archive) {
-    HttpOptions options{.connect = kConnectTimeout, .read = NetSettings::sharedInstance().webSilence};
+    HttpOptions options = NetSettings::sharedInstance().webOptions(kConnectTimeout);
     if (!archive.empty()) {
         options.maxBytes = kLongestArchive;
         options.saveTo = Files::sharedInstance().writablePath() + archive;

@@ -22,6 +22,7 @@ std::optional<Unzipped> QNZipInstall::outcome() const {
 
 void QNZipInstall::run(std::stop_token stop, const std::string& archive, const std::string& destination,
                        UnzipLimits limits) {
+    ++s_running;
     {
         QNZip zip(limits);
         m_outcome = zip.unzipOpenFile(archive) ? zip.unzipFileToAndOverWrite(
@@ -37,6 +38,7 @@ void QNZipInstall::run(std::stop_token stop, const std::string& archive, const s
     std::error_code error;
     std::filesystem::remove(archive, error);
     m_finished.store(true, std::memory_order_release);
+    --s_running;
 }
 
 }  // namespace qan

@@ -27,12 +27,15 @@ public:
     float progress() const;
     /// Nothing while it runs.
     std::optional<Unzipped> outcome() const;
+    /// Whether any install is at work, so that a test that runs the game's clock fast can keep it to real time.
+    static bool anyRunning() { return s_running > 0; }
 
 private:
     void run(std::stop_token stop, const std::string& archive, const std::string& destination, UnzipLimits limits);
 
     std::atomic<std::uint64_t> m_done = 0;
     std::atomic<std::uint64_t> m_total = 0;
+    static inline std::atomic<int> s_running = 0;
     std::atomic<bool> m_finished = false;
     Unzipped m_outcome = Unzipped::Stopped;  // Written before m_finished is set.
     std::jthread m_thread;                   // Last, so that it ends before what it uses.

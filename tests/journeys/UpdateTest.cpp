@@ -23,6 +23,7 @@
 #include "support/Sandbox.h"
 #include "support/WebPeer.h"
 #include "support/ZipBytes.h"
+#include "transport/Framing.h"
 
 namespace qan::test {
 namespace {
@@ -60,8 +61,8 @@ protected:
     }
 
     bool isAt(State state) const { return find<QNUpdate>() && find<QNUpdate>()->state() == state; }
-    void waitForState(State state) {
-        waitUntil([&] { return isAt(state); });
+    void waitForState(State state, float patience = kPatience) {
+        waitUntil([&] { return isAt(state); }, patience);
     }
     void tapAnywhere() { tapAt({50, 50}); }
 
@@ -273,6 +274,49 @@ TEST_F(Update, GivesUpOnAWebServiceThatStallsOrSendsNoEndAndRetriesOnATap) {
     EXPECT_EQ(fetches(WebPage::DatabaseArchive), 3);
 }
 
+TEST_F(Update, GivesUpOnADownloadThatTricklesOrTakesTooLongAndRetriesOnATap) {
+    NetSettings& net = NetSettings::sharedInstance();
+    net.webSilence = 1s;
+    net.webDeadlineRate = 100'000;
+    const std::string archive = zipBytes(
+        {{kTexts, replaceAll(packaged(kTexts), kPackagedMotto, kUpdatedMotto)}, {"images/large.png", noise(400'000)}});
+    WebPeer peer;
+    offerUpdateFrom(peer);
+    launch();
+    // Three bytes a second fall below the floor at once; four kilobytes a second keep above it, but would take a
+    // hundred seconds where the deadline gives five.
+    for (const std::size_t bytesPerSecond : {3, 4'000}) {
+        peer.serve(kUpdatePath, archive, bytesPerSecond);
+        if (isAt(State::Fail)) tapAnywhere();
+        waitForState(State::Fail);
+        EXPECT_TRUE(sees("Could not reach the server for updates. Tap to try again.")) << bytesPerSecond;
+        EXPECT_THAT(leftovers(), testing::IsEmpty()) << bytesPerSecond;
+        expectNothingApplied();
+    }
+    peer.serve(kUpdatePath, archive);
+    tapAnywhere();
+    expectTitle(kUpdatedMotto, "Version 1.0 1 2");
+    EXPECT_EQ(peer.fetches(kUpdatePath), 3);
+}
+
+TEST_F(Update, DropsANoticeThatTricklesAndSaysSo) {
+    arriveAsVeteran(*this);
+    NetSettings::sharedInstance().webSilence = 1s;
+    WebPeer peer;
+    const std::string notice = "Fair on Sunday" + std::string(3000, '!');
+    peer.serve("/game/notice", notice, 3);  // Seventeen minutes of news.
+    NetSettings::sharedInstance().webServiceUrl = peer.root();
+    if (!sees(named("menu_notice"))) tap(named("menuToggle"));
+    tap(named("menu_notice"));
+    waitForText("The news could not be loaded. Please try again later.");
+    EXPECT_FALSE(sees("Fair on Sunday"));
+    screenshot("notice_failed");
+
+    peer.serve("/game/notice", notice);
+    tap(named("menu_notice"));
+    waitForText("Fair on Sunday");
+}
+
 TEST_F(Update, TellsOfAnUnreachableServerAndGoesOnOnceItIsBack) {
     server().setReachable(false);
     launch();
@@ -289,6 +333,44 @@ TEST_F(Update, TellsOfAnUnreachableServerAndGoesOnOnceItIsBack) {
     tapAnywhere();
     expectTitle(kUpdatedMotto, "Version 1.0 1 2");
     EXPECT_EQ(server().requests().front().key, kClientAnnouncement);
+}
+
+/// A push as small as can be, which the version check's own route takes and answers no one with.
+std::string smallPush(const server::Request& request) {
+    return server::encodeFrame({.key = kVersionCheck.reply}, request.destination);
+}
+
+TEST_F(Update, AFloodOfPushesDoesNotHideTheVersionChecksReply) {
+    server().setSilent(true);
+    launch();
+    waitUntil([&] { return !server().requests(kVersionCheck).empty(); });
+    const server::Request request = server().requests(kVersionCheck).back();
+    constexpr int kPushes = 300'000;
+    std::string flood;
+    const std::string push = smallPush(request);
+    for (int count = 0; count < kPushes; ++count) flood += push;
+    flood += server::encodeFrame({.key = kVersionCheck.reply,
+                                  .payload = protocol::MsgVersionCheckResponse().SerializeAsString(),
+                                  .serial = request.serial},
+                                 request.destination);
+    server().sendBytes(flood);
+    waitForState(State::Done, 1);
+}
+
+TEST_F(Update, WarnsWhenTheVersionChecksReplyDoesNotComeThoughPushesDo) {
+    server().setSilent(true);
+    launch();
+    waitUntil([&] { return !server().requests(kVersionCheck).empty(); });
+    const std::string push = smallPush(server().requests(kVersionCheck).back());
+    const int framesToWarning = static_cast<int>((kRequestTimeout + 1) * 30);
+    for (int frame = 0; frame < framesToWarning && !sees(containing("The server is not answering")); ++frame) {
+        server().sendBytes(push);
+        step();
+    }
+    EXPECT_TRUE(sees(containing("The server is not answering")));
+    server().setSilent(false);
+    tap(text("Common.Confirm"));
+    expectTitle(kPackagedMotto, "Version 1.0 1 1");
 }
 
 TEST_F(Update, OffersARetryWhenTheServerIsSilent) {

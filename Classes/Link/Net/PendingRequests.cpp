@@ -25,10 +25,15 @@ void PendingRequests::remove(int32_t serial) {
 bool PendingRequests::frameArrived(int32_t serial) {
     const std::lock_guard lock(m_mutex);
     if (serial < 0 || serial > m_lastSerial) return false;
-    if (std::exchange(m_inTimeOut, false)) m_lateReply = true;
+    if (serial != 0 && std::exchange(m_inTimeOut, false)) m_lateReply = true;
+    return true;
+}
+
+void PendingRequests::handled(int32_t serial) {
+    if (serial == 0) return;
+    const std::lock_guard lock(m_mutex);
     erase(serial);
     for (Entry& entry : m_pending) entry.age = 0;
-    return true;
 }
 
 bool PendingRequests::age(float seconds) {

@@ -18,9 +18,13 @@ public:
     void add(const QNSegment& request);
     /// The request will neither time out nor be sent again.
     void remove(int32_t serial);
-    /// Any frame shows that the server is there: it ends the time-out state and restarts every wait. But not one under
-    /// a serial that was never sent, which answers nothing and is to be dropped: false for such a frame.
+    /// Called as a frame arrives: false for one under a serial that was never sent, which answers nothing and is to be
+    /// dropped. A reply shows that the server is there, and ends the time-out state; a push does not, since a server
+    /// may push without end while it never answers.
     [[nodiscard]] bool frameArrived(int32_t serial);
+    /// Called as a frame is handed to the game. A reply ends the wait for itself, and restarts every other: the server
+    /// answers in turn.
+    void handled(int32_t serial);
 
     /// Lets time pass. True when this step entered the time-out state.
     bool age(float seconds);
