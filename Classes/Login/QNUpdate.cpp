@@ -15,6 +15,7 @@
 #include "Sound/QNSoundManager.h"
 #include "UI/QNSceneManager.h"
 #include "UI/UIConstants.h"
+#include "Widgets/TouchArea.h"
 #include "core/Log.h"
 #include "core/Scheduler.h"
 #include "io/Files.h"
@@ -99,7 +100,10 @@ bool QNUpdate::init() {
     m_status = addChild(create<TextLabel>("", kStatusFontSize));
     m_status->setColor(kBlack);
     m_status->setPosition({size().width / 2, kStatusHeight});
-    enableTouches(kTopTouchPriority);
+    // A touch anywhere tries again what failed.
+    TouchArea* area = TouchArea::addTo(*this, kTopTouchPriority);
+    area->setHitTest(TouchArea::everywhere);
+    area->onPress([this](Vec2) { retry(); });
     return true;
 }
 
@@ -109,13 +113,12 @@ void QNUpdate::onEnter() {
     runAfter(kStepDelay, [this] { versionCheckRequest(); });
 }
 
-bool QNUpdate::onTouchBegan(const Touch&) {
+void QNUpdate::retry() {
     if (m_state == UpdateState::Fail || m_state == UpdateState::Damaged) {
         versionCheckRequest();
     } else if (m_state == UpdateState::DbFail || m_state == UpdateState::DbDamaged) {
         checkDbCrc();
     }
-    return true;
 }
 
 void QNUpdate::popInRootLayerNotify() {

@@ -41,10 +41,10 @@ public:
 
     bool init() override;
     void onEnter() override;
-    bool onTouchBegan(const Touch& touch) override;
     void popInRootLayerNotify() override;
 
 private:
+    void retry();
     using ResponseStep = void (QNUpdate::*)(const HttpResponse&);
     using UnpackedStep = void (QNUpdate::*)(Unzipped);
 

@@ -21,7 +21,7 @@ constexpr int kConfirmDialogTag = 128;
 void setUpButton(VQXDialog& dialog, Button& button, const std::string& title, std::function<void()> action) {
     button.setTitle(title);
     modifyControlButton(button, kUIBitmapFont, 0.9f);
-    button.onClick([&dialog, action = std::move(action)] {
+    button.onTap([&dialog, action = std::move(action)] {
         closePopup(dialog);
         if (action) action();
     });
@@ -56,6 +56,16 @@ VQXDialog* showWarningDialog(const std::string& message, std::function<void()> o
     QNSoundManager::sharedInstance().playEffect(kWarningSound);
     VQXDialog& dialog = makeDialog(VQXDialogType::Ok, message, kNotifyWarn, {}, std::move(onOk));
     showPopup(&dialog);
+    return &dialog;
+}
+
+VQXDialog* queueDialog(const std::string& message, const std::string& titleKey) {
+    QNSceneLayer* screen = runningScreen();
+    if (!screen) return nullptr;
+    VQXDialog& dialog = makeDialog(VQXDialogType::Ok, message, titleKey, {}, {});
+    auto* shade = create<ColorLayer>(kBlack.withAlpha(100));
+    centerInWindow(*shade->addChild(&dialog));
+    screen->addStackLayers(shade);
     return &dialog;
 }
 
