@@ -16,14 +16,15 @@ class PendingRequests {
 public:
     /// Starts, or restarts, the wait for the reply. A frame with serial 0 awaits none.
     void add(const QNSegment& request);
-    /// The request will neither time out nor be sent again.
+    /// The request will neither time out nor be sent again. When it was the last one that the time-out state kept, that
+    /// state ends as at a late reply.
     void remove(int32_t serial);
     /// Called as a frame arrives: false for one under a serial that was never sent, which answers nothing and is to be
-    /// dropped. A reply shows that the server is there, and ends the time-out state; a push does not, since a server
-    /// may push without end while it never answers.
+    /// dropped. A reply shows that the server is there: it ends the time-out state and restarts every wait, since the
+    /// server answers in turn. A push does neither, since a server may push without end while it never answers.
     [[nodiscard]] bool frameArrived(int32_t serial);
-    /// Called as a frame is handed to the game. A reply ends the wait for itself, and restarts every other: the server
-    /// answers in turn.
+    /// Called as a frame is handed to the game: a reply's request waits no more. Not before, since a reply that lies in
+    /// the queue has answered no one yet.
     void handled(int32_t serial);
 
     /// Lets time pass. True when this step entered the time-out state.

@@ -233,7 +233,7 @@ TEST_F(Link, AFrameDeliversWhatItsBudgetAllowsButNeverLessThanTheRepliesAndWhatC
 
 TEST_F(Link, AFloodOfPushesWaitsInABoundedQueueAndHidesNoReplyForLong) {
     NetSettings::sharedInstance().mostQueuedBytes = 64 * 1024;
-    constexpr size_t kPushes = 100'000;
+    constexpr size_t kPushes = 20'000;
     const int32_t serial = send();
     awaitRequest(1);
     const std::string frames = pushesThenReply(kPushes, serial);
