@@ -110,6 +110,8 @@ public:
     void showWhenEmpty(Node* look);
 
     int currentPage() const { return m_page; }
+    /// The dots under the pages, or null.
+    VQXRadioList* indicator() const;
     int pageCount() const;
     /// The page that holds a place; 0 without pages.
     int pageOf(int index) const;
@@ -155,6 +157,8 @@ private:
     void fillCell(TableCell& cell, int index);
     void markSelection(const std::set<int>& before);
     void layOutIndicator();
+    /// The page whose dot a tap has hit, or -1.
+    int dotAt(const Touch& touch) const;
     void showEmptyLook();
 
     Arrangement measureCells() override;
