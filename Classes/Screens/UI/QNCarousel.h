@@ -33,7 +33,8 @@ private:
 /// quickly and snaps to a cell. A tap selects by the choice and is then reported. A face gives the cells: see
 /// `QNCards` for cards made from functions.
 ///
-/// With small width s and big width b, the cell i lies at i × s up to the big cell f, and at (i - 1) × s + b after it.
+/// With small width s and big width b, the big cell f lies at f × s, and the cell i after it at (i - 1) × s + b. The
+/// cells before it follow the last, from (n - 1) × s + b on, so that the small cells show the whole list of n.
 class QNCarousel : private TableDataSource, private TableDelegate, public TableView {
 public:
     QNCarousel(Size viewSize, int firstIndex, QNChoice choice = QNChoice::None);
