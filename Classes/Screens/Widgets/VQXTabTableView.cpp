@@ -51,11 +51,14 @@ void VQXTabTableView::loadResource() {
         .fill =
             [this](Node& row, int place) {
                 const int index = firstIndex() + place;
+                Node* cell = nullptr;
                 if (index < m_delegate->numberOfCells()) {
-                    holdInRow(row, m_delegate->cellAtIndex(index));
+                    cell = holdInRow(row, m_delegate->cellAtIndex(index));
                 } else if (m_type == VQXTabTableControllerType::Fixed) {
-                    holdInRow(row, m_delegate->outOfCountCellAtIndex(index));
+                    cell = holdInRow(row, m_delegate->outOfCountCellAtIndex(index));
                 }
+                // Each cell is tagged with its place on the page.
+                if (cell) cell->setTag(place);
             },
         .tap =
             [this](int place) {
