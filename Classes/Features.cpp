@@ -1,5 +1,6 @@
 #include "Features.h"
 
+#include "Baby/BabyFeature.h"
 #include "Battle/BattleFeature.h"
 #include "Chat/ChatFeature.h"
 #include "Homeland/HomelandFeature.h"
@@ -17,9 +18,9 @@ namespace {
 
 /// One row for each feature, in alphabetical order.
 constexpr void (*kFeatures[])() = {
-    installBattleFeature,    installChatFeature,  installHomelandFeature, installLevelFeature,
-    installLoginDaysFeature, installLoginFeature, installMapFeature,      installMissionFeature,
-    installNoticeFeature,    installPrizeFeature, installTeamFeature,
+    installBabyFeature,    installBattleFeature,    installChatFeature,  installHomelandFeature,
+    installLevelFeature,   installLoginDaysFeature, installLoginFeature, installMapFeature,
+    installMissionFeature, installNoticeFeature,    installPrizeFeature, installTeamFeature,
 };
 
 }  // namespace
