@@ -11,6 +11,7 @@
 #include "Mission/MissionFeature.h"
 #include "Notice/NoticeFeature.h"
 #include "Prize/PrizeFeature.h"
+#include "Talent/TalentFeature.h"
 #include "Team/TeamFeature.h"
 
 namespace qan {
@@ -18,9 +19,9 @@ namespace {
 
 /// One row for each feature, in alphabetical order.
 constexpr void (*kFeatures[])() = {
-    installBabyFeature,    installBattleFeature,    installChatFeature,  installHomelandFeature,
-    installLevelFeature,   installLoginDaysFeature, installLoginFeature, installMapFeature,
-    installMissionFeature, installNoticeFeature,    installPrizeFeature, installTeamFeature,
+    installBabyFeature,      installBattleFeature, installChatFeature, installHomelandFeature, installLevelFeature,
+    installLoginDaysFeature, installLoginFeature,  installMapFeature,  installMissionFeature,  installNoticeFeature,
+    installPrizeFeature,     installTalentFeature, installTeamFeature,
 };
 
 }  // namespace
