@@ -24,8 +24,7 @@ bool QNLoginDaysLayer::init() {
     return true;
 }
 
-void QNLoginDaysLayer::onEnter() {
-    QNSceneLayer::onEnter();
+void QNLoginDaysLayer::onFirstEnter() {
     if (m_campaign) return;
     MsgCampaignOpenRequest message;
     message.set_id(kLoginDaysCampaign);

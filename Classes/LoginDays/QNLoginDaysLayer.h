@@ -21,7 +21,9 @@ public:
     void setCloseCallback(std::function<void(QNLoginDaysLayer&)> callback) { m_onClose = std::move(callback); }
 
     bool init() override;
-    void onEnter() override;
+
+protected:
+    void onFirstEnter() override;
 
 private:
     void showCampaign(const protocol::MsgCampaignOpenResponse& campaign);
