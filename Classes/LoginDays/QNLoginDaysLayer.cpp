@@ -24,7 +24,8 @@ bool QNLoginDaysLayer::init() {
     return true;
 }
 
-void QNLoginDaysLayer::onFirstEnter() {
+void QNLoginDaysLayer::onEnter() {
+    QNSceneLayer::onEnter();
     if (m_campaign) return;
     MsgCampaignOpenRequest message;
     message.set_id(kLoginDaysCampaign);

@@ -21,9 +21,7 @@ public:
     void setCloseCallback(std::function<void(QNLoginDaysLayer&)> callback) { m_onClose = std::move(callback); }
 
     bool init() override;
-
-protected:
-    void onFirstEnter() override;
+    void onEnter() override;
 
 private:
     void showCampaign(const protocol::MsgCampaignOpenResponse& campaign);
