@@ -22,7 +22,6 @@
 #include "Pets/QNPetListInfo.h"
 #include "Sound/QNSoundManager.h"
 #include "UI/Dialogs.h"
-#include "UI/QNNavigationController.h"
 #include "UI/QNSceneManager.h"
 #include "UI/Qan/QNArrowDetail.h"
 #include "UI/Qan/QNHeaderPill.h"
@@ -61,13 +60,18 @@ constexpr const char* kEquipOffSound = "sound/equip_off.mp3";
 
 }  // namespace
 
+const QNScreenFrame QNPetsList::kFrame{.title = "Main.PetList", .sounds = true};
+
+const QNScreenFrame& QNPetsList::frame() const {
+    return kFrame;
+}
+
 QNPetsList::QNPetsList(QNPetsListType type, bool heroFirst) : m_type(type), m_heroFirst(heroFirst) {
     m_showHero = heroFirst;
 }
 
 bool QNPetsList::init() {
     if (!QNPetListScene::init()) return false;
-    m_playSceneSound = true;
     setPlayerData(playerData().snapshot());
     buildHeader();
     return true;
@@ -89,7 +93,6 @@ void QNPetsList::buildHeader() {
 
 void QNPetsList::onEnter() {
     QNPetListScene::onEnter();
-    if (QNNavigationController* navigation = navigationController()) navigation->setTitle(text("Main.PetList"));
     setPlayerData(playerData().snapshot());
     if (listView()) refreshCell(listView()->currentIndex());
     observeWhileOnStage(kDataChangePushEvent, [this] { updatePetsData(); });
@@ -333,12 +336,10 @@ void QNPetsList::showChoice(int targetId, std::vector<Entry> candidates, int fir
 }
 
 void QNPetsList::showFateShop(const MsgOpenFateShopResponse& shop) {
-    QNNavigationController* navigation = navigationController();
-    if (!navigation) return;
     auto* page = create<QNFateShop>();
     page->m_listener = this;
     page->setShopData(shop);
-    navigation->pushLayer(page);
+    present(page);
 }
 
 void QNPetsList::gotoShop() {
