@@ -25,6 +25,19 @@ void QNEquipUpgradeService::apply(const PBEquipUpgradeResponse& reply) {
     mergeAttribute(*piece->mutable_attrs(), reply.attrs());
 }
 
+void QNTalentLevelService::apply(const MsgTalentLvlUpResponse& reply) {
+    MsgPlayerLoginResponse* player = reply.result() ? playerData().mutableSnapshot() : nullptr;
+    if (!player) return;
+    for (PostureData& posture : *player->mutable_posturedata()) {
+        for (auto* talents :
+             {posture.mutable_basetalent(), posture.mutable_passivetalent(), posture.mutable_supertalent()}) {
+            for (TalentData& talent : *talents) {
+                if (talent.id() == reply.talentid()) talent.set_level(reply.talentlvl());
+            }
+        }
+    }
+}
+
 void QNUpdateEquipService::apply(const UpdateEquipOnBodyPush& push) {
     if (ItemData* slot = playerData().getEquipSlot(push.ownerid(), push.slot())) *slot = push.equip();
 }

@@ -21,6 +21,11 @@ class QNEquipUpgradeService : public QNApplyingService<protocol::PBEquipUpgradeR
     void apply(const protocol::PBEquipUpgradeResponse& reply) override;
 };
 
+/// Raises the hero's talent that the reply names to the level that it gives.
+class QNTalentLevelService : public QNApplyingService<protocol::MsgTalentLvlUpResponse> {
+    void apply(const protocol::MsgTalentLvlUpResponse& reply) override;
+};
+
 /// Replaces the piece in one slot of a unit.
 class QNUpdateEquipService : public QNPushService<protocol::UpdateEquipOnBodyPush> {
     void apply(const protocol::UpdateEquipOnBodyPush& push) override;
