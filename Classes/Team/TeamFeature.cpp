@@ -2,6 +2,7 @@
 
 #include "Data/QNDataManager.h"
 #include "PBPlayer.pb.h"
+#include "Team/QNFetterLayer.h"
 #include "Team/QNPetsList.h"
 #include "Team/TeamScreens.h"
 #include "UI/Screens.h"
@@ -30,6 +31,7 @@ Node* makePetList(const QNPetPicker& picker) {
 
 void installTeamFeature() {
     fillScreen<QNPetPicker>(QNScreenId::PetList, makePetList);
+    fillScreen(QNScreenId::Bonds, [] { return create<QNFetterLayer>(); });
 }
 
 }  // namespace qan
