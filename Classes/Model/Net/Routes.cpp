@@ -131,7 +131,7 @@ constexpr RouteRow kRoutes[] = {
     // Pets.
     read<kPetSwallow, QNPetSwallowResponseService>(),
     read<kPetEvolution, QNPetEvolveResponseService>(),
-    generic<kPetSummon>(),
+    read<kPetSummon, QNPetSummonService>(),
     read<kPetBornReply, QNPetBornResponseService>(),
     read<kPetBornConfigPush, QNPetBornConfigService>(),
     read<kPetSwallowConfigPush, QNPetSwallowConfigService>(),

@@ -50,6 +50,12 @@ void QNExpandBagService::apply(const MsgExpandItemBagResponse& reply) {
     player->set_sellbagcnt(reply.maxaddsize());
 }
 
+void QNPetSummonService::apply(const MsgPetSummonResponse& reply) {
+    if (!reply.result()) return;
+    QNPlayerData& player = playerData();
+    for (const PetData& pet : reply.pet()) player.addNewPet(pet);
+}
+
 RefPtr<Ref> QNFormationService::translate(const MsgFormationResponse& reply) {
     QNPlayerData& player = playerData();
     const auto slotOf = [](const PBAttribute& unit) { return addClamped(unit.id(), -1); };  // The reply counts from 1.

@@ -56,6 +56,12 @@ class QNFetterPushService : public QNPushService<protocol::PBFormationFetterPush
     void apply(const protocol::PBFormationFetterPush& push) override;
 };
 
+/// Appends the pets that a summon paid for, before its screen hears of them: the summon's own change tells only what it
+/// cost, so pets shown by an effect that never ends are not lost.
+class QNPetSummonService : public QNApplyingService<protocol::MsgPetSummonResponse> {
+    void apply(const protocol::MsgPetSummonResponse& reply) override;
+};
+
 /// Replaces the prizes that wait in the mail.
 class QNSyncPrizeService : public QNPushService<protocol::SyncPrizeListPush> {
     void apply(const protocol::SyncPrizeListPush& push) override;
