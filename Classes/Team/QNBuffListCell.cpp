@@ -32,7 +32,6 @@ bool QNBuffListCell::init() {
     m_frame->setPosition({kFrameSide / 2 + 5, kCellSize.height / 2});
     m_name = addChild(create<TextLabel>("", kNameFontSize));
     m_name->setAnchor({0, 0.5f});
-    m_name->setColor({0, 0, 0});
     m_name->setPosition({kNameLeft, kCellSize.height / 2});
     m_press = addChild(create<QNLongPress>(kCellSize));
     m_press->setCallbacks(

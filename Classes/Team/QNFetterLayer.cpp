@@ -35,6 +35,11 @@ constexpr int kDetailButtonZ = 2;
 /// A pet is drawn in the lowest quality that the database knows it in.
 constexpr int kQualities = 5;
 
+/// One page of pets needs no dots.
+VQXRadioList* dotsForSeveral(int pageCount) {
+    return pageCount >= 2 ? makePageDots(pageCount) : nullptr;
+}
+
 const model::ModelFetter* bondOf(int seq) {
     return staticData().selectFetterData(seq);
 }
@@ -66,7 +71,7 @@ void QNFetterView::setListData(int seq) {
         create<QNTable>(kGridSize, QNRows<>{
                                        .cellSize = kCellSize,
                                        .columns = 3,
-                                       .pages = QNPages{},
+                                       .pages = QNPages{.indicator = dotsForSeveral},
                                        .count = [this] { return std::ssize(m_pets); },
                                        .fill = [this](Node& row, int index) { fillPet(row, index); },
                                    }));
