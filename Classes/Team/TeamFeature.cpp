@@ -4,6 +4,7 @@
 
 #include "Data/QNDataManager.h"
 #include "PBPlayer.pb.h"
+#include "Team/QNFetterLayer.h"
 #include "Team/QNPetsList.h"
 #include "Team/TeamScreens.h"
 #include "UI/Screens.h"
@@ -34,6 +35,7 @@ Node* makePetList(const QNPetPicker& picker) {
 
 void installTeamFeature() {
     fillScreen<QNPetPicker>(QNScreenId::PetList, makePetList);
+    fillScreen(QNScreenId::Bonds, [] { return create<QNFetterLayer>(); });
 }
 
 }  // namespace qan
