@@ -1,9 +1,9 @@
 #include "Homeland/QNHeroInfo.h"
 
 #include "Data/QNDataManager.h"
+#include "Data/QNSlices.h"
 #include "Localize/CoinText.h"
 #include "Localize/Text.h"
-#include "Net/NetEvents.h"
 #include "Net/PendingRequests.h"
 #include "PBPlayer.pb.h"
 #include "PBTrade.pb.h"
@@ -65,7 +65,7 @@ void QNHeroInfo::onLayoutLoaded() {
 
 void QNHeroInfo::onEnter() {
     QNLayer::onEnter();
-    observeWhileOnStage(kDataChangePushEvent, [this] {
+    observeSlices(*this, {QNSlice::Hero, QNSlice::Purses}, [this] {
         endPurchaseWait();
         showValues();
     });

@@ -61,10 +61,7 @@ int nextDay(const MsgCampaignOpenResponse& campaign) {
 
 /// The guide that the login brought waits for the seven days' board, when there is one.
 void showLoginGuide() {
-    auto* player = playerData().mutableSnapshot();
-    if (!player || player->guideid() == kNoGuide) return;
-    guideManager().showGuide(player->guideid());
-    player->set_guideid(kNoGuide);
+    if (const std::optional<int> guide = playerData().takeLoginGuide()) guideManager().showGuide(*guide);
 }
 
 }  // namespace

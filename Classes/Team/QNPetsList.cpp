@@ -8,10 +8,10 @@
 #include "Data/QNDataManager.h"
 #include "Data/QNRequests.h"
 #include "Data/QNResults.h"
+#include "Data/QNSlices.h"
 #include "Guide/QNGuideManager.h"
 #include "Localize/Text.h"
 #include "ModelPet.pb.h"
-#include "Net/NetEvents.h"
 #include "PBEquip.pb.h"
 #include "PBFate.pb.h"
 #include "PBTrade.pb.h"
@@ -119,7 +119,8 @@ void QNPetsList::onEnter() {
     if (QNNavigationController* navigation = navigationController()) navigation->setTitle(text("Main.PetList"));
     setPlayerData(playerData().snapshot());
     if (listView()) refreshCell(listView()->currentIndex());
-    observeWhileOnStage(kDataChangePushEvent, [this] { updatePetsData(); });
+    observeSlices(*this, {QNSlice::Pets, QNSlice::Fates, QNSlice::Gear, QNSlice::Formation, QNSlice::Hero},
+                  [this] { updatePetsData(); });
     updatePetsGoverForce();
     if (guideManager().isRunning() && listView()) listView()->setStopScroll(true);
 }
@@ -411,10 +412,8 @@ void QNPetsList::onEquipExchangeClick() {
     });
 }
 
-void QNPetsList::buyFateNotify(const PBFateData& fate) {
-    // The purchase is pushed without the fate itself.
-    if (MsgPlayerLoginResponse* player = playerData().mutableSnapshot()) *player->add_fatesinbag() = fate;
-}
+// The model has filed the fate from the reply before the shop tells of it, and the fates' event redraws the cards.
+void QNPetsList::buyFateNotify(const PBFateData&) {}
 
 void QNPetsList::onEquipListCloseButton() {
     if (getTopPopLayer()) removePopLayer();

@@ -1,6 +1,7 @@
 // The tutorial's machinery, on guides of the test's own.
 
 #include "Data/QNDataManager.h"
+#include "Data/QNLists.h"
 #include "Guide/QNGuideManager.h"
 #include "Guide/TalkDialog.h"
 #include "ModelGuide.pb.h"
@@ -232,7 +233,8 @@ TEST_F(Guide, SwitchesScreensAndGoesOnWhenTheyHaveEntered) {
 }
 
 TEST_F(Guide, AFinishedMissionsGuideRunsOnce) {
-    MissionData& mission = *playerData().getPtrMission(playerData().getMainMission()->id());
+    MissionData& mission =
+        *findById(*playerData().mutableSnapshot()->mutable_missions(), playerData().getMainMission()->id());
     define(kGuide, {talk("Well done")});
     mission.set_guidedoneid(kGuide);
     EXPECT_FALSE(guideManager().checkAndShowMissionFinishGuide());

@@ -1,5 +1,6 @@
 #include "Data/QNDataManager.h"
 #include "Data/QNPrizeType.h"
+#include "Data/QNSlices.h"
 #include "Net/NetEvents.h"
 #include "PBPlayer.pb.h"
 #include "PBVersion.pb.h"
@@ -262,7 +263,7 @@ TEST_P(Screens, TheLevelUpWaitsForTheMainMissionToBeHandedIn) {
     player.add_missions()->set_state(kMissionStateFinished);
     playerData().initWithData(player);
     playerData().setIsLevelUp(true);
-    NotificationCenter::sharedInstance().post(kDataChangePushEvent);
+    announceSlices({QNSlice::Hero});
     wait(0.5f);
     EXPECT_FALSE(sees("Level up!"));
 

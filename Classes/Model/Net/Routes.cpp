@@ -131,7 +131,7 @@ constexpr RouteRow kRoutes[] = {
     // Pets.
     read<kPetSwallow, QNPetSwallowResponseService>(),
     read<kPetEvolution, QNPetEvolveResponseService>(),
-    generic<kPetSummon>(),
+    read<kPetSummon, QNPetSummonService>(),
     read<kPetBornReply, QNPetBornResponseService>(),
     read<kPetBornConfigPush, QNPetBornConfigService>(),
     read<kPetSwallowConfigPush, QNPetSwallowConfigService>(),
@@ -166,14 +166,14 @@ constexpr RouteRow kRoutes[] = {
     generic<kAutoHuntFate>(),
     generic<kGetFate>(),
     generic<kDevourAllFate>(),
-    generic<kDevourFate>(),
-    generic<kSellFate>(),
+    read<kDevourFate, QNDevourFateService>(),
+    read<kSellFate, QNSellFateService>(),
     generic<kEquipFate>(),
     generic<kUnEquipFate>(),
     generic<kLockLevel4>(),
     generic<kOpenFateShop>(),
-    generic<kBuyFate>(),
-    generic<kExpandFateBag>(),
+    read<kBuyFate, QNBuyFateService>(),
+    read<kExpandFateBag, QNExpandFateBagService>(),
     generic<kOpenFateBagReply>(),
 
     // Arena and leaderboards.

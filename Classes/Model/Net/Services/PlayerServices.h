@@ -3,33 +3,29 @@
 #include "Net/Services/ServiceKinds.h"
 #include "PBChange.pb.h"
 #include "PBEquip.pb.h"
+#include "PBFate.pb.h"
 #include "PBFormation.pb.h"
 #include "PBPet.pb.h"
 #include "PBPlayer.pb.h"
 #include "PBPosture.pb.h"
 
-/// The replies and pushes about what the player owns: numbers, bag, equipment, pets, formation and postures.
+/// The replies and pushes about what the player owns: numbers, bag, equipment, fates, pets, formation and postures.
+/// The record applies each before the asker's callback runs; see `QNPlayerData` for what each changes.
 namespace qan {
 
 /// Applies a state change to the player.
-class QNSyncChangeService : public QNApplyingService<protocol::PBSyncChange> {
-    void apply(const protocol::PBSyncChange& change) override;
-};
-
-/// Rewrites a piece that was strengthened, wherever it is.
-class QNEquipUpgradeService : public QNApplyingService<protocol::PBEquipUpgradeResponse> {
-    void apply(const protocol::PBEquipUpgradeResponse& reply) override;
-};
-
-/// Replaces the piece in one slot of a unit.
-class QNUpdateEquipService : public QNPushService<protocol::UpdateEquipOnBodyPush> {
-    void apply(const protocol::UpdateEquipOnBodyPush& push) override;
-};
-
+using QNSyncChangeService = QNRecordService<protocol::PBSyncChange, &QNPlayerData::applySyncChange>;
+using QNEquipUpgradeService = QNRecordService<protocol::PBEquipUpgradeResponse, &QNPlayerData::applyEquipUpgrade>;
+using QNUpdateEquipService = QNRecordPushService<protocol::UpdateEquipOnBodyPush, &QNPlayerData::applyEquipOnBody>;
 /// Takes the bag's new size.
-class QNExpandBagService : public QNApplyingService<protocol::MsgExpandItemBagResponse> {
-    void apply(const protocol::MsgExpandItemBagResponse& reply) override;
-};
+using QNExpandBagService = QNRecordService<protocol::MsgExpandItemBagResponse, &QNPlayerData::applyBagExpanded>;
+using QNPetSummonService = QNRecordService<protocol::MsgPetSummonResponse, &QNPlayerData::applySummon>;
+
+// The fate bag's replies.
+using QNBuyFateService = QNRecordService<protocol::MsgBuyFateResponse, &QNPlayerData::applyFateBought>;
+using QNSellFateService = QNRecordService<protocol::MsgSellFateResponse, &QNPlayerData::applyFateSold>;
+using QNDevourFateService = QNRecordService<protocol::MsgDevourFateResponse, &QNPlayerData::applyFateDevoured>;
+using QNExpandFateBagService = QNRecordService<protocol::MsgExpandFateBagResponse, &QNPlayerData::applyFateBagExpanded>;
 
 /// Moves units in and out of the fighting formation. Gives a `QNAck`.
 class QNFormationService : public QNTranslatingService<protocol::MsgFormationResponse> {
