@@ -1,12 +1,8 @@
 #include "Level/QNInstClearResult.h"
 
-#include "Data/QNPrizeType.h"
 #include "Data/Thing.h"
 #include "PBPrize.pb.h"
-#include "UI/QNTable.h"
-#include "UI/Qan/QNThingSlot.h"
-#include "UI/Qan/ThingDetail.h"
-#include "Widgets/VQXRadioList.h"
+#include "UI/Qan/QNThingTable.h"
 #include "actions/Actions.h"
 #include "text/Label.h"
 #include "widgets/Button.h"
@@ -58,27 +54,24 @@ void QNInstClearResult::onLayoutLoaded() {
 }
 
 void QNInstClearResult::setPrizeData(const MessageList<PBPrizeData>& prizes) {
-    int64_t coins = 0;
-    int64_t experience = 0;
-    for (const PBPrizeData& prize : prizes) {
-        if (prize.type() == kPrizeMoney) coins += prize.count();
-        if (prize.type() == kPrizeExp) experience += prize.count();
-        if (prize.type() == kPrizeItem || prize.type() == kPrizePet) m_prizes.push_back(prize);
-    }
-    m_coin->setText(std::to_string(coins));
-    m_exp->setText(std::to_string(experience));
-    if (m_prizes.empty()) return;
+    const SplitThings prize = splitThings(thingsOf(prizes));
+    m_coin->setText(std::to_string(prize.amountOf(ThingKind::Coins)));
+    m_exp->setText(std::to_string(prize.amountOf(ThingKind::Experience)));
+    if (prize.objects.empty()) return;
 
     const Size area{m_prize->size().width, m_prize->size().height - kIndicatorRoom};
-    const QNRows<> cells{
+    const QNThingRows cells{
+        // A pet has the frame of its quality.
+        .lookOf =
+            [](const Thing& thing) {
+                return thing.kind == ThingKind::Pet ? QNSlotLook{kCellSize, {60, 60}}
+                                                    : QNSlotLook{kCellSize, {70, 70}, "pet_btn2.png"};
+            },
         .cellSize = kCellSize,
-        .pages = QNPages{.indicator = [](int pages) { return create<VQXRadioList>(pages); },
-                         .indicatorSpace = kIndicatorSpace},
-        .count = [this] { return static_cast<int>(m_prizes.size()); },
-        .fill = [this](Node& cell, int index) { holdInRow(cell, makeCell(index)); },
-        .tap = [this](int index) { describe(index); },
+        .pages = QNPages{.indicatorSpace = kIndicatorSpace},
     };
-    m_table = m_prize->addChild(create<QNTable>(area, cells));
+    m_table = m_prize->addChild(create<QNThingTable>(area, cells));
+    m_table->setThings(prize.objects);
     m_table->setVisible(false);
 }
 
@@ -93,22 +86,6 @@ void QNInstClearResult::showResources() {
 void QNInstClearResult::onConfirm() {
     closePopup();
     if (m_confirmCall) m_confirmCall();
-}
-
-Node* QNInstClearResult::makeCell(int index) const {
-    const Thing prize = Thing::ofPrize(m_prizes[index]);
-    // A pet has the frame of its quality.
-    auto* slot = prize.kind == ThingKind::Pet
-                     ? create<QNThingSlot>(prize, QNSlotLook{kCellSize, {60, 60}})
-                     : create<QNThingSlot>(prize, QNSlotLook{kCellSize, {70, 70}, "pet_btn2.png"});
-    // The table describes what is tapped.
-    slot->m_call = nullptr;
-    return slot;
-}
-
-void QNInstClearResult::describe(int index) const {
-    const Node* cell = m_table->rowAt(index);
-    if (cell) showThingDetail(Thing::ofPrize(m_prizes[index]), cell->worldBox().center());
 }
 
 }  // namespace qan

@@ -1,8 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <vector>
-
 #include "PBForward.h"
 #include "UI/QNLayer.h"
 
@@ -10,7 +8,7 @@ namespace qan {
 
 class Button;
 class Label;
-class QNTable;
+class QNThingTable;
 
 /// The pop-up with what a sweep has won. Its lines slide in, and then it can be confirmed.
 class QNInstClearResult : public QNLayer {
@@ -30,16 +28,12 @@ public:
 private:
     void showResources();
     void onConfirm();
-    Node* makeCell(int index) const;
-    void describe(int index) const;
 
     RefPtr<Label> m_exp;
     RefPtr<Label> m_coin;
     RefPtr<Button> m_confirm;
     RefPtr<Node> m_prize;
-    RefPtr<QNTable> m_table;
-    /// Only the items and pets.
-    std::vector<protocol::PBPrizeData> m_prizes;
+    RefPtr<QNThingTable> m_table;
 };
 
 }  // namespace qan

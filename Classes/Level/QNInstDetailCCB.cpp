@@ -15,12 +15,9 @@
 #include "Sound/QNSoundManager.h"
 #include "UI/Popup.h"
 #include "UI/QNEffect.h"
-#include "UI/QNTable.h"
-#include "UI/Qan/QNBagItem.h"
 #include "UI/Qan/QNBagItemDetail.h"
-#include "UI/Qan/QNThingSlot.h"
+#include "UI/Qan/QNThingTable.h"
 #include "UI/Qan/ThingDetail.h"
-#include "scene/NineSlice.h"
 #include "scene/Sprite.h"
 #include "text/Label.h"
 #include "widgets/Button.h"
@@ -37,7 +34,6 @@ constexpr Size kDropSize{80, 80};
 constexpr Size kDropPlace{90, 90};
 constexpr Vec2 kDropStrip{95, 100};
 constexpr Size kDropIconSize{68, 68};
-constexpr Size kHighlightSize{100, 100};
 constexpr Color kNoneLeft{255, 0, 0};
 
 void showSweepResult(const MsgLevelSwipeResponse* reply) {
@@ -106,26 +102,19 @@ void QNInstDetailCCB::showHeadIcons(const InstData& inst) {
 }
 
 void QNInstDetailCCB::showDrops(const InstData& inst) {
+    std::vector<Thing> drops;
     for (const int modelId : inst.dropitems()) {
-        if (isKnown(Thing::ofItemModel(modelId))) m_drops.push_back(modelId);
+        if (const Thing drop = Thing::ofItemModel(modelId); isKnown(drop)) drops.push_back(drop);
     }
-    const Size strip{kDropPlace.width * static_cast<float>(m_drops.size()), kDropPlace.height};
-    const QNRows<QNBagItem> drops{
+    const Size strip{kDropPlace.width * static_cast<float>(drops.size()), kDropPlace.height};
+    const QNThingRows cells{
+        .look = {.size = kDropSize, .inner = kDropIconSize, .frame = "pet_btn2.png"},
         .cellSize = kDropPlace,
-        .direction = ScrollDirection::Horizontal,
-        .count = [this] { return static_cast<int>(m_drops.size()); },
-        .make =
-            [] {
-                auto* cell = create<QNBagItem>();
-                cell->setBorder(create<NineSlice>("pet_btn2.png"), kDropSize, kDropIconSize);
-                return cell;
-            },
-        .fill = [this](QNBagItem& cell, int index) { cell.setItemModelId(m_drops[index]); },
-        .tap = [this](int index) { onDropClick(index); },
         .choice = QNChoice::One,
-        .highlight = [] { return create<NineSlice>("ui_item_hl.png", kHighlightSize); },
+        .tap = [this](int index) { onDropClick(index); },
     };
-    m_dropTable = addChild(create<QNTable>(strip, drops));
+    m_dropTable = addChild(create<QNThingTable>(strip, cells));
+    m_dropTable->setThings(std::move(drops));
     m_dropTable->setPosition(kDropStrip);
     m_dropTable->setBounces(false);
     m_dropTable->setClipsToView(false);
@@ -140,8 +129,9 @@ void QNInstDetailCCB::onHeadIconClick(int index) {
 }
 
 void QNInstDetailCCB::onDropClick(int index) {
-    const Node* cell = m_dropTable->rowAt(index);
-    if (cell) showThingDetail(Thing::ofItemModel(m_drops[index]), cell->toWorld({0, cell->size().height}));
+    // Above the drop, so that the strip stays in sight.
+    const QNThingSlot* slot = m_dropTable->slotAt(index);
+    if (slot) showThingDetail(slot->thing(), slot->toWorld({0, slot->size().height}));
 }
 
 void QNInstDetailCCB::updateClearTimes() {

@@ -8,7 +8,7 @@
 namespace qan {
 
 class Button;
-class QNTable;
+class QNThingTable;
 
 /// The pop-up of a normal instance, which adds its stars' conditions and prizes, its drops, and the sweep.
 class QNInstDetailCCB : public QNInstDetail {
@@ -37,8 +37,7 @@ private:
     std::array<RefPtr<Node>, 3> m_heads;
     RefPtr<Node> m_drop;
     /// The model ids of the drops that the data knows.
-    std::vector<int> m_drops;
-    RefPtr<QNTable> m_dropTable;
+    RefPtr<QNThingTable> m_dropTable;
     RefPtr<Button> m_clearBtn;
     RefPtr<Label> m_clearTimes;
     RefPtr<Node> m_clearTimesLabel;

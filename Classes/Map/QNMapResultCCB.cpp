@@ -11,9 +11,7 @@
 #include "ScreenArguments.h"
 #include "Sound/QNSoundManager.h"
 #include "UI/QNSceneManager.h"
-#include "UI/QNTable.h"
-#include "UI/Qan/QNThingSlot.h"
-#include "UI/Qan/ThingDetail.h"
+#include "UI/Qan/QNThingTable.h"
 #include "UI/Screens.h"
 #include "Widgets/VQXRadioList.h"
 #include "layout/Timelines.h"
@@ -48,25 +46,23 @@ void QNMapResultCCB::setResult(const QNInstPassData& result, QNLevelKind kind) {
     m_failLabel->setText(std::to_string(pass.loose()));
 
     m_super = kind == QNLevelKind::Super;
-    m_obtained = m_super ? pass.gotitems() : pass.gotpets();
     m_obtainsTitle->setText(text(m_super ? "Map.ItemsFound" : "Map.PetsFound"));
-    showObtained();
+    showObtained(obtained(pass));
 }
 
-void QNMapResultCCB::showObtained() {
-    const auto dots = [](int pages) {
-        auto* dots = create<VQXRadioList>(pages);
-        dots->setVisible(pages > 1);
-        return dots;
+void QNMapResultCCB::showObtained(std::vector<Thing> things) {
+    const QNThingRows cells{
+        .look = {kCellSize, m_super ? kCellSize : kPetIconSize, "ui_buttonbg4.png"},
+        .pages = QNPages{.indicator =
+                             [](int pages) {
+                                 auto* dots = makePageDots(pages);
+                                 dots->setVisible(pages > 1);
+                                 return dots;
+                             },
+                         .indicatorSpace = kIndicatorSpace},
     };
-    const QNRows<> cells{
-        .cellSize = kCellSize,
-        .pages = QNPages{.indicator = dots, .indicatorSpace = kIndicatorSpace},
-        .count = [this] { return m_obtained.size(); },
-        .fill = [this](Node& cell, int index) { holdInRow(cell, makeCell(index)); },
-        .tap = [this](int index) { describe(index); },
-    };
-    m_table = m_obtains->addChild(create<QNTable>(m_obtains->size(), cells));
+    m_table = m_obtains->addChild(create<QNThingTable>(m_obtains->size(), cells));
+    m_table->setThings(std::move(things));
     m_table->showWhenEmpty(m_nothing);
 }
 
@@ -89,29 +85,18 @@ void QNMapResultCCB::onConfirmClick() {
     if (!guideManager().checkAndShowMissionFinishGuide()) openScreen(QNScreenId::Levels, QNLevelsEntry::FromMap);
 }
 
-Thing QNMapResultCCB::obtained(int index) const {
-    if (index < 0 || index >= m_obtained.size()) return {};
-    const protocol::PBAttribute& entry = m_obtained[index];
-    if (m_super) return Thing::ofItemModel(entry.id(), 0);
-    // Figures that are no pets, such as the hero, are not shown.
-    const model::PBPetInfo* pet = QNDataHelper::getPetModel(entry.id(), entry.value());
-    return pet && pet->ccbid() >= 0 ? Thing::ofPetModel(entry.id(), entry.value()) : Thing{};
-}
-
-Node* QNMapResultCCB::makeCell(int index) const {
-    const Thing thing = obtained(index);
-    if (!isKnown(thing)) return nullptr;
-    auto* slot =
-        create<QNThingSlot>(thing, QNSlotLook{kCellSize, m_super ? kCellSize : kPetIconSize, "ui_buttonbg4.png"});
-    // The table describes what is tapped.
-    slot->m_call = nullptr;
-    return slot;
-}
-
-void QNMapResultCCB::describe(int index) const {
-    const Node* cell = m_table->rowAt(index);
-    // A pet without a picture leaves its place empty.
-    if (cell && !cell->children().empty()) showThingDetail(obtained(index), cell->worldBox().center());
+std::vector<Thing> QNMapResultCCB::obtained(const protocol::InstPassed& pass) const {
+    std::vector<Thing> things;
+    for (const protocol::PBAttribute& entry : m_super ? pass.gotitems() : pass.gotpets()) {
+        if (m_super) {
+            things.push_back(Thing::ofItemModel(entry.id(), 0));
+            continue;
+        }
+        // Figures that are no pets, such as the hero, are not shown.
+        const model::PBPetInfo* pet = QNDataHelper::getPetModel(entry.id(), entry.value());
+        things.push_back(pet && pet->ccbid() >= 0 ? Thing::ofPetModel(entry.id(), entry.value()) : Thing{});
+    }
+    return things;
 }
 
 }  // namespace qan

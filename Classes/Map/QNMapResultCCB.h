@@ -1,14 +1,16 @@
 #pragma once
 
+#include <vector>
+
 #include "Data/QNLevelProgress.h"
 #include "Data/Thing.h"
-#include "PBCommon.pb.h"
+#include "PBForward.h"
 #include "UI/QNLayer.h"
 
 namespace qan {
 
 class Label;
-class QNTable;
+class QNThingTable;
 struct QNInstPassData;
 
 /// The panel of a passed instance: its stars and figures, the pets found (in a super instance, the items), and the
@@ -19,16 +21,13 @@ public:
     void setResult(const QNInstPassData& result, QNLevelKind kind);
 
 private:
-    /// The empty thing past the end.
-    Thing obtained(int index) const;
+    /// What the pass found, a thing an entry; the empty thing for a figure that is no pet.
+    std::vector<Thing> obtained(const protocol::InstPassed& pass) const;
     void setStars(int stars, bool areNew);
     void onConfirmClick();
-    void showObtained();
-    Node* makeCell(int index) const;
-    void describe(int index) const;
+    void showObtained(std::vector<Thing> things);
 
     bool m_super = false;
-    MessageList<protocol::PBAttribute> m_obtained;
 
     RefPtr<Label> m_mapLabel;
     RefPtr<Label> m_turnLabel;
@@ -37,7 +36,7 @@ private:
     RefPtr<Node> m_stars;
     RefPtr<Node> m_obtains;
     RefPtr<Node> m_nothing;
-    RefPtr<QNTable> m_table;
+    RefPtr<QNThingTable> m_table;
 };
 
 }  // namespace qan

@@ -1,24 +1,25 @@
 #pragma once
 
-#include "Data/Thing.h"
-#include "layout/LayoutBinder.h"
-#include "scene/Node.h"
+#include "UI/Qan/QNThingSlot.h"
 
 namespace qan {
 
 class Label;
 
-/// A line of the prize pop-up that shows an item, a pet or a fate. A tap on an item or a fate describes it.
-class QNPrizeItemCCB : public Node, public LayoutOwner {
+/// A line of the prize pop-up that shows an item, a pet or a fate: the thing slot's face with its name and count
+/// beside the icon. A tap on the view button of an item or a fate describes it.
+class QNPrizeItemCCB : public QNThingSlot {
 public:
-    void setData(const Thing& thing);
+    QNPrizeItemCCB() : QNThingSlot(Line{}) {}
+
+    void setData(const Thing& thing) { setThing(thing); }
 
     void bindLayout(LayoutBinder& layout) override;
 
-private:
-    void onViewClick() const;
+protected:
+    void showThing() override;
 
-    Thing m_thing;
+private:
     RefPtr<Node> m_nodeIcon;
     RefPtr<Label> m_ttfName;
     RefPtr<Label> m_ttfNum;

@@ -1,8 +1,6 @@
 #include "Prize/QNPrizeLayer.h"
 
-#include "Data/QNPrizeType.h"
 #include "Data/Thing.h"
-#include "Localize/CoinText.h"
 #include "PBPrize.pb.h"
 #include "Prize/QNPrizeItemCCB.h"
 #include "Prize/QNPrizeValueCCB.h"
@@ -12,33 +10,26 @@
 namespace qan {
 namespace {
 
-Node* makeValueNode(const char* layout, const std::string& value) {
-    auto* node = readCCBNode<QNPrizeValueCCB>(layout);
-    if (node) node->setValue(value);
-    return node;
-}
+struct LineLayout {
+    ThingKind kind;
+    const char* layout;
+};
 
-Node* makeThingNode(Thing thing) {
-    auto* node = isKnown(thing) ? readCCBNode<QNPrizeItemCCB>("ccbi/prize_item.ccbi") : nullptr;
-    // A pet comes alone, whatever the prize says.
-    if (thing.kind == ThingKind::Pet) thing.count = 1;
-    if (node) node->setData(thing);
-    return node;
-}
+/// Each kind of thing that the pop-up lists, and the line that shows it.
+constexpr LineLayout kLineLayouts[] = {
+    {ThingKind::Coins, "ccbi/prize_coin.ccbi"},    {ThingKind::Diamonds, "ccbi/prize_diamond.ccbi"},
+    {ThingKind::Credit, "ccbi/prize_credit.ccbi"}, {ThingKind::Power, "ccbi/prize_power.ccbi"},
+    {ThingKind::Item, "ccbi/prize_item.ccbi"},     {ThingKind::Pet, "ccbi/prize_item.ccbi"},
+    {ThingKind::Fate, "ccbi/prize_item.ccbi"},
+};
 
-Node* makePrizeNode(const protocol::PBPrizeData& prize) {
-    const int count = prize.count();
-    switch (prize.type()) {
-        case kPrizeMoney: return makeValueNode("ccbi/prize_coin.ccbi", convertCoinNumber(count));
-        case kPrizeDiamond:
-        case kPrizeGiftDiamond: return makeValueNode("ccbi/prize_diamond.ccbi", std::to_string(count));
-        case kPrizeCredit: return makeValueNode("ccbi/prize_credit.ccbi", std::to_string(count));
-        case kPrizePower: return makeValueNode("ccbi/prize_power.ccbi", std::to_string(count));
-        case kPrizeItem:
-        case kPrizePet:
-        case kPrizeFate: return makeThingNode(Thing::ofPrize(prize));
-        default: return nullptr;
-    }
+Node* makePrizeNode(const Thing& thing) {
+    const auto* row = std::ranges::find(kLineLayouts, thing.kind, &LineLayout::kind);
+    if (row == std::end(kLineLayouts) || !isKnown(thing)) return nullptr;
+    auto* line = readCCBNode<QNThingSlot>(row->layout);
+    if (!line) return nullptr;
+    line->setThing(thing);
+    return line;
 }
 
 }  // namespace
@@ -74,7 +65,7 @@ void QNPrizeLayer::setCloseVisible(bool visible) {
 }
 
 void QNPrizeLayer::addPrize(const protocol::PBPrizeData& prize) {
-    panel().addPrizeNode(makePrizeNode(prize));
+    panel().addPrizeNode(makePrizeNode(Thing::ofPrize(prize)));
 }
 
 void QNPrizeLayer::onOkClickNotify() {

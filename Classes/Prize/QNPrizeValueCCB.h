@@ -1,24 +1,21 @@
 #pragma once
 
-#include <string>
-
-#include "layout/LayoutBinder.h"
-#include "text/Label.h"
+#include "UI/Qan/QNThingSlot.h"
 
 namespace qan {
 
-/// A line of the prize pop-up that shows an amount of some currency.
-class QNPrizeValueCCB : public Node, public LayoutOwner {
-public:
-    void setValue(const std::string& value) {
-        if (m_value) m_value->setText(value);
-    }
+class Label;
 
-    void bindLayout(LayoutBinder& layout) override { layout.require(m_memberName, m_value); }
+/// A line of the prize pop-up that shows an amount of some currency: the thing slot's face that has only the number.
+class QNPrizeValueCCB : public QNThingSlot {
+public:
+    void bindLayout(LayoutBinder& layout) override;
 
 protected:
     /// Takes the name that the layout gives to the amount's label.
-    explicit QNPrizeValueCCB(const char* memberName) : m_memberName(memberName) {}
+    explicit QNPrizeValueCCB(const char* memberName) : QNThingSlot(Line{}), m_memberName(memberName) {}
+
+    void showThing() override;
 
 private:
     const char* m_memberName;

@@ -163,8 +163,8 @@ const PBFateData* Player::addFate(int fateId, bool told) {
     return &fate;
 }
 
-void Player::addPet(int kindId, int quality, int level) {
-    if (!m_data.petInfo(kindId, quality)) return;
+const PetData* Player::addPet(int kindId, int quality, int level, bool told) {
+    if (!m_data.petInfo(kindId, quality)) return nullptr;
     PetData& pet = *hero().add_petdata();
     pet.set_id(nextThingId());
     pet.set_dataid(kindId);
@@ -181,7 +181,32 @@ void Player::addPet(int kindId, int quality, int level) {
     }
     addEmptyLists(pet);
     updatePet(pet, m_data);
-    *m_outbox.change().mutable_datachange()->add_petadd() = pet;
+    if (told) *m_outbox.change().mutable_datachange()->add_petadd() = pet;
+    return &pet;
+}
+
+void Player::removePet(int petId) {
+    auto& pets = *hero().mutable_petdata();
+    const auto found = std::ranges::find(pets, petId, &PetData::id);
+    if (found == pets.end()) return;
+    pets.erase(found);
+    m_outbox.change().mutable_datachange()->add_petremove(petId);
+}
+
+void Player::evolvePet(int petId, int star, int quality) {
+    PetData* pet = petToChange(petId);
+    if (!pet) return;
+    pet->set_star(star);
+    pet->set_quality(quality);
+    updatePet(*pet, m_data);
+    SyncAttrChange& change = *m_outbox.change().add_attrchange();
+    change.set_id(petId);
+    change.set_star(star);
+    change.set_quality(static_cast<QualityCfg>(quality));
+    change.set_level(pet->level());
+    change.set_currexp(pet->curexp());
+    change.set_lvlupexp(pet->lvlupexp());
+    *change.mutable_attrbase() = pet->attrs();
 }
 
 const PetData* Player::findPet(int petId) const {

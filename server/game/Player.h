@@ -45,7 +45,19 @@ enum class Deed {
 };
 
 /// The parts of the client that the server unlocks. The numbers are those of the wire.
-enum class Function { Fate = 4, PetList = 6, SuperLevel = 8, Talent = 15, OnlinePrize = 19, LoginDays = 21, Bag = 31 };
+enum class Function {
+    Fate = 4,
+    PetList = 6,
+    SuperLevel = 8,
+    FireSummon = 11,
+    Talent = 15,
+    OnlinePrize = 19,
+    LoginDays = 21,
+    PetUpgrade = 26,
+    Bag = 31,
+    WaterSummon = 35,
+    GrassSummon = 36
+};
 
 /// A fate at level 1, as it is found or bought, without the id of a copy.
 protocol::PBFateData freshFate(int modelId, const model::ModelFate& model);
@@ -84,7 +96,13 @@ public:
     /// The new fate, or null. With `told` false the client is not told: a purchase's reply carries the fate, and the
     /// client files it itself.
     const protocol::PBFateData* addFate(int fateId, bool told = true);
-    void addPet(int kindId, int quality = 0, int level = 1);
+    /// The new pet, or null. With `told` false the client is not told: a summon's reply carries the pets, and the
+    /// client files them itself.
+    const protocol::PetData* addPet(int kindId, int quality = 0, int level = 1, bool told = true);
+    /// Takes a pet that stands in no formation away, as when it is eaten.
+    void removePet(int petId);
+    /// Moves a pet to another step of evolution, keeping its level.
+    void evolvePet(int petId, int star, int quality);
     const protocol::PetData* findPet(int petId) const;
 
     /// Raises the level as far as the experience goes, up to the cap.

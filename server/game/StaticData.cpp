@@ -1,5 +1,8 @@
 #include "game/StaticData.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "game/Database.h"
 #include "game/LookUp.h"
 
@@ -40,6 +43,15 @@ bool StaticData::load(const std::filesystem::path& path) {
                      [&](const Row& row) { parsed &= m_fates[row.integer(0)].ParseFromString(row.bytes(1)); });
     database.forEach("SELECT protoBytes FROM PetConfig LIMIT 1",
                      [&](const Row& row) { parsed &= m_petSteps.ParseFromString(row.bytes(0)); });
+    database.forEach("SELECT quality, exp FROM PetFood",
+                     [&](const Row& row) { m_foodExperience[row.integer(0)] = row.integer(1); });
+    database.forEach("SELECT times, cost, desc FROM SummonOffer ORDER BY times", [&](const Row& row) {
+        m_summonOffers.push_back({row.integer(0), row.integer(1), row.bytes(2)});
+    });
+    database.forEach("SELECT quality, weight FROM SummonOdds",
+                     [&](const Row& row) { m_summonOdds[row.integer(0)] = row.integer(1); });
+    database.forEach("SELECT energy, petId FROM SummonPool ORDER BY energy, petId",
+                     [&](const Row& row) { m_summonPools[row.integer(0)].push_back(row.integer(1)); });
     database.forEach("SELECT level, quality, exp FROM ExpData", [&](const Row& row) {
         m_experience[{row.integer(0), row.integer(1)}] = row.integer(2);
     });
@@ -81,10 +93,32 @@ const model::ModelFate* StaticData::fate(int id) const {
 }
 
 int StaticData::petLevelCap(int star, int quality) const {
-    for (const model::ConfigData& step : m_petSteps.configs()) {
-        if (step.star() == star && step.quality() == quality) return step.elevel();
-    }
-    return 0;
+    const model::ConfigData* step = petStep(star, quality);
+    return step ? step->elevel() : 0;
+}
+
+const model::ConfigData* StaticData::petStep(int star, int quality) const {
+    const auto& steps = m_petSteps.configs();
+    const auto found = std::ranges::find_if(
+        steps, [&](const model::ConfigData& step) { return step.star() == star && step.quality() == quality; });
+    return found == steps.end() ? nullptr : &*found;
+}
+
+const model::ConfigData* StaticData::nextPetStep(const model::ConfigData& step) const {
+    const auto& steps = m_petSteps.configs();
+    const auto found = std::ranges::find_if(steps, [&](const model::ConfigData& each) { return &each == &step; });
+    return found == steps.end() || std::next(found) == steps.end() ? nullptr : &*std::next(found);
+}
+
+const std::vector<int>& StaticData::summonPool(int element) const {
+    static const std::vector<int> none;
+    const std::vector<int>* pool = lookUp(m_summonPools, element);
+    return pool ? *pool : none;
+}
+
+int StaticData::foodExperience(int quality) const {
+    const int* experience = lookUp(m_foodExperience, quality);
+    return experience ? *experience : 0;
 }
 
 int StaticData::petExperience(int level, int quality) const {

@@ -2,7 +2,9 @@
 
 #include <filesystem>
 #include <map>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "ModelFate.pb.h"
 #include "ModelItem.pb.h"
@@ -36,6 +38,13 @@ public:
         int price = 0;
     };
 
+    /// What an altar asks for a number of pets at once.
+    struct SummonOffer {
+        int times = 0;
+        int cost = 0;
+        std::string desc;
+    };
+
     bool load(const std::filesystem::path& database);
 
     const BattleData& battle() const { return m_battle; }
@@ -43,12 +52,25 @@ public:
     const std::map<int, Item>& items() const { return m_items; }
     const std::map<int, model::ModelFate>& fates() const { return m_fates; }
 
+    const std::map<int, PetKind>& petKinds() const { return m_petKinds; }
     const PetKind* petKind(int id) const;
     const model::PBPetInfo* petInfo(int id, int quality) const;
     const Item* item(int id) const;
     const model::ModelFate* fate(int id) const;
 
     int petLevelCap(int star, int quality) const;
+    /// The step of evolution that a pet of this star and quality stands on, and the one after it; null at the top.
+    const model::ConfigData* petStep(int star, int quality) const;
+    const model::ConfigData* nextPetStep(const model::ConfigData& step) const;
+    /// What a food pet of this quality gives when it is eaten.
+    int foodExperience(int quality) const;
+    /// By quality, in order.
+    const std::map<int, int>& foodExperience() const { return m_foodExperience; }
+    const std::vector<SummonOffer>& summonOffers() const { return m_summonOffers; }
+    /// How often a summoned pet comes at each quality: the weights, by quality.
+    const std::map<int, int>& summonOdds() const { return m_summonOdds; }
+    /// The kinds that the altar of an element calls; none for an element without one.
+    const std::vector<int>& summonPool(int element) const;
     /// What a pet of this level needs to reach the next.
     int petExperience(int level, int quality) const;
     /// The same values that the client's screens work out for a pet.
@@ -70,6 +92,10 @@ private:
     std::map<int, Item> m_items;
     std::map<int, model::ModelFate> m_fates;
     model::PBPetConfig m_petSteps;
+    std::map<int, int> m_foodExperience;  ///< By quality.
+    std::vector<SummonOffer> m_summonOffers;
+    std::map<int, int> m_summonOdds;                   ///< By quality.
+    std::map<int, std::vector<int>> m_summonPools;     ///< By element.
     std::map<IdPair, int> m_experience;                ///< By level and quality.
     std::map<IdPair, Growth> m_growth;                 ///< By growth id and star.
     std::map<IdPair, Fighting<double>> m_starFactors;  ///< Likewise.

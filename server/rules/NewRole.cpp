@@ -27,6 +27,12 @@ constexpr int kVeteranPopulation = 150;
 constexpr int kFireStarter = 1;
 constexpr int kWaterStarter = 17;
 constexpr int kFightingKinds = 24;
+/// A veteran can take the fire starter to the top: a twin for each of its last two steps, the books of both, and food
+/// enough for the levels between them.
+constexpr int kBook = 32;
+constexpr int kFood = 31;
+constexpr int kVeteranBooks = 6;
+constexpr int kVeteranMeals = 8;
 constexpr int kVeteranLevel = 40;
 /// How many of a veteran's pets come dressed, with gear of three tiers and fates of every quality.
 constexpr int kDressedPets = 22;
@@ -135,6 +141,9 @@ void furnishVeteran(Player player, const StaticData& data) {
 
     // One of each kind, from green to yellow in turn.
     for (int id = 1; id <= kFightingKinds; ++id) player.addPet(id, QUALITY_GREEN + id % QUALITY_YELLOW, kVeteranLevel);
+    for (int quality : {QUALITY_BLUE, QUALITY_PURPLE}) player.addPet(kFireStarter, quality, kVeteranLevel);
+    for (int n = 0; n < kVeteranBooks; ++n) player.addPet(kBook);
+    for (int n = 0; n < kVeteranMeals; ++n) player.addPet(kFood, QUALITY_YELLOW);
     for (const auto& [id, item] : data.items()) player.addItem(id, std::clamp(item.model.stack(), 1, 10));
     for (const auto& entry : data.fates()) player.addFate(entry.first);
     dressVeterans(player);

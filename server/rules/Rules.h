@@ -20,6 +20,8 @@ void addLoginDaysRules(RuleTable& rules);
 void addGearRules(RuleTable& rules);
 void addFateShopRules(RuleTable& rules);
 void addPopulationRules(RuleTable& rules);
+void addPetGrowthRules(RuleTable& rules);
+void addTalentRules(RuleTable& rules);
 
 /// The order is that in which the features' hooks run.
 inline void addAllRules(RuleTable& rules) {
@@ -38,6 +40,8 @@ inline void addAllRules(RuleTable& rules) {
     addGearRules(rules);
     addFateShopRules(rules);
     addPopulationRules(rules);
+    addPetGrowthRules(rules);
+    addTalentRules(rules);
 }
 
 }  // namespace qan::server

@@ -18,6 +18,7 @@
 #include "Resources/Layouts.h"
 #include "UI/Popup.h"
 #include "UI/QNSceneManager.h"
+#include "UI/Qan/Obtained.h"
 #include "UI/Qan/QNArrowDetail.h"
 #include "UI/Qan/QNBagItem.h"
 #include "UI/Qan/QNBagItemDetail.h"
@@ -36,6 +37,8 @@
 #include "UI/Qan/QNSubtitle.h"
 #include "UI/Qan/QNTabBoard.h"
 #include "UI/Qan/QNThingSlot.h"
+#include "UI/Qan/QNThingTable.h"
+#include "UI/Qan/ThingDetail.h"
 #include "audio/Audio.h"
 #include "io/Files.h"
 #include "layout/LayoutLibrary.h"
@@ -369,6 +372,64 @@ TEST_P(GameWidgets, ThingSlotsCountLockAndSelectAndDescribeWhatTheyHold) {
     bagItem->setScale(0.5f);
     EXPECT_EQ(bagItem->size(), Size(45, 45));
     EXPECT_EQ(bagItem->countLabel()->position(), Vec2(40, 5));
+}
+
+TEST_P(GameWidgets, AThingsDetailClosesBeforeTheActionThatIsTappedRuns) {
+    std::vector<std::string> done;
+    QNDetail* detail = nullptr;
+    const auto record = [&](std::string action) {
+        return [&, action] { done.push_back(detail->isOnStage() ? action + " under the detail" : action); };
+    };
+    detail = showThingDetail(Thing::ofItemModel(kPotionModel, 2), {{"Use", record("use")}, {"Sell", record("sell")}},
+                             Vec2{300, 200});
+    ASSERT_NE(detail, nullptr);
+    EXPECT_TRUE(sees("Use") && sees("Sell"));
+    screenshot("thing_detail_actions");
+    tap("Sell");
+    step();
+    EXPECT_THAT(done, ElementsAre("sell"));
+    EXPECT_FALSE(sees(ofClass<QNDetail>()));
+
+    // What the static data does not know has no detail, and so no action to offer.
+    EXPECT_EQ(showThingDetail(Thing::ofItemModel(99999), {{"Use", record("use")}}), nullptr);
+    EXPECT_FALSE(sees("Use"));
+}
+
+TEST_P(GameWidgets, AThingTableFillsItsSlotsAgainAndDescribesATappedThingOnce) {
+    auto* table = put(
+        create<QNThingTable>(Size{300, 100},
+                             QNThingRows{.look = {.size = {90, 90}}, .cellSize = {100, 100}, .choice = QNChoice::One}),
+        {100, 300});
+    table->setThings({Thing::ofItemModel(kPotionModel, 2), Thing::ofItemModel(99999), Thing::ofFateModel(kFateModel)});
+    const std::vector<QNThingSlot*> made{table->slotAt(0), table->slotAt(1), table->slotAt(2)};
+    EXPECT_FALSE(made[1]->isVisible()) << "an unknown model leaves its place empty";
+    EXPECT_THAT(shownTexts(), ElementsAre("2"));
+
+    tap(made[2]);
+    EXPECT_EQ(count(ofClass<QNDetail>()), 1);
+    EXPECT_THAT(textOf(ofClass<QNDetail>()), testing::StartsWith(staticData().selectFateData(kFateModel)->name()));
+    EXPECT_TRUE(made[2]->isSelected());
+    tapAt({10, 10});
+    tapAt(made[1]->worldBox().center());
+    EXPECT_FALSE(sees(ofClass<QNDetail>()));
+
+    table->setThings({Thing::ofAmount(ThingKind::Coins, 25000), Thing::ofPetModel(9, 3)});
+    EXPECT_EQ(table->slotAt(0), made[0]);
+    EXPECT_EQ(table->slotAt(1), made[1]);
+    EXPECT_EQ(made[1]->thing(), Thing::ofPetModel(9, 3));
+    EXPECT_TRUE(made[1]->isVisible());
+    EXPECT_THAT(shownTexts(), ElementsAre(convertCoinNumber(25000)));
+}
+
+TEST_P(GameWidgets, WhatIsObtainedIsToldAThingAToastWithItsPicture) {
+    const Thing things[] = {
+        Thing::ofItemModel(kPotionModel, 2), Thing::ofItemModel(99999), {}, Thing::ofAmount(ThingKind::Coins, 30)};
+    showObtained(things);
+    waitFor("You got " + QNDataHelper::getItemModel(kPotionModel)->name() + " x2!");
+    waitFor("You got Coins x30!");
+    // Nothing is told of what is not known.
+    EXPECT_THAT(shownTexts(), testing::Each(testing::Not(testing::StartsWith("You got  "))));
+    screenshot("obtained");
 }
 
 TEST_P(GameWidgets, TheCoinBoardFollowsPushesAndBoardsClose) {

@@ -11,7 +11,6 @@
 #include "PBPlayer.pb.h"
 #include "UI/QNSceneManager.h"
 #include "UI/QNTable.h"
-#include "UI/Qan/QNBagItem.h"
 #include "UI/Qan/QNBagItemDetail.h"
 #include "UI/Qan/QNThingSlot.h"
 #include "UI/Screens.h"
@@ -111,7 +110,7 @@ TEST_P(LevelsByTaps, FromTheTownOntoTheMapAndBackWithItsStars) {
     openDetail(*this, "Clover Gate");
     screenshot("levels_first_detail");
     const Target drops = ofClass<QNTable>().within(ofClass<QNInstDetail>());
-    tap(ofClass<QNBagItem>().within(drops).nth(1));
+    tap(ofClass<QNThingSlot>().within(drops).nth(1));
     EXPECT_TRUE(sees(ofClass<QNBagItemDetail>()));
     EXPECT_THAT(find<QNTable>(drops)->selection(), testing::ElementsAre(1)) << "the drop tapped is marked";
     screenshot("levels_first_drop");

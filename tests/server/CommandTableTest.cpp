@@ -22,10 +22,11 @@ using server::RuleTable;
 
 /// The requests that the local server answers.
 const Key kAnswered[] = {
-    kHeartbeat,   kVersionCheck,  kAccountLogin,   kServerList,    kLoginGame,     kRandomName, kCreatePlayer,
-    kPlayerLogin, kPowerBuy,      kLevelList,      kEnterInst,     kExitInst,      kGridEvent,  kLevelAcceptPrize,
-    kLevelSwipe,  kMissionFinish, kOnlinePrizeGet, kCampaignOpen,  kCampaignAward, kEquipItem,  kUnEquipItem,
-    kAutoEquip,   kEquipFate,     kUnEquipFate,    kPopulationBuy, kOpenFateShop,  kBuyFate,
+    kHeartbeat,    kVersionCheck,  kAccountLogin,   kServerList,       kLoginGame,     kRandomName, kCreatePlayer,
+    kPlayerLogin,  kPowerBuy,      kLevelList,      kEnterInst,        kExitInst,      kGridEvent,  kLevelAcceptPrize,
+    kLevelSwipe,   kMissionFinish, kOnlinePrizeGet, kCampaignOpen,     kCampaignAward, kEquipItem,  kUnEquipItem,
+    kAutoEquip,    kEquipFate,     kUnEquipFate,    kPopulationBuy,    kOpenFateShop,  kBuyFate,    kPetSwallow,
+    kPetEvolution, kPetSummon,     kTalentLvlUp,    kTalentPointClean,
 };
 
 /// Those that it does not answer yet. A rule for one of them moves it to the list above.
@@ -33,13 +34,8 @@ const Key kNotYet[] = {
     kRegistAccount,
     kBindAccount,
     kLookPlayer,
-    kPetSwallow,
-    kPetEvolution,
-    kPetSummon,
     kSetFormation,
     kPostureSet,
-    kTalentLvlUp,
-    kTalentPointClean,
     kEquipUpgradeInfo,
     kEquipUpgrade,
     kSyntheticInfo,

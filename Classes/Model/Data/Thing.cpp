@@ -87,6 +87,34 @@ int Thing::prizeType() const {
     return row ? row->prizeType : -1;
 }
 
+std::vector<Thing> thingsOf(const MessageList<protocol::PBPrizeData>& prizes) {
+    std::vector<Thing> things;
+    for (const protocol::PBPrizeData& prize : prizes) {
+        if (Thing thing = Thing::ofPrize(prize); !thing.empty()) things.push_back(thing);
+    }
+    return things;
+}
+
+int64_t SplitThings::amountOf(ThingKind kind) const {
+    const auto total = std::ranges::find(amounts, kind, &std::pair<ThingKind, int64_t>::first);
+    return total == amounts.end() ? 0 : total->second;
+}
+
+SplitThings splitThings(std::span<const Thing> things) {
+    SplitThings split;
+    for (const Thing& thing : things) {
+        if (thing.empty()) continue;
+        if (!thing.isAmount()) {
+            split.objects.push_back(thing);
+            continue;
+        }
+        auto total = std::ranges::find(split.amounts, thing.kind, &std::pair<ThingKind, int64_t>::first);
+        if (total == split.amounts.end()) total = split.amounts.insert(total, {thing.kind, 0});
+        total->second += thing.count;
+    }
+    return split;
+}
+
 std::string thingName(const Thing& thing) {
     switch (thing.kind) {
         case ThingKind::None: return "";

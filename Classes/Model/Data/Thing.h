@@ -1,6 +1,10 @@
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "PBForward.h"
 
@@ -40,6 +44,24 @@ struct Thing {
 
     friend bool operator==(const Thing&, const Thing&) = default;
 };
+
+/// The things of a list of prizes, in their order; types that are no thing are left out.
+std::vector<Thing> thingsOf(const MessageList<protocol::PBPrizeData>& prizes);
+
+/// A list of things taken apart once: the amounts added up, a total for each kind in the order that the kinds first
+/// come, and the objects (items, pets, fates) as they came. The empty thing goes to neither.
+///
+///     const SplitThings haul = splitThings(thingsOf(reply->prize()));
+///     m_coin->setText(std::to_string(haul.amountOf(ThingKind::Coins)));
+///     m_grid->setThings(haul.objects);
+struct SplitThings {
+    std::vector<std::pair<ThingKind, int64_t>> amounts;
+    std::vector<Thing> objects;
+
+    /// Zero for a kind that did not come.
+    int64_t amountOf(ThingKind kind) const;
+};
+SplitThings splitThings(std::span<const Thing> things);
 
 /// The model's name, or the name of the amount's unit. Empty for the empty thing and for an unknown model.
 std::string thingName(const Thing& thing);

@@ -29,6 +29,10 @@ Vec2 centredIn(Size area, const Node& node) {
 
 }  // namespace
 
+VQXRadioList* makePageDots(int pageCount) {
+    return create<VQXRadioList>(pageCount);
+}
+
 Node* holdInRow(Node& row, Node* content) {
     if (!content) return nullptr;
     content->setPosition(content->ignoresAnchor() ? Vec2() : content->size().at(content->anchor()));

@@ -21,12 +21,15 @@ enum class QNChoice {
     Many,  ///< a tap adds the row, and a second tap takes it out again
 };
 
+/// A dot for each page, the current one lit.
+VQXRadioList* makePageDots(int pageCount);
+
 /// Pages side by side in place of one long list, each a grid of as many cells as fit the view, which turn one at a
 /// time on a quick swipe. The direction and the columns of the rows then do not count.
 struct QNPages {
-    /// The dots under the pages, such as `create<VQXRadioList>(pageCount)`; null for none. The table grows by them
-    /// and the gap, and the pages move up.
-    std::function<VQXRadioList*(int pageCount)> indicator{};
+    /// What stands under the pages, the dots unless another is given; null for nothing. The table grows by it and the
+    /// gap, and the pages move up.
+    std::function<VQXRadioList*(int pageCount)> indicator = makePageDots;
     float indicatorSpace = 0;
 };
 

@@ -31,22 +31,52 @@ constexpr ChangeKind kChangeKinds[] = {
     {kChangeMetal, ThingKind::Metal},
 };
 
+/// An amount by its sign, a pet by its name alone, and anything else with its count.
+std::string wordsOf(const Thing& thing) {
+    if (thing.empty()) return "";
+    const std::string name = thingName(thing);
+    if (thing.isAmount()) return fmt::format("{} {:+}", name, thing.count);
+    if (thing.kind == ThingKind::Pet) return name;
+    return fmt::format("{} {}", name, thing.count);
+}
+
 }  // namespace
 
-QNPrizeNode::QNPrizeNode(const std::string& words, const std::string& icon) {
+QNPrizeNode::QNPrizeNode() : QNThingSlot(Line{}) {
     setCascadeColor(true);
     setCascadeOpacity(true);
     if (const Sprite* plate = addPicture(*this, "ui_prizebg.png")) setSize(plate->size());
+}
 
-    auto* label = addChild(create<TextLabel>(words, 24), 1);
-    label->setMaxWidth(std::max(size().width - kTextStart.x - kRightMargin, 0.0f));
-    label->setAnchor({0, 0.5f});
-    label->setPosition(kTextStart);
+QNPrizeNode::QNPrizeNode(const std::string& words, const std::string& icon) : QNPrizeNode() {
+    show(words, icon);
+}
 
-    if (Sprite* sprite = icon.empty() ? nullptr : addChild(create<Sprite>(icon))) {
-        sprite->setScale(kIconWidth / sprite->size().width);
-        sprite->setPosition(kIconCentre);
+QNPrizeNode::QNPrizeNode(const Thing& thing) : QNPrizeNode() {
+    setThing(thing);
+}
+
+void QNPrizeNode::showThing() {
+    show(wordsOf(thing()), thing().empty() ? "" : getThingIcon(thing()));
+}
+
+void QNPrizeNode::show(const std::string& words, const std::string& icon) {
+    removeChild(std::exchange(m_words, nullptr));
+    removeChild(std::exchange(m_icon, nullptr));
+    m_words = addChild(create<TextLabel>(words, 24), 1);
+    m_words->setMaxWidth(std::max(size().width - kTextStart.x - kRightMargin, 0.0f));
+    m_words->setAnchor({0, 0.5f});
+    m_words->setPosition(kTextStart);
+
+    m_icon = icon.empty() ? nullptr : addChild(create<Sprite>(icon));
+    if (m_icon) {
+        m_icon->setScale(kIconWidth / m_icon->size().width);
+        m_icon->setPosition(kIconCentre);
     }
+}
+
+const std::string& QNPrizeNode::words() const {
+    return m_words->text();
 }
 
 QNPrizeNode* QNPrizeNode::createWithAmount(const char* nameKey, int amount, const std::string& icon) {
@@ -75,11 +105,7 @@ QNPrizeNode* QNPrizeNode::createWithItem(int iconId, const std::string& name, in
 }
 
 QNPrizeNode* QNPrizeNode::createWithThing(const Thing& thing) {
-    if (!isKnown(thing)) return nullptr;
-    const std::string name = thingName(thing);
-    if (thing.isAmount()) return create<QNPrizeNode>(fmt::format("{} {:+}", name, thing.count), getThingIcon(thing));
-    if (thing.kind == ThingKind::Pet) return create<QNPrizeNode>(name, getThingIcon(thing));
-    return create<QNPrizeNode>(fmt::format("{} {}", name, thing.count), getThingIcon(thing));
+    return isKnown(thing) ? create<QNPrizeNode>(thing) : nullptr;
 }
 
 }  // namespace qan

@@ -32,8 +32,21 @@ QNThingSlot::QNThingSlot(QNSlotLook look) : m_look(std::move(look)) {
 
 QNThingSlot::QNThingSlot(Unframed) : m_framed(false) {}
 
+QNThingSlot::QNThingSlot(Line) : QNThingSlot(Unframed{}) {
+    setSize({});
+    setAnchor({});
+    setIgnoresAnchor(false);
+}
+
 void QNThingSlot::setThing(const Thing& thing) {
     m_thing = thing;
+    drawFrame();
+    showThing();
+}
+
+void QNThingSlot::setLook(QNSlotLook look) {
+    m_look = std::move(look);
+    setSize(m_look.size);
     drawFrame();
     showThing();
 }

@@ -36,6 +36,8 @@ public:
     /// The empty thing, or one of an unknown model, gives the empty look. A count shows when it is above 1.
     void setThing(const Thing& thing);
     const Thing& thing() const { return m_thing; }
+    /// Draws the slot anew in another look, as a list does that shows things of several looks in the same slots.
+    void setLook(QNSlotLook look);
     /// Shows the lock in place of the frame and the thing.
     void setLocked(bool locked);
     bool isLocked() const { return m_locked; }
@@ -59,6 +61,10 @@ protected:
     /// a tap only reports to `m_call`.
     struct Unframed {};
     explicit QNThingSlot(Unframed);
+    /// For the faces that are lines of a board: the slot is placed by its anchor, from the lower left corner at first,
+    /// as any plain node is.
+    struct Line {};
+    explicit QNThingSlot(Line);
 
     /// What the icon and the count show; a face may show less.
     virtual void showThing();

@@ -33,15 +33,25 @@ QNDetail* describeThing(const Thing& thing) {
     }
 }
 
-void showThingDetail(const Thing& thing) {
-    if (QNDetail* detail = describeThing(thing)) detail->showCentered();
-}
-
-void showThingDetail(const Thing& thing, Vec2 corner) {
+QNDetail* showThingDetail(const Thing& thing, const std::vector<QNThingAction>& actions, std::optional<Vec2> corner) {
     QNDetail* detail = describeThing(thing);
-    if (!detail) return;
-    detail->setPosition(corner);
+    if (!detail) return nullptr;
+    int id = 0;
+    for (const QNThingAction& action : actions) {
+        detail->addButton(action.title, id);
+        detail->registerButtonEvent(id++, [detail, run = action.run] {
+            // The action may open another pop-up, which the detail must not cover.
+            detail->hide();
+            if (run) run();
+        });
+    }
+    if (!corner) {
+        detail->showCentered();
+        return detail;
+    }
+    detail->setPosition(*corner);
     detail->show();
+    return detail;
 }
 
 }  // namespace qan

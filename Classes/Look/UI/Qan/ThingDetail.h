@@ -1,5 +1,10 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "core/Geometry.h"
 
 namespace qan {
@@ -7,13 +12,28 @@ namespace qan {
 class QNDetail;
 struct Thing;
 
+/// A button of a thing's detail, such as Use, Sell or Equip. A tap closes the detail, then runs the action.
+struct QNThingAction {
+    std::string title;
+    std::function<void()> run;
+};
+
 /// The pop-up that describes a thing by its model: an amount, an item, a pet or a fate. Null for the empty thing
 /// and for an unknown model.
 QNDetail* describeThing(const Thing& thing);
 
-/// Shows it in the middle of the window. Nothing for what `describeThing` does not describe.
-void showThingDetail(const Thing& thing);
-/// Shows it with its lower left corner as near to that point of the window as the window allows.
-void showThingDetail(const Thing& thing, Vec2 corner);
+/// Shows the detail with its buttons, with its lower left corner as near to that point of the window as the window
+/// allows, or in the middle of the window. Null, and nothing shown, for what `describeThing` does not describe.
+///
+///     showThingDetail(Thing::ofItem(potion), {{text("Item.Use"), [this] { use(potion); }}},
+///     slot->worldBox().center());
+QNDetail* showThingDetail(const Thing& thing, const std::vector<QNThingAction>& actions,
+                          std::optional<Vec2> corner = std::nullopt);
+inline QNDetail* showThingDetail(const Thing& thing) {
+    return showThingDetail(thing, {});
+}
+inline QNDetail* showThingDetail(const Thing& thing, Vec2 corner) {
+    return showThingDetail(thing, {}, corner);
+}
 
 }  // namespace qan
