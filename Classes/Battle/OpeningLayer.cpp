@@ -19,7 +19,7 @@ void OpeningLayer::onLayoutLoaded() {
 }
 
 void OpeningLayer::addTapLayer() {
-    addChild(create<VQXEventLayer>())->setCall([this] { finish(); });
+    addChild(create<VQXEventLayer>())->onTap([this] { finish(); });
 }
 
 void OpeningLayer::finish() {

@@ -53,14 +53,14 @@ void QNHeroInfo::onLayoutLoaded() {
     hotSpot->setSwallow(true);
     hotSpot->setPosition(m_powerBtn->position() + kPowerHotSpot.origin);
     hotSpot->setSize(kPowerHotSpot.size);
-    hotSpot->setCall([this] { powerPlus(); });
+    hotSpot->onTap([this] { powerPlus(); });
 
     // The portrait is the role button, which opens the roster.
     auto* portrait = addChild(create<VQXEventLayer>());
     portrait->setSwallow(true);
     portrait->setSize(kPortraitHotSpot.size);
     portrait->setPosition(m_heroicon->position() + kPortraitHotSpot.origin);
-    portrait->setCall([] { openScreen(QNScreenId::PetList); });
+    portrait->onTap([] { openScreen(QNScreenId::PetList); });
 }
 
 void QNHeroInfo::onEnter() {

@@ -16,6 +16,7 @@
 #include "UI/Qan/QNNPCNode.h"
 #include "UI/Screens.h"
 #include "UI/UIConstants.h"
+#include "Widgets/TouchArea.h"
 #include "Widgets/VQXEventLayer.h"
 #include "actions/Actions.h"
 #include "layout/Timelines.h"
@@ -73,7 +74,11 @@ std::string sevenDayPicture(int day) {
 }  // namespace
 
 bool QNHomeland1::init() {
-    enableTouches(0, TouchMode::AllAtOnce);
+    // Sees the touches that the buttons and the buildings leave, to tell a drag of the town from a tap on a building.
+    auto* drags = TouchArea::addTo(*this, 0, TouchMode::AllAtOnce);
+    drags->setHitTest(TouchArea::everywhere);
+    drags->onPress([this](Vec2) { m_dragged = false; });
+    drags->onDrag([this](const Touch& touch) { m_dragged |= (touch.location - touch.start).length() > kDragDistance; });
     return true;
 }
 
@@ -100,7 +105,7 @@ void QNHomeland1::bindTap(VQXEventLayer* area, std::function<void()> action) {
     if (!area) return;
     // After the buttons that float over the town, which keep their taps to themselves.
     area->setTouchPriority(kDefaultTouchPriority);
-    area->setCall([this, area, action = std::move(action)] {
+    area->onTap([this, area, action = std::move(action)] {
         if (!m_dragged && !m_switching && area->isVisibleInTree() && !featureHooks().isChatExpanded()) action();
     });
 }
@@ -119,14 +124,6 @@ void QNHomeland1::onEnter() {
 void QNHomeland1::onExit() {
     QNLayer::onExit();
     m_switchLock = {};
-}
-
-void QNHomeland1::onTouchesBegan(std::span<const Touch>) {
-    m_dragged = false;
-}
-
-void QNHomeland1::onTouchesMoved(std::span<const Touch> touches) {
-    for (const Touch& touch : touches) m_dragged |= (touch.location - touch.start).length() > kDragDistance;
 }
 
 void QNHomeland1::updateLocks() {

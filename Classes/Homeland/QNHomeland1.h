@@ -23,8 +23,6 @@ public:
     void onLayoutLoaded() override;
     void onEnter() override;
     void onExit() override;
-    void onTouchesBegan(std::span<const Touch> touches) override;
-    void onTouchesMoved(std::span<const Touch> touches) override;
 
     // The two signs of the seven-day prize. `day` counts from 0.
     void showNextDayEffect(bool show);

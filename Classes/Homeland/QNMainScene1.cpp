@@ -18,6 +18,7 @@
 #include "UI/QNSceneManager.h"
 #include "UI/ScreenPoint.h"
 #include "UI/Screens.h"
+#include "Widgets/TouchArea.h"
 #include "Widgets/VQXEventLayer.h"
 #include "layout/Timelines.h"
 #include "scene/NineSlice.h"
@@ -68,7 +69,13 @@ void showLoginGuide() {
 
 bool QNMainScene1::init() {
     if (!QNPrizeSceneLayer::init() || !initTown()) return false;
-    enableTouches(0, TouchMode::AllAtOnce);
+    // The touches that the town's buttons and buildings leave scroll it sideways.
+    auto* drags = TouchArea::addTo(*this, 0, TouchMode::AllAtOnce);
+    drags->setHitTest(TouchArea::everywhere);
+    drags->onDrag([this](const Touch& touch) {
+        const float x = getOffset() + touch.delta().x;
+        if (x < 0 && x > leftmostOffset()) setOffset(x);
+    });
     initHud();
     if (dataManager().isFunctionOpen(kFunctionCharge)) initChargeIcon();
     return true;
@@ -102,7 +109,7 @@ void QNMainScene1::initChargeIcon() {
     auto* tapArea = m_chargeIcon ? m_chargeIcon->childByTag<VQXEventLayer>(kChargeTapAreaTag) : nullptr;
     if (!tapArea) return;
     m_chargeIcon->setPosition(VQXGetScreenPoint(kChargeIconFromCorner, kAlignTopRight));
-    tapArea->setCall([] {
+    tapArea->onTap([] {
         if (!featureHooks().isChatExpanded()) sceneManager().gotoChargeUI();
     });
 }
@@ -115,11 +122,6 @@ void QNMainScene1::onEnter() {
     if (playerData().hasSnapshot() && !playerData().getPoped7Prize()) popLoginPrize();
     guideManager().screenEntered(QNGuideScreen::Town);
     sceneManager().popMissionLayer(false);
-}
-
-void QNMainScene1::onTouchesMoved(std::span<const Touch> touches) {
-    const float x = getOffset() + touches.front().delta().x;
-    if (x < 0 && x > leftmostOffset()) setOffset(x);
 }
 
 float QNMainScene1::scrollSideways(float distance) {

@@ -13,7 +13,6 @@ class QNMainScene1 : public QNPrizeSceneLayer {
 public:
     bool init() override;
     void onEnter() override;
-    void onTouchesMoved(std::span<const Touch> touches) override;
     QNSceneIndex sceneIndex() const override { return QNSceneIndex::Town; }
     float scrollSideways(float distance) override;
 

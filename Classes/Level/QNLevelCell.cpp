@@ -7,6 +7,7 @@
 #include "Sound/QNSoundManager.h"
 #include "UI/QNEffect.h"
 #include "UI/UIConstants.h"
+#include "Widgets/TouchArea.h"
 #include "actions/Actions.h"
 #include "render/FrameCache.h"
 #include "scene/Sprite.h"
@@ -27,7 +28,13 @@ constexpr float kLongestTap = 20;
 }  // namespace
 
 QNInstCell::QNInstCell(Vec2 markerPlace) : m_markerPlace(markerPlace) {
-    enableTouches(kDefaultTouchPriority + 1, TouchMode::Share);
+    auto* area = TouchArea::addTo(*this, kDefaultTouchPriority + 1, TouchMode::Share);
+    area->setHitTest([this](Vec2 world) { return isShownAt(*this, world) || (m_plate && isShownAt(*m_plate, world)); });
+    area->setSlack(kTapSlip, kLongestTap);
+    area->onTap([this] {
+        QNSoundManager::sharedInstance().playEffect("sound/inst_icon.mp3");
+        if (const auto tap = m_onTap) tap();
+    });
 }
 
 QNInstCell::~QNInstCell() = default;
@@ -54,21 +61,6 @@ Node* QNInstCell::addMarker() {
     marker->setPosition(m_markerPlace);
     marker->runAction(act::forever(getAnimation(kEffectZhandou)));
     return marker;
-}
-
-bool QNInstCell::onTouchBegan(const Touch& touch) {
-    m_armed = isShownAt(*this, touch.location) || isShownAt(*m_plate, touch.location);
-    return m_armed;
-}
-
-void QNInstCell::onTouchMoved(const Touch& touch) {
-    if (touch.delta().length() > kTapSlip || (touch.location - touch.start).length() > kLongestTap) m_armed = false;
-}
-
-void QNInstCell::onTouchEnded(const Touch&) {
-    if (!std::exchange(m_armed, false)) return;
-    QNSoundManager::sharedInstance().playEffect("sound/inst_icon.mp3");
-    if (const auto listener = m_onTap) listener();
 }
 
 QNLevelCell::QNLevelCell() : QNInstCell(kMarkerPlace) {}

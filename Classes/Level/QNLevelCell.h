@@ -16,7 +16,7 @@ class QNInstCell : public QNLayer {
 public:
     ~QNInstCell() override;
 
-    void setTapListener(std::function<void()> listener) { m_onTap = std::move(listener); }
+    void onTap(std::function<void()> tap) { m_onTap = std::move(tap); }
     /// The picture for a place in a level of that look. One that the package lacks changes nothing.
     virtual void setPicture(int ccbId, int index) = 0;
     virtual void setInstance(const protocol::InstData& inst);
@@ -24,9 +24,6 @@ public:
     Node* addMarker();
 
     void bindLayout(LayoutBinder& layout) override;
-    bool onTouchBegan(const Touch& touch) override;
-    void onTouchMoved(const Touch& touch) override;
-    void onTouchEnded(const Touch& touch) override;
 
 protected:
     explicit QNInstCell(Vec2 markerPlace);
@@ -40,7 +37,6 @@ private:
     RefPtr<Node> m_plate;
     RefPtr<Node> m_lock;
     std::function<void()> m_onTap;
-    bool m_armed = false;
 };
 
 /// A normal instance: a flag, its name and its stars.

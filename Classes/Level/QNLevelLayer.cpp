@@ -88,7 +88,7 @@ void QNLevelLayer::updateLevel(const LevelData& level) {
     const QNInstNumber furthest = dataManager().levels().getCurrInst(m_kind);
     for (int index = 0; QNInstCell* cell = getLevelCell(index); ++index) {
         cell->setZOrder(kCellZ);
-        cell->setTapListener([this, index] { onCellClicked(index); });
+        cell->onTap([this, index] { onCellClicked(index); });
         cell->setPicture(level.ccbid(), index);
 
         const InstData* inst = elementAt(level.insts(), index);

@@ -67,7 +67,7 @@ Node* QNLevelPagerScene::addArrow(int step) {
     arrow->setAnchor({left ? 0 : 1, 0.5f});
     const float margin = getHorizonSpace();
     arrow->setPosition(left ? VQXGetScreenPoint(margin, 0, kAlignLeft) : VQXGetScreenPoint(-margin, 0, kAlignRight));
-    arrow->setTouchEventCallBack([this, step] { m_pager->setCurrentView(m_pager->currentIndex() + step, true); });
+    arrow->onTap([this, step] { m_pager->setCurrentView(m_pager->currentIndex() + step, true); });
     return arrow;
 }
 
@@ -75,7 +75,7 @@ void QNLevelPagerScene::addCloseButton() {
     auto* button = addChild(create<Button>("ui_closebtn.png", "ui_closebtn_sel.png"), kTopZorder);
     button->setName("closeLevels");
     button->setPosition(VQXGetScreenPoint(kCloseOffset, kAlignTopRight));
-    button->onClick([] { sceneManager().popLayer(); });
+    button->onTap([] { sceneManager().popLayer(); });
 }
 
 void QNLevelPagerScene::addMissingPages() {

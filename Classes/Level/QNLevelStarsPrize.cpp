@@ -56,7 +56,7 @@ void QNLevelStarsPrize::bindLayout(LayoutBinder& layout) {
 }
 
 void QNLevelStarsPrize::onLayoutLoaded() {
-    for (const Chest& chest : m_chests) chest.touch->setCall([this, &chest] { onChestClick(chest); });
+    for (const Chest& chest : m_chests) chest.touch->onTap([this, &chest] { onChestClick(chest); });
 }
 
 void QNLevelStarsPrize::setLevel(int levelId) {

@@ -7,6 +7,7 @@
 #include "Resources/Layouts.h"
 #include "UI/ScreenPoint.h"
 #include "UI/UIConstants.h"
+#include "Widgets/TouchArea.h"
 #include "layout/Timelines.h"
 #include "render/FrameCache.h"
 #include "text/Label.h"
@@ -66,7 +67,10 @@ void QNCreateRoleCCB::onLayoutLoaded() {
     addFigures();
     addNameBox();
     showGender();
-    enableTouches(m_nameBox->touchPriority() + 1);
+    // A touch above the figures' feet turns to the other figure and goes on; one below them goes no further.
+    TouchArea* area = TouchArea::addTo(*this, m_nameBox->touchPriority() + 1);
+    area->setHitTest([this](Vec2 world) { return !isVisible() || world.y <= kFiguresBottom; });
+    area->onMiss([this](Vec2) { changeGender(); });
     m_nodeServer->setX(m_nodeServer->position().x - getHorizonSpace());
 }
 
@@ -98,12 +102,6 @@ void QNCreateRoleCCB::setCurrServer(const QNServerInfo* server) {
 
 void QNCreateRoleCCB::setRoleName(const std::string& name) {
     m_nameBox->setText(name);
-}
-
-bool QNCreateRoleCCB::onTouchBegan(const Touch& touch) {
-    if (!isVisible() || touch.location.y <= kFiguresBottom) return true;
-    changeGender();
-    return false;
 }
 
 void QNCreateRoleCCB::changeGender() {

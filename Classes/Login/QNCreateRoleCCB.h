@@ -36,7 +36,6 @@ public:
     void bindLayout(LayoutBinder& layout) override;
     void onLayoutLoaded() override;
     void onExit() override;
-    bool onTouchBegan(const Touch& touch) override;
 
 private:
     void addFigures();

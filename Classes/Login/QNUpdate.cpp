@@ -16,6 +16,7 @@
 #include "Sound/QNSoundManager.h"
 #include "UI/QNSceneManager.h"
 #include "UI/UIConstants.h"
+#include "Widgets/TouchArea.h"
 #include "core/Log.h"
 #include "io/Files.h"
 #include "io/HttpClient.h"
@@ -104,7 +105,10 @@ bool QNUpdate::init() {
     m_status = addChild(create<TextLabel>("", kStatusFontSize));
     m_status->setColor(kBlack);
     m_status->setPosition({size().width / 2, kStatusHeight});
-    enableTouches(kTopTouchPriority);
+    // A touch anywhere tries again what failed.
+    TouchArea* area = TouchArea::addTo(*this, kTopTouchPriority);
+    area->setHitTest(TouchArea::everywhere);
+    area->onPress([this](Vec2) { retry(); });
     return true;
 }
 
@@ -114,13 +118,12 @@ void QNUpdate::onEnter() {
     runAfter(kStepDelay, [this] { versionCheckRequest(); });
 }
 
-bool QNUpdate::onTouchBegan(const Touch&) {
+void QNUpdate::retry() {
     if (m_state == UpdateState::Fail) {
         versionCheckRequest();
     } else if (m_state == UpdateState::DbFail) {
         checkDbCrc();
     }
-    return true;
 }
 
 void QNUpdate::popInRootLayerNotify() {

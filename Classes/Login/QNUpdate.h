@@ -36,10 +36,10 @@ public:
 
     bool init() override;
     void onEnter() override;
-    bool onTouchBegan(const Touch& touch) override;
     void popInRootLayerNotify() override;
 
 private:
+    void retry();
     using ResponseStep = void (QNUpdate::*)(const HttpResponse&);
 
     void setState(UpdateState state);

@@ -106,7 +106,7 @@ void DemonAlert::initEvilButton() {
     m_evilButton->setPosition(buttonPlace());
     m_evilButton->setZoomOnTouchDown(true);
     m_evilButton->setTouchPriority(kTopTouchPriority);
-    m_evilButton->setTouchEventCallBack([this] {
+    m_evilButton->onTap([this] {
         openScreen(QNScreenId::BossRaid, QNRaidHubClosed([self = WeakPtr<DemonAlert>(this)] {
                        if (self) self->onEvilClose();
                    }));

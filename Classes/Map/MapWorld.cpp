@@ -111,7 +111,7 @@ Node* MapWorld::addFoe(int ccbId, const Rect& place) {
     auto* foe = create<QNNPCNode>(ccbId);
     // Ahead of the map, which swallows every touch.
     foe->setTouchPriority(kDefaultTouchPriority - 1);
-    foe->setTapListener(onFoeTapped);
+    foe->onTap(onFoeTapped);
     stand(*foe, place);
     if (foe->position().x < m_hero->position().x) foe->turnRight();
     return foe;

@@ -45,7 +45,7 @@ void QNGuideImage::addArrow() {
 }
 
 void QNGuideImage::setTouchCall(std::function<void()> call) {
-    m_tapArea->setCall(std::move(call));
+    m_tapArea->onTap(std::move(call));
 }
 
 void QNGuideImage::update(float) {

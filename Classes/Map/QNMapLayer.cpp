@@ -16,6 +16,7 @@
 #include "UI/Qan/QNNPCNode.h"
 #include "UI/Qan/QNUnitNode.h"
 #include "UI/UIConstants.h"
+#include "Widgets/TouchArea.h"
 #include "actions/Actions.h"
 #include "io/Files.h"
 #include "scene/Sprite.h"
@@ -67,7 +68,10 @@ bool QNMapLayer::init() {
         m_lastTarget = nullptr;
         heroMoveToTilePos(event.rect.center());
     };
-    enableTouches(kDefaultTouchPriority);
+    // Every touch that the figures on the map leave is the map's, wherever it ends.
+    TouchArea* area = TouchArea::addTo(*this, kDefaultTouchPriority);
+    area->setHitTest(TouchArea::everywhere);
+    area->onRelease([this](Vec2 world) { releasedAt(world); });
     return true;
 }
 
@@ -115,9 +119,9 @@ bool QNMapLayer::isBusy() const {
     return m_reveal->isFalling() || m_events->isBusy();
 }
 
-void QNMapLayer::onTouchEnded(const Touch& touch) {
+void QNMapLayer::releasedAt(Vec2 world) {
     if (isBusy()) return;
-    const Vec2 tile = convertMapPos2Tile(m_world->tileMap().toLocal(touch.location));
+    const Vec2 tile = convertMapPos2Tile(m_world->tileMap().toLocal(world));
     tapTile(tile);
     const QNRoadTile* piece = m_world->roads().getRoadTile(tile);
     if (piece && piece->isRevealed && piece->isPlatform() && piece != m_world->pieceUnderHero()) {

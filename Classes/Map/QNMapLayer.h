@@ -25,8 +25,6 @@ public:
 
     bool init() override;
     void onEnter() override;
-    bool onTouchBegan(const Touch&) override { return true; }
-    void onTouchEnded(const Touch& touch) override;
 
     MapWorld& world() const { return *m_world; }
     /// Whether taps on the road are ignored: while it falls, and during an event.
@@ -37,6 +35,7 @@ private:
     void addScenery();
     void showInstFirstGuide();
 
+    void releasedAt(Vec2 world);
     void tapTile(Vec2 tile);
     void showTapFeedback(const QNRoadTile& piece);
     void heroMoveToTilePos(Vec2 tile);

@@ -215,9 +215,9 @@ void applyCommonAttributes(Node& node, LayoutAttributes& in) {
 
 bool setTapCallback(Node& node, std::function<void()> callback) {
     if (auto* button = dynamic_cast<Button*>(&node)) {
-        button->onClick(std::move(callback));
+        button->onTap(std::move(callback));
     } else if (auto* item = dynamic_cast<MenuItem*>(&node)) {
-        item->onClick(std::move(callback));
+        item->onTap(std::move(callback));
     } else {
         return false;
     }

@@ -22,7 +22,7 @@ enum class ControlEvent { TouchDown, DragExit, DragEnter, TouchUpInside, TouchUp
 ///     auto* ok = addChild(create<Button>("ui_button2_nor.png", "ui_button2_sel.png"));
 ///     ok->setTitle("OK");
 ///     ok->setSize({160, 80});
-///     ok->onClick([this] { close(); });
+///     ok->onTap([this] { close(); });
 class Button : public Layer {
 public:
     using ClickHook = std::function<void(Node& clicked)>;
@@ -64,7 +64,9 @@ public:
 
     /// An event has one callback: setting it again replaces it.
     void on(ControlEvent event, std::function<void()> callback) { m_callbacks[event] = std::move(callback); }
-    void onClick(std::function<void()> callback) { on(ControlEvent::TouchUpInside, std::move(callback)); }
+    /// What a tap does: a touch that ends on the button.
+    void onTap(std::function<void()> callback) { on(ControlEvent::TouchUpInside, std::move(callback)); }
+    void onClick(std::function<void()> callback) { onTap(std::move(callback)); }
 
     bool init() override;
     void visit(Renderer& renderer, const Transform& parentToWorld) override;

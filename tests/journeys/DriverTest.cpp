@@ -27,7 +27,7 @@ protected:
         auto* button = parent.addChild(create<Button>("ui_button1_nor.png"));
         button->setTitle(title);
         button->setPosition(position);
-        button->onClick([this, name] { clicks.push_back(name); });
+        button->onTap([this, name] { clicks.push_back(name); });
         return button;
     }
 

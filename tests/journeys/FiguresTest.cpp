@@ -96,7 +96,7 @@ TEST_F(Figures, ATapCountsAroundTheFeetAndADragDoesNot) {
     figure->setPosition({300, 200});
     figure->setScale(0.5f);
     int taps = 0;
-    figure->setTapListener([&](QNNPCNode&) { ++taps; });
+    figure->onTap([&](QNNPCNode&) { ++taps; });
 
     tapAt({280, 220});
     EXPECT_EQ(taps, 1);

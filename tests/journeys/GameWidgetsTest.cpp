@@ -92,7 +92,7 @@ protected:
     bool takesTouches() {
         bool clicked = false;
         Button* button = put(create<Button>("ui_closebtn.png"), {50, 50});
-        button->onClick([&clicked] { clicked = true; });
+        button->onTap([&clicked] { clicked = true; });
         tapAt({50, 50});
         button->removeFromParent();
         return clicked;
@@ -240,7 +240,7 @@ TEST_P(GameWidgets, AnItemDetailOutlivesItsRecordAndClosesOnATouchElsewhere) {
     int soldId = 0;
     detail->addButton("Sell", 1);
     detail->addButton("Wear", 2);
-    detail->registerButtonEvent(1, [&] { soldId = detail->getItemData()->identifyid(); });
+    detail->onTap(1, [&] { soldId = detail->getItemData()->identifyid(); });
     detail->m_detailListener = &listener;
     detail->setPosition({400, 100});
     detail->show();

@@ -47,7 +47,7 @@ TEST_F(Gestures, ASwipeFromAButtonTurnsThePageAndDoesNotClick) {
         Button* button = page->addChild(createButton(QNButtonType::Green, title, QNButtonSize::Large));
         button->setPosition({450, 200});
         button->setTouchPriority(priority);
-        button->onClick([this, title] { m_log.add(title); });
+        button->onTap([this, title] { m_log.add(title); });
         pages->addTabView(page);
     }
     pages->setCurrentView(0);
@@ -58,8 +58,8 @@ TEST_F(Gestures, ASwipeFromAButtonTurnsThePageAndDoesNotClick) {
 }
 
 TEST_F(Gestures, AMouseDragIsNoTapButAWobbleIs) {
-    runningScreen()->addChild(create<VQXEventLayer>())->setCall([this] { m_log.add("area"); });
-    runningScreen()->addChild(create<VQXItemNode>())->m_call = [this](VQXItemNode&) { m_log.add("item"); };
+    runningScreen()->addChild(create<VQXEventLayer>())->onTap([this] { m_log.add("area"); });
+    runningScreen()->addChild(create<VQXItemNode>())->onTap([this] { m_log.add("item"); });
     dragWithMouse({100, 100}, 200);
     EXPECT_THAT(m_log.take(), IsEmpty());
     dragWithMouse({100, 100}, 30);

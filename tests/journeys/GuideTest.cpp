@@ -119,7 +119,7 @@ protected:
     Button* addButton(const std::string& title, int tag, Vec2 place) {
         Button* button = createButton(QNButtonType::Green, title, QNButtonSize::Medium);
         runningScreen()->addChild(button, 0, tag)->setPosition(place);
-        button->onClick([this, title] { m_clicked += title; });
+        button->onTap([this, title] { m_clicked += title; });
         return button;
     }
 

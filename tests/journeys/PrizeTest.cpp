@@ -126,7 +126,7 @@ TEST_F(Prizes, AFateShowsItsOwnValuesOrThoseOfItsModel) {
     icon->setPosition({200, 200});
     icon->setFateData(&fate);
     icon->setUpgrade(true);
-    icon->m_call = [icon](VQXItemNode&) { create<QNFateDetail>(icon->getFateData(), false)->showCentered(); };
+    icon->onTap([icon] { create<QNFateDetail>(icon->getFateData(), false)->showCentered(); });
     tap(model.name());
     EXPECT_EQ(textOf(ofClass<QNFateDetail>()),
               fmt::format("{} 3 Lv {} +777 XP 40/90 {}", model.name(), attribute, model.desc()));

@@ -43,7 +43,7 @@ public:
         button->setTitle(title);
         button->setPosition(position);
         button->setTouchPriority(-100);
-        button->onClick([this, title] { m_log.add("tap " + title); });
+        button->onTap([this, title] { m_log.add("tap " + title); });
         return button;
     }
 

@@ -33,7 +33,7 @@ TEST_F(DesktopEvents, OnlyTheLeftButtonTapsAndMinimisingPausesAndLetsGo) {
     int clicks = 0;
     auto* button = launchBare().addChild(create<Button>("ui_button1_nor.png"));
     button->setPosition({300, 600});
-    button->onClick([&] { ++clicks; });
+    button->onTap([&] { ++clicks; });
 
     for (const Uint8 which : {SDL_BUTTON_RIGHT, SDL_BUTTON_LEFT}) {
         mouse(SDL_MOUSEBUTTONDOWN, which);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "UI/UIConstants.h"
+#include "Widgets/TouchArea.h"
 #include "text/TextLabel.h"
 #include "widgets/Button.h"
 
@@ -34,7 +35,9 @@ void fitLine(TextLabel& label, float width) {
 }  // namespace
 
 VQXItemDetail::VQXItemDetail() {
-    enableTouches(kTopTouchPriority);
+    TouchArea* area = TouchArea::addTo(*this, kTopTouchPriority);
+    area->setHitTest([this](Vec2 world) { return containsWorldPoint(world); });
+    area->onMiss([this](Vec2) { hide(); });
 }
 
 void VQXItemDetail::hide() {
@@ -61,7 +64,7 @@ Button* VQXItemDetail::addButton(Button* button, int id) {
     const auto [width, height] = button->size();
     button->setTouchPriority(kTopTouchPriority);
     button->setPosition({width / 2, -height * (above + 0.5f)});
-    button->onClick([this, id] { fireButtonEvent(id); });
+    button->onTap([this, id] { fireButtonEvent(id); });
     m_column->setSize({width, (above + 1) * height});
     placeColumn();
     return m_column->addChild(button);
@@ -88,12 +91,6 @@ void VQXItemDetail::setPosition(Vec2 position) {
     const float top = windowSize().height - std::max(size().height, column.height);
     // Where the window is too small, the left and bottom edges win.
     Layer::setPosition({std::max(std::min(position.x, right), left), std::max(std::min(position.y, top), 0.0f)});
-}
-
-bool VQXItemDetail::onTouchBegan(const Touch& touch) {
-    if (containsWorldPoint(touch.location)) return true;
-    hide();
-    return false;
 }
 
 }  // namespace qan

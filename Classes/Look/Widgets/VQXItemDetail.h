@@ -42,12 +42,13 @@ public:
     Button* addButton(Button* button, int id);
     /// Moves the buttons to the right of the panel. False changes nothing.
     void setButtonsRight(bool right);
-    /// What the button of that id does; replaces an earlier one.
-    void registerButtonEvent(int id, std::function<void()> event) { m_events[id] = std::move(event); }
+    /// What a tap on the button of that id does; replaces an earlier one.
+    void onTap(int id, std::function<void()> event) { m_events[id] = std::move(event); }
+    /// The same as `onTap`, under the name that the pop-up has always had.
+    void registerButtonEvent(int id, std::function<void()> event) { onTap(id, std::move(event)); }
 
     /// Places the panel's lower left corner as near as the window allows. Set the size and add the buttons first.
     void setPosition(Vec2 position) override;
-    bool onTouchBegan(const Touch& touch) override;
 
     VQXItemDetailListener* m_detailListener = nullptr;
 

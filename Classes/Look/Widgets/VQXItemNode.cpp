@@ -116,6 +116,16 @@ void VQXItemNode::placeParts() {
     }
 }
 
+void VQXItemNode::claimTouchesAt(int priority) {
+    enableTouches(priority, TouchMode::Swallow);
+}
+
+bool VQXItemNode::onTouchBegan(const Touch& touch) {
+    if (!isShownAt(*this, touch.location)) return false;
+    onTouchesBegan({&touch, 1});
+    return true;
+}
+
 void VQXItemNode::onTouchesBegan(std::span<const Touch> touches) {
     m_tapping = isShownAt(*this, touches.front().location);
 }
@@ -126,7 +136,11 @@ void VQXItemNode::onTouchesMoved(std::span<const Touch> touches) {
 
 void VQXItemNode::onTouchesEnded(std::span<const Touch>) {
     if (!std::exchange(m_tapping, false)) return;
-    if (const auto call = m_call) call(*this);
+    if (m_onTap) {
+        if (const auto tap = *m_onTap) tap();
+    } else if (const auto call = m_call) {
+        call(*this);
+    }
 }
 
 void VQXItemNode::onTouchesCancelled(std::span<const Touch>) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "scene/Layer.h"
@@ -33,11 +34,24 @@ public:
     /// Scales the size too, and places the parts against the new size, so that a scaled cell keeps them inside it.
     void setScale(float scale);
 
+    /// Has the node claim the touches that begin on it, at that priority, as a button does; for a node on a board that
+    /// swallows the touches below it.
+    void claimTouchesAt(int priority);
+
+    bool onTouchBegan(const Touch& touch) override;
+    void onTouchMoved(const Touch& touch) override { onTouchesMoved({&touch, 1}); }
+    void onTouchEnded(const Touch& touch) override { onTouchesEnded({&touch, 1}); }
+    void onTouchCancelled(const Touch& touch) override { onTouchesCancelled({&touch, 1}); }
     void onTouchesBegan(std::span<const Touch> touches) override;
     void onTouchesMoved(std::span<const Touch> touches) override;
     void onTouchesEnded(std::span<const Touch> touches) override;
     void onTouchesCancelled(std::span<const Touch> touches) override;
 
+    /// What a tap does in place of the node's own `m_call`. An empty callback leaves the tap to whatever holds the
+    /// node, as a table does its cells'.
+    void onTap(std::function<void()> tap) { m_onTap = std::move(tap); }
+
+    /// What a tap does; each kind of node sets its own.
     std::function<void(VQXItemNode& tapped)> m_call;
 
 private:
@@ -51,6 +65,7 @@ private:
     RefPtr<TextLabel> m_nameLabel;
     RefPtr<TextLabel> m_countLabel;
     Size m_innerSize;
+    std::optional<std::function<void()>> m_onTap;
     bool m_tapping = false;
 };
 

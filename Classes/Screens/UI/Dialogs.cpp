@@ -21,7 +21,7 @@ constexpr int kConfirmDialogTag = 128;
 void setUpButton(VQXDialog& dialog, Button& button, const std::string& title, std::function<void()> action) {
     button.setTitle(title);
     modifyControlButton(button, kUIBitmapFont, 0.9f);
-    button.onClick([&dialog, action = std::move(action)] {
+    button.onTap([&dialog, action = std::move(action)] {
         closePopup(dialog);
         if (action) action();
     });

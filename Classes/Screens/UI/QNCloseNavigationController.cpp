@@ -63,7 +63,7 @@ void QNCloseNavigationController::addCloseButton() {
     m_closeButton->setName("close");
     m_closeButton->setPosition(VQXGetScreenPoint(-45, -45, kAlignTopRight));
     m_closeButton->setTouchPriority(kButtonTouchPriority);
-    m_closeButton->onClick([this] { popLayer(); });
+    m_closeButton->onTap([this] { popLayer(); });
 }
 
 void QNCloseNavigationController::addCoinBoard() {

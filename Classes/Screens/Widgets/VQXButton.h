@@ -24,7 +24,10 @@ public:
     /// Sets what every button calls before its own callback, and returns the former hook.
     static ClickHook setClickHook(ClickHook hook);
 
-    void setTouchEventCallBack(std::function<void()> callback) { m_callback = std::move(callback); }
+    /// What a tap does, after the hook.
+    void onTap(std::function<void()> callback) { m_callback = std::move(callback); }
+    /// The same as `onTap`, under the name that the button has always had.
+    void setTouchEventCallBack(std::function<void()> callback) { onTap(std::move(callback)); }
     void setButtonImage(Sprite* normal, Sprite* selected, Sprite* disabled, bool sizeToNormal = true);
     /// The picture that is shown; may be null.
     Sprite* currentImage() const;

@@ -16,7 +16,10 @@ public:
     /// Sets what every event layer calls after its own callback, and returns the former hook.
     static ClickHook setClickHook(ClickHook hook);
 
-    void setCall(std::function<void()> call) { m_call = std::move(call); }
+    /// What a tap does, before the hook.
+    void onTap(std::function<void()> call) { m_call = std::move(call); }
+    /// The same as `onTap`, under the name that the tap area has always had.
+    void setCall(std::function<void()> call) { onTap(std::move(call)); }
     bool getTouchAble() const { return m_touchable; }
     void setTouchAble(bool touchable) { m_touchable = touchable; }
     /// Off at first.

@@ -7,7 +7,7 @@ namespace qan {
 
 VQXGuideMask::VQXGuideMask() {
     m_eventLayer = addChild(create<VQXEventLayer>());
-    m_eventLayer->setCall([this] { clickSuccess(); });
+    m_eventLayer->onTap([this] { clickSuccess(); });
     m_maskLayer = addChild(create<VQXGuideMaskLayer>());
 }
 

@@ -21,7 +21,9 @@ public:
     Rect hole() const;
 
     /// What a tap in the hole calls, before the widget under it hears of the release.
-    void setTouchEvent(std::function<void()> event) { m_event = std::move(event); }
+    void onTap(std::function<void()> event) { m_event = std::move(event); }
+    /// The same as `onTap`, under the name that the mask has always had.
+    void setTouchEvent(std::function<void()> event) { onTap(std::move(event)); }
     void postEvent();
 
 private:

@@ -62,7 +62,7 @@ TEST_F(ButtonTest, ReportsEachEventAndCallsTheHookAfterAClickOnly) {
     EXPECT_THAT(events(), IsEmpty());
 
     m_stage.setVisible(true);
-    m_button->onClick([this] { m_button->removeFromParent(); });
+    m_button->onTap([this] { m_button->removeFromParent(); });
     tapAt(kOn);
     stepFrames(3);
     EXPECT_THAT(events(), ElementsAre("down", "hook"));

@@ -129,7 +129,7 @@ TEST_F(DragAndDropTest, AShortTouchIsATapAndTouchesBesideTheThingsGoThrough) {
     std::vector<std::string> clicks;
     auto* under = put(create<Button>(), kOnSecond);
     under->setSize({40, 40});
-    under->onClick([&clicks] { clicks.emplace_back("button"); });
+    under->onTap([&clicks] { clicks.emplace_back("button"); });
     under->setTouchPriority(10);
 
     press(kOnFigure);

@@ -26,7 +26,7 @@ MenuButton::MenuButton(const MenuEntry& entry) : VQXButton(std::string(entry.nam
     setAnchor({0.5f, 0.5f});
     setZoomOnTouchDown(true);
     setTouchPriority(kTopTouchPriority);
-    setTouchEventCallBack([&entry] { entry.open(); });
+    onTap([&entry] { entry.open(); });
 }
 
 void MenuButton::setHome(Vec2 home) {

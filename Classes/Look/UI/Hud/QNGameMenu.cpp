@@ -74,7 +74,7 @@ void QNGameMenu::initExpandButton(Vec2 center) {
     m_toggle->setPosition(center);
     m_toggle->setSize(kToggleSize);
     m_toggle->m_useContentRect = true;
-    m_toggle->setTouchEventCallBack([this] {
+    m_toggle->onTap([this] {
         if (!m_toggle->hasAction(kAnimatingTag)) expandButtons(!m_expanded, true);
     });
 }

@@ -4,6 +4,7 @@
 
 #include "UI/Qan/Panels.h"
 #include "UI/UIConstants.h"
+#include "Widgets/TouchArea.h"
 
 namespace qan {
 namespace {
@@ -30,7 +31,10 @@ QNArrowDetail::QNArrowDetail(Node* content) {
     m_arrow = addChild(create<Sprite>("ui_arrowdetail2.png"), kArrowZ);
     setSize({});
     setContentNode(content);
-    enableTouches(kTopTouchPriority);
+    // Keeps the touches on the box from what lies below. The box holds only words, so the area may follow it.
+    addChild(create<TouchArea>(kTopTouchPriority))->setHitTest([this](Vec2 world) {
+        return containsWorldPoint(world);
+    });
 }
 
 void QNArrowDetail::setContentNode(Node* content) {

@@ -28,8 +28,6 @@ public:
     /// The tooltip's size includes the arrow.
     void setArrowPos(QNArrowDetailArrowPos position);
 
-    bool onTouchBegan(const Touch& touch) override { return containsWorldPoint(touch.location); }
-
 private:
     RefPtr<Node> m_container;
     RefPtr<Node> m_arrow;

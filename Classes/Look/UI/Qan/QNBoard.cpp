@@ -69,7 +69,7 @@ void QNBoard::showCloseButton(std::function<void()> onClose) {
     button->setTouchPriority(kTopTouchPriority);
     button->setPosition({size().width - 45, size().height - 60});
     if (!onClose) onClose = [this] { closePopup(); };
-    button->onClick(std::move(onClose));
+    button->onTap(std::move(onClose));
 }
 
 Rect QNBoard::panelArea() const {

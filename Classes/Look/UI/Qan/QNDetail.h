@@ -9,7 +9,7 @@ namespace qan {
 ///
 ///     auto* detail = create<QNBagItemDetail>(&item, false);
 ///     detail->addButton(text("Item.Sell"), kSell);
-///     detail->registerButtonEvent(kSell, [this, detail] { detail->hide(); sell(); });
+///     detail->onTap(kSell, [this, detail] { detail->hide(); sell(); });
 ///     detail->setPosition(corner);
 ///     detail->show();
 class QNDetail : public VQXItemDetail {

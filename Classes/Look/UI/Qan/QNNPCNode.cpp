@@ -2,7 +2,7 @@
 
 #include "Resources/Layouts.h"
 #include "UI/UIConstants.h"
-#include "Widgets/TapSlip.h"
+#include "Widgets/TouchArea.h"
 #include "actions/Actions.h"
 #include "layout/Timelines.h"
 #include "scene/Sprite.h"
@@ -34,7 +34,15 @@ bool QNNPCNode::init() {
     setSize(QNUnitNode::figureSize(m_layout));
     m_body = QNUnitNode::mount(m_layout, *this);
     runAnimation(kNormalAction);
-    enableTouches(kDefaultTouchPriority, TouchMode::Share);
+    auto* area = TouchArea::addTo(*this, kDefaultTouchPriority, TouchMode::Share);
+    area->setHitTest([this](Vec2 world) {
+        const Rect box({-size().width / 2, 0}, size());
+        return m_listener && !box.isEmpty() && box.contains(toLocal(world));
+    });
+    area->setSlack(kTapSlack);
+    area->onTap([this] {
+        if (const auto listener = m_listener) listener(*this);
+    });
     return true;
 }
 
@@ -66,20 +74,6 @@ void QNNPCNode::showShadow(bool show) {
 
 void QNNPCNode::fadeOut(float duration, float delay) {
     if (m_body) m_body->runAction(act::sequence(act::delay(std::max(delay, 0.0f)), act::fadeOut(duration)));
-}
-
-bool QNNPCNode::onTouchBegan(const Touch& touch) {
-    const Rect area({-size().width / 2, 0}, size());
-    m_touchArmed = m_listener && !area.isEmpty() && area.contains(toLocal(touch.location));
-    return m_touchArmed;
-}
-
-void QNNPCNode::onTouchMoved(const Touch& touch) {
-    if (endsTap(touch, kTapSlack)) m_touchArmed = false;
-}
-
-void QNNPCNode::onTouchEnded(const Touch&) {
-    if (m_listener && m_touchArmed) m_listener(*this);
 }
 
 }  // namespace qan

@@ -23,7 +23,8 @@ public:
 
     /// -1 for the hero.
     int npcId() const { return m_npcId; }
-    void setTapListener(TapListener listener) { m_listener = std::move(listener); }
+    /// A tap on the figure's box, which stands on its feet.
+    void onTap(TapListener listener) { m_listener = std::move(listener); }
 
     void runAnimation(std::string_view name);
     void turnLeft();
@@ -34,10 +35,6 @@ public:
     void showShadow(bool show);
     void fadeOut(float duration, float delay = 0);
 
-    bool onTouchBegan(const Touch& touch) override;
-    void onTouchMoved(const Touch& touch) override;
-    void onTouchEnded(const Touch& touch) override;
-
 private:
     RefPtr<Node> m_layout;
     RefPtr<Node> m_body;
@@ -45,7 +42,6 @@ private:
     TapListener m_listener;
     float m_scale = 1;
     int m_npcId = -1;
-    bool m_touchArmed = false;
 };
 
 }  // namespace qan

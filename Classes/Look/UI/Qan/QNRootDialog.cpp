@@ -3,6 +3,7 @@
 #include "Data/QNDataManager.h"
 #include "UI/QNSceneManager.h"
 #include "UI/UIConstants.h"
+#include "Widgets/TouchArea.h"
 #include "text/TextLabel.h"
 
 namespace qan {
@@ -17,7 +18,13 @@ bool QNRootDialog::init() {
     m_label = addChild(create<TextLabel>("", kFontSize), kLabelZ);
     m_label->setColor(kBlack);
     m_label->setAnchor({0, 0});
-    enableTouches(kDefaultTouchPriority);
+    // Any touch while it shows, wherever it ends, has the dialog go on.
+    TouchArea* area = TouchArea::addTo(*this, kDefaultTouchPriority);
+    area->setHitTest([this](Vec2) { return isVisible(); });
+    area->onRelease([this](Vec2) {
+        if (m_autoHide) hide();
+        postEvent();
+    });
     return true;
 }
 
@@ -43,11 +50,6 @@ void QNRootDialog::postEventAfter(float seconds) {
 
 void QNRootDialog::setText(const std::string& words) {
     m_label->setText(dataManager().replacePlayerNameSymbol(words));
-}
-
-void QNRootDialog::onTouchEnded(const Touch&) {
-    if (m_autoHide) hide();
-    postEvent();
 }
 
 }  // namespace qan

@@ -29,8 +29,6 @@ public:
     void setText(const std::string& words);
 
     bool init() override;
-    bool onTouchBegan(const Touch&) override { return isVisible(); }
-    void onTouchEnded(const Touch& touch) override;
 
 protected:
     /// Posts the event after a time on stage, as a touch would, but never hides the dialog.

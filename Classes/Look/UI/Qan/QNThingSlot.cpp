@@ -100,13 +100,7 @@ void QNThingSlot::openDetail() const {
 }
 
 void QNThingSlot::setTouchPriority(int priority) {
-    enableTouches(priority, TouchMode::Swallow);
-}
-
-bool QNThingSlot::onTouchBegan(const Touch& touch) {
-    if (!isShownAt(*this, touch.location)) return false;
-    onTouchesBegan({&touch, 1});
-    return true;
+    claimTouchesAt(priority);
 }
 
 void QNThingSlot::bindLayout(LayoutBinder& layout) {

@@ -20,7 +20,7 @@ struct QNSlotLook {
 };
 
 /// A slot that shows one thing: its frame, its icon and its count, or the empty or the locked look, with a mark while
-/// it is selected. A tap describes the thing beside the slot, unless the screen gives `m_call` another task.
+/// it is selected. A tap describes the thing beside the slot, unless the screen gives it another with `onTap`.
 ///
 ///     auto* slot = create<QNThingSlot>(QNSlotLook{.size = {80, 80}, .frame = "pet_btn2.png"});
 ///     slot->setThing(Thing::ofPrize(prize));
@@ -48,10 +48,6 @@ public:
 
     /// Claims the touches that begin on it, at that priority.
     void setTouchPriority(int priority);
-    bool onTouchBegan(const Touch& touch) override;
-    void onTouchMoved(const Touch& touch) override { onTouchesMoved({&touch, 1}); }
-    void onTouchEnded(const Touch& touch) override { onTouchesEnded({&touch, 1}); }
-    void onTouchCancelled(const Touch& touch) override { onTouchesCancelled({&touch, 1}); }
 
     void bindLayout(LayoutBinder& layout) override;
     void onLayoutLoaded() override;

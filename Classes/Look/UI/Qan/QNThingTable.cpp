@@ -18,7 +18,7 @@ QNRows<QNThingSlot> QNThingTable::rowsOf(QNThingTable& table, const QNThingRows&
             [look = rows.look] {
                 auto* slot = create<QNThingSlot>(look);
                 // The table takes the taps, so that a tap describes the thing once.
-                slot->m_call = nullptr;
+                slot->onTap(nullptr);
                 return slot;
             },
         .fill =

@@ -39,7 +39,7 @@ QNDetail* showThingDetail(const Thing& thing, const std::vector<QNThingAction>& 
     int id = 0;
     for (const QNThingAction& action : actions) {
         detail->addButton(action.title, id);
-        detail->registerButtonEvent(id++, [detail, run = action.run] {
+        detail->onTap(id++, [detail, run = action.run] {
             // The action may open another pop-up, which the detail must not cover.
             detail->hide();
             if (run) run();

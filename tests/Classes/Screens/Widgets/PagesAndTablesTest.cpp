@@ -105,9 +105,7 @@ TEST_F(PagesAndTables, TableScrollsFromItsButtonsAndLeavesNoBlankRowAfterARemova
         .fill =
             [&](Node& row, int index) {
                 row.setTag(items[index]);
-                row.addChild(create<VQXButton>("ui_round_blue.png"))->setTouchEventCallBack([&] {
-                    m_taps.push_back(-1);
-                });
+                row.addChild(create<VQXButton>("ui_round_blue.png"))->onTap([&] { m_taps.push_back(-1); });
             },
         .tap = [&](int index) { m_taps.push_back(items[index]); },
     };

@@ -2,6 +2,7 @@
 #include "UI/QNEffect.h"
 #include "UI/QNRollMessage.h"
 #include "Widgets/FileHelper.h"
+#include "Widgets/TouchArea.h"
 #include "Widgets/TouchDelegateSingle.h"
 #include "Widgets/VQXBlinkNumberLabel.h"
 #include "Widgets/VQXButton.h"
@@ -41,7 +42,7 @@ protected:
     /// 84 x 84.
     VQXButton* putButton(Vec2 position, Node* parent = nullptr) {
         auto* button = put(create<VQXButton>("ui_round_blue.png", "ui_round_blue_sel.png"), position, parent);
-        button->setTouchEventCallBack(note("button"));
+        button->onTap(note("button"));
         return button;
     }
 
@@ -95,7 +96,7 @@ TEST_F(TouchWidgets, EventLayerSwallowsAsItsLayoutSaysAndDropsATapThatJumps) {
     VQXEventLayer::setClickHook(note("hook"));
     putButton({100, 100});
     auto* area = dynamic_cast<VQXEventLayer*>(readLayoutText(R"(<Layer class="VQXEventLayer" m_swallow="true"/>)"));
-    put(area, {})->setCall(note("area"));
+    put(area, {})->onTap(note("area"));
     dragBetween({120, 120}, {160, 120}, 10);
     EXPECT_THAT(heard(), ElementsAre("area", "hook"));
     dragBetween({120, 120}, {126, 120}, 1);
@@ -105,13 +106,61 @@ TEST_F(TouchWidgets, EventLayerSwallowsAsItsLayoutSaysAndDropsATapThatJumps) {
     EXPECT_THAT(heard(), ElementsAre("area", "hook", "button"));
 }
 
+TEST_F(TouchWidgets, TouchAreaTellsEachWayATouchGoesAndSwallowsAsItsModeSays) {
+    auto* under = put(create<Button>(), {150, 150});
+    under->setSize({40, 40});
+    under->onTap(note("under"));
+    under->setTouchPriority(10);
+    Node* holder = put(create<Node>(), {100, 100});
+    holder->setSize({100, 100});
+    auto* area = holder->addChild(create<TouchArea>(0));
+    area->onPress(note("press"));
+    area->onDrag(note("drag"));
+    area->onRelease(note("release"));
+    area->onTap(note("tap"));
+    area->onMiss(note("miss"));
+
+    tapAt({150, 150});
+    EXPECT_THAT(heard(), ElementsAre("press", "release", "tap"));
+    press({150, 150});
+    moveTo({170, 150});
+    lift({170, 150});
+    EXPECT_THAT(heard(), ElementsAre("press", "drag", "release")) << "a drag is no tap";
+    tapAt({400, 400});
+    EXPECT_THAT(heard(), ElementsAre("miss"));
+    holder->setVisible(false);
+    tapAt({150, 150});
+    EXPECT_THAT(heard(), ElementsAre("miss", "under")) << "the parent is not seen there";
+
+    holder->setVisible(true);
+    area->setTouchMode(TouchMode::Share);
+    tapAt({150, 150});
+    EXPECT_THAT(heard(), ElementsAre("press", "release", "tap", "under"));
+}
+
+TEST_F(TouchWidgets, TouchAreaAllAtOnceSeesWhatNoOneSwallowedAndAsksItsOwnHitTest) {
+    putButton({100, 100});
+    auto* area = put(create<TouchArea>(0, TouchMode::AllAtOnce), {});
+    area->setHitTest([](Vec2 world) { return world.y > 300; });
+    area->onTap(note("tap"));
+    area->onMiss(note("miss"));
+    tapAt({140, 140});
+    EXPECT_THAT(heard(), ElementsAre("button"));
+    tapAt({140, 400});
+    tapAt({600, 200});
+    EXPECT_THAT(heard(), ElementsAre("tap", "miss"));
+    area->removeFromParent();
+    tapAt({140, 400});
+    EXPECT_THAT(heard(), IsEmpty());
+}
+
 TEST_F(TouchWidgets, GuideMaskOpensOnlyItsHole) {
     putButton({100, 200});
     putButton({400, 200});
     auto* mask = create<VQXGuideMask>();
     mask->showBlack(true);
     mask->onSetSpriteAndPosition({90, 190}, {104, 104});
-    mask->setTouchEvent(note("mask"));
+    mask->onTap(note("mask"));
     put(mask, {});
     tapAt({440, 240});
     EXPECT_THAT(heard(), IsEmpty());
@@ -131,11 +180,15 @@ TEST_F(TouchWidgets, ItemNodeFitsAndReplacesItsIconAndReportsTaps) {
     item->setItemImage(create<Sprite>("ui_glow.png"));
     EXPECT_EQ(item->children().size(), 2u);
     EXPECT_EQ(item->itemImage()->boundingBox(), Rect(10, 10, 80, 80));
-    item->m_call = note("item");
+    item->m_call = note("its own");  // as each kind of node sets
+    tapAt({150, 150});
+    item->onTap(note("the screen's"));
     tapAt({150, 150});
     tapAt({250, 150});
     dragBetween({150, 150}, {160, 150}, 1);
-    EXPECT_THAT(heard(), ElementsAre("item"));
+    item->onTap(nullptr);
+    tapAt({150, 150});
+    EXPECT_THAT(heard(), ElementsAre("its own", "the screen's"));
 }
 
 TEST_F(TouchWidgets, AScaledItemNodeKeepsItsPartsWithinItsScaledSize) {
@@ -164,7 +217,7 @@ TEST_F(TouchWidgets, DetailStaysInTheWindowAndHidesOnlyOnATouchElsewhere) {
     auto* detail = create<Detail>();
     detail->setSize({280, 200});
     for (int id : {7, 8}) detail->addButton(create<Button>("ui_button1_nor.png"), id);
-    detail->registerButtonEvent(7, note("top"));
+    detail->onTap(7, note("top"));
     EXPECT_EQ(put(detail, {20, -50})->position(), Vec2(96, 0));
     for (Vec2 point : {Vec2(48, 96), Vec2(48, 32), Vec2(200, 100)}) tapAt(point);
     EXPECT_EQ(detail->hides, 0);
