@@ -114,6 +114,7 @@ void LocalServer::onRequest(ConnectionId connection, const Request& request) {
         frames = m_game->handle(connection, request);
     }
     for (const Response& frame : frames) m_gateway->send(connection, encodeFrame(frame, request.destination));
+    if (m_game->session(connection).accountId != 0) m_gateway->admit(connection);
 }
 
 std::uint16_t LocalServer::gatewayPort() const {

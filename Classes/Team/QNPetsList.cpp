@@ -14,6 +14,7 @@
 #include "ModelPet.pb.h"
 #include "PBEquip.pb.h"
 #include "PBFate.pb.h"
+#include "PBGameSetting.pb.h"
 #include "PBTrade.pb.h"
 #include "Pets/QNFateShop.h"
 #include "Pets/QNGearChoice.h"
@@ -24,11 +25,11 @@
 #include "UI/QNNavigationController.h"
 #include "UI/QNSceneManager.h"
 #include "UI/Qan/QNArrowDetail.h"
+#include "UI/Qan/QNHeaderPill.h"
 #include "UI/ScreenPoint.h"
+#include "UI/Screens.h"
 #include "UI/Toasts.h"
-#include "Widgets/VQXEventLayer.h"
 #include "core/Log.h"
-#include "scene/NineSlice.h"
 #include "scene/Sprite.h"
 #include "text/TextLabel.h"
 
@@ -39,16 +40,9 @@ using namespace protocol;
 
 constexpr int kHeaderZ = 4;
 constexpr int kInfoZ = 1;
-constexpr Size kCounterSize{200, 42};
 constexpr float kPopulationLeft = 220;
 constexpr float kGoverForceLeft = 450;
 constexpr float kCountersBelowTop = 16;
-constexpr float kCaptionInset = 5;
-constexpr float kPlusInset = 6;
-constexpr float kCaptionFontSize = 24;
-constexpr float kValueFontSize = 26;
-constexpr Color kCaptionColor{255, 204, 96};
-constexpr Color kValueColor{209, 133, 0};
 constexpr float kPanelGap = 5;
 constexpr float kPanelNarrower = 10;
 /// The tutorial knows a tapped card by its place from the centred one.
@@ -79,38 +73,17 @@ bool QNPetsList::init() {
     return true;
 }
 
-TextLabel* QNPetsList::addCounter(float left, const std::string& caption, bool buys) {
-    auto* box = addChild(create<NineSlice>("ui_labelbg3.png", kCounterSize), kHeaderZ);
-    box->setAnchor({0, 1});
-    box->setPosition(VQXGetScreenPoint(left, -kCountersBelowTop, kAlignTopLeft));
-    const float middle = kCounterSize.height / 2;
-
-    auto* captionLabel = box->addChild(create<TextLabel>(caption + ":", kCaptionFontSize));
-    captionLabel->setColor(kCaptionColor);
-    captionLabel->setAnchor({0, 0.5f});
-    captionLabel->setPosition({kCaptionInset, middle});
-    const float captionWidth = captionLabel->size().width;
-
-    auto* value = box->addChild(create<TextLabel>("", kValueFontSize));
-    value->setColor(kValueColor);
-    value->setPosition({captionWidth + (kCounterSize.width - captionWidth) / 2, middle});
-    if (!buys) return value;
-
-    auto* plus = box->addChild(create<Sprite>("main_powerplus.png"));
-    plus->setAnchor({1, 0.5f});
-    plus->setPosition({kCounterSize.width - kPlusInset, middle});
-    const float free = kCounterSize.width - 8 - captionWidth - plus->size().width;
-    value->setX(captionWidth + kCaptionInset + free / 2);
-    auto* tapArea = box->addChild(create<VQXEventLayer>());
-    tapArea->setSize(kCounterSize);
-    tapArea->setSwallow(true);
-    tapArea->setCall([this] { onBuyPopulationClick(); });
-    return value;
+QNHeaderPill* QNPetsList::addCounter(float left, QNHeaderPill* pill) {
+    addChild(pill, kHeaderZ);
+    pill->setAnchor({0, 1});
+    pill->setPosition(VQXGetScreenPoint(left, -kCountersBelowTop, kAlignTopLeft));
+    return pill;
 }
 
 void QNPetsList::buildHeader() {
-    m_population = addCounter(kPopulationLeft, text("Common.PetCount"), true);
-    m_goverForce = addCounter(kGoverForceLeft, text("String.GoverLabel"), false);
+    m_population = addCounter(kPopulationLeft,
+                              create<QNHeaderPill>(text("Common.PetCount") + ":", [this] { onBuyPopulationClick(); }));
+    m_goverForce = addCounter(kGoverForceLeft, create<QNHeaderPill>(text("String.GoverLabel")));
     updatePopulation();
 }
 
@@ -127,7 +100,7 @@ void QNPetsList::onEnter() {
 
 void QNPetsList::updatePopulation() {
     const auto& player = playerData().snapshot();
-    m_population->setText(fmt::format("{}/{}", player.petdata_size(), player.population()));
+    m_population->setValue(fmt::format("{}/{}", player.petdata_size(), player.population()));
 }
 
 void QNPetsList::updatePetsGoverForce() {
@@ -140,13 +113,13 @@ void QNPetsList::updatePetsGoverForce() {
             if (config) used += config->goverforce();
         }
     }
-    m_goverForce->setText(fmt::format("{}/{}", used, player.goverforce()));
+    m_goverForce->setValue(fmt::format("{}/{}", used, player.goverforce()));
 }
 
 void QNPetsList::updatePetsData() {
     setPlayerData(playerData().snapshot());
-    updatePopulation();
     if (m_type != QNPetsListType::Browse) return;
+    updatePopulation();
     // The list keeps its order and its choice of pets, so that the centred card still shows the same pet; a pet that
     // has gone drops out.
     std::vector<PetData> fresh;
@@ -160,8 +133,10 @@ void QNPetsList::updatePetsData() {
 }
 
 void QNPetsList::afterListInit() {
+    // Each new list of pets comes here again, and finds its panel made.
+    if (m_info || !listView()) return;
     m_info = QNPetListInfo::readNode();
-    if (!m_info || !listView()) return;
+    if (!m_info) return;
     const Size list = listView()->size();
     const Size small = kSmallCellSize;
     m_info->setSize({list.width - kPanelNarrower - kBigCellSize.width, list.height - kPanelGap - small.height});
@@ -216,6 +191,11 @@ void QNPetsList::refreshCell(QNPetListViewCell& cell, int index) {
 
 void QNPetsList::tableCellTouched(QNPetListView& view, QNPetListViewCell& cell) {
     const int index = cell.index();
+    // With nobody to tell, a small card of the row is brought up to be the big one.
+    if (!m_listener && m_type == QNPetsListType::Browse) {
+        if (index != view.firstIndex()) view.slideToIndex(index);
+        return;
+    }
     const PetData* pet = getPetData(index);
     const int petId = isHeroEntry(index) ? kHeroPetId : pet ? pet->id() : kHeroPetId;
     if (m_type == QNPetsListType::MultiSelect) {
@@ -266,6 +246,7 @@ void QNPetsList::setCurrentCardType(QNPetCardType type) {
 
 void QNPetsList::showCardType(QNPetCardType type) {
     setCurrentCardType(type);
+    if (m_info) m_info->setOpenFace(m_cardType);
     if (listView()) listView()->reloadData();
 }
 
@@ -317,34 +298,39 @@ void QNPetsList::onEquipCellClick(int part) {
         showConfirmDialog(text("PetList.NoEquips"), [this] { gotoShop(); });
         return;
     }
-    showEquipChoice(target, std::move(candidates));
+    showChoice(target, std::move(candidates), 0);
 }
 
-void QNPetsList::onFateCellClick(int /*slot*/) {
+void QNPetsList::onFateCellClick(int slot) {
     if (!hasCurrentTarget()) return;
     const int target = getCurrentTargetID();
     std::vector<QNFateInfoData> candidates = playerData().geFateParts(target);
-    if (candidates.empty()) return showPopInfo(text("PetList.NoFate"));
-    showFateChoice(target, std::move(candidates));
+    // A worn fate opens on itself, to be taken off; an empty slot on the first fate that the unit could put on.
+    const auto chosen = std::ranges::find_if(candidates, [&](const QNFateInfoData& entry) {
+        const bool own = entry.ownerId == target;
+        return wearsFate(target, slot) ? own && entry.slot == slot : !own;
+    });
+    if (chosen == candidates.end()) return showPopInfo(text("PetList.NoFate"));
+    const int first = static_cast<int>(chosen - candidates.begin());
+    showChoice(target, std::move(candidates), first);
+}
+
+bool QNPetsList::wearsFate(int target, int slot) const {
+    const auto& hero = playerData().snapshot();
+    const PetData* pet = target == kHeroTargetId ? nullptr : playerData().getPetData(target);
+    const auto& fates = pet ? pet->fatesonbody() : hero.fatesonbody();
+    return slot >= 0 && slot < fates.size() && isFilledSlot(fates[slot]);
 }
 
 template <class Entry>
-void QNPetsList::showChoice(int targetId, std::vector<Entry> candidates) {
+void QNPetsList::showChoice(int targetId, std::vector<Entry> candidates, int first) {
     auto* choice = create<QNGearChoice<Entry>>(Size{m_info ? m_info->size().width : 0, kChoiceHeight});
     choice->m_targetId = targetId;
     choice->m_listener = this;
     choice->setEquipIds(std::move(candidates));
     showBlackPopLayer(choice, false);
     choice->setPosition(listView()->position() + Vec2(kBigCellSize.width, kChoiceAbove) + kChoiceOffset);
-    choice->seletedCell(0);
-}
-
-void QNPetsList::showEquipChoice(int targetId, std::vector<QNEquipInfoData> candidates) {
-    showChoice(targetId, std::move(candidates));
-}
-
-void QNPetsList::showFateChoice(int targetId, std::vector<QNFateInfoData> candidates) {
-    showChoice(targetId, std::move(candidates));
+    choice->seletedCell(first);
 }
 
 void QNPetsList::showFateShop(const MsgOpenFateShopResponse& shop) {
@@ -420,14 +406,26 @@ void QNPetsList::onEquipListCloseButton() {
 }
 
 void QNPetsList::onBuyPopulationClick() {
+    // Diamonds are spent only once the player has seen the price and agreed to it.
+    const auto& setting = dataManager().pushed().setting;
+    if (!setting || setting->populationbuyprice() <= 0) return buyPopulation();
+    const std::string question =
+        text("PetList.BuyPopulation", setting->populationbuyplaces(), setting->populationbuyprice());
+    showConfirmDialog(question, [this] { buyPopulation(); });
+}
+
+void QNPetsList::buyPopulation() {
     log::info("buy population.");
-    request(kPopulationBuy, [](const MsgPopulationBuyResponse* reply) {
+    MsgPopulationBuyRequest message;
+    message.set_confirm(true);
+    request(kPopulationBuy, message, [](const MsgPopulationBuyResponse* reply) {
         if (reply && reply->populationbuy() <= 0) showWarningDialog(text("PetList.BuyPopulationFail"));
     });
 }
 
 void QNPetsList::onSkillUpgradeClick() {
-    log::info("onSkillUpgradeClick");
+    // Skills are trained on the talent screen, which says itself whether it is open yet.
+    openScreen(QNScreenId::Talent);
 }
 
 void QNPetsList::onSkillDetailTouchBegin(Vec2 point, const std::string& description) {

@@ -11,7 +11,7 @@
 namespace qan {
 
 class QNPetCardCCB;
-class TextLabel;
+class QNHeaderPill;
 
 /// The roster: the hero and the pets as big cards on a carousel, the side panel that turns every card to its
 /// attributes, skills, equipment or fates, and a header with the population and the gover force. Gear and fates are
@@ -81,7 +81,7 @@ protected:
 
 private:
     void buildHeader();
-    TextLabel* addCounter(float left, const std::string& caption, bool buys);
+    QNHeaderPill* addCounter(float left, QNHeaderPill* pill);
     void updatePetsGoverForce();
     void updatePopulation();
     void updatePetsData();
@@ -93,6 +93,7 @@ private:
     /// False when the centred card's pet has gone.
     bool hasCurrentTarget() const;
     void onBuyPopulationClick();
+    void buyPopulation();
     /// Asks for a change of the centred unit's gear or fates; the result plays the sound.
     template <class Result, class Command, class Message>
     void changeGear(const Command& command, const Message& message, const char* sound);
@@ -101,9 +102,8 @@ private:
 
     // The choice pop-ups of gear and fates, and the fate shop.
     template <class Entry>
-    void showChoice(int targetId, std::vector<Entry> candidates);
-    void showEquipChoice(int targetId, std::vector<QNEquipInfoData> candidates);
-    void showFateChoice(int targetId, std::vector<QNFateInfoData> candidates);
+    void showChoice(int targetId, std::vector<Entry> candidates, int first);
+    bool wearsFate(int target, int slot) const;
     void showFateShop(const protocol::MsgOpenFateShopResponse& shop);
 
     QNPetsListType m_type;
@@ -115,8 +115,8 @@ private:
     QNPetCardType m_cardType = QNPetCardType::None;
     std::string m_pendingSound;
     RefPtr<QNPetListInfo> m_info;
-    RefPtr<TextLabel> m_population;
-    RefPtr<TextLabel> m_goverForce;
+    RefPtr<QNHeaderPill> m_population;
+    RefPtr<QNHeaderPill> m_goverForce;
 };
 
 }  // namespace qan

@@ -35,6 +35,7 @@ public:
 
     /// These two keep their own colours, fade with the label, and do not change its size.
     void setOutline(std::optional<TextOutline> outline);
+    const std::optional<TextOutline>& outline() const { return m_outline; }
     void setShadow(std::optional<TextShadow> shadow);
 
     float lineHeight() const override;

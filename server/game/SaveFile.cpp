@@ -1,6 +1,7 @@
 #include "game/SaveFile.h"
 
 #include <fcntl.h>
+#include <fmt/core.h>
 #include <google/protobuf/io/coded_stream.h>
 #include <google/protobuf/io/zero_copy_stream_impl_lite.h>
 #include <spdlog/spdlog.h>
@@ -16,6 +17,8 @@ namespace qan::server {
 namespace {
 
 constexpr const char* kFileName = "worlds.db";
+/// SQLite's write-ahead log beside it.
+constexpr const char* kLogName = "worlds.db-wal";
 /// The older save: the whole of it in one message.
 constexpr const char* kOlderFileName = "worlds.save";
 constexpr const char* kCarriedOverName = "worlds.save.old";
@@ -77,6 +80,19 @@ bool SaveFile::open(const std::filesystem::path& folder, std::string& error) {
     }
 
     m_path = folder / kFileName;
+    // Commits that a kill left in the log are read back through the database. Without it SQLite would start an empty
+    // one and throw the log away at the first write.
+    const std::filesystem::path log = folder / kLogName;
+    const auto sizeOf = [&](const std::filesystem::path& file) {
+        return std::filesystem::exists(file, ignored) ? std::filesystem::file_size(file, ignored) : 0;
+    };
+    if (sizeOf(log) > 0 && sizeOf(m_path) == 0) {
+        error = fmt::format(
+            "the save's log {} holds changes, but the save {} is missing or empty: put it back, or move "
+            "the log away to start afresh",
+            log.string(), m_path.string());
+        return false;
+    }
     if (std::filesystem::exists(m_path, ignored) && !load(error)) return false;
     const std::filesystem::path older = folder / kOlderFileName;
     if (std::filesystem::exists(older, ignored)) {

@@ -1,5 +1,7 @@
 // The fate shop, where hunt fragments buy fates.
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -40,8 +42,13 @@ Reply<MsgBuyFateResponse> buy(Call& call, const MsgBuyFateRequest& request) {
     Player player = call.player();
     MsgBuyFateResponse reply;
     const model::ModelFate* fate = call.data().fate(request.modelid());
-    const bool roomy = player.snapshot().fatesinbag_size() < player.snapshot().fatebagamount();
-    if (!fate || !isOffered(*fate) || !roomy || !player.spend(Purse::HuntDebris, fate->debrisneed())) return reply;
+    if (!fate || !isOffered(*fate)) return call.refuse("That fate is not on offer.");
+    if (player.snapshot().fatesinbag_size() >= player.snapshot().fatebagamount()) {
+        return call.refuse("Your fate bag is full. Put a fate on to make room.");
+    }
+    if (!player.spend(Purse::HuntDebris, fate->debrisneed())) {
+        return call.refuse(fmt::format("You need {} fragments for this fate.", fate->debrisneed()));
+    }
     if (const PBFateData* bought = player.addFate(request.modelid(), false)) {
         reply.set_result(true);
         *reply.mutable_fate() = *bought;

@@ -2,6 +2,7 @@
 
 #include "PBGameSetting.pb.h"
 #include "game/Call.h"
+#include "rules/Population.h"
 #include "rules/Power.h"
 #include "rules/Rules.h"
 
@@ -16,6 +17,8 @@ void pushSettings(Call& call) {
     settings.set_maxphysicalpower(kPowerCap);
     settings.set_battlex2needlevel(kDoubleSpeedLevel);
     settings.set_battlex3needviplvl(kTripleSpeedVipLevel);
+    settings.set_populationbuyprice(kPopulationPrice);
+    settings.set_populationbuyplaces(kPopulationPlaces);
     call.push(kGameSettingPush, settings);
 }
 

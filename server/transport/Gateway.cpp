@@ -30,8 +30,8 @@ struct QueuedFrame {
 };
 
 struct Connection {
-    Connection(tcp::socket accepted, std::size_t largestRequest)
-        : socket(std::move(accepted)), timer(socket.get_executor()), reader(largestRequest) {}
+    Connection(tcp::socket accepted, std::uint32_t from, std::size_t largestRequest)
+        : socket(std::move(accepted)), timer(socket.get_executor()), reader(largestRequest), peer(from) {}
 
     tcp::socket socket;
     asio::steady_timer timer;
@@ -42,6 +42,10 @@ struct Connection {
     bool turnScheduled = false;  ///< A wait for its socket, or its next turn, is under way.
     bool deaf = false;           ///< Its client does not read, so it is not heard either.
     Clock::time_point lastWhole = Clock::now();
+    const std::uint32_t peer;
+    const Clock::time_point opened = Clock::now();
+    bool admitted = false;      ///< It has logged in.
+    Clock::duration credit{0};  ///< Of work; below zero, what earlier requests cost beyond their turns.
     std::uint64_t bytesReceived = 0;
     std::uint64_t bytesSent = 0;
 };
@@ -50,7 +54,8 @@ struct Connection {
 
 // Sockets are only waited on asynchronously; reads and writes themselves are immediate. So no byte is ever in flight
 // inside Asio, and `catchUp` can promise that everything that has arrived has been answered.
-// Connections take turns: each serves a few requests and reads one block, then waits behind the others.
+// Connections take turns: each serves requests for as long as its share of work lasts and reads one block, then waits
+// behind the others. A request is never cut short, so one that costs more than a turn is paid for by skipping turns.
 class Gateway::Loop {
 public:
     Loop(Listener listener, const Limits& limits) : m_listener(std::move(listener)), m_limits(limits), m_sweep(m_io) {}
@@ -89,6 +94,15 @@ public:
             connection->unsentBytes += frame.size();
             connection->queue.push_back({Clock::now() + pace.delay, std::move(frame)});
         }
+    }
+
+    void admit(ConnectionId id) {
+        if (Connection* connection = find(id)) connection->admitted = true;
+    }
+
+    std::uint32_t peer(ConnectionId id) const {
+        const auto found = m_connections.find(id);
+        return found == m_connections.end() ? 0 : found->second.peer;
     }
 
     void closeConnections() {
@@ -160,14 +174,41 @@ private:
             if (error) return error != asio::error::invalid_argument && m_acceptor.is_open();
             socket.non_blocking(true, error);
             socket.set_option(tcp::no_delay(true), error);
-            if (std::ssize(m_connections) >= m_limits.connections) {
+            const tcp::endpoint remote = socket.remote_endpoint(error);
+            const std::uint32_t peer = error ? 0 : remote.address().to_v4().to_uint();
+            if (!makeRoom(peer)) {
                 turnAway(socket);
                 continue;
             }
             const ConnectionId id = ++m_lastId;
-            m_connections.try_emplace(id, std::move(socket), m_limits.largestRequest);
+            m_connections.try_emplace(id, std::move(socket), peer, m_limits.largestRequest);
             awaitTurn(id);
         }
+    }
+
+    /// Within the caps, over all and of the peer, or else in the place of one that has not logged in in time. A peer
+    /// may only give up its own.
+    bool makeRoom(std::uint32_t peer) {
+        const Clock::time_point late = Clock::now() - m_limits.loginTime;
+        const auto mayGo = [&](const Connection& connection) {
+            return !connection.admitted && connection.opened <= late;
+        };
+        const auto isOfPeer = [&](const Connection& connection) { return connection.peer == peer; };
+        const auto count =
+            std::ranges::count_if(m_connections, [&](const auto& entry) { return isOfPeer(entry.second); });
+        if (count >= std::min(m_limits.connectionsPerPeer, m_limits.connections)) {
+            return closeOldest([&](const Connection& connection) { return isOfPeer(connection) && mayGo(connection); });
+        }
+        return std::ssize(m_connections) < m_limits.connections || closeOldest(mayGo);
+    }
+
+    bool closeOldest(const std::function<bool(const Connection&)>& mayGo) {
+        // Ids grow with time.
+        const auto oldest = std::ranges::find_if(m_connections, [&](const auto& entry) { return mayGo(entry.second); });
+        if (oldest == m_connections.end()) return false;
+        spdlog::info("server: closed a connection that did not log in, for a new one");
+        close(oldest->first);
+        return true;
     }
 
     /// Says why, if the socket takes it at once, and closes.
@@ -196,21 +237,30 @@ private:
         connection->socket.async_wait(tcp::socket::wait_read, turn);
     }
 
-    /// One turn: a few requests, and one block read. False when there was nothing to do.
+    /// One turn: requests within its share of work, and one block read. False when there was nothing to do.
     bool serve(ConnectionId id) {
         Connection* connection = find(id);
         if (!connection) return false;
         hearOrNot(id, *connection);
         if (connection->deaf) return false;
+        // An idle connection saves up no more than one turn.
+        const Clock::duration share = m_limits.workPerTurn;
+        connection->credit = std::min(connection->credit + share, share);
+        if (connection->credit <= Clock::duration::zero()) {
+            asio::error_code ignored;
+            return connection->reader.hasWholeFrame() || connection->socket.available(ignored) > 0;
+        }
         bool busy = false;
         bool hasRead = false;
-        for (int served = 0; served < m_limits.requestsPerTurn && connection->unsentBytes <= m_limits.unreadBytes;) {
+        while (connection->credit > Clock::duration::zero() && connection->unsentBytes <= m_limits.unreadBytes) {
             if (const std::optional<Request> request = connection->reader.next()) {
                 ++m_traffic.received;
-                ++served;
                 busy = true;
-                connection->lastWhole = Clock::now();
+                const Clock::time_point start = Clock::now();
+                connection->lastWhole = start;
                 m_listener.onRequest(id, *request);
+                if (!find(id)) return true;
+                connection->credit -= Clock::now() - start;
                 continue;
             }
             if (!find(id)) return true;
@@ -382,6 +432,14 @@ void Gateway::run(const std::function<void()>& task) {
 
 void Gateway::send(ConnectionId id, std::string frame) {
     if (!frame.empty()) m_loop->send(id, std::move(frame));
+}
+
+void Gateway::admit(ConnectionId id) {
+    m_loop->admit(id);
+}
+
+std::uint32_t Gateway::peer(ConnectionId id) const {
+    return m_loop->peer(id);
 }
 
 void Gateway::setRefusal(std::string frame) {

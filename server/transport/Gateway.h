@@ -45,6 +45,10 @@ public:
     void run(const std::function<void()>& task);
 
     void send(ConnectionId id, std::string frame);
+    /// The connection has logged in: it keeps its place when others need one.
+    void admit(ConnectionId id);
+    /// The IPv4 address that it comes from; 0 when it is closed.
+    std::uint32_t peer(ConnectionId id) const;
     /// Written to a connection that is turned away because there are too many.
     void setRefusal(std::string frame);
     void closeConnections();

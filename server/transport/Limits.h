@@ -10,8 +10,14 @@ struct Limits {
     std::size_t largestRequest = 1 << 20;    ///< Of a frame, and of its body once inflated.
     std::size_t unfinishedBytes = 32 << 20;  ///< Of frames begun and not yet whole, over all connections.
     std::size_t unreadBytes = 1 << 20;       ///< Of frames that a client has not read; beyond it, it is not heard.
-    int requestsPerTurn = 16;                ///< Before the other connections are served.
+    /// The work that one connection's requests may cost before the other connections are served. A request that costs
+    /// more is paid back by the turns that follow.
+    std::chrono::microseconds workPerTurn{500};
     int connections = 256;
+    /// Of one peer address. More are turned away, unless one of its own may be closed as below.
+    int connectionsPerPeer = 64;
+    /// When every place is taken, a connection that has not logged in for so long gives its place to a new one.
+    std::chrono::milliseconds loginTime{std::chrono::seconds(5)};
     /// A connection that has begun a frame and sends nothing whole for so long is closed.
     std::chrono::milliseconds quiet{std::chrono::minutes(2)};
 };

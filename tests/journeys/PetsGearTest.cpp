@@ -51,14 +51,7 @@ protected:
     }
 
     /// The slot of the big card, which shows the hero.
-    static Target slot(int index) {
-        return Target("slot " + std::to_string(index),
-                      [index](Node& node) {
-                          const auto* cell = dynamic_cast<QNPetCardSlotCell*>(&node);
-                          return cell && cell->index() == index;
-                      })
-            .nth(0);
-    }
+    static Target slot(int index) { return cardSlot(index); }
 
     /// Taps the entry's cell, turning the pages until it shows.
     template <class Entry>

@@ -3,6 +3,7 @@
 
 #include "Data/QNDataManager.h"
 #include "LocalServer.h"
+#include "Localize/Text.h"
 #include "PBPlayer.pb.h"
 #include "Pets/QNPetCard.h"
 #include "Pets/QNPetCardDetail.h"
@@ -44,12 +45,7 @@ protected:
     QNPetListView& carousel() { return *find<QNPetListView>(); }
 
     /// The card of the big cell.
-    QNPetCardCCB& bigCard() {
-        QNPetListView& list = carousel();
-        auto* card = dynamic_cast<QNPetCardCCB*>(list.cellAtIndex(list.firstIndex())->card());
-        if (!card) throw DriverError("no big card");
-        return *card;
-    }
+    QNPetCardCCB& bigCard() { return bigCardOf(*this); }
 
     void dragBy(int cells) { slideCarousel(*this, cells); }
 
@@ -190,28 +186,41 @@ TEST_F(PetsRules, APickerKeepsItsChoiceOfPetsThroughAPush) {
     wait(0.5f);
     const std::vector<int> chosen = shownIds();
     tap(containing(populationText()));
+    tap(text("Common.Confirm"));
     waitForReplies();
     EXPECT_EQ(shownIds(), chosen);
 }
 
-TEST_F(PetsRules, RoomForMorePetsIsBoughtAndRefusedWhenTheDiamondsRunOut) {
+TEST_F(PetsRules, RoomForMorePetsIsBoughtAtAPriceAndRefusedWhenTheDiamondsRunOut) {
     arriveAsVeteran(*this);
     openByRoleButton();
     const int before = playerData().snapshot().population();
     const int diamonds = playerData().snapshot().diamond();
+    const std::string offer = text("PetList.BuyPopulation", 5, 50);
+    // Nothing is spent until the price is agreed to.
     tap(containing(populationText()));
+    waitForText(offer);
+    screenshot("pets_population_offer");
+    tap(text("Common.Cancel"));
+    waitUntilGone(containing(offer));
+    EXPECT_EQ(playerData().snapshot().diamond(), diamonds);
+
+    tap(containing(populationText()));
+    waitForText(offer);
+    tap(text("Common.Confirm"));
     waitForReplies();
     wait(0.5f);
     EXPECT_EQ(playerData().snapshot().population(), before + 5);
-    EXPECT_LT(playerData().snapshot().diamond(), diamonds);
+    EXPECT_EQ(playerData().snapshot().diamond(), diamonds - 50);
     EXPECT_TRUE(sees(containing(populationText())));
 
     server().withPlayer([](server::Player& player) {
-        (void)player.spend(server::Purse::Diamonds, player.amount(server::Purse::Diamonds));
+        (void)player.spend(server::Purse::Diamonds, player.amount(server::Purse::Diamonds) - 10);
     });
     step(2);
     tap(containing(populationText()));
-    waitForText("You cannot make room for more pets now.");
+    tap(text("Common.Confirm"));
+    waitForText("You need 50 diamonds to make room for more pets.");
     screenshot("pets_population_refused");
     EXPECT_EQ(playerData().snapshot().population(), before + 5);
 }

@@ -5,6 +5,7 @@
 #include "PBEquip.pb.h"
 #include "PBFate.pb.h"
 #include "PBItem.pb.h"
+#include "PBNotify.pb.h"
 #include "PBTrade.pb.h"
 #include "support/RulesFixture.h"
 
@@ -14,6 +15,7 @@ namespace {
 using namespace protocol;
 using namespace server;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 constexpr int kScoutCap = 100;    // Part 0, tier 1.
@@ -22,6 +24,10 @@ constexpr int kLinenShirt = 101;  // Part 1.
 constexpr int kOakLog = 21;       // A material.
 constexpr int kNewMoon = 505;     // A fate of quality 2.
 constexpr int kFallenLeaf = 501;  // Quality 0, which the shop does not sell.
+
+std::string noticeIn(const Answers& answers) {
+    return answers.get<MsgNotify>(kNotifyPush).msg();
+}
 
 /// One piece's move, as "type owner slot" and the piece's id when it is put on.
 std::vector<std::string> movesOf(const google::protobuf::RepeatedPtrField<EquipmentChange>& changes) {
@@ -197,7 +203,7 @@ TEST_F(GearTest, TheFateShopSellsForFragmentsAndLeavesTheFilingToTheClient) {
 
     MsgBuyFateRequest request;
     request.set_modelid(kNewMoon);
-    EXPECT_FALSE(client->ask(kBuyFate, request).replyTo(kBuyFate).result()) << "no fragments";
+    EXPECT_THAT(noticeIn(client->ask(kBuyFate, request)), HasSubstr("20 fragments"));
     change([](Player& player) { player.add(Purse::HuntDebris, 25); });
 
     const Answers answers = client->ask(kBuyFate, request);
@@ -213,7 +219,16 @@ TEST_F(GearTest, TheFateShopSellsForFragmentsAndLeavesTheFilingToTheClient) {
 
     request.set_modelid(kFallenLeaf);
     change([](Player& player) { player.add(Purse::HuntDebris, 100); });
-    EXPECT_FALSE(client->ask(kBuyFate, request).replyTo(kBuyFate).result()) << "not on offer";
+    EXPECT_THAT(noticeIn(client->ask(kBuyFate, request)), HasSubstr("not on offer"));
+
+    // A full bag is named, and keeps the fragments.
+    request.set_modelid(kNewMoon);
+    change([](Player& player) {
+        while (player.snapshot().fatesinbag_size() < player.snapshot().fatebagamount()) (void)player.addFate(kNewMoon);
+    });
+    const int fragments = hero().huntdebris();
+    EXPECT_THAT(noticeIn(client->ask(kBuyFate, request)), HasSubstr("fate bag is full"));
+    EXPECT_EQ(hero().huntdebris(), fragments);
 }
 
 TEST_F(GearTest, PopulationIsBoughtWithDiamondsUntilThePurseIsEmpty) {
@@ -228,8 +243,8 @@ TEST_F(GearTest, PopulationIsBoughtWithDiamondsUntilThePurseIsEmpty) {
     EXPECT_EQ(hero().population(), 35);
 
     const Answers refused = client->ask(kPopulationBuy, MsgPopulationBuyRequest());
-    EXPECT_THAT(refused.keys(), ElementsAre("58,85"));
-    EXPECT_EQ(refused.replyTo(kPopulationBuy).populationbuy(), 0) << "no diamonds left";
+    EXPECT_THAT(noticeIn(refused), HasSubstr("50 diamonds")) << "no diamonds left";
+    EXPECT_EQ(hero().population(), 35);
 }
 
 class VeteranGearTest : public RulesFixture {};

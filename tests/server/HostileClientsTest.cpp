@@ -1,6 +1,7 @@
 // Clients that try to wear the server down on loopback: what it holds for them, and whether the others are still
 // served.
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <atomic>
@@ -8,8 +9,11 @@
 #include <thread>
 
 #include "Commands.h"
+#include "PBAccountCenter.pb.h"
 #include "PBNotify.pb.h"
+#include "PBPlayer.pb.h"
 #include "game/ReplyMemory.h"
+#include "support/Paths.h"
 #include "support/Process.h"
 #include "support/WireClient.h"
 
@@ -29,10 +33,39 @@ std::string beginning(const WireClient& client, std::size_t length) {
     return frame.substr(0, frame.size() - 1);
 }
 
+/// Logs an account in; true when the server took it.
+bool logIn(WireClient& client, const std::string& user) {
+    protocol::MsgLoginRequest request;
+    request.set_username(user);
+    const Answers answers = client.ask(kAccountLogin, request);
+    const Response* reply = answers.find(kAccountLogin.reply);
+    protocol::MsgLoginResponse accepted;
+    if (!reply || !reply->ok || !accepted.ParseFromString(reply->payload) || accepted.code() != 0) return false;
+    client.loginId = static_cast<int>(accepted.id());
+    client.destination = kVeteranWorld;
+    protocol::MsgLoginGameRequest game;
+    game.set_loginkey(accepted.msg());
+    return client.ask(kLoginGame, game).find(kLoginGame.reply) != nullptr;
+}
+
+/// A veteran's role on the account, logged in.
+void playVeteran(WireClient& client, const std::string& user) {
+    ASSERT_TRUE(logIn(client, user));
+    protocol::MsgCreatePlayerRequest role;
+    role.set_name(user);
+    ASSERT_THAT(client.ask(kCreatePlayer, role).keys(), ElementsAre("48,6"));
+}
+
+std::string roleLogin(const std::string& name) {
+    protocol::MsgPlayerLoginRequest request;
+    request.set_name(name);
+    return request.SerializeAsString();
+}
+
 struct HostileClientsTest : testing::Test {
-    std::unique_ptr<LocalServer> start(const Limits& limits = {}) {
+    std::unique_ptr<LocalServer> start(const Limits& limits = {}, const std::filesystem::path& package = {}) {
         std::string error;
-        auto server = LocalServer::start({.limits = limits}, error);
+        auto server = LocalServer::start({.packageDir = package, .limits = limits}, error);
         if (!server) throw std::runtime_error(error);
         return server;
     }
@@ -163,6 +196,79 @@ TEST_F(HostileClientsTest, TurnsAwayConnectionsBeyondItsLimitWithANotice) {
     clients.pop_back();
     server->settle();
     EXPECT_THAT(WireClient(*server).ask(kVersionCheck).keys(), ElementsAre("18,2"));
+}
+
+// Connections that never log in, silent or sending a byte now and then, from one peer or several, cannot fill the
+// server for longer than they may wait for a login; and no peer, logged in or not, takes more than its share.
+TEST_F(HostileClientsTest, KeepsNoPlayerOutForLongerThanALoginMayTake) {
+    const auto server = start({.connections = 8, .connectionsPerPeer = 4, .loginTime = 500ms});
+    std::vector<std::unique_ptr<WireClient>> attackers;
+    for (int count = 0; count < 8; ++count) attackers.push_back(std::make_unique<WireClient>(*server, 2 + count % 2));
+    attackers.front()->write(std::string(1, '\0'));
+    WireClient early(*server);
+    EXPECT_FALSE(early.isConnected() && logIn(early, "early")) << "the places are taken, and not yet for long";
+
+    std::this_thread::sleep_for(600ms);
+    attackers.front()->write(std::string(1, '\0'));
+    WireClient player(*server);
+    ASSERT_TRUE(logIn(player, "player"));
+    EXPECT_EQ(server->connectionCount(), 8);
+
+    std::vector<std::unique_ptr<WireClient>> greedy;
+    for (int count = 0; count < 4; ++count) {
+        greedy.push_back(std::make_unique<WireClient>(*server, 4));
+        EXPECT_TRUE(logIn(*greedy.back(), fmt::format("greedy{}", count)));
+    }
+    WireClient fifth(*server, 4);
+    EXPECT_THAT(fifth.collect().keys(), ElementsAre("0,1")) << "told that the server is full";
+    EXPECT_FALSE(fifth.isConnected());
+    WireClient other(*server, 5);
+    EXPECT_TRUE(logIn(other, "other"));
+    EXPECT_TRUE(logIn(player, "player")) << "a player who logged in keeps the place";
+}
+
+// Each flooder pipelines logins of a veteran, whose snapshot is costly to send. A turn of each is one such login, not
+// a count of them: another player waits for about one of each flooder's.
+TEST_F(HostileClientsTest, ShortensAnotherPlayersWaitToATurnOfWorkOfEachFlooder) {
+    constexpr int kFlooders = 20;
+    constexpr int kLogins = 12;
+    const auto server = start({}, packageDir());
+    std::vector<std::unique_ptr<WireClient>> flooders;
+    for (int number = 0; number < kFlooders; ++number) {
+        flooders.push_back(std::make_unique<WireClient>(server->gatewayPort()));
+        playVeteran(*flooders.back(), fmt::format("F{}", number));
+        // So that `collect` gives whatever has come, rather than wait for a serial.
+        flooders.back()->askAs(0, kVersionCheck);
+    }
+    WireClient other(server->gatewayPort());
+
+    std::atomic<int> replies = 0;
+    std::vector<std::thread> drains;
+    for (int number = 0; number < kFlooders; ++number) {
+        WireClient& flooder = *flooders[number];
+        std::string pipeline;
+        for (int login = 1; login <= kLogins; ++login) {
+            pipeline +=
+                flooder.frame(flooder.lastSerial() + login, kPlayerLogin, roleLogin(fmt::format("F{}", number)));
+        }
+        flooder.write(pipeline);
+        drains.emplace_back([&flooder, &replies] {
+            for (int round = 0, got = 0; round < 1'000'000 && got < kLogins && flooder.isConnected(); ++round) {
+                const int more =
+                    static_cast<int>(std::ranges::count(flooder.collect().frames, kPlayerLogin.reply, &Response::key));
+                got += more;
+                replies += more;
+                if (more == 0) std::this_thread::sleep_for(50us);
+            }
+        });
+    }
+    ASSERT_TRUE(eventually([&] { return replies > 0; }));
+    const int before = replies;
+    EXPECT_THAT(other.ask(kVersionCheck).keys(), ElementsAre("18,2"));
+    const int during = replies - before;
+    for (std::thread& drain : drains) drain.join();
+    EXPECT_EQ(replies, kFlooders * kLogins);
+    EXPECT_LT(during, 3 * kFlooders) << "logins answered while the other player waited";
 }
 
 // Accounts are free to make, so what repeats need is kept within a budget over all of them.

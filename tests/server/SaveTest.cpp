@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <fstream>
+#include <sstream>
 
 #include "Commands.h"
 #include "PBAccountCenter.pb.h"
@@ -81,6 +82,39 @@ TEST_F(SaveTest, CarriesAnOlderSaveOverAndWritesOnlyWhatARequestChanges) {
     EXPECT_EQ(logRoleIn("R700").get<Snapshot>(kPlayerLogin.reply).money(), hero.money() + 7);
     logIntoAccount("u1");
     EXPECT_EQ(logIntoGame().playername(), "R1");
+}
+
+std::string contentsOf(const fs::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << stream.rdbuf();
+    return bytes.str();
+}
+
+// As after a kill, the log holds acknowledged accounts that the database has not taken in yet. Without the database
+// the log cannot be read back, and starting an empty world would throw it away at the first write.
+TEST_F(SaveTest, RefusesALogWithoutItsDatabaseAndTouchesNeither) {
+    for (int number = 0; number < 20; ++number) logIntoAccount(fmt::format("u{}", number));
+    const fs::path database = folder.path() / "worlds.db";
+    const fs::path log = folder.path() / "worlds.db-wal";
+    ASSERT_GT(fs::file_size(log), 0u);
+    const std::string logged = contentsOf(log);
+    server.reset();
+
+    for (const bool empty : {false, true}) {
+        SCOPED_TRACE(empty ? "an empty database" : "no database");
+        fs::remove(database);
+        if (empty) std::ofstream{database};
+        std::ofstream(log, std::ios::binary) << logged;
+        std::string error;
+        EXPECT_FALSE(LocalServer::start({.dataDir = folder.path()}, error));
+        EXPECT_THAT(error, testing::AllOf(testing::HasSubstr("worlds.db-wal"), testing::HasSubstr("worlds.db ")));
+        EXPECT_TRUE(contentsOf(log) == logged) << "the log was changed";
+        EXPECT_EQ(fs::exists(database), empty);
+        if (empty) {
+            EXPECT_EQ(fs::file_size(database), 0u);
+        }
+    }
 }
 
 }  // namespace

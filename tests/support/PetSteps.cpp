@@ -1,5 +1,7 @@
 #include "support/PetSteps.h"
 
+#include "Pets/QNPetCard.h"
+#include "Pets/QNPetCardSlots.h"
 #include "Team/QNPetsList.h"
 #include "UI/QNPetListView.h"
 #include "input/TouchDispatcher.h"
@@ -51,6 +53,23 @@ void flingToEnd(GameDriver& game, bool last) {
     for (int fling = 0; fling < kMostFlings && view.firstIndex() != end; ++fling) {
         flingCarousel(game, last ? -500 : 500);
     }
+}
+
+QNPetCardCCB& bigCardOf(GameDriver& game) {
+    QNPetListView& list = carouselOf(game);
+    QNPetListViewCell* cell = list.cellAtIndex(list.firstIndex());
+    auto* card = cell ? dynamic_cast<QNPetCardCCB*>(cell->card()) : nullptr;
+    if (!card) throw DriverError("no big card");
+    return *card;
+}
+
+Target cardSlot(int index) {
+    return Target("slot " + std::to_string(index),
+                  [index](Node& node) {
+                      const auto* cell = dynamic_cast<QNPetCardSlotCell*>(&node);
+                      return cell && cell->index() == index;
+                  })
+        .nth(0);
 }
 
 }  // namespace qan::test

@@ -1,9 +1,17 @@
 #pragma once
 
+#include <string>
+
 /// The player's steps on the roster.
 ///
 ///     openRosterByRoleButton(*this);
 ///     flingCarousel(*this, -500);
+#include "support/Target.h"
+
+namespace qan {
+class QNPetCardCCB;
+}
+
 namespace qan::test {
 
 class GameDriver;
@@ -16,5 +24,10 @@ void flingCarousel(GameDriver& game, float distance);
 void slideCarousel(GameDriver& game, int cells);
 /// Flings until the carousel rests at its last card, or at its first.
 void flingToEnd(GameDriver& game, bool last);
+
+/// The card of the big cell.
+QNPetCardCCB& bigCardOf(GameDriver& game);
+/// An equipment or fate slot of the big card's overlay.
+Target cardSlot(int index);
 
 }  // namespace qan::test

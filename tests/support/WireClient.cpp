@@ -46,13 +46,16 @@ std::vector<std::string> Answers::keys() const {
     return keys;
 }
 
-WireClient::WireClient(server::LocalServer& server) : WireClient(server.gatewayPort()) {
+WireClient::WireClient(server::LocalServer& server, int peer) : WireClient(server.gatewayPort(), peer) {
     m_server = &server;
 }
 
-WireClient::WireClient(std::uint16_t gatewayPort) : m_socket(::socket(AF_INET, SOCK_STREAM, 0)) {
+WireClient::WireClient(std::uint16_t gatewayPort, int peer) : m_socket(::socket(AF_INET, SOCK_STREAM, 0)) {
     const int on = 1;
     ::setsockopt(m_socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    sockaddr_in from{.sin_family = AF_INET};
+    from.sin_addr.s_addr = htonl((INADDR_LOOPBACK & 0xFFFFFF00) | static_cast<std::uint8_t>(peer));
+    ::bind(m_socket, reinterpret_cast<const sockaddr*>(&from), sizeof from);
     sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(gatewayPort)};
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     m_connected = ::connect(m_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;

@@ -47,10 +47,11 @@ struct Answers {
 /// server's framing.
 class WireClient {
 public:
-    explicit WireClient(server::LocalServer& server);
+    /// From 127.0.0.`peer`, which the server takes for another machine.
+    explicit WireClient(server::LocalServer& server, int peer = 1);
     /// To a server in another process, which cannot be asked whether it is done: `collect` waits for the frame under
     /// the last serial instead, or for the connection to close.
-    explicit WireClient(std::uint16_t gatewayPort);
+    explicit WireClient(std::uint16_t gatewayPort, int peer = 1);
     ~WireClient();
     WireClient(const WireClient&) = delete;
     WireClient& operator=(const WireClient&) = delete;

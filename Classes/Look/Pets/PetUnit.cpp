@@ -32,6 +32,12 @@ const PostureData* currentPosture(const MsgPlayerLoginResponse& hero) {
     return nullptr;
 }
 
+std::string attributeText(const QNUnitView& unit, uint8_t attribute) {
+    const bool attack = attribute == kPropPowerAtk || attribute == kPropMagicAtk;
+    const bool fights = getPropValue(unit.attrs, kPropPowerAtk) > 0 || getPropValue(unit.attrs, kPropMagicAtk) > 0;
+    return attack && !fights ? "-" : std::to_string(getPropValue(unit.attrs, attribute));
+}
+
 std::string careerName(int career) {
     if (career < 0 || career >= static_cast<int>(std::size(kCareerKeys))) return {};
     return text(kCareerKeys[career]);

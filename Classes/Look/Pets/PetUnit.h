@@ -39,6 +39,10 @@ inline constexpr QNAttributeLabel kMainAttributes[] = {
 /// The hero's posture that is in use, or null.
 const protocol::PostureData* currentPosture(const protocol::MsgPlayerLoginResponse& hero);
 
+/// The value of an attribute as the panels show it. A unit that has neither attack, as a pet that never fights, shows
+/// a dash for them rather than noughts.
+std::string attributeText(const QNUnitView& unit, uint8_t attribute);
+
 /// The text of a career; empty for one that has no name.
 std::string careerName(int career);
 

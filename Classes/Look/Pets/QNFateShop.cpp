@@ -119,11 +119,8 @@ void QNFateShop::onExchangeClick(const PBFateData& fate) {
 }
 
 void QNFateShop::exchangeResponse(const MsgBuyFateResponse* reply) {
-    if (!reply) return;
-    if (!reply->result()) {
-        showWarningDialog("Buy fate error.");
-        return;
-    }
+    // A refusal has been shown in the server's words.
+    if (!reply || !reply->result()) return;
     const PBFateData& fate = reply->fate();
     const model::ModelFate* model = staticData().selectFateData(fate.modelid());
     if (!model) return;

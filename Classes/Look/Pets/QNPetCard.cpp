@@ -36,7 +36,7 @@ constexpr int kGrassElement = 1;
 constexpr int kWaterElement = 2;
 constexpr float kHeroNameFontSize = 32;
 constexpr Color kHeroNameColor{255, 255, 0};
-constexpr TextOutline kHeroNameOutline{2, {61, 33, 20}};
+constexpr Vec2 kHeroNameAnchor{1, 0.5f};
 constexpr float kRadioScale = 2;
 constexpr Vec2 kRadioPlace{25, 120};
 constexpr int kRadioZ = 4;
@@ -182,11 +182,10 @@ void QNPetCardCCB::showHero(const MsgPlayerLoginResponse& hero) {
     setBackdrop("ccbi/rolebg.ccbi");
     if (!m_heroName) {
         m_heroName = addChild(create<TextLabel>("", kHeroNameFontSize), m_petname->zOrder());
-        // Where the pet's name stands, and as it is aligned.
-        m_heroName->setAnchor(m_petname->anchor());
+        // Where the pet's name stands, ending there.
+        m_heroName->setAnchor(kHeroNameAnchor);
         m_heroName->setPosition(m_petname->position());
         m_heroName->setColor(kHeroNameColor);
-        m_heroName->setOutline(kHeroNameOutline);
     }
     m_petname->setVisible(false);
     m_heroName->setVisible(true);

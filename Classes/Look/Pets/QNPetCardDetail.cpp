@@ -36,8 +36,8 @@ constexpr QNAttributeLabel kGrowths[] = {
     {"m_mag", kAttrMaGrow}, {"m_mdg", kAttrMdGrow},
 };
 constexpr size_t kWithBonus = std::size(kMainAttributes);
-constexpr float kBonusFontSize = 19;
-constexpr float kBonusGap = 8;
+constexpr float kBonusFontSize = 23;
+constexpr float kBonusGap = 30;
 constexpr Color kBonusColor{10, 255, 10};
 /// Growth rates come in tenths.
 constexpr float kGrowthUnit = 10;
@@ -57,9 +57,8 @@ void QNPetCardDetail::createAppLabel() {
         auto* bonus = addChild(create<TextLabel>("", kBonusFontSize), 0, static_cast<int>(row) + 1);
         bonus->setAnchor({0, 0.5f});
         bonus->setColor(kBonusColor);
-        // The values end where they stand, so the bonuses start there.
-        const float valueEnd = value->position().x + (1 - value->anchor().x) * value->size().width;
-        bonus->setPosition({valueEnd + kBonusGap, value->position().y});
+        // A gap past the value's place and its width as the layout made it.
+        bonus->setPosition({value->position().x + value->size().width + kBonusGap, value->position().y});
     }
 }
 
@@ -70,7 +69,7 @@ void QNPetCardDetail::setAppLabel(int tag, int bonus) {
 void QNPetCardDetail::showValues(const QNUnitView& unit) {
     for (size_t row = 0; row < m_properties.size(); ++row) {
         const uint8_t attribute = kProperties[row].attribute;
-        if (m_properties[row]) m_properties[row]->setText(std::to_string(getPropValue(unit.attrs, attribute)));
+        if (m_properties[row]) m_properties[row]->setText(attributeText(unit, attribute));
         if (row < kWithBonus) setAppLabel(static_cast<int>(row) + 1, getPropValue(unit.bonus, attribute));
     }
     for (size_t row = 0; row < m_growths.size(); ++row) {

@@ -131,8 +131,8 @@ void QNPetCardSkillCell::updateState() {
     m_ct->setVisible(false);
     const bool open = m_state != QNPetCardSkillCellState::NotOpen;
     m_openCondition->setVisible(!open);
-    m_upBtn->setVisible(open);
-    m_upBtn->setEnabled(m_state == QNPetCardSkillCellState::Upgradable);
+    // A locked skill keeps its button, which tells where skills are trained.
+    if (open) m_upBtn->setEnabled(m_state == QNPetCardSkillCellState::Upgradable);
     open ? QNEffect::setSpriteToNormal(m_icon.get()) : QNEffect::setSpriteGrayMode(m_icon.get());
 }
 

@@ -15,6 +15,7 @@
 #include "Resources/Icons.h"
 #include "UI/ButtonTitle.h"
 #include "UI/StandardButton.h"
+#include "UI/Toasts.h"
 #include "render/FrameCache.h"
 #include "scene/NineSlice.h"
 #include "scene/Sprite.h"
@@ -150,26 +151,29 @@ void QNPetCardFate::setFate(const MessageList<PBFateData>& fates, int level) {
     slotArea()->removeAllChildren();
     const int open = level / kLevelsPerFateSlot;
     for (int slot = 0; slot < fates.size(); ++slot) {
-        Node* shown = nullptr;
+        QNPetCardSlotCell* cell = nullptr;
         if (slot < open) {
-            auto* cell = create<QNPetCardSlotCell>(slot, QNPetCardSlotCell::Look{"pet_btn2.png", true},
-                                                   [listener = m_listener](int tapped) {
-                                                       if (listener) listener->onFateCellClick(tapped);
-                                                   });
+            cell = create<QNPetCardSlotCell>(slot, QNPetCardSlotCell::Look{"pet_btn2.png", true},
+                                             [listener = m_listener](int tapped) {
+                                                 if (listener) listener->onFateCellClick(tapped);
+                                             });
             if (!cell) continue;
             const PBFateData& fate = fates[slot];
             const auto* model = fate.identifyid() > 0 ? staticData().selectFateData(fate.modelid()) : nullptr;
             if (model) cell->setEquipIndex(model->iconid());
             if (slot == kLastSlot) cell->setTag(kLastSlotTag);
-            shown = cell;
         } else {
-            shown = create<Sprite>("pet_itemslotlocked.png");
-            if (!shown) continue;
-            shown->setAnchor({0, 0});
+            // A locked slot says when it opens.
+            cell = create<QNPetCardSlotCell>(slot, QNPetCardSlotCell::Look{"pet_itemslotlocked.png"}, [](int tapped) {
+                showPopInfo(text("PetList.FateSlotLocked", (tapped + 1) * kLevelsPerFateSlot));
+            });
+            if (!cell) continue;
+            cell->setAddIconVisible(false);
+            cell->setLocked(true);
         }
-        shown->setScale(kFateSlotScale);
-        placeInGrid(*shown, slot, shown->size().width * kFateSlotScale);
-        slotArea()->addChild(shown);
+        cell->setScale(kFateSlotScale);
+        placeInGrid(*cell, slot, cell->size().width * kFateSlotScale);
+        slotArea()->addChild(cell);
     }
 }
 

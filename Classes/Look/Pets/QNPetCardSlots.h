@@ -28,9 +28,13 @@ public:
     void setEquipIndex(int iconId);
     void setAddIconVisible(bool visible);
     bool isAddIconVisible() const;
+    /// A slot that the unit has not opened yet.
+    void setLocked(bool locked) { m_locked = locked; }
+    bool isLocked() const { return m_locked; }
 
 private:
     int m_index;
+    bool m_locked = false;
     Look m_look;
     std::function<void(int)> m_onTap;
     RefPtr<Button> m_button;

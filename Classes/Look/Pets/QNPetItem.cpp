@@ -40,7 +40,7 @@ void placeRow(Node& row, float spacing, float raise = 0) {
 }
 
 std::string goverText(int goverForce) {
-    return text("String.GoverLabel") + " " + std::to_string(goverForce);
+    return text("String.GoverLabel") + std::to_string(goverForce);
 }
 
 /// The head from the sheet of the rows' heads, which a row of cells draws at once; the figure's own icon otherwise.

@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <optional>
+#include <utility>
+
 #include "Data/QNDataManager.h"
 #include "Localize/Text.h"
 #include "ModelPet.pb.h"
@@ -11,6 +14,8 @@
 #include "Pets/PetUnit.h"
 #include "Resources/Layouts.h"
 #include "UI/ButtonTitle.h"
+#include "UI/QNEffect.h"
+#include "UI/Screens.h"
 #include "UI/SortContainer.h"
 #include "UI/StandardButton.h"
 #include "UI/UIConstants.h"
@@ -31,6 +36,8 @@ constexpr float kButtonTitleScale = 0.7f;
 constexpr const char* kTitlePictures[] = {"fonts/pet_txt_team.png", "fonts/pet_txt_choseup.png",
                                           "fonts/pet_txt_choseevl.png"};
 constexpr const char* kNoNature = "---";
+constexpr Color kTitleColor{255, 198, 0};
+constexpr Color kOpenFaceTitle{255, 214, 64};
 /// The hero's postures have only the first three careers.
 constexpr int kHeroCareers = 3;
 
@@ -107,15 +114,17 @@ void QNPetListInfo::bindLayout(LayoutBinder& layout) {
     layout.require("m_equipbtn", m_equipbtn);
     layout.require("m_skillbtn", m_skillbtn);
     layout.require("m_fatebtn", m_fatebtn);
-    const auto tell = [this](void (QNPetListInfoListener::*notify)()) {
-        return [this, notify] {
+    // A face whose function is still closed says where it opens instead.
+    const auto tell = [this](void (QNPetListInfoListener::*notify)(), std::optional<QNFunctionDef> gate) {
+        return [this, notify, gate] {
+            if (gate && !m_keepEnabled && sayIfClosed(*gate)) return;
             if (m_listener) (m_listener->*notify)();
         };
     };
-    layout.onTap("onDetailClick", tell(&QNPetListInfoListener::detailClickNotify));
-    layout.onTap("onEquipClick", tell(&QNPetListInfoListener::equipClickNotify));
-    layout.onTap("onSkillClick", tell(&QNPetListInfoListener::skillClickNotify));
-    layout.onTap("onFateClick", tell(&QNPetListInfoListener::fateClickNotify));
+    layout.onTap("onDetailClick", tell(&QNPetListInfoListener::detailClickNotify, std::nullopt));
+    layout.onTap("onEquipClick", tell(&QNPetListInfoListener::equipClickNotify, kFunctionBag));
+    layout.onTap("onSkillClick", tell(&QNPetListInfoListener::skillClickNotify, kFunctionTalent));
+    layout.onTap("onFateClick", tell(&QNPetListInfoListener::fateClickNotify, kFunctionFate));
 }
 
 void QNPetListInfo::onLayoutLoaded() {
@@ -140,20 +149,55 @@ void QNPetListInfo::setSize(Size size) {
 
 void QNPetListInfo::onEnter() {
     QNLayer::onEnter();
-    // What is open now decides, also on coming back from a screen that opened something.
+    // What is open now decides, also on coming back from a screen that opened something. A closed face looks grey,
+    // but still takes the tap that says where it opens.
     const QNDataManager& data = dataManager();
-    m_fatebtn->setEnabled(m_keepEnabled || data.isFunctionOpen(kFunctionFate));
-    m_equipbtn->setEnabled(m_keepEnabled || data.isFunctionOpen(kFunctionBag));
-    m_skillbtn->setEnabled(data.isFunctionOpen(kFunctionTalent));
+    const std::pair<Button*, bool> faces[] = {
+        {m_fatebtn.get(), m_keepEnabled || data.isFunctionOpen(kFunctionFate)},
+        {m_equipbtn.get(), m_keepEnabled || data.isFunctionOpen(kFunctionBag)},
+        {m_skillbtn.get(), data.isFunctionOpen(kFunctionTalent)},
+    };
+    for (const auto& [button, open] : faces) {
+        button->setEnabled(true);
+        open ? QNEffect::RecursivelySetSpriteToNormal(button) : QNEffect::RecursivelySetSpriteGrayMode(button);
+    }
+}
+
+void QNPetListInfo::setOpenFace(QNPetCardType face) {
+    const std::pair<Button*, QNPetCardType> buttons[] = {{m_detailbtn.get(), QNPetCardType::Attributes},
+                                                         {m_equipbtn.get(), QNPetCardType::Equipment},
+                                                         {m_skillbtn.get(), QNPetCardType::Skills},
+                                                         {m_fatebtn.get(), QNPetCardType::Fates}};
+    // Pressed, with a golden title.
+    for (const auto& [button, shows] : buttons) {
+        button->setTitleColor(kOpenFaceTitle, ButtonState::Highlighted);
+        button->setHighlighted(shows == face);
+    }
 }
 
 void QNPetListInfo::setTitleTip(TitleTip kind) {
+    m_titleTip = kind;
     m_tipboard->removeChildByTag(kTipTag);
     const auto index = static_cast<size_t>(kind);
     if (index >= std::size(kTitlePictures)) return;
     if (auto* title = m_tipboard->addChild(create<Sprite>(kTitlePictures[index]), 1, kTipTag)) {
         title->setPosition(m_tipboard->size().center());
     }
+    if (!m_shownName.empty()) showTitleName(m_shownName);
+}
+
+void QNPetListInfo::showTitleName(const std::string& name) {
+    m_shownName = name;
+    // The team's panel is titled by the unit that it shows; a list that picks keeps the title of its task.
+    if (m_titleTip != TitleTip::Team || m_tipboard->childByTag<QNPetListInfoUpgradeTip>(kTipTag)) return;
+    auto* title = m_tipboard->childByTag<BitmapLabel>(kTipTag);
+    if (!title) {
+        m_tipboard->removeChildByTag(kTipTag);
+        title = m_tipboard->addChild(create<BitmapLabel>("", "fonts/Font_UI.fnt"), 1, kTipTag);
+        title->setColor(kTitleColor);
+        title->setPosition(m_tipboard->size().center());
+    }
+    title->setText(name);
 }
 
 void QNPetListInfo::setUpgradeTip(int coins, int experience) {
@@ -184,7 +228,7 @@ void QNPetListInfo::showValues(const PetData* pet, const MsgPlayerLoginResponse*
     const QNUnitView unit = pet ? unitOf(*pet) : unitOf(*hero);
     for (size_t row = 0; row < kMainValues; ++row) {
         const uint8_t attribute = kMainAttributes[row].attribute;
-        m_values[row]->setText(std::to_string(getPropValue(unit.attrs, attribute)));
+        m_values[row]->setText(attributeText(unit, attribute));
         setApp(row, getPropValue(unit.bonus, attribute));
     }
 }
@@ -199,6 +243,7 @@ void QNPetListInfo::setPetData(const PetData& pet) {
     showValues(&pet, nullptr);
     const auto* info = staticData().selectPetInfo(pet.dataid(), pet.quality());
     if (!info) return;
+    showTitleName(info->name());
     if (const auto nature = staticData().selectPetNature(info->natureid())) m_chara->setText(nature->name);
     m_getlabel->setVisible(true);
     m_from->setVisible(true);
@@ -208,6 +253,7 @@ void QNPetListInfo::setPetData(const PetData& pet) {
 
 void QNPetListInfo::showHeroInfo(const MsgPlayerLoginResponse& hero) {
     m_level->setText(std::to_string(hero.level()));
+    showTitleName(hero.name());
     showValues(nullptr, &hero);
     m_getlabel->setVisible(false);
     m_from->setVisible(false);

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "PBForward.h"
 #include "UI/QNLayer.h"
@@ -14,6 +16,7 @@ class Label;
 class NineSlice;
 class QNPetListInfoListener;
 class TextLabel;
+enum class QNPetCardType;
 
 /// The bar that the level-up screen puts on the side panel: what feeding costs, the experience it gives, and a
 /// confirm button.
@@ -52,6 +55,8 @@ public:
     void setUpgradeTip(int coins, int experience);
     /// False disables the equipment, skill and fate buttons.
     void setNormal(bool normal);
+    /// Marks the button of the face that the cards show; `None` marks none.
+    void setOpenFace(QNPetCardType face);
     void setPetData(const protocol::PetData& pet);
     void showHeroInfo(const protocol::MsgPlayerLoginResponse& hero);
 
@@ -67,10 +72,14 @@ private:
     /// Hidden below 1.
     void setApp(size_t row, int bonus);
     void setCareer(int career);
+    void showTitleName(const std::string& name);
 
     QNPetListInfoListener* m_listener = nullptr;
     bool m_loaded = false;
     bool m_keepEnabled = false;
+    std::optional<TitleTip> m_titleTip;
+    /// The name of the unit shown last.
+    std::string m_shownName;
 
     RefPtr<Label> m_level;
     std::array<RefPtr<Label>, kMainValues> m_values;

@@ -1,6 +1,7 @@
 #include "UI/QNPetListScene.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "Resources/Layouts.h"
 #include "UI/QNSceneManager.h"
@@ -9,6 +10,7 @@
 #include "io/Files.h"
 #include "scene/Sprite.h"
 #include "scene/Viewport.h"
+#include "widgets/Button.h"
 
 namespace qan {
 namespace {
@@ -18,6 +20,7 @@ using namespace protocol;
 /// The carousel keeps this far from the window's edges.
 constexpr float kListMargin = 24;
 constexpr float kArrowsAbove = 150;
+constexpr float kArrowGap = 4;
 
 /// A cell's half from its layout, or null where the package has none for it.
 template <class T>
@@ -26,12 +29,25 @@ T* readHalf(const std::string& path, bool required) {
     return readCCBNode<T>(path);
 }
 
+/// Makes an arrow take the tap that turns the carousel a card on or back.
+void tapArrow(Sprite& arrow, std::function<void()> onTap) {
+    auto* area = arrow.addChild(create<Button>());
+    area->setSize(arrow.size());
+    area->setPosition(arrow.size().center());
+    area->setZoomOnTouchDown(false);
+    area->onClick(std::move(onTap));
+}
+
 }  // namespace
 
 bool QNPetListScene::init() {
     if (!QNSceneLayer::init()) return false;
     m_rightArrow = addChild(create<Sprite>("ui_arrow.png"), kTopZorder);
     m_leftArrow = addChild(create<Sprite>("ui_arrow.png"), kTopZorder);
+    if (m_rightArrow) tapArrow(*m_rightArrow, [this] { turnCarousel(1); });
+    if (m_leftArrow) tapArrow(*m_leftArrow, [this] { turnCarousel(-1); });
+    if (m_rightArrow) m_rightArrow->setName("nextPet");
+    if (m_leftArrow) m_leftArrow->setName("previousPet");
     if (m_rightArrow) {
         m_rightArrow->setAnchor({1, 0.5f});
         m_rightArrow->setPosition(VQXGetScreenPoint(-20, kArrowsAbove, kAlignBottomRight));
@@ -61,9 +77,22 @@ void QNPetListScene::setPetDatas(std::vector<PetData> pets, int selectedId) {
         m_listView->setPosition({kListMargin, kListMargin});
         m_listView->reloadData();
     }
+    placeLeftArrow();
     updateArrowState(start);
     afterListInit();
     onStopScroll(start);
+}
+
+void QNPetListScene::placeLeftArrow() {
+    // At the start of the row of small cells, clear of the big card.
+    if (!m_leftArrow || !m_listView) return;
+    const float bigWidth = bigCellSizeForTable(*m_listView).width;
+    m_leftArrow->setX(m_listView->position().x + bigWidth + kArrowGap);
+}
+
+void QNPetListScene::turnCarousel(int cells) {
+    if (!m_listView || m_listView->cellCount() == 0) return;
+    m_listView->slideToIndex(std::clamp(m_listView->firstIndex() + cells, 0, m_listView->cellCount() - 1));
 }
 
 void QNPetListScene::updatePetDatas(std::vector<PetData> pets) {

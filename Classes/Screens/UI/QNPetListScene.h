@@ -13,7 +13,7 @@ class Sprite;
 
 /// The base of the screens that show the player's pets, and perhaps the hero first, on a carousel: it owns the pets,
 /// makes the carousel once there are some, and shows arrows where there are more to either side. The concrete screen
-/// says how big the big cell is and makes the cells.
+/// says how big the big cell is and makes the cells. A tap on an arrow turns the carousel a card that way.
 ///
 ///     list->setPetDatas(pets, selectedId);  // makes the carousel, starting at the selected pet
 class QNPetListScene : public QNSceneLayer, public QNPetListDelegate, public QNPetListDataSource {
@@ -39,6 +39,8 @@ public:
     void setCellType(QNPetListCellType type) { m_cellType = type; }
 
     void updateArrowState(int index);
+    /// Slides the carousel by a number of cells, as the arrows do; it stops at either end.
+    void turnCarousel(int cells);
 
     int numberOfCellsInTableView(QNPetListView& view) override;
     Size cellSizeForTable(QNPetListView& view) override;
@@ -59,6 +61,7 @@ protected:
     bool m_showArrow = true;
 
 private:
+    void placeLeftArrow();
     int countOfEntries() const { return static_cast<int>(m_petDatas.size()) + (m_showHero ? 1 : 0); }
 
     QNPetListCellType m_cellType{};

@@ -91,6 +91,15 @@ void QNPetListView::setScrollToIndex(int index) {
     scrollToFirstIndex();
 }
 
+void QNPetListView::slideToIndex(int index) {
+    if (!hasSizes() || cellCount() == 0) return;
+    const int stop = std::clamp(index, 0, cellCount() - 1);
+    // As after a drag, the slide ends with nothing leaning either way.
+    m_travel = Travel::None;
+    animateContentOffset({-stop * m_small.width, contentOffset().y});
+    if (m_delegate) m_delegate->onStopScroll(stop);
+}
+
 void QNPetListView::scrollToFirstIndex() {
     // A shorter list than before ends sooner.
     m_firstIndex = std::clamp(m_firstIndex, 0, std::max(cellCount() - 1, 0));

@@ -85,6 +85,8 @@ public:
     QNPetListViewCell* cellAtIndex(int index) const { return TableView::cellAtIndex<QNPetListViewCell>(index); }
     /// Makes a cell the big one at once.
     void setScrollToIndex(int index);
+    /// Slides until the cell is the big one, and says so as a drag would.
+    void slideToIndex(int index);
     int firstIndex() const { return m_firstIndex; }
     int currentIndex() const { return m_currentIndex; }
     void setFirstIndex(int index) { m_firstIndex = index; }

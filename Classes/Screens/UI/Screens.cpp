@@ -167,4 +167,11 @@ void showComingSoon() {
     showPopInfo(text("Common.FunctionExpecting"));
 }
 
+bool sayIfClosed(QNFunctionDef function) {
+    if (dataManager().isFunctionOpen(function)) return false;
+    const auto where = staticData().selectFuncOpenDest(function);
+    where ? showPopInfo(text("Common.FuncTip", *where)) : showComingSoon();
+    return true;
+}
+
 }  // namespace qan

@@ -127,4 +127,8 @@ Node* openScreen(QNScreenId id, std::any argument = {});
 /// The toast of a screen that is not there yet.
 void showComingSoon();
 
+/// For what a player taps while its function is still closed: says where the function opens, or that it is coming
+/// soon where nothing says, and gives true. An open function gives false, and nothing is said.
+bool sayIfClosed(QNFunctionDef function);
+
 }  // namespace qan

@@ -9,16 +9,32 @@
 #include "PBFate.pb.h"
 #include "Resources/Quality.h"
 #include "UI/QNSceneManager.h"
+#include "widgets/Button.h"
 
 namespace qan {
+namespace {
+
+constexpr float kButtonGap = 12;
+
+}  // namespace
 
 QNFateDetail::QNFateDetail(const protocol::PBFateData* fate, bool fromModel) {
     setFateData(fate, fromModel);
 }
 
+Button* QNFateDetail::addButton(const std::string& title, int id) {
+    Button* button = QNDetail::addButton(title, id);
+    if (!button) return nullptr;
+    // The buttons stand inside the board, under the lines: the board grows to hold them.
+    m_column = button->parent();
+    if (m_fateData) setFateData(m_fateData.get(), m_fromModel);
+    return button;
+}
+
 void QNFateDetail::setFateData(const protocol::PBFateData* fate, bool fromModel) {
     if (!fate) return;
-    m_fateData = std::make_shared<protocol::PBFateData>(*fate);
+    m_fromModel = fromModel;
+    if (fate != m_fateData.get()) m_fateData = std::make_shared<protocol::PBFateData>(*fate);
     const protocol::PBFateData& data = *m_fateData;
     beginPanel();
     if (const model::ModelFate* model = staticData().selectFateData(data.modelid())) {
@@ -28,7 +44,10 @@ void QNFateDetail::setFateData(const protocol::PBFateData* fate, bool fromModel)
         if (!fromModel) addPair(text("Common.EXP"), fmt::format("{}/{}", data.currexp(), data.levelupexp()), kWhite);
         addLine(model->desc(), kWhite);
     }
+    if (m_column) addGap(m_column->size().height + kButtonGap);
     endPanel();
+    if (m_column)
+        m_column->setPosition({(size().width - m_column->size().width) / 2, m_column->size().height + kButtonGap});
 }
 
 void QNFateDetail::show() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "PBForward.h"
 #include "UI/Qan/QNDetail.h"
@@ -15,6 +16,9 @@ class QNFateDetail : public QNDetail {
 public:
     explicit QNFateDetail(const protocol::PBFateData* fate = nullptr, bool fromModel = false);
 
+    /// A standard button, under the lines and inside the board.
+    Button* addButton(const std::string& title, int id);
+
     /// Keeps a copy. With `fromModel` the attributes are the model's, and there is no experience. Null changes nothing.
     void setFateData(const protocol::PBFateData* fate, bool fromModel);
     const protocol::PBFateData* getFateData() const { return m_fateData.get(); }
@@ -24,6 +28,9 @@ public:
 
 private:
     std::shared_ptr<const protocol::PBFateData> m_fateData;
+    bool m_fromModel = false;
+    /// The column of buttons, once there is one.
+    RefPtr<Node> m_column;
 };
 
 }  // namespace qan
