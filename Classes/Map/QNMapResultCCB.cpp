@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "Data/QNDataHelper.h"
+#include "Data/QNDataManager.h"
 #include "Data/QNInstPassData.h"
 #include "Data/Thing.h"
 #include "Guide/QNGuideManager.h"
@@ -32,6 +33,7 @@ void QNMapResultCCB::bindLayout(LayoutBinder& layout) {
     layout.require("m_turnLabel", m_turnLabel);
     layout.require("m_failLabel", m_failLabel);
     layout.require("m_obtainsTitle", m_obtainsTitle);
+    layout.require("m_nextStar", m_nextStar);
     layout.require("m_stars", m_stars);
     layout.require("m_obtains", m_obtains);
     layout.require("m_nothing", m_nothing);
@@ -41,6 +43,7 @@ void QNMapResultCCB::bindLayout(LayoutBinder& layout) {
 void QNMapResultCCB::setResult(const QNInstPassData& result, QNLevelKind kind) {
     const protocol::InstPassed& pass = result.pass;
     setStars(pass.star(), result.newStar);
+    tellNextStar(pass.star(), kind);
     m_mapLabel->setText(fmt::format("{}/{}", pass.eventfound(), pass.eventcount()));
     m_turnLabel->setText(std::to_string(pass.round()));
     m_failLabel->setText(std::to_string(pass.loose()));
@@ -75,6 +78,17 @@ void QNMapResultCCB::setStars(int stars, bool areNew) {
     runTimeline(m_stars, kStarTimelines[stars - 1]);
     // As the stars do, the sound waits until the panel is on stage.
     runAfter(0, [stars] { QNSoundManager::sharedInstance().playEffect(fmt::format("sound/star{}.mp3", stars)); });
+}
+
+void QNMapResultCCB::tellNextStar(int stars, QNLevelKind kind) {
+    // The stage that was played is the one last entered, whose stars the pass has just set.
+    QNLevelProgress& levels = dataManager().levels();
+    const protocol::InstData* stage = levels.getInstData(kind, levels.getLastEnterInst(kind));
+    std::string line;
+    // A third star's own rule may be kept when the second's was not: that is when the order needs saying.
+    if (stage && stars == 1) line = text("Map.StarsInOrder", stage->silverdesc());
+    if (stage && stars == 2) line = text("Map.NextStar", stage->golddesc());
+    m_nextStar->setText(line);
 }
 
 void QNMapResultCCB::onConfirmClick() {

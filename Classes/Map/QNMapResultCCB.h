@@ -24,6 +24,8 @@ private:
     /// What the pass found, a thing an entry; the empty thing for a figure that is no pet.
     std::vector<Thing> obtained(const protocol::InstPassed& pass) const;
     void setStars(int stars, bool areNew);
+    /// Says what the first dark star needs; the stars are won in their order.
+    void tellNextStar(int stars, QNLevelKind kind);
     void onConfirmClick();
     void showObtained(std::vector<Thing> things);
 
@@ -33,6 +35,7 @@ private:
     RefPtr<Label> m_turnLabel;
     RefPtr<Label> m_failLabel;
     RefPtr<Label> m_obtainsTitle;
+    RefPtr<Label> m_nextStar;
     RefPtr<Node> m_stars;
     RefPtr<Node> m_obtains;
     RefPtr<Node> m_nothing;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -11,6 +12,13 @@
 /// UI/Screens.h.
 namespace qan {
 
+/// What a prize panel becomes once its wait is over.
+struct QNPrizeReady {
+    std::string tip;
+    std::string okTitle;
+    std::function<void()> onOk;
+};
+
 /// For `QNScreenId::PrizePanel`: prizes, with a close button.
 struct QNPrizePanel {
     std::string title;
@@ -18,6 +26,11 @@ struct QNPrizePanel {
     std::string okTitle;
     std::function<void()> onOk;  ///< Without it the button is disabled.
     std::vector<protocol::PBPrizeData> prizes;
+    /// While positive, the tip counts these seconds down in the words of `describeWait`, and at zero the panel turns
+    /// into `ready`.
+    int64_t waitSeconds = 0;
+    std::function<std::string(int64_t left)> describeWait;
+    QNPrizeReady ready;
 };
 
 /// For `QNScreenId::Levels`: coming from an instance's result, the screen announces the functions and missions that

@@ -25,6 +25,7 @@ Node* makePrizePanel(const QNPrizePanel& panel) {
     for (const auto& prize : panel.prizes) layer->addPrize(prize);
     layer->setOkCallback(panel.okTitle, panel.onOk);
     layer->setOkEnable(panel.onOk != nullptr);
+    if (panel.waitSeconds > 0) layer->waitUntilReady(panel.waitSeconds, panel.describeWait, panel.ready);
     return layer;
 }
 

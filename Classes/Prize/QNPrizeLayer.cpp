@@ -51,6 +51,15 @@ void QNPrizeLayer::setTip(const std::string& tip) {
     panel().setTip(tip);
 }
 
+void QNPrizeLayer::waitUntilReady(int64_t seconds, std::function<std::string(int64_t left)> describe,
+                                  QNPrizeReady ready) {
+    panel().setTip({.seconds = seconds, .describe = std::move(describe), .onZero = [this, ready = std::move(ready)] {
+                        setTip(ready.tip);
+                        setOkCallback(ready.okTitle, ready.onOk);
+                        setOkEnable(ready.onOk != nullptr);
+                    }});
+}
+
 void QNPrizeLayer::setOkCallback(const std::string& caption, std::function<void()> action) {
     m_onOk = std::move(action);
     panel().setBtnTitle(caption);

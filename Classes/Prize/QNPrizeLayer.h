@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
 #include "PBForward.h"
 #include "Prize/QNPrizePanelCCB.h"
+#include "ScreenArguments.h"
 #include "UI/QNPanelLayer.h"
 
 namespace qan {
@@ -21,6 +23,8 @@ public:
 
     void setTitle(const std::string& title);
     void setTip(const std::string& tip);
+    /// Counts the seconds down in the tip's place, in the given words, and then turns into what is ready.
+    void waitUntilReady(int64_t seconds, std::function<std::string(int64_t left)> describe, QNPrizeReady ready);
     /// The button closes the pop-up, and then runs the action if there is one.
     void setOkCallback(const std::string& caption, std::function<void()> action);
     /// Disabling the button also shows the close button.

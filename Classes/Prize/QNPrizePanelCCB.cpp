@@ -43,6 +43,10 @@ void QNPrizePanelCCB::setTip(const std::string& tip) {
     m_ttfTip->setText(tip);
 }
 
+void QNPrizePanelCCB::setTip(Countdown countdown) {
+    countDown(*m_ttfTip, std::move(countdown));
+}
+
 void QNPrizePanelCCB::setBtnTitle(const std::string& caption) {
     m_btnTip->setText(caption);
 }

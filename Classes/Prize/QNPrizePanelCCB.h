@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "UI/Countdown.h"
 #include "UI/QNLayer.h"
 
 namespace qan {
@@ -27,6 +28,8 @@ public:
     void addPrizeNode(Node* node);
     void setTitle(const std::string& title);
     void setTip(const std::string& tip);
+    /// A tip that counts down.
+    void setTip(Countdown countdown);
     void setBtnTitle(const std::string& caption);
     /// Disabling shows the close button, so that there is always a way out.
     void setOkEnable(bool enabled);

@@ -46,7 +46,9 @@ enum class Deed {
 
 /// The parts of the client that the server unlocks. The numbers are those of the wire.
 enum class Function {
+    Team = 3,
     Fate = 4,
+    EquipUpgrade = 5,
     PetList = 6,
     SuperLevel = 8,
     FireSummon = 11,
@@ -124,6 +126,8 @@ public:
     bool takeOffEquipment(GearPlace place);
     bool putOnFate(int owner, int slot, int identifyId);
     bool takeOffFate(GearPlace place);
+    /// Sets a piece's grade and what it gives, and what its wearer gains from it. Gives what the piece now sells for.
+    int strengthenEquipment(GearPlace place, int identifyId, int grade, const Attributes& attributes);
 
     /// Puts a pet into a slot (counted from 0) of the fighting formation, in place of whoever stood there.
     void placePet(int petId, int slot);

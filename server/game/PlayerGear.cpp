@@ -182,4 +182,18 @@ void Player::pushGearChange(bool fate, int changeType, int owner, int slot, int 
     refreshBonuses(owner);
 }
 
+int Player::strengthenEquipment(GearPlace place, int identifyId, int grade, const Attributes& attributes) {
+    Slots<ItemData>* pieces = place.owner == kBagOwner ? hero().mutable_bagitems() : equipmentToChange(place.owner);
+    const int index = pieces ? indexOf(*pieces, identifyId) : -1;
+    if (index < 0) return 0;
+    ItemData& piece = *pieces->Mutable(index);
+    const StaticData::Item* model = m_data.item(piece.modelid());
+    constexpr int kPriceGrowthPerGradeInPercent = 50;
+    piece.set_upgradelvl(grade);
+    *piece.mutable_attrs() = attributes;
+    piece.set_price((model ? model->price : piece.price()) * (100 + kPriceGrowthPerGradeInPercent * (grade - 1)) / 100);
+    if (place.owner != kBagOwner) refreshBonuses(place.owner);
+    return piece.price();
+}
+
 }  // namespace qan::server

@@ -56,12 +56,17 @@ constexpr std::array kPostures = {
     Posture{"Wizard", {13, 14}, {15, 16}, {25, 26}},
 };
 
-void addTalents(google::protobuf::RepeatedPtrField<TalentData>& list, const std::array<int, 2>& ids) {
+/// A beginner opens the second super talent of a posture later, and is told when.
+constexpr const char* kSecondSuperTalentOpens = "Opens at level 15.";
+
+void addTalents(google::protobuf::RepeatedPtrField<TalentData>& list, const std::array<int, 2>& ids,
+                bool secondOpen = true) {
     for (int id : ids) {
         TalentData& talent = *list.Add();
         talent.set_id(id);
         talent.set_level(1);
-        talent.set_open(true);
+        talent.set_open(list.size() == 1 || secondOpen);
+        if (!talent.open()) talent.set_opencondition(kSecondSuperTalentOpens);
     }
 }
 
@@ -75,7 +80,7 @@ void addPostures(Snapshot& hero, bool allOpen) {
         data.set_open(id == 0 || allOpen);
         data.set_supertalentid(posture.superTalents.front());
         addTalents(*data.mutable_basetalent(), posture.baseTalents);
-        addTalents(*data.mutable_supertalent(), posture.superTalents);
+        addTalents(*data.mutable_supertalent(), posture.superTalents, allOpen);
         addTalents(*data.mutable_passivetalent(), posture.passiveTalents);
     }
 }

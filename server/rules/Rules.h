@@ -22,6 +22,7 @@ void addFateShopRules(RuleTable& rules);
 void addPopulationRules(RuleTable& rules);
 void addPetGrowthRules(RuleTable& rules);
 void addTalentRules(RuleTable& rules);
+void addStrengtheningRules(RuleTable& rules);
 
 /// The order is that in which the features' hooks run.
 inline void addAllRules(RuleTable& rules) {
@@ -42,6 +43,7 @@ inline void addAllRules(RuleTable& rules) {
     addPopulationRules(rules);
     addPetGrowthRules(rules);
     addTalentRules(rules);
+    addStrengtheningRules(rules);
 }
 
 }  // namespace qan::server

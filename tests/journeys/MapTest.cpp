@@ -195,6 +195,7 @@ TEST_P(MapLooks, TheFirstStageFromItsStartToItsStars) {
     EXPECT_GE(stars, 2);
     EXPECT_EQ(sees(named("star3")), stars == 3);
     EXPECT_TRUE(sees(named("star2")));
+    EXPECT_EQ(sees(named("m_nextStar")), stars < 3) << "what the next star needs";
 
     tap(ofClass<QNThingSlot>().nth(0));
     waitFor<QNPetDetail>();
@@ -226,6 +227,7 @@ TEST_P(MapLooks, ASuperStageKeepsItsStarsToItself) {
     look("map_result_super");
     EXPECT_EQ(starsOf(QNLevelKind::Super, {101, 1}), 3);
     EXPECT_EQ(starsOf(QNLevelKind::Normal, {2, 4}), 1);
+    EXPECT_FALSE(sees(named("m_nextStar"))) << "no star is dark";
 
     tap(ofClass<QNThingSlot>().nth(0));
     waitFor<QNBagItemDetail>();
@@ -271,6 +273,29 @@ TEST_P(MapByTaps, AfterADefeatTheFoeCanBeFoughtAgain) {
     setFoes(server(), Foes::Feeble);
     playInstance(*this);
     EXPECT_EQ(textOf(named("m_failLabel")), "1");
+}
+
+// A new player won Clover Gate in three rounds unbeaten, but passed the coins by, and found the third star dark.
+TEST_P(MapByTaps, AStageWonQuicklyButNotExploredSaysThatItsStarsComeInOrder) {
+    enterFirstStageFromTown();
+    setFoes(server(), Foes::Feeble);
+    for (const int grid : {kTalk, kFirstFoe, kLesson, kSecondFoe}) walkToGrid(*this, grid);
+    tapGrid(*this, kChest);
+    waitFor<QNMapResult>();
+    wait(1.5f);
+    look("map_result_in_order");
+    EXPECT_EQ(textOf(named("m_mapLabel")), "5/6");
+    EXPECT_EQ(textOf(named("m_failLabel")), "0");
+    EXPECT_LE(std::stoi(textOf(named("m_turnLabel"))), 4) << "the third star's own rule is kept";
+    EXPECT_FALSE(sees(named("star2")));
+    EXPECT_EQ(textOf(named("m_nextStar")), "Each star needs the one before it. Next: Explore everything");
+
+    // Coming back for the coins alone brings the second and third stars together.
+    runningScreen()->removePopLayer();
+    openInstance(*this, {1, 1});
+    playInstance(*this);
+    EXPECT_EQ(starsOf(QNLevelKind::Normal, {1, 1}), 3);
+    EXPECT_FALSE(sees(named("m_nextStar")));
 }
 
 TEST_P(MapByTaps, AStageThatWasLeftGoesOnWhereTheHeroStood) {

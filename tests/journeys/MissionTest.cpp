@@ -107,12 +107,15 @@ TEST_P(Missions, ALongListShowsOnlyWholeRowsAndScrollsToTheRest) {
     arriveAsNewRole(*this);
     passStagesThrough(server(), 1, 2);
     openList();
+    const Target news = containing("double speed");
     for (const char* next : {"Fresh Tracks", "The Strays"}) {
         tap("Claim");
+        // The list moves on once the level-up's banner has gone, and the news of double speed that may follow it.
+        waitUntil([&] { return sees(row(next)) || sees(news); });
+        if (sees(news)) tap("OK");
         waitFor(row(next));
         wait(0.5f);
     }
-    if (sees("OK")) tap("OK");
     const TableView& table = waitFor<TableView>();
     ASSERT_GT(playerData().getPtrMissionData().size(), 4u) << "too few missions to fill the list";
     screenshot("missions-long");

@@ -2,6 +2,7 @@
 #include "Homeland/QNMainScene1.h"
 #include "Homeland/QNOpenFuncCCB.h"
 #include "Level/QNSuperLevelScene.h"
+#include "Localize/Text.h"
 #include "LoginDays/QNLoginDaysLayer.h"
 #include "Mission/QNMissionLayer.h"
 #include "Net/PendingRequests.h"
@@ -317,6 +318,38 @@ TEST_F(TownRules, APowerPurchaseNeverBlocksTheTownForGood) {
     EXPECT_FALSE(isBlocked());
 }
 
+// A new player found the gift's board still at "4m57s" while its entry counted on, and its grey OK closing nothing.
+TEST_P(Town, TheOnlineGiftsBoardCountsDownWithItsEntryAndBecomesReady) {
+    arriveAsNewRole(*this);
+    passStagesThrough(server(), 1, 2);
+    const Target entry = named("menu_OLPrize");
+    const Target tip = named("m_ttfTip");
+    const auto openBoard = [&] {
+        tapAt(waitFor(entry).parent()->position());
+        waitFor(tip);
+    };
+    waitFor(Target("0m50s").within(entry), 15);
+    openBoard();
+    EXPECT_EQ(textOf(tip), "0m50s until it is ready");
+    wait(3);
+    EXPECT_EQ(textOf(tip), "0m47s until it is ready");
+    EXPECT_EQ(textOf(entry), "0m47s");
+    look("town_gift_waiting");
+    tap(text("Common.Confirm"));
+    waitUntilGone(tip);
+
+    waitFor(Target("0m3s").within(entry), 50);
+    openBoard();
+    wait(4);
+    EXPECT_EQ(textOf(tip), "Your gift is ready!");
+    look("town_gift_turned_ready");
+    const int coins = playerData().snapshot().money();
+    tap("Claim");
+    waitUntilGone(tip);
+    waitFor(containing("5m").within(entry));
+    EXPECT_EQ(playerData().snapshot().money(), coins + 500);
+}
+
 TEST_F(TownRules, TheOnlinePrizeCountsDownAndIsClaimed) {
     arriveAsVeteran(*this);
     const Target entry = named("menu_OLPrize");
@@ -341,6 +374,38 @@ TEST_F(TownRules, TheOnlinePrizeCountsDownAndIsClaimed) {
     push(kOnlinePrizePush, state);
     openFunctions({kFunctionBag});
     EXPECT_THAT(menu(), ElementsAre("activity", "loginPrize"));
+}
+
+// A new player reaching double speed was told of it under the level-up's banner, in a box titled "Warning".
+TEST_P(Town, DoubleSpeedIsAnnouncedAfterTheLevelUpsBanner) {
+    arriveAsNewRole(*this);
+    const std::string news = "You can now watch battles at double speed!";
+    const auto levelUp = [&] {
+        const auto& player = playerData().snapshot();
+        change([missing = player.lvlupexp() - player.curexp()](server::Player& role) { role.addExperience(missing); });
+        waitForText("Level up!");
+    };
+    levelUp();
+    ASSERT_EQ(playerData().snapshot().level(), 2);
+    waitUntilGone("Level up!");
+    wait(0.5f);
+    EXPECT_FALSE(sees(news)) << "double speed opens at level 3";
+
+    levelUp();
+    ASSERT_EQ(playerData().snapshot().level(), 3);
+    EXPECT_FALSE(sees(news));
+    wait(0.6f);
+    look("town_level_up");
+    EXPECT_FALSE(sees(news)) << "under the banner";
+    waitUntilGone("Level up!");
+    waitForText(news);
+    EXPECT_TRUE(sees("Double Speed"));
+    EXPECT_FALSE(sees("Warning"));
+    wait(0.5f);
+    look("town_double_speed");
+    tap(text("Common.Confirm"));
+    waitUntilGone(news);
+    EXPECT_EQ(runningScreen()->getTopPopLayer(), nullptr);
 }
 
 TEST_F(TownRules, TheExperienceBarSweepsOnceForEachLevel) {

@@ -22,11 +22,12 @@ using server::RuleTable;
 
 /// The requests that the local server answers.
 const Key kAnswered[] = {
-    kHeartbeat,    kVersionCheck,  kAccountLogin,   kServerList,       kLoginGame,     kRandomName, kCreatePlayer,
-    kPlayerLogin,  kPowerBuy,      kLevelList,      kEnterInst,        kExitInst,      kGridEvent,  kLevelAcceptPrize,
-    kLevelSwipe,   kMissionFinish, kOnlinePrizeGet, kCampaignOpen,     kCampaignAward, kEquipItem,  kUnEquipItem,
-    kAutoEquip,    kEquipFate,     kUnEquipFate,    kPopulationBuy,    kOpenFateShop,  kBuyFate,    kPetSwallow,
-    kPetEvolution, kPetSummon,     kTalentLvlUp,    kTalentPointClean,
+    kHeartbeat,     kVersionCheck,     kAccountLogin, kServerList,    kLoginGame,        kRandomName,
+    kCreatePlayer,  kPlayerLogin,      kPowerBuy,     kLevelList,     kEnterInst,        kExitInst,
+    kGridEvent,     kLevelAcceptPrize, kLevelSwipe,   kMissionFinish, kOnlinePrizeGet,   kCampaignOpen,
+    kCampaignAward, kEquipItem,        kUnEquipItem,  kAutoEquip,     kEquipFate,        kUnEquipFate,
+    kPopulationBuy, kOpenFateShop,     kBuyFate,      kPetSwallow,    kPetEvolution,     kPetSummon,
+    kTalentLvlUp,   kTalentPointClean, kSetFormation, kPostureSet,    kEquipUpgradeInfo, kEquipUpgrade,
 };
 
 /// Those that it does not answer yet. A rule for one of them moves it to the list above.
@@ -34,10 +35,6 @@ const Key kNotYet[] = {
     kRegistAccount,
     kBindAccount,
     kLookPlayer,
-    kSetFormation,
-    kPostureSet,
-    kEquipUpgradeInfo,
-    kEquipUpgrade,
     kSyntheticInfo,
     kSynthetic,
     kSellItem,

@@ -38,7 +38,7 @@ TEST_F(LoginTest, LeadsANewAccountToItsSnapshotAndRemembersIt) {
     EXPECT_EQ(createRole("Twice").replyTo(kCreatePlayer).name(), "小小的勇敢者");
 
     const Answers login = logRoleIn("小小的勇敢者");
-    EXPECT_THAT(login.keys(), ElementsAre("48,8", "86,2", "85,2", "88,10", "88,8"));
+    EXPECT_THAT(login.keys(), ElementsAre("48,8", "86,2", "100,1", "85,2", "88,10", "88,8"));
     EXPECT_GT(login.get<GameSettingData>(kGameSettingPush).maxphysicalpower(), 0);
     EXPECT_THAT(client->ask(kLevelList).keys(), ElementsAre("85,2"));
 

@@ -16,12 +16,8 @@ namespace {
 
 constexpr int kMillisPerSecond = 1000;
 
-/// A gift that is ready says so too, so that the board never shows an empty box beside its button.
-std::string waitingTip(int cd) {
-    if (cd == QNOnlinePrize::kReady) return text("OLPrize.Ready");
-    if (cd == QNOnlinePrize::kNoneLeftToday) return text("OLPrize.Tommorrow");
-    if (cd > 0) return convertTimeStr(cd / kMillisPerSecond) + text("OLPrize.CdTip");
-    return {};
+std::string waitingTip(int64_t seconds) {
+    return convertTimeStr(seconds) + text("OLPrize.CdTip");
 }
 
 }  // namespace
@@ -49,12 +45,25 @@ void QNOnlinePrize::update() {
 
 void QNOnlinePrize::showOLPrizeLayer() const {
     if (!m_data) return;
-    const bool isReady = m_data->cd() == kReady;
+    const int cd = m_data->cd();
+    // A gift that is ready says so too, so that the board never shows an empty box beside its button.
+    const QNPrizeReady ready{
+        .tip = text("OLPrize.Ready"), .okTitle = text("Common.Get"), .onOk = requests::requestOLPrize};
     QNPrizePanel panel{.title = text("OLPrize.Title"),
-                       .tip = waitingTip(m_data->cd()),
-                       .okTitle = text(isReady ? "Common.Get" : "Common.Confirm"),
+                       .tip = cd == kNoneLeftToday ? text("OLPrize.Tommorrow") : "",
+                       .okTitle = text("Common.Confirm"),
+                       // The button of a gift that is not ready only closes the board.
+                       .onOk = [] {},
                        .prizes = {m_data->prize()}};
-    if (isReady) panel.onOk = requests::requestOLPrize;
+    if (cd == kReady) {
+        panel.tip = ready.tip;
+        panel.okTitle = ready.okTitle;
+        panel.onOk = ready.onOk;
+    } else if (cd > 0) {
+        panel.waitSeconds = cd / kMillisPerSecond;
+        panel.describeWait = waitingTip;
+        panel.ready = ready;
+    }
     screenHooks().showPrizePanel(panel);
 }
 

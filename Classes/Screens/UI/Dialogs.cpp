@@ -59,6 +59,16 @@ VQXDialog* showWarningDialog(const std::string& message, std::function<void()> o
     return &dialog;
 }
 
+VQXDialog* queueDialog(const std::string& message, const std::string& titleKey) {
+    QNSceneLayer* screen = runningScreen();
+    if (!screen) return nullptr;
+    VQXDialog& dialog = makeDialog(VQXDialogType::Ok, message, titleKey, {}, {});
+    auto* shade = create<ColorLayer>(kBlack.withAlpha(100));
+    centerInWindow(*shade->addChild(&dialog));
+    screen->addStackLayers(shade);
+    return &dialog;
+}
+
 VQXDialog* showConfirmDialog(const std::string& message, std::function<void()> onOk, std::function<void()> onCancel,
                              const std::string& okText) {
     if (!runningScreen()) return nullptr;

@@ -18,6 +18,10 @@ VQXDialog* showDialog(const std::string& message, const std::string& titleKey = 
 /// One button, a warning sound, and a darker screen on which it pops in.
 VQXDialog* showWarningDialog(const std::string& message, std::function<void()> onOk = {});
 
+/// One button, with no sound, shown once the layers that the running screen has queued before it are gone: a piece of
+/// news that follows the level-up's banner.
+VQXDialog* queueDialog(const std::string& message, const std::string& titleKey);
+
 /// Two buttons. An empty `okText` is the usual one.
 VQXDialog* showConfirmDialog(const std::string& message, std::function<void()> onOk,
                              std::function<void()> onCancel = {}, const std::string& okText = {});

@@ -276,7 +276,8 @@ void QNSceneManager::showLevelUpEffect() {
     }
     const auto setting = dataManager().pushed().setting;
     if (setting && playerData().snapshot().level() == setting->battlex2needlevel()) {
-        showWarningDialog(text("Common.Unlock2Speed"));
+        // Good news, after the banner rather than under it.
+        queueDialog(text("Common.Unlock2Speed"), "Common.Unlock2SpeedTitle");
     }
 }
 

@@ -1,7 +1,9 @@
 #include "UI/Hud/MenuButton.h"
 
+#include "UI/Countdown.h"
 #include "UI/QNEffect.h"
 #include "UI/UIConstants.h"
+#include "core/Clock.h"
 #include "scene/Sprite.h"
 #include "text/TextLabel.h"
 
@@ -51,9 +53,24 @@ void MenuButton::setTip(int count) {
 
 void MenuButton::setShowValue(const std::string& value) {
     if (value.empty()) return removeWithPicture(m_value);
+    TextLabel& label = valueLabel();
+    stopCountdown(label);
+    m_valueEnd = 0;
+    label.setText(value);
+}
+
+void MenuButton::setShowValue(int64_t seconds) {
+    // Told again of the same wait, as the model counts it too, it goes on counting.
+    const int64_t end = Clock::sharedInstance().unixSeconds() + seconds;
+    if (m_value && m_valueEnd == end) return;
+    m_valueEnd = end;
+    countDown(valueLabel(), {.seconds = seconds, .onZero = [this] { removeWithPicture(m_value); }});
+}
+
+TextLabel& MenuButton::valueLabel() {
     TextLabel& label = labelOn(m_value, "menu_timeboard.png", {size().width / 2, -kBoardDrop});
     label.setColor(kTimeColor);
-    label.setText(value);
+    return label;
 }
 
 TextLabel& MenuButton::labelOn(RefPtr<TextLabel>& label, const char* picture, Vec2 center) {

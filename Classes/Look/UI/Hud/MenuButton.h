@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "UI/Hud/MenuEntries.h"
@@ -19,14 +20,18 @@ public:
     void setTip(int count);
     /// An empty text removes the board.
     void setShowValue(const std::string& value);
+    /// A board that counts down, and goes at zero.
+    void setShowValue(int64_t seconds);
 
 private:
     /// Makes the picture with its label on first use.
     TextLabel& labelOn(RefPtr<TextLabel>& label, const char* picture, Vec2 center);
+    TextLabel& valueLabel();
 
     Vec2 m_home;
     RefPtr<TextLabel> m_count;
     RefPtr<TextLabel> m_value;
+    int64_t m_valueEnd = 0;
 };
 
 }  // namespace qan

@@ -3,7 +3,6 @@
 #include "Data/QNDataEvents.h"
 #include "Data/QNDataManager.h"
 #include "Localize/Text.h"
-#include "Localize/TimeText.h"
 #include "PBChange.pb.h"
 #include "PBChat.pb.h"
 #include "PBPrize.pb.h"
@@ -170,8 +169,10 @@ void QNGameMenu::OLPrizeChangeNotify() {
     button->setTip(wait == QNOnlinePrize::kReady ? 1 : 0);
     if (wait == QNOnlinePrize::kNoneLeftToday) {
         button->setShowValue(text("OLPrize.Tommorrow"));
+    } else if (wait > 0) {
+        button->setShowValue(int64_t{wait / kMillisecondsPerSecond});
     } else {
-        button->setShowValue(wait > 0 ? convertTimeStr(wait / kMillisecondsPerSecond) : "");
+        button->setShowValue("");
     }
 }
 

@@ -57,14 +57,29 @@ TEST_F(OnlinePrize, CanBeTakenOnlyWhenReady) {
     dataManager().onlinePrize().showOLPrizeLayer();
     EXPECT_FALSE(panel);
 
-    const std::pair<int, std::string> tips[] = {
-        {0, text("OLPrize.Ready")}, {-1, text("OLPrize.Tommorrow")}, {-2, ""}, {61500, "1m1s" + text("OLPrize.CdTip")}};
-    for (const auto& [cd, tip] : tips) {
+    // Every board's button answers; only that of a gift that is ready takes it, and a wait counts down to it.
+    struct Board {
+        int cd;
+        std::string tip, okTitle;
+        int64_t waitSeconds;
+    };
+    const Board boards[] = {{0, text("OLPrize.Ready"), text("Common.Get"), 0},
+                            {-1, text("OLPrize.Tommorrow"), text("Common.Confirm"), 0},
+                            {-2, "", text("Common.Confirm"), 0},
+                            {61500, "", text("Common.Confirm"), 61}};
+    for (const auto& [cd, tip, okTitle, waitSeconds] : boards) {
+        SCOPED_TRACE(cd);
         pushWait(cd);
         dataManager().onlinePrize().showOLPrizeLayer();
         EXPECT_EQ(panel->tip, tip);
-        EXPECT_EQ(panel->onOk != nullptr, cd == 0);
+        EXPECT_EQ(panel->okTitle, okTitle);
+        EXPECT_NE(panel->onOk, nullptr);
+        EXPECT_EQ(panel->waitSeconds, waitSeconds);
     }
+    EXPECT_EQ(panel->describeWait(61), "1m1s" + text("OLPrize.CdTip"));
+    EXPECT_EQ(panel->ready.tip, text("OLPrize.Ready"));
+    EXPECT_EQ(panel->ready.okTitle, text("Common.Get"));
+    EXPECT_NE(panel->ready.onOk, nullptr);
 }
 
 TEST(TimeText, LeavesOutZerosAtEitherEndButForTheMinutes) {
