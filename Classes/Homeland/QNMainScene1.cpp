@@ -162,7 +162,7 @@ void QNMainScene1::loginPrizeResponse(const MsgCampaignOpenResponse& campaign) {
 
     // The server has prizes waiting, whether or not the board's menu entry shows yet.
     Node* board = QNPlayerData::canGetPrize(&campaign)
-                      ? makeScreen(QNScreenId::LoginDays, QNLoginDaysGreeting{campaign, showLoginGuide})
+                      ? makeScreen<QNScreenId::LoginDays>(QNLoginDaysGreeting{campaign, showLoginGuide})
                       : nullptr;
     if (!board) return showLoginGuide();
     showPopup(board);

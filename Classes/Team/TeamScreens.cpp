@@ -6,7 +6,7 @@
 namespace qan {
 
 QNPetsList* openPetList(const QNPetPicker& picker) {
-    return dynamic_cast<QNPetsList*>(openScreen(QNScreenId::PetList, picker));
+    return dynamic_cast<QNPetsList*>(openScreen<QNScreenId::PetList>(picker));
 }
 
 }  // namespace qan

@@ -216,8 +216,8 @@ TEST_F(Guide, AHoleFollowsItsNodeWhileThatIsWithinReach) {
 }
 
 TEST_F(Guide, SwitchesScreensAndGoesOnWhenTheyHaveEntered) {
-    fillScreen(QNScreenId::Levels, [] { return create<WideScreen>(QNSceneIndex::Level); });
-    fillScreen(QNScreenId::Missions, [] { return create<Node>(); });
+    fillScreen<QNScreenId::Levels>([](QNLevelsEntry) { return create<WideScreen>(QNSceneIndex::Level); });
+    fillScreen<QNScreenId::Missions>([] { return create<Node>(); });
     sceneManager().replaceLayer(create<WideScreen>(QNSceneIndex::Town));
     play({goTo(GOTO_LEVELS), talk("Levels"), goTo(GOTO_TOWN), goTo(GOTO_MISSIONS), pause(0), goTo(GOTO_TOWN)});
 

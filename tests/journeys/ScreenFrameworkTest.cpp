@@ -161,7 +161,8 @@ TEST_P(Screens, ANavigationShowsOnlyItsTopPageEvenAfterBeingCovered) {
 }
 
 TEST_F(ScreenStack, TheFadeBlocksTouchesAndLeavesNothingBehind) {
-    fillScreen(QNScreenId::Levels, [this] { return create<Page>(m_log, "Levels", QNSceneIndex::Level); });
+    fillScreen<QNScreenId::Levels>(
+        [this](QNLevelsEntry) { return create<Page>(m_log, "Levels", QNSceneIndex::Level); });
     sceneManager().gotoSceneWithTransit(QNSceneIndex::Level);
     tapAt(kTitlePlace);
     tap("Levels");
