@@ -4,6 +4,7 @@
 #include "Data/QNSlices.h"
 #include "Localize/CoinText.h"
 #include "Localize/Text.h"
+#include "Net/NetEvents.h"
 #include "Net/PendingRequests.h"
 #include "PBPlayer.pb.h"
 #include "PBTrade.pb.h"
@@ -65,10 +66,7 @@ void QNHeroInfo::onLayoutLoaded() {
 
 void QNHeroInfo::onEnter() {
     QNLayer::onEnter();
-    observeSlices(*this, {QNSlice::Hero, QNSlice::Purses}, [this] {
-        endPurchaseWait();
-        showValues();
-    });
+    observeSlices(*this, {QNSlice::Hero, QNSlice::Purses}, [this] { showValues(); });
     showIdentity();
     showValues();
 }
@@ -89,20 +87,9 @@ void QNHeroInfo::showValues() {
     m_gauge.refresh();
 }
 
-// No reply belongs to this request, so the link cannot time it out. A notice or a question hides the overlay by itself.
+// The purchase is answered by the change of the purses, or by a question or a notice in its place.
 void QNHeroInfo::powerPlus() {
-    if (featureHooks().isChatExpanded() || !sendNoResponse(kPowerBuy, protocol::MsgPowerBuyRequest())) return;
-    sceneManager().showNetworkLoading();
-    m_purchaseOverlay = runningScreen()->getTopPopLayer();
-    scheduleOnce("purchase time-out", kRequestTimeout, [this] {
-        if (endPurchaseWait()) showPopInfo(text("Town.NoAnswer"));
-    });
-}
-
-bool QNHeroInfo::endPurchaseWait() {
-    const bool waiting = m_purchaseOverlay && m_purchaseOverlay->parent();
-    if (waiting) sceneManager().hideNetworkLoading();
-    return waiting;
+    if (!featureHooks().isChatExpanded()) request(kPowerBuy, protocol::MsgPowerBuyRequest(), kDataChangePushEvent);
 }
 
 void QNHeroInfo::onVIPClick() {

@@ -19,8 +19,6 @@ private:
     void showIdentity();
     void showValues();
     void powerPlus();
-    /// Hides the overlay of a purchase, and tells whether it was still up.
-    bool endPurchaseWait();
     void onVIPClick();
 
     RefPtr<Node> m_vipnum;
@@ -35,7 +33,6 @@ private:
     RefPtr<Button> m_vipBtn;
     RefPtr<Button> m_powerBtn;
     PowerGauge m_gauge;
-    WeakPtr<Node> m_purchaseOverlay;
 };
 
 }  // namespace qan

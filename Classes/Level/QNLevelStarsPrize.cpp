@@ -94,10 +94,6 @@ void QNLevelStarsPrize::accept(int levelId, int type) {
     message.set_prizelvl(type);
     request(kLevelAcceptPrize, message, [this, levelId, type](const auto* reply) {
         if (!reply) return;
-        if (const std::optional<std::string> refusal = refusalIn(kLevelAcceptPrize, *reply)) {
-            if (!refusal->empty()) showDialog(*refusal);
-            return;
-        }
         if (LevelPrizeEntry* entry = findEntry(levelId, type)) entry->set_status(LEVEL_PRIZE_TAKEN);
         updateState();
     });

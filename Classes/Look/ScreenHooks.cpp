@@ -2,14 +2,32 @@
 
 #include "Guide/QNGuideManager.h"
 #include "QNScreenHooks.h"
+#include "Resources/Layouts.h"
 #include "UI/Dialogs.h"
 #include "UI/QNSceneManager.h"
+#include "UI/QNScreenFrame.h"
+#include "UI/Qan/QNCoinInfoBoard.h"
 #include "UI/Screens.h"
 #include "UI/Toasts.h"
 
 namespace qan {
+namespace {
+
+Node* makeCoinInfoBoard(unsigned purses) {
+    auto* bar = readCCBNode<QNCoinInfoBoard>("ccbi/ui_coin_infoboard.ccbi");
+    if (!bar) return nullptr;
+    bar->setShowCoin(purses & kCoinPurse);
+    bar->setShowDiamond(purses & kDiamondPurse);
+    bar->setShowFrag(purses & kFragmentPurse);
+    bar->setShowCredit(purses & kCreditPurse);
+    bar->setShowMetal(purses & kMetalPurse);
+    return bar;
+}
+
+}  // namespace
 
 void installScreenHooks() {
+    setCoinBarMaker(makeCoinInfoBoard);
     QNScreenHooks& hooks = screenHooks();
     hooks.showNetworkLoading = [](bool animate) { sceneManager().showNetworkLoading(animate); };
     hooks.hideNetworkLoading = [] { sceneManager().hideNetworkLoading(); };

@@ -92,12 +92,11 @@ void MapEvents::askServer() {
         if (const std::string label = battleLabel(); !label.empty()) QNTDManager::sharedInstance().battleBegin(label);
     }
     m_layer.request(kGridEvent, makeRequest(), [this](const MsgGridEventResponse* reply) { gridEventResponse(reply); },
-                    {.onDropped = [this] { abandonCurrentEvent(); }});
+                    {.onDropped = [this] { abandonCurrentEvent(); }, .onRefused = [this] { removeCurrentEvent(); }});
 }
 
 void MapEvents::gridEventResponse(const MsgGridEventResponse* reply) {
     if (!reply) return abandonCurrentEvent();
-    if (!reply->result()) return removeCurrentEvent();
 
     QNEventTile& event = *m_current;
     event.isRequested = true;

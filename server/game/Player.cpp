@@ -163,6 +163,41 @@ const PBFateData* Player::addFate(int fateId, bool told) {
     return &fate;
 }
 
+PBFateData Player::newFate(int fateId) {
+    const model::ModelFate* model = m_data.fate(fateId);
+    if (!model) return {};
+    PBFateData fate = freshFate(fateId, *model);
+    fate.set_identifyid(nextThingId());
+    return fate;
+}
+
+void Player::fileFate(const PBFateData& fate) {
+    *hero().add_fatesinbag() = fate;
+    *m_outbox.change().mutable_datachange()->add_fateadd() = fate;
+}
+
+void Player::removeFates(const std::vector<int>& identifyIds) {
+    auto& bag = *hero().mutable_fatesinbag();
+    const auto listed = [&](const PBFateData& fate) { return std::ranges::count(identifyIds, fate.identifyid()) > 0; };
+    bag.erase(std::remove_if(bag.begin(), bag.end(), listed), bag.end());
+    for (int id : identifyIds) m_outbox.change().mutable_datachange()->add_fateremove(id);
+}
+
+bool Player::takeItem(int identifyId, int count) {
+    auto& bag = *hero().mutable_bagitems();
+    const auto stack = std::ranges::find(bag, identifyId, &ItemData::identifyid);
+    if (stack == bag.end() || count <= 0 || stack->count() < count) return false;
+    ItemChange& change = *m_outbox.change().mutable_datachange()->add_itemchange();
+    change.set_identifyid(identifyId);
+    change.set_count(-count);
+    if (stack->count() == count) {
+        bag.erase(stack);
+    } else {
+        stack->set_count(stack->count() - count);
+    }
+    return true;
+}
+
 const PetData* Player::addPet(int kindId, int quality, int level, bool told) {
     if (!m_data.petInfo(kindId, quality)) return nullptr;
     PetData& pet = *hero().add_petdata();

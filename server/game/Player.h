@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "Save.pb.h"
 #include "game/Prize.h"
@@ -98,6 +99,15 @@ public:
     /// The new fate, or null. With `told` false the client is not told: a purchase's reply carries the fate, and the
     /// client files it itself.
     const protocol::PBFateData* addFate(int fateId, bool told = true);
+    /// A new copy of a fate, filed nowhere yet, as the fate hunt finds it; an empty one for an id that the database
+    /// lacks.
+    protocol::PBFateData newFate(int fateId);
+    /// Files a fate in the fate bag, and tells the client.
+    void fileFate(const protocol::PBFateData& fate);
+    /// Takes fates out of the fate bag, and tells the client.
+    void removeFates(const std::vector<int>& identifyIds);
+    /// Takes some of a stack out of the bag, all of it when the count reaches it. False for what the bag lacks.
+    bool takeItem(int identifyId, int count = 1);
     /// The new pet, or null. With `told` false the client is not told: a summon's reply carries the pets, and the
     /// client files them itself.
     const protocol::PetData* addPet(int kindId, int quality = 0, int level = 1, bool told = true);
@@ -126,6 +136,10 @@ public:
     bool takeOffEquipment(GearPlace place);
     bool putOnFate(int owner, int slot, int identifyId);
     bool takeOffFate(GearPlace place);
+    /// Files a crafted piece in the bag, under a new id.
+    void addCraftedItem(const protocol::ItemData& piece);
+    /// Puts a crafted piece where a worn one was, under a new id, and what its wearer gains from it.
+    void replaceEquipment(GearPlace place, const protocol::ItemData& piece);
     /// Sets a piece's grade and what it gives, and what its wearer gains from it. Gives what the piece now sells for.
     int strengthenEquipment(GearPlace place, int identifyId, int grade, const Attributes& attributes);
 

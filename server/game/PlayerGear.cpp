@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <map>
 
+#include "Commands.h"
+#include "PBEquip.pb.h"
 #include "game/Outbox.h"
 #include "game/Player.h"
 
@@ -180,6 +182,27 @@ void Player::pushGearChange(bool fate, int changeType, int owner, int slot, int 
     change.set_slot(slot);
     if (changeType == kPutOn) change.set_identifyid(identifyId);
     refreshBonuses(owner);
+}
+
+void Player::addCraftedItem(const ItemData& piece) {
+    ItemData& added = *hero().add_bagitems();
+    added = piece;
+    added.set_identifyid(nextThingId());
+    *m_outbox.change().mutable_datachange()->add_itemadd() = added;
+}
+
+void Player::replaceEquipment(GearPlace place, const ItemData& piece) {
+    Slots<ItemData>* slots = equipmentToChange(place.owner);
+    if (!slots || place.slot < 0 || place.slot >= slots->size()) return;
+    ItemData& worn = *slots->Mutable(place.slot);
+    worn = piece;
+    worn.set_identifyid(nextThingId());
+    UpdateEquipOnBodyPush replaced;
+    replaced.set_ownerid(place.owner);
+    replaced.set_slot(place.slot);
+    *replaced.mutable_equip() = worn;
+    m_outbox.push(kUpdateEquipPush, replaced);
+    refreshBonuses(place.owner);
 }
 
 int Player::strengthenEquipment(GearPlace place, int identifyId, int grade, const Attributes& attributes) {

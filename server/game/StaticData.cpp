@@ -34,10 +34,15 @@ bool StaticData::load(const std::filesystem::path& path) {
         kind.passiveId = row.integer(2);
         parsed &= kind.model.ParseFromString(row.bytes(3));
     });
-    database.forEach("SELECT id, price, protoBytes FROM Item", [&](const Row& row) {
+    database.forEach("SELECT id, price, protoBytes, prizeType, prizeCount FROM Item", [&](const Row& row) {
         Item& item = m_items[row.integer(0)];
         item.price = row.integer(1);
         parsed &= item.model.ParseFromString(row.bytes(2));
+        if (row.integer(3) >= 0 && item.model.useable())
+            item.use = Prize{static_cast<Prize::Kind>(row.integer(3)), row.integer(4)};
+    });
+    database.forEach("SELECT drawingId, itemId, count FROM Recipe ORDER BY drawingId, itemId", [&](const Row& row) {
+        m_recipes[row.integer(0)].push_back({row.integer(1), row.integer(2)});
     });
     database.forEach("SELECT id, protoBytes FROM Fate",
                      [&](const Row& row) { parsed &= m_fates[row.integer(0)].ParseFromString(row.bytes(1)); });
@@ -52,6 +57,10 @@ bool StaticData::load(const std::filesystem::path& path) {
                      [&](const Row& row) { m_summonOdds[row.integer(0)] = row.integer(1); });
     database.forEach("SELECT energy, petId FROM SummonPool ORDER BY energy, petId",
                      [&](const Row& row) { m_summonPools[row.integer(0)].push_back(row.integer(1)); });
+    database.forEach("SELECT cost, rise, q0, q1, q2, q3, q4, q5 FROM FateHunt ORDER BY level", [&](const Row& row) {
+        HuntLevel& level = m_huntLevels.emplace_back(HuntLevel{row.integer(0), row.integer(1)});
+        for (int column = 2; column < 8; ++column) level.byQuality.push_back(row.integer(column));
+    });
     database.forEach("SELECT level, quality, exp FROM ExpData", [&](const Row& row) {
         m_experience[{row.integer(0), row.integer(1)}] = row.integer(2);
     });
@@ -108,6 +117,12 @@ const model::ConfigData* StaticData::nextPetStep(const model::ConfigData& step) 
     const auto& steps = m_petSteps.configs();
     const auto found = std::ranges::find_if(steps, [&](const model::ConfigData& each) { return &each == &step; });
     return found == steps.end() || std::next(found) == steps.end() ? nullptr : &*std::next(found);
+}
+
+const std::vector<StaticData::Material>& StaticData::recipe(int drawingId) const {
+    static const std::vector<Material> none;
+    const std::vector<Material>* materials = lookUp(m_recipes, drawingId);
+    return materials ? *materials : none;
 }
 
 const std::vector<int>& StaticData::summonPool(int element) const {

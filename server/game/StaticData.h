@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "ModelPet.pb.h"
 #include "battle/BattleData.h"
 #include "campaign/CampaignData.h"
+#include "game/Prize.h"
 
 namespace qan::server {
 
@@ -36,6 +38,20 @@ public:
     struct Item {
         model::ModelItem model;
         int price = 0;
+        std::optional<Prize> use;  ///< What using it gives.
+    };
+
+    /// A material of a drawing's recipe.
+    struct Material {
+        int itemId = 0;
+        int count = 0;
+    };
+
+    /// One level of the fate hunt.
+    struct HuntLevel {
+        int cost = 0;
+        int rise = 0;                  ///< The chance in percent that the next hunt is a level higher.
+        std::vector<int> byQuality{};  ///< How often a fate of each quality is found.
     };
 
     /// What an altar asks for a number of pets at once.
@@ -69,6 +85,10 @@ public:
     const std::vector<SummonOffer>& summonOffers() const { return m_summonOffers; }
     /// How often a summoned pet comes at each quality: the weights, by quality.
     const std::map<int, int>& summonOdds() const { return m_summonOdds; }
+    /// The materials of a drawing, beside the drawing and the piece it improves; none for what is not a drawing.
+    const std::vector<Material>& recipe(int drawingId) const;
+    /// By level, from 0.
+    const std::vector<HuntLevel>& huntLevels() const { return m_huntLevels; }
     /// The kinds that the altar of an element calls; none for an element without one.
     const std::vector<int>& summonPool(int element) const;
     /// What a pet of this level needs to reach the next.
@@ -94,8 +114,10 @@ private:
     model::PBPetConfig m_petSteps;
     std::map<int, int> m_foodExperience;  ///< By quality.
     std::vector<SummonOffer> m_summonOffers;
-    std::map<int, int> m_summonOdds;                   ///< By quality.
-    std::map<int, std::vector<int>> m_summonPools;     ///< By element.
+    std::map<int, int> m_summonOdds;                ///< By quality.
+    std::map<int, std::vector<int>> m_summonPools;  ///< By element.
+    std::vector<HuntLevel> m_huntLevels;
+    std::map<int, std::vector<Material>> m_recipes;    ///< By drawing.
     std::map<IdPair, int> m_experience;                ///< By level and quality.
     std::map<IdPair, Growth> m_growth;                 ///< By growth id and star.
     std::map<IdPair, Fighting<double>> m_starFactors;  ///< Likewise.

@@ -17,7 +17,10 @@ using namespace protocol;
 constexpr std::array kSlotLevels = {3, 1, 6, 15, 1, 20, 25, 1, 30};
 constexpr int kHeroPlace = 4;
 
-constexpr int kBagSize = 100;
+/// The bag's cells at first, and how many it may grow to; a veteran's holds one of everything.
+constexpr int kBagSize = 40;
+constexpr int kVeteranBagSize = 80;
+constexpr int kBagMost = 120;
 constexpr int kFateBagSize = 24;
 /// No instance opens for a player whose pets fill the population; more can be bought. A veteran's house has room for
 /// many seasons of stages.
@@ -158,8 +161,9 @@ void furnish(Call& call) {
     Player player = call.player();
     Snapshot& hero = *player.role().mutable_snapshot();
     hero.set_level(player.isVeteran() ? kVeteranLevel : 1);
-    hero.set_bagopen(kBagSize);
-    hero.set_bagmax(kBagSize);
+    hero.set_bagopen(player.isVeteran() ? kVeteranBagSize : kBagSize);
+    hero.set_bagmax(kBagMost);
+    hero.set_sellbagcnt(kBagMost - hero.bagopen());
     hero.set_fatebagamount(kFateBagSize);
     hero.set_population(player.isVeteran() ? kVeteranPopulation : kPopulation);
     hero.set_power(kPowerCap);

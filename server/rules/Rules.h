@@ -23,6 +23,9 @@ void addPopulationRules(RuleTable& rules);
 void addPetGrowthRules(RuleTable& rules);
 void addTalentRules(RuleTable& rules);
 void addStrengtheningRules(RuleTable& rules);
+void addFateHuntRules(RuleTable& rules);
+void addBagRules(RuleTable& rules);
+void addCraftingRules(RuleTable& rules);
 
 /// The order is that in which the features' hooks run.
 inline void addAllRules(RuleTable& rules) {
@@ -44,6 +47,9 @@ inline void addAllRules(RuleTable& rules) {
     addPetGrowthRules(rules);
     addTalentRules(rules);
     addStrengtheningRules(rules);
+    addFateHuntRules(rules);
+    addBagRules(rules);
+    addCraftingRules(rules);
 }
 
 }  // namespace qan::server

@@ -2,6 +2,7 @@
 
 #include "PBGameSetting.pb.h"
 #include "game/Call.h"
+#include "rules/FateHunt.h"
 #include "rules/Population.h"
 #include "rules/Power.h"
 #include "rules/Rules.h"
@@ -17,6 +18,8 @@ void pushSettings(Call& call) {
     settings.set_maxphysicalpower(kPowerCap);
     settings.set_battlex2needlevel(kDoubleSpeedLevel);
     settings.set_battlex3needviplvl(kTripleSpeedVipLevel);
+    for (const StaticData::HuntLevel& level : call.data().huntLevels()) settings.add_fatelevelcostmoney(level.cost);
+    settings.set_fatelock4diamond(kFateHuntLockDiamonds);
     settings.set_populationbuyprice(kPopulationPrice);
     settings.set_populationbuyplaces(kPopulationPlaces);
     call.push(kGameSettingPush, settings);

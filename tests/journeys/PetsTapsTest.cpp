@@ -16,6 +16,8 @@
 #include "Pets/QNPetListInfo.h"
 #include "Team/QNPetsList.h"
 #include "UI/QNPetListView.h"
+#include "UI/QNTable.h"
+#include "Widgets/VQXRadioList.h"
 #include "game/Player.h"
 #include "support/Arrival.h"
 #include "support/Journey.h"
@@ -174,8 +176,23 @@ TEST_P(PetsTaps, OnAVeteranTrainALockedFateSlotAndAnEmptyOneAnswer) {
     waitUntilGone(ofClass<QNFateList>());
 
     tap(cardSlot(1));
-    waitFor<QNFateList>();
+    auto& ownFate = waitFor<QNFateList>();
     EXPECT_TRUE(sees(text("Item.UnEquip"))) << "a worn fate opens on itself";
+
+    // Its pages turn on a slow drag and on a tap on their dots.
+    QNTable& pages = *ownFate.grid();
+    ASSERT_GE(pages.pageCount(), 3);
+    const Vec2 middle = *shownPoint(pages);
+    drag(middle, middle - Vec2(pages.size().width * 0.6f, 0));
+    wait(0.5f);
+    EXPECT_EQ(pages.currentPage(), 1) << "a slow drag past half a page";
+    drag(middle, middle - Vec2(pages.size().width * 0.2f, 0));
+    wait(0.5f);
+    EXPECT_EQ(pages.currentPage(), 1) << "a short one springs back";
+    tapAt(pages.indicator()->children()[2]->worldBox().center());
+    wait(0.5f);
+    EXPECT_EQ(pages.currentPage(), 2) << "a dot";
+    screenshot("pets_taps_fate_pages");
 }
 
 TEST_P(PetsTaps, TheFateShopNamesTheFullFateBag) {

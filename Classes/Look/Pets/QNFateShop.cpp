@@ -50,8 +50,10 @@ constexpr float kGainSpacing = 5;
 
 void QNFateShop::setShopData(const MsgOpenFateShopResponse& offers) {
     m_offers = offers;
-    m_highlighted = -1;
-    if (m_grid) return m_grid->reloadData();
+    if (m_grid) {
+        m_grid->clearSelection();
+        return m_grid->reloadData();
+    }
 
     // As many columns as fit, in the middle.
     const float room = windowSize().width - 2 * kGridCorner.x;
@@ -65,6 +67,7 @@ void QNFateShop::setShopData(const MsgOpenFateShopResponse& offers) {
                                   .make = [] { return readCCBNode<QNFateShopCell>("ccbi/fateshop_cell.ccbi"); },
                                   .fill = [this](QNFateShopCell& cell, int index) { fillCell(cell, index); },
                                   .tap = [this](int index) { onTabelCellClick(index); },
+                                  .choice = QNChoice::One,
                               }));
     m_grid->setPosition({(windowSize().width - view.width) / 2, kGridCorner.y});
 }
@@ -72,7 +75,7 @@ void QNFateShop::setShopData(const MsgOpenFateShopResponse& offers) {
 void QNFateShop::fillCell(QNFateShopCell& cell, int index) const {
     const PBFateData& offer = m_offers.fates(index);
     cell.setFate(offer);
-    cell.setHighLight(index == m_highlighted);
+    cell.setHighLight(m_grid && m_grid->isSelected(index));
     if (const auto* model = staticData().selectFateData(offer.modelid())) {
         cell.setAffordable(playerData().snapshot().huntdebris() >= model->debrisneed());
     }
@@ -96,11 +99,7 @@ void QNFateShop::popLayerNotify() {
 
 void QNFateShop::onTabelCellClick(int index) {
     if (index < 0 || index >= m_offers.fates_size()) return;
-    if (auto* previous = m_grid->rowAt<QNFateShopCell>(m_highlighted)) previous->setHighLight(false);
-    m_highlighted = index;
-    auto* cell = m_grid->rowAt<QNFateShopCell>(index);
-    if (cell) cell->setHighLight(true);
-
+    const auto* cell = m_grid->rowAt<QNFateShopCell>(index);
     const PBFateData fate = m_offers.fates(index);
     auto* detail = create<QNFateDetail>(&fate);
     detail->addButton(text("Fate.Shop.Exchange"), kFateExchange);

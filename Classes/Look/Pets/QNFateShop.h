@@ -39,7 +39,6 @@ private:
     RefPtr<QNTable> m_grid;
     /// Made on the first entry: each later one finds it there.
     RefPtr<QNCoinInfoBoard> m_coinBoard;
-    int m_highlighted = -1;
 };
 
 }  // namespace qan

@@ -223,7 +223,7 @@ QNGearChoice<Entry>::QNGearChoice(Size size) {
 
     m_back = addChild(createButton(QNButtonType::Blue, text("Common.Back"), QNButtonSize::Medium));
     m_back->setTouchPriority(kButtonTouchPriority);
-    m_back->onClick([this] { onBack(); });
+    m_back->onTap([this] { onBack(); });
     const Size back = m_back->size();
     m_back->setPosition({size.width - back.width / 2, -back.height / 2});
 
@@ -317,7 +317,7 @@ template <class Entry>
 void QNGearChoice<Entry>::appendButton(const std::string& title, std::function<void()> onTap) {
     Button* button = createButton(QNButtonType::Green, title, QNButtonSize::Medium);
     button->setTouchPriority(kButtonTouchPriority);
-    button->onClick(std::move(onTap));
+    button->onTap(std::move(onTap));
     m_buttons->addChildR2L(button, m_buttons->children().empty() ? 0 : kButtonGap);
 }
 

@@ -56,7 +56,7 @@ bool QNPetCardSlotCell::init() {
     m_button->setSize(size());
     m_button->setAnchor({0, 0});
     m_button->setZoomOnTouchDown(m_look.zooms);
-    m_button->onClick([this] { m_onTap(m_index); });
+    m_button->onTap([this] { m_onTap(m_index); });
     m_addMark = addChild(create<Sprite>("pet_btn3.png"));
     m_addMark->setScale(kAddMarkScale);
     m_addMark->setAnchor({1, 1});
@@ -93,7 +93,7 @@ bool QNPetCardSlots::init() {
     m_button->setAnchor({0.5f, 0});
     m_button->setPosition({size().width / 2, kButtonAbove});
     modifyControlButton(*m_button, "fonts/Font_UI.fnt", kButtonTitleScale);
-    m_button->onClick([this] { onOnceButtonClick(); });
+    m_button->onTap([this] { onOnceButtonClick(); });
 
     const float buttonHeight = m_button->size().height;
     m_container = addChild(create<Node>());

@@ -76,7 +76,7 @@ void QNPetListInfoUpgradeTip::build() {
     confirm->setTouchPriority(kButtonTouchPriority);
     confirm->setSize(kConfirmSize);
     modifyControlButton(*confirm, "fonts/Font_UI.fnt", kConfirmTitleScale);
-    confirm->onClick([this] {
+    confirm->onTap([this] {
         if (m_onConfirm) m_onConfirm();
     });
     sortContainerNodeAverage(*row, size().width - 2 * kTipInset);

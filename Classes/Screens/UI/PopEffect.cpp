@@ -1,23 +1,16 @@
 #include "UI/PopEffect.h"
 
-#include "Resources/Layouts.h"
-#include "UI/Popup.h"
 #include "UI/QNSceneManager.h"
-#include "UI/ScreenPoint.h"
-#include "layout/Timelines.h"
 
 namespace qan {
 
 void showPopEffect(const std::string& layout, std::function<void()> onEnd) {
-    Node* effect = readCCBNode(layout);
-    Timelines* timelines = Timelines::of(effect);
-    if (!timelines) return;
-    timelines->setCompletionCallback([effect, onEnd = std::move(onEnd)] {
-        closePopup(*effect);
+    QNSceneLayer* screen = runningScreen();
+    if (!screen) {
         if (onEnd) onEnd();
-    });
-    effect->setPosition(VQXGetScreenPoint(0, 0, kAlignCenter));
-    runningScreen()->showPopLayer(effect, false);
+        return;
+    }
+    screen->playEffect({.layout = layout}, std::move(onEnd));
 }
 
 }  // namespace qan

@@ -19,6 +19,13 @@ void QNNavigationController::pushLayer(QNSceneLayer* page) {
     addChild(page, 0);
 }
 
+void QNNavigationController::replaceTopLayer(QNSceneLayer* page) {
+    if (!page) return;
+    const RefPtr<QNSceneLayer> kept(page);
+    if (!m_layers.empty()) dropTopPage();
+    pushLayer(page);
+}
+
 void QNNavigationController::popLayer() {
     if (m_layers.size() > 1) {
         dropTopPage();

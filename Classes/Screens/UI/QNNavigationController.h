@@ -22,6 +22,8 @@ public:
     const std::vector<RefPtr<QNSceneLayer>>& getLayers() const { return m_layers; }
 
     void pushLayer(QNSceneLayer* page);
+    /// Puts the page in place of the top one, which is told that it is popped; on an empty stack, pushes it.
+    void replaceTopLayer(QNSceneLayer* page);
     void popLayer();
     void popToRootLayer();
 

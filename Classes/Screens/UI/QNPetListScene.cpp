@@ -35,7 +35,7 @@ void tapArrow(Sprite& arrow, std::function<void()> onTap) {
     area->setSize(arrow.size());
     area->setPosition(arrow.size().center());
     area->setZoomOnTouchDown(false);
-    area->onClick(std::move(onTap));
+    area->onTap(std::move(onTap));
 }
 
 }  // namespace

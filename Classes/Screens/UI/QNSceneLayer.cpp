@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <ranges>
 
+#include "Localize/Text.h"
 #include "Sound/QNSoundManager.h"
 #include "UI/Pausing.h"
+#include "UI/Popup.h"
 #include "UI/QNNavigationController.h"
 #include "UI/QNNetworkLoading.h"
+#include "UI/QNSceneManager.h"
+#include "UI/ScreenPoint.h"
 #include "UI/UIConstants.h"
 #include "actions/Actions.h"
 #include "input/TouchDispatcher.h"
@@ -31,6 +35,7 @@ QNSceneLayer::~QNSceneLayer() {
 }
 
 bool QNSceneLayer::init() {
+    if (frame().sounds) m_playSceneSound = true;
     schedule("layerLoop", 0, [this](float) { keepCoveredTouchesPaused(); });
     runAfter(0, [this] {
         if (m_playSceneSound) QNSoundManager::sharedInstance().playEffect("sound/sceneOpen.mp3");
@@ -40,9 +45,41 @@ bool QNSceneLayer::init() {
 
 void QNSceneLayer::onEnter() {
     QNLayer::onEnter();
+    const QNScreenFrame& declared = frame();
+    QNNavigationController* navigation = navigationController();
+    if (navigation && *declared.title) navigation->setTitle(text(declared.title));
+    if (!std::exchange(m_hasEntered, true)) {
+        buildFrame();
+        onFirstEnter();
+    }
     if (m_popLayers.empty()) return;
     pauseTouchEvent(this);
     resumeTouchEvent(getTopPopLayer());
+}
+
+const QNScreenFrame& QNSceneLayer::frame() const {
+    static constexpr QNScreenFrame kPlain{};
+    return kPlain;
+}
+
+// A page's title lies in its navigation's bar, which changes with the page; a screen's own lies over it once.
+void QNSceneLayer::buildFrame() {
+    const QNScreenFrame& declared = frame();
+    if (*declared.title && !navigationController()) addTitleRibbon(*this, text(declared.title));
+    if (declared.coins == kNoPurses) return;
+    m_coinBar = addChild(makeCoinBar(declared.coins));
+    if (m_coinBar) m_coinBar->setPosition(VQXGetScreenPoint(declared.coinsFromTopLeft, kAlignTopLeft));
+}
+
+void QNSceneLayer::present(QNSceneLayer* page) {
+    if (!page) return;
+    QNNavigationController* navigation = navigationController();
+    switch (page->frame().shown) {
+        case QNShown::Pushed: return navigation ? navigation->pushLayer(page) : sceneManager().pushLayer(page);
+        case QNShown::PopUp: return showPopup(page);
+        case QNShown::ReplacingPage:
+            return navigation ? navigation->replaceTopLayer(page) : sceneManager().replaceLayer(page);
+    }
 }
 
 void QNSceneLayer::showPopLayer(Node* layer, bool animate) {
@@ -129,6 +166,12 @@ void QNSceneLayer::addStackLayers(Node* layer) {
 
 void QNSceneLayer::popStackLayers() {
     if (!m_stackLayers.empty()) removePopLayer(m_stackLayers.front());
+}
+
+void QNSceneLayer::dropStackLayer(Node* layer) {
+    if (m_stackLayers.empty()) return;
+    if (m_stackLayers.front() == layer) return popStackLayers();
+    std::erase(m_stackLayers, layer);
 }
 
 QNNavigationController* QNSceneLayer::navigationController() const {

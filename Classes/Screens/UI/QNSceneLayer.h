@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "UI/QNLayer.h"
+#include "UI/QNScreenFrame.h"
 
 namespace qan {
 
@@ -14,13 +15,21 @@ class QNNavigationController;
 enum class QNSceneIndex { None = -1, Town, Level };
 
 /// The base of every screen: a stack of modal pop layers, of which only the top one takes touches; layers shown above
-/// the screen that block nothing; and a queue of pop layers that are shown one after another.
+/// the screen that block nothing; and a queue of pop layers that are shown one after another. It builds the frame
+/// that the screen declares.
 class QNSceneLayer : public QNLayer {
 public:
     ~QNSceneLayer() override;
 
     bool init() override;
     void onEnter() override;
+
+    /// What the screen declares of itself; the plain frame has no title, no coin bar and no sounds.
+    virtual const QNScreenFrame& frame() const;
+    /// Null until the screen has first entered the stage, and for a frame without one.
+    Node* coinBar() const { return m_coinBar; }
+    /// Shows a page that this screen opens, as the page's frame says.
+    void present(QNSceneLayer* page);
     virtual QNSceneIndex sceneIndex() const { return QNSceneIndex::None; }
     /// Lets the tutorial move a screen that is wider than the window to the right. Returns how far it has moved.
     virtual float scrollSideways(float /*distance*/) { return 0; }
@@ -51,6 +60,8 @@ public:
     /// Queues a pop layer, which shows once those before it have been popped.
     void addStackLayers(Node* layer);
     void popStackLayers();
+    /// Takes a layer out of the queue, wherever it stands in it; the one on show is popped.
+    void dropStackLayer(Node* layer);
     /// Called once, when the last queued layer has been popped.
     void setStackFinishedCallback(std::function<void()> callback) { m_onStackFinished = std::move(callback); }
 
@@ -63,6 +74,9 @@ public:
     virtual void popLayerNotify() {}
 
 protected:
+    /// Called once, as the screen first enters the stage, after its frame has been built.
+    virtual void onFirstEnter() {}
+
     /// Whether the screen opens and closes with a sound.
     bool m_playSceneSound = false;
 
@@ -70,6 +84,7 @@ private:
     friend class QNNavigationController;
 
     void keepCoveredTouchesPaused();
+    void buildFrame();
 
     std::vector<RefPtr<Node>> m_popLayers;
     std::vector<RefPtr<Node>> m_normalLayers;
@@ -78,6 +93,8 @@ private:
     WeakPtr<QNNavigationController> m_navigationController;
     uint64_t m_seenRegistrations = 0;
     bool m_inLoading = false;
+    bool m_hasEntered = false;
+    RefPtr<Node> m_coinBar;
 };
 
 }  // namespace qan

@@ -12,6 +12,8 @@ constexpr int kHighlightZ = 1;
 constexpr int kIndicatorZ = 1;
 constexpr int kEmptyLookZ = 1;
 constexpr float kTurnDuration = 0.2f;
+/// How far from the dots a tap still hits them, and how far it may travel.
+constexpr float kDotSlack = 12;
 
 /// What one cell holds: each part is made the first time that the cell needs it, and kept while it is reused.
 class QNTableCell : public TableCell {
@@ -254,8 +256,34 @@ void QNTable::onTouchEnded(const Touch& touch) {
     const RefPtr<QNTable> keep(this);
     VQXTableView::onTouchEnded(touch);
     if (!m_rows.pages) return;
+    const Vec2 travel = toLocal(touch.location) - toLocal(touch.start);
+    if (const int dot = dotAt(touch); dot >= 0) return showPage(dot, true);
     const float pull = contentOffset().x + size().width * static_cast<float>(m_page);
-    showPage(m_swipe.pageAfter(m_page, pageCount(), toLocal(touch.location) - toLocal(touch.start), pull), true);
+    showPage(m_swipe.pageAfter(m_page, pageCount(), travel, pull, size().width), true);
+}
+
+VQXRadioList* QNTable::indicator() const {
+    return m_indicator.get();
+}
+
+int QNTable::dotAt(const Touch& touch) const {
+    // A tap on the row of dots, or just above or below it, turns to the page of the nearest dot.
+    if (!m_indicator || (touch.location - touch.start).length() > kDotSlack) return -1;
+    const Rect row = m_indicator->worldBox();
+    const bool onRow = touch.location.x >= row.minX() - kDotSlack && touch.location.x <= row.maxX() + kDotSlack &&
+                       std::abs(touch.location.y - row.center().y) <= row.size.height / 2 + kDotSlack;
+    if (!onRow) return -1;
+    int nearest = -1;
+    float distance = 0;
+    const auto& dots = m_indicator->children();
+    for (size_t index = 0; index < dots.size(); ++index) {
+        const float away = std::abs(dots[index]->worldBox().center().x - touch.location.x);
+        if (nearest < 0 || away < distance) {
+            nearest = static_cast<int>(index);
+            distance = away;
+        }
+    }
+    return nearest;
 }
 
 void QNTable::onTouchCancelled(const Touch& touch) {

@@ -105,6 +105,8 @@ public:
     void showWhenEmpty(Node* look);
 
     int currentPage() const { return m_page; }
+    /// The dots under the pages, or null.
+    VQXRadioList* indicator() const;
     int pageCount() const;
     void showPage(int page, bool animate = false);
 
@@ -143,6 +145,8 @@ private:
     void fillCell(TableCell& cell, int index);
     void markSelection(const std::set<int>& before);
     void layOutIndicator();
+    /// The page whose dot a tap has hit, or -1.
+    int dotAt(const Touch& touch) const;
     void showEmptyLook();
 
     Arrangement measureCells() override;

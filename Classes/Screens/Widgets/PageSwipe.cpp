@@ -1,6 +1,7 @@
 #include "Widgets/PageSwipe.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/Clock.h"
 
@@ -16,9 +17,10 @@ void PageSwipe::move() {
     if (!m_firstMoveMillis) m_firstMoveMillis = Clock::sharedInstance().steadyMillis();
 }
 
-int PageSwipe::pageAfter(int current, int pageCount, Vec2 travel, float pull) const {
+int PageSwipe::pageAfter(int current, int pageCount, Vec2 travel, float pull, float pageWidth) const {
     const bool quick = m_firstMoveMillis && Clock::sharedInstance().steadyMillis() - *m_firstMoveMillis <= kSwipeMillis;
-    if (!quick || travel.length() <= kSwipeDistance || pull == 0) return current;
+    const bool farEnough = pageWidth > 0 && std::abs(pull) > pageWidth / 2;
+    if ((!quick || travel.length() <= kSwipeDistance || pull == 0) && !farEnough) return current;
     return std::clamp(pull > 0 ? current - 1 : current + 1, 0, std::max(pageCount - 1, 0));
 }
 

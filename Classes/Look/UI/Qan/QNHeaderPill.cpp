@@ -45,7 +45,7 @@ bool QNHeaderPill::init() {
         m_tapArea->setSize(kSize);
         m_tapArea->setPosition(kSize.center());
         m_tapArea->setZoomOnTouchDown(false);
-        m_tapArea->onClick([this] { m_onPlus(); });
+        m_tapArea->onTap([this] { m_onPlus(); });
     }
     placeValue();
     return true;

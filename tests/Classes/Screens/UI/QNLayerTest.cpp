@@ -1,0 +1,168 @@
+// A panel's requests against a gateway that says only what the test tells it, on the blank screen of the base.
+
+#include "UI/QNLayer.h"
+
+#include <gmock/gmock.h>
+
+#include "Localize/Text.h"
+#include "Net/NetSettings.h"
+#include "Net/PendingRequests.h"
+#include "PBNotify.pb.h"
+#include "PBPlayer.pb.h"
+#include "PBPrize.pb.h"
+#include "PBTrade.pb.h"
+#include "UI/QNSceneManager.h"
+#include "actions/Actions.h"
+#include "core/NotificationCenter.h"
+#include "support/HeadlessClient.h"
+#include "support/LinkFixture.h"
+#include "support/Stage.h"
+
+namespace qan::test {
+namespace {
+
+using namespace protocol;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr char kAwaited[] = "qan.test.awaited";
+
+class ScreenRequests : public LinkFixture {
+protected:
+    ScreenRequests() {
+        NetSettings::sharedInstance().socketPort = m_gateway.port();
+        m_panel = runningScreen()->addChild(create<QNLayer>());
+    }
+
+    /// Signs in from the panel, and gives the serial under which the request went.
+    int32_t signIn(ScreenRequestOptions options = {}, std::function<void()> afterReply = {}) {
+        const size_t count = requests().size();
+        m_panel->request(
+            kSignin,
+            [this, afterReply](const MsgSigninResponse* reply) {
+                m_heard.push_back(reply ? "reply '" + reply->msg() + "'" : "null");
+                if (afterReply) afterReply();
+            },
+            std::move(options));
+        return awaitRequest(count + 1).serial;
+    }
+
+    void answer(int32_t serial, std::optional<bool> result, const std::string& msg = {}) {
+        MsgSigninResponse reply;
+        if (result) reply.set_result(*result);
+        if (!msg.empty()) reply.set_msg(msg);
+        send(kSignin.reply, serial, reply);
+    }
+
+    void send(const Command& command, int32_t serial, const google::protobuf::MessageLite& message) {
+        const size_t heard = m_heard.size();
+        serverSends({{command.main, command.sub}, message.SerializeAsString(), true, serial});
+        ASSERT_TRUE(runUntil([&] { return m_heard.size() > heard; }));
+    }
+
+    void notice(int32_t serial) {
+        MsgNotify refusal;
+        refusal.set_type(NOTIFY_WARNING);
+        refusal.set_msg("Not today.");
+        serverSends({{kNotifyPush.main, kNotifyPush.sub}, refusal.SerializeAsString(), true, serial});
+        ASSERT_TRUE(runUntil([this] { return !m_client.isLoading(); }));
+    }
+
+    HeadlessClient m_client;
+    RefPtr<QNLayer> m_panel;
+    std::vector<std::string> m_heard;
+};
+
+TEST_F(ScreenRequests, ARefusalIsShownInTheServersWordsAndTheCallbackGetsNull) {
+    const std::tuple<std::optional<bool>, std::string, std::vector<std::string>> cases[] = {
+        {true, "", {"reply ''"}},
+        {true, "Signed in.", {"reply 'Signed in.'"}},
+        {false, "Already signed in today.", {"Notify.Warn: Already signed in today.", "null"}},
+        {std::nullopt, "", {"null"}},
+    };
+    for (const auto& [result, msg, expected] : cases) {
+        const int32_t serial = signIn();
+        EXPECT_TRUE(m_client.isLoading());
+        answer(serial, result, msg);
+        for (const std::string& line : m_client.takeShown()) m_heard.insert(m_heard.end() - 1, line);
+        EXPECT_EQ(m_heard, expected) << msg;
+        EXPECT_FALSE(m_client.isLoading());
+        m_heard.clear();
+    }
+
+    // A panel that has its own way with a refusal is told in place of the callback.
+    answer(signIn({.onRefused = [this] { m_heard.push_back("refused"); }}), false, "No.");
+    EXPECT_THAT(m_heard, ElementsAre("refused"));
+    EXPECT_THAT(m_client.takeShown(), ElementsAre("Notify.Warn: No."));
+}
+
+TEST_F(ScreenRequests, AKeptOverlayLastsAsLongAsTheEffectThatFollowsTheReply) {
+    WeakPtr<QNEffectRun> effect;
+    // Nothing to play, no effect: the overlay goes with the reply.
+    answer(signIn({.keepOverlay = true}, [this] { m_panel->playEffect({.node = m_panel}); }), true);
+    EXPECT_FALSE(m_client.isLoading());
+
+    const auto hop = [this, &effect] { effect = m_panel->playEffect({.node = m_panel, .action = act::delay(1)}); };
+    answer(signIn({.keepOverlay = true}, hop), true);
+    EXPECT_TRUE(m_client.isLoading());
+    stepSeconds(1.1f);
+    EXPECT_FALSE(effect);
+    EXPECT_FALSE(m_client.isLoading());
+
+    // Refused, the callback starts nothing, and the overlay goes at once.
+    answer(signIn({.keepOverlay = true}), false, "No.");
+    EXPECT_FALSE(m_client.isLoading());
+
+    // Nor does it outlast the panel's time on stage.
+    answer(signIn({.keepOverlay = true}, hop), true);
+    EXPECT_TRUE(m_client.isLoading());
+    m_panel->removeFromParent();
+    EXPECT_FALSE(m_client.isLoading());
+}
+
+TEST_F(ScreenRequests, AnEffectThatStoodForAFailedReplyStillFinishes) {
+    bool finished = false;
+    QNEffectRun* effect = m_panel->playEffect({.node = m_panel, .action = act::delay(5)}, [&] { finished = true; });
+    notice(signIn({.onDropped = [effect] { effect->stop(); }}));
+    EXPECT_TRUE(finished);
+    EXPECT_FALSE(effect->isPlaying());
+}
+
+TEST_F(ScreenRequests, ARequestWithoutAReplyEndsItsOverlayOnThePushOrTellsThePlayer) {
+    int arrived = 0;
+    const auto buy = [this, &arrived] {
+        m_panel->request(kPowerBuy, MsgPowerBuyRequest(), kAwaited, [&arrived] { ++arrived; });
+        EXPECT_TRUE(m_client.isLoading());
+    };
+
+    buy();
+    NotificationCenter::sharedInstance().post(kAwaited);
+    EXPECT_FALSE(m_client.isLoading());
+    EXPECT_EQ(arrived, 1);
+    // An answered wait neither times out nor hears a later push.
+    pass(kRequestTimeout + 1);
+    NotificationCenter::sharedInstance().post(kAwaited);
+    EXPECT_EQ(arrived, 1);
+    EXPECT_THAT(m_client.takeShown(), IsEmpty());
+
+    buy();
+    pass(kRequestTimeout - 1);
+    EXPECT_TRUE(m_client.isLoading());
+    pass(2);
+    EXPECT_FALSE(m_client.isLoading());
+    EXPECT_THAT(m_client.takeShown(), ElementsAre("toast: " + text("Common.NoAnswer")));
+
+    // A notice took the overlay down: the time-out has nothing to tell.
+    buy();
+    sceneManager().hideNetworkLoading();
+    pass(kRequestTimeout + 1);
+    EXPECT_THAT(m_client.takeShown(), IsEmpty());
+
+    buy();
+    m_panel->removeFromParent();
+    EXPECT_FALSE(m_client.isLoading());
+    EXPECT_EQ(arrived, 1);
+}
+
+}  // namespace
+}  // namespace qan::test
