@@ -23,7 +23,6 @@
 #include "Pets/QNPetListInfo.h"
 #include "Sound/QNSoundManager.h"
 #include "UI/Dialogs.h"
-#include "UI/QNNavigationController.h"
 #include "UI/QNSceneManager.h"
 #include "UI/Qan/QNArrowDetail.h"
 #include "UI/Qan/QNHeaderPill.h"
@@ -62,13 +61,18 @@ constexpr const char* kEquipOffSound = "sound/equip_off.mp3";
 
 }  // namespace
 
+const QNScreenFrame QNPetsList::kFrame{.title = "Main.PetList", .sounds = true};
+
+const QNScreenFrame& QNPetsList::frame() const {
+    return kFrame;
+}
+
 QNPetsList::QNPetsList(QNPetsListType type, bool heroFirst) : m_type(type), m_heroFirst(heroFirst) {
     m_showHero = heroFirst;
 }
 
 bool QNPetsList::init() {
     if (!QNPetListScene::init()) return false;
-    m_playSceneSound = true;
     setPlayerData(playerData().snapshot());
     buildHeader();
     return true;
@@ -90,7 +94,6 @@ void QNPetsList::buildHeader() {
 
 void QNPetsList::onEnter() {
     QNPetListScene::onEnter();
-    if (QNNavigationController* navigation = navigationController()) navigation->setTitle(text("Main.PetList"));
     setPlayerData(playerData().snapshot());
     if (listView()) refreshCell(listView()->currentIndex());
     observeSlices(*this, {QNSlice::Pets, QNSlice::Fates, QNSlice::Gear, QNSlice::Formation, QNSlice::Hero},

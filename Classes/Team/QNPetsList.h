@@ -42,6 +42,7 @@ public:
     /// The unit of gear and fate requests: a pet's id, or `kHeroTargetId` for the hero and out of range.
     int getCurrentTargetID() const;
 
+    const QNScreenFrame& frame() const override;
     bool init() override;
     void onEnter() override;
 
@@ -107,6 +108,7 @@ private:
     bool wearsFate(int target, int slot) const;
     void showFateShop(const protocol::MsgOpenFateShopResponse& shop);
 
+    static const QNScreenFrame kFrame;
     QNPetsListType m_type;
     bool m_heroFirst;
     QNPetsListListener* m_listener = nullptr;

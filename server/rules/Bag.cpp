@@ -48,10 +48,7 @@ Reply<MsgExpandItemBagResponse> buyCells(Call& call, const MsgExpandItemBagReque
     Player player = call.player();
     Snapshot& hero = *player.role().mutable_snapshot();
     if (request.num() < 1 || request.num() > hero.sellbagcnt()) return call.refuse("The bag cannot grow by so much.");
-    const CellPrice price = CellPrice::ofCells(hero.buybagcnt(), request.num());
-    if (player.amount(Purse::Money) < price.coins) return call.refuse("You need more coins.");
-    if (!player.spend(Purse::Diamonds, price.diamonds)) return call.refuse("You need more diamonds.");
-    if (!player.spend(Purse::Money, price.coins)) return call.refuse("You need more coins.");
+    if (const auto refusal = payForCells(player, hero.buybagcnt(), request.num())) return call.refuse(*refusal);
     hero.set_bagopen(hero.bagopen() + request.num());
     hero.set_buybagcnt(hero.buybagcnt() + request.num());
     hero.set_sellbagcnt(hero.sellbagcnt() - request.num());

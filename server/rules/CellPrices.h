@@ -1,6 +1,10 @@
 #pragma once
 
 #include <cmath>
+#include <optional>
+#include <string>
+
+#include "game/Player.h"
 
 namespace qan::server {
 
@@ -27,5 +31,15 @@ struct CellPrice {
         return total;
     }
 };
+
+/// Takes the price of `count` cells from the `first` on, or says why it cannot, taking nothing.
+inline std::optional<std::string> payForCells(Player& player, int first, int count) {
+    const CellPrice price = CellPrice::ofCells(first, count);
+    if (player.amount(Purse::Money) < price.coins) return "You need more coins.";
+    if (player.amount(Purse::Diamonds) < price.diamonds) return "You need more diamonds.";
+    if (!player.spend(Purse::Money, price.coins) || !player.spend(Purse::Diamonds, price.diamonds))
+        return "You need more coins.";
+    return std::nullopt;
+}
 
 }  // namespace qan::server

@@ -279,11 +279,7 @@ Reply<MsgExpandFateBagResponse> expandFateBag(Call& call, const MsgExpandFateBag
     const int bought = hero.fatebagamount() - kFateBagStart;
     if (request.num() < 1 || bought + request.num() > kFateBagCellsToBuy)
         return call.refuse("The fate bag cannot grow by so much.");
-    const CellPrice price = CellPrice::ofCells(bought, request.num());
-    if (player.amount(Purse::Money) < price.coins) return call.refuse("You need more coins.");
-    if (player.amount(Purse::Diamonds) < price.diamonds) return call.refuse("You need more diamonds.");
-    if (!player.spend(Purse::Money, price.coins) || !player.spend(Purse::Diamonds, price.diamonds))
-        return call.refuse("You need more coins.");
+    if (const auto refusal = payForCells(player, bought, request.num())) return call.refuse(*refusal);
     hero.set_fatebagamount(hero.fatebagamount() + request.num());
 
     MsgExpandFateBagResponse reply;

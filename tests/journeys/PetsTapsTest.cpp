@@ -97,6 +97,12 @@ TEST_P(PetsTaps, OnANewRoleTheClosedFacesSayWhereTheyOpenAndTheArrowsAndSmallCar
     EXPECT_EQ(bigCard().petId(), pets[1].id());
     EXPECT_EQ(carousel().firstIndex(), 2);
     screenshot("pets_taps_new_role_last");
+    // At the last card the row goes on with the first ones.
+    QNPetListViewCell* heroCell = carousel().cellAtIndex(0);
+    ASSERT_TRUE(heroCell && shownPoint(*heroCell->part()));
+    tap(heroCell->part());
+    wait(1);
+    EXPECT_EQ(bigCard().petId(), kHeroTargetId);
 
     tap(containing(populationText()));
     waitForText(text("PetList.BuyPopulation", 5, 50));

@@ -24,7 +24,7 @@ namespace {
 using testing::IsEmpty;
 
 bool isSubPage(const QNScreenRow& row) {
-    return row.showing == QNShowing::NavigationPage || row.showing == QNShowing::OverPage;
+    return row.showing == QNShowing::Presented || row.showing == QNShowing::OverPage;
 }
 
 class ScreenTable : public Journey {
@@ -110,7 +110,7 @@ TEST_P(ScreenTable, EverySubPageOpensOverTheRosterWithoutAnError) {
 
         QNNavigationController* roster = sceneManager().getCurrentNavigationCtrl();
         ASSERT_TRUE(roster);
-        row.showing == QNShowing::NavigationPage ? roster->popLayer() : roster->topLayer()->removePopLayer();
+        row.showing == QNShowing::Presented ? roster->popLayer() : roster->topLayer()->removePopLayer();
         wait(1);
         EXPECT_FALSE(page->isOnStage());
     }

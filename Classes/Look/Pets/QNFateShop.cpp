@@ -13,11 +13,8 @@
 #include "Pets/QNFateShopCell.h"
 #include "Resources/Icons.h"
 #include "Resources/Layouts.h"
-#include "UI/Dialogs.h"
-#include "UI/QNNavigationController.h"
 #include "UI/QNSceneManager.h"
 #include "UI/QNTable.h"
-#include "UI/Qan/QNCoinInfoBoard.h"
 #include "UI/Qan/QNFateDetail.h"
 #include "UI/SortContainer.h"
 #include "UI/Toasts.h"
@@ -38,8 +35,6 @@ constexpr Vec2 kGridCorner{50, 20};
 constexpr float kIndicatorSpace = 5;
 /// From a cell's corner to where its detail opens.
 constexpr Vec2 kDetailOffset{60, 60};
-constexpr float kCoinBoardX = 220;
-constexpr float kCoinBoardBelowTop = 55;
 constexpr Color kLossColor{255, 86, 72};
 /// Blue, light enough to read on the toast.
 constexpr Color kGainColor{130, 196, 255};
@@ -81,16 +76,11 @@ void QNFateShop::fillCell(QNFateShopCell& cell, int index) const {
     }
 }
 
-void QNFateShop::onEnter() {
-    QNSceneLayer::onEnter();
-    QNNavigationController* navigation = navigationController();
-    if (!navigation) return;
-    navigation->setTitle(text("Main.FateShop"));
-    if (m_coinBoard) return;
-    m_coinBoard = addChild(readCCBNode<QNCoinInfoBoard>("ccbi/ui_coin_infoboard.ccbi"));
-    if (!m_coinBoard) return;
-    m_coinBoard->setShowFrag(true);
-    m_coinBoard->setPosition({kCoinBoardX, windowSize().height - kCoinBoardBelowTop});
+const QNScreenFrame QNFateShop::kFrame{
+    .title = "Main.FateShop", .coins = kCoinPurse | kDiamondPurse | kFragmentPurse, .coinsFromTopLeft = {220, -55}};
+
+const QNScreenFrame& QNFateShop::frame() const {
+    return kFrame;
 }
 
 void QNFateShop::popLayerNotify() {

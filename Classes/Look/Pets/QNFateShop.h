@@ -7,7 +7,6 @@
 namespace qan {
 
 class QNBuyFateNotify;
-class QNCoinInfoBoard;
 class QNFateShopCell;
 
 /// The page where hunt fragments buy fates: one cell for each offer, whose detail has the button that buys it. The
@@ -24,7 +23,7 @@ public:
     const protocol::MsgOpenFateShopResponse& offers() const { return m_offers; }
     QNTable* grid() const { return m_grid; }
 
-    void onEnter() override;
+    const QNScreenFrame& frame() const override;
     void popLayerNotify() override;
 
     QNBuyFateNotify* m_listener = nullptr;
@@ -36,9 +35,8 @@ private:
     void exchangeResponse(const protocol::MsgBuyFateResponse* reply);
 
     protocol::MsgOpenFateShopResponse m_offers;
+    static const QNScreenFrame kFrame;
     RefPtr<QNTable> m_grid;
-    /// Made on the first entry: each later one finds it there.
-    RefPtr<QNCoinInfoBoard> m_coinBoard;
 };
 
 }  // namespace qan

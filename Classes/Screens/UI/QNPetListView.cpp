@@ -144,6 +144,12 @@ int QNPetListView::shownWidthOf(int index) const {
 }
 
 Rect QNPetListView::placeOfCell(int index) const {
+    // The cells before the big one follow the last, so that the row beside and under the big cell goes round the whole
+    // list; a drag back brings the one before to the left edge again, as the big cell changes.
+    if (index < m_firstIndex) {
+        const float rowEnd = (cellCount() - 1) * m_small.width + m_big.width;
+        return {rowEnd + index * m_small.width, 0, m_small.width, m_small.height};
+    }
     float x = offsetOf(index);
     const int next = m_fraction >= 0 ? m_firstIndex + 1 : m_firstIndex;
     // Past the right end there is no next cell to grow, and the last one stays where it is.

@@ -73,7 +73,8 @@ public:
 ///     m_list = addChild(create<QNPetListView>(this, viewSize, startIndex));
 ///     m_list->setDelegate(this);
 ///
-/// With small width s and big width b, the cell i lies at i × s up to the big cell f, and at (i - 1) × s + b after it.
+/// With small width s and big width b, the big cell f lies at f × s, and the cell i after it at (i - 1) × s + b. The
+/// cells before it follow the last, from (n - 1) × s + b on, so that the small cells show the whole list of n.
 class QNPetListView : private TableDataSource, private TableDelegate, public TableView {
 public:
     QNPetListView(QNPetListDataSource* dataSource, Size viewSize, int firstIndex);

@@ -51,7 +51,7 @@ constexpr QNScreenRow kScreens[] = {
     {FateHunt, "FateHunt", Pushed, kFunctionFate},
     {Bag, "Bag", InFramedNavigation, kFunctionBag},
 
-    {FateShop, "FateShop", NavigationPage},
+    {FateShop, "FateShop", Presented},
     {GearChoice, "GearChoice", OverPage},
     {FateChoice, "FateChoice", OverPage},
 
@@ -97,6 +97,12 @@ QNSceneLayer* asScreen(Node* node, const QNScreenRow& row) {
     return screen;
 }
 
+/// The page that the player sees: the top one of the running navigation controller, or else the running screen.
+QNSceneLayer* topPage() {
+    QNNavigationController* navigation = sceneManager().getCurrentNavigationCtrl();
+    return navigation ? navigation->topLayer() : runningScreen();
+}
+
 void showAsItsRowSays(Node* node, const QNScreenRow& row) {
     QNSceneManager& manager = sceneManager();
     switch (row.showing) {
@@ -121,19 +127,12 @@ void showAsItsRowSays(Node* node, const QNScreenRow& row) {
                 running->showPopLayer(node, true);
             }
             return;
-        case NavigationPage:
-            if (QNNavigationController* navigation = manager.getCurrentNavigationCtrl()) {
-                navigation->pushLayer(asScreen(node, row));
-            } else if (node) {
-                log::error("the page {} is opened where no navigation controller runs", row.name);
-            }
+        case Presented:
+            if (QNSceneLayer* opener = topPage()) opener->present(asScreen(node, row));
             return;
-        case OverPage: {
-            QNNavigationController* navigation = manager.getCurrentNavigationCtrl();
-            QNSceneLayer* page = navigation ? navigation->topLayer() : runningScreen();
-            if (node && page) page->showBlackPopLayer(node, false);
+        case OverPage:
+            if (QNSceneLayer* page = topPage(); node && page) page->showBlackPopLayer(node, false);
             return;
-        }
     }
 }
 

@@ -85,8 +85,8 @@ enum class QNShowing {
     StillPopUp,          ///< the same, without popping in
     FullPopUp,           ///< over the whole dimmed running screen, popping in
     Overlay,             ///< in the middle of the running screen, which is not dimmed
-    NavigationPage,      ///< the next page of the running navigation controller
-    OverPage,            ///< over the running navigation controller's top page, which is dimmed; placed by the opener
+    Presented,           ///< by the page that the player sees, as the screen's frame says (`QNSceneLayer::present`)
+    OverPage,            ///< over the page that the player sees, which is dimmed; placed by the opener
 };
 
 /// What the player is told when the screen's function is still closed.

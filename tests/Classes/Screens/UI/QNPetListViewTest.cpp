@@ -116,6 +116,22 @@ TEST_F(QNPetListViewTest, TapsPickCellsEvenWhileTheListIsHeldStill) {
     lift(kCorner + Vec2(600, 400));
 }
 
+TEST_F(QNPetListViewTest, TheSmallCellsGoRoundTheWholeListAndADragBackBringsTheOneBeforeToTheLeft) {
+    open(4, 2);
+    EXPECT_EQ(look(3), std::pair(2 * kSmall + kBig, 128));
+    EXPECT_EQ(look(0), std::pair(2 * kSmall + kBig + kSmall, 128)) << "after the last";
+    EXPECT_EQ(look(1), std::pair(2 * kSmall + kBig + 2 * kSmall, 128));
+    tapAt(kCorner + Vec2(kBig + 2 * kSmall + 10, 100));
+    EXPECT_THAT(m_events, ElementsAre("tap1"));
+
+    const Vec2 start = kCorner + Vec2(300, 100);
+    press(start);
+    moveTo(start + Vec2(64, 0));
+    EXPECT_EQ(look(1).first, kSmall) << "the one before the big cell comes in at the left";
+    EXPECT_EQ(look(0).first, 2 * kSmall + kBig + kSmall);
+    lift(start + Vec2(64, 0));
+}
+
 TEST_F(QNPetListViewTest, AReloadOfAShorterListEndsOnItsLastCell) {
     open(6);
     m_list->setScrollToIndex(5);
