@@ -1,12 +1,19 @@
-// Plays the release server as many clients at once, on loopback, with a thousand roles in its save: the replies'
-// times, a version check's, another client's wait while one floods, and what the server holds after an attack of
-// large frames.
+// Plays the release server as many clients at once, on loopback, with 20,000 roles in its save: how fast it starts and
+// what it holds, the replies' times, an account login's, a version check's, another client's wait while others flood
+// it with cheap requests and with costly ones, a checksum's while slow peers trickle at the web service, and what the
+// server holds after an attack of large frames.
 
+#include <arpa/inet.h>
 #include <fmt/format.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
+#include <csignal>
 #include <fstream>
+#include <random>
 #include <regex>
 #include <thread>
 
@@ -17,6 +24,7 @@
 #include "PBPlayer.pb.h"
 #include "PBTrade.pb.h"
 #include "game/Conditions.h"
+#include "game/SaveFile.h"
 #include "support/Process.h"
 #include "support/WireClient.h"
 
@@ -29,7 +37,9 @@ using server::Key;
 using test::Answers;
 using test::WireClient;
 
-constexpr int kRoles = 1000;
+constexpr int kRoles = 20'000;
+/// One role in so many is a veteran's, whose snapshot is large.
+constexpr int kVeteranEvery = 10;
 constexpr int kPlayers = 50;
 constexpr auto kPlayTime = 60s;
 /// Between one reply and a player's next request, as a quick player taps.
@@ -37,28 +47,55 @@ constexpr auto kPlayerPause = 100ms;
 constexpr auto kFloodTime = 3s;
 constexpr auto kProbePause = 20ms;
 constexpr int kVersionChecks = 500;
+constexpr int kLogins = 500;
+constexpr int kFlooders = 20;
+constexpr int kPipelinedLogins = 20;
+constexpr int kSlowWebPeers = 50;
+constexpr auto kTrickle = 500ms;
+constexpr int kChecksums = 200;
+constexpr auto kChecksumPatience = 2s;
 
 constexpr Key kUnknown{200, 7};
 
-/// The release server on a fresh save folder, on free ports.
+std::string userOf(int number) {
+    return fmt::format("bulk{}", number);
+}
+
+std::string roleNameOf(int number) {
+    return fmt::format("B{}", number);
+}
+
+bool isVeteran(int number) {
+    return number % kVeteranEvery == 0;
+}
+
+double millisecondsSince(steady_clock::time_point start) {
+    return duration<double, std::milli>(steady_clock::now() - start).count();
+}
+
+/// The release server on a save folder, on free ports.
 class ServerProgram {
 public:
-    ServerProgram()
+    explicit ServerProgram(const std::filesystem::path& folder)
         : m_process({(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "qan-server").string(),
-                     "--data-dir", m_folder.path().string(), "--gateway-port", "0", "--web-port", "0"}) {
-        const std::regex announcement("Gateway on [0-9.]+:([0-9]+)");
+                     "--data-dir", folder.string(), "--gateway-port", "0", "--web-port", "0"}) {
+        const std::regex announcement("Gateway on [0-9.]+:([0-9]+), web service on [0-9.]+:([0-9]+)");
         std::smatch found;
         std::string output;
-        if (!test::eventually([&] {
-                output = m_process.output();
-                return std::regex_search(output, found, announcement);
-            })) {
-            throw std::runtime_error("the server did not start: " + output);
+        for (const auto start = steady_clock::now();
+             !std::regex_search(output = m_process.output(), found, announcement); std::this_thread::sleep_for(1ms)) {
+            if (m_process.hasEnded() || steady_clock::now() > start + 60s) {
+                throw std::runtime_error("the server did not start: " + output);
+            }
         }
+        m_startMilliseconds = millisecondsSince(m_launched);
         m_port = static_cast<std::uint16_t>(std::stoi(found[1]));
+        m_webPort = static_cast<std::uint16_t>(std::stoi(found[2]));
     }
 
     std::uint16_t port() const { return m_port; }
+    std::uint16_t webPort() const { return m_webPort; }
+    double startMilliseconds() const { return m_startMilliseconds; }
 
     /// "VmRSS" for what it holds now, "VmHWM" for the most that it has held.
     double megabytes(const std::string& field) const {
@@ -70,14 +107,12 @@ public:
     }
 
 private:
-    test::TempDir m_folder;
+    steady_clock::time_point m_launched = steady_clock::now();
     test::Process m_process;
+    double m_startMilliseconds = 0;
     std::uint16_t m_port = 0;
+    std::uint16_t m_webPort = 0;
 };
-
-std::string nameOf(int number) {
-    return fmt::format("P{}", number);
-}
 
 /// Asks and checks that the reply came.
 Answers ask(WireClient& client, Key key, const std::string& payload = {}) {
@@ -88,29 +123,69 @@ Answers ask(WireClient& client, Key key, const std::string& payload = {}) {
     return answers;
 }
 
-/// Logs the account in, makes its role if it has none, and logs the role in.
-void enter(WireClient& client, int number) {
+MsgLoginResponse logIntoAccount(WireClient& client, const std::string& user) {
     MsgLoginRequest account;
-    account.set_username(fmt::format("player{}", number));
+    account.set_username(user);
     const auto accepted =
         ask(client, kAccountLogin, account.SerializeAsString()).get<MsgLoginResponse>(kAccountLogin.reply);
+    if (accepted.code() != 0) throw std::runtime_error("the account login was refused: " + accepted.msg());
     client.loginId = static_cast<int>(accepted.id());
-    client.destination = server::kFreshWorld;
+    return accepted;
+}
 
+std::string roleLogin(const std::string& name) {
+    MsgPlayerLoginRequest role;
+    role.set_name(name);
+    return role.SerializeAsString();
+}
+
+/// Logs the account in, makes its role if it has none, and logs the role in.
+void enter(WireClient& client, const std::string& user, const std::string& name, std::int32_t world) {
+    const MsgLoginResponse accepted = logIntoAccount(client, user);
+    client.destination = world;
     MsgLoginGameRequest game;
     game.set_loginkey(accepted.msg());
     if (ask(client, kLoginGame, game.SerializeAsString()).get<MsgLoginGameResponse>(kLoginGame.reply).code() != 0) {
         MsgCreatePlayerRequest role;
-        role.set_name(nameOf(number));
+        role.set_name(name);
         ask(client, kCreatePlayer, role.SerializeAsString());
     }
-    MsgPlayerLoginRequest role;
-    role.set_name(nameOf(number));
-    ask(client, kPlayerLogin, role.SerializeAsString());
+    ask(client, kPlayerLogin, roleLogin(name));
 }
 
-double millisecondsSince(steady_clock::time_point start) {
-    return duration<double, std::milli>(steady_clock::now() - start).count();
+void enterBulk(WireClient& client, int number) {
+    enter(client, userOf(number), roleNameOf(number), isVeteran(number) ? server::kVeteranWorld : server::kFreshWorld);
+}
+
+/// Plays a beginner and a veteran into being, then copies them, with the server stopped, into as many roles as the
+/// save is to hold.
+void fillSave(const std::filesystem::path& folder) {
+    {
+        ServerProgram server(folder);
+        WireClient maker(server.port());
+        enterBulk(maker, 0);
+        enterBulk(maker, 1);
+    }
+    std::string error;
+    server::SaveFile file;
+    if (!file.open(folder, error)) throw std::runtime_error(error);
+    const server::Role veteran = *file.role(1);
+    const server::Role beginner = *file.role(2);
+    for (int number = 2; number < kRoles; ++number) {
+        server::Account& account = file.addAccount("user:" + userOf(number), fmt::format("{:032x}", number));
+        const server::Role& model = isVeteran(number) ? veteran : beginner;
+        account.add_worlds(model.world());
+        server::Role& role = file.addRole(account.id(), model.world());
+        const int id = role.snapshot().id();
+        role = model;
+        role.set_account_id(account.id());
+        role.mutable_snapshot()->set_id(id);
+        role.mutable_snapshot()->set_name(roleNameOf(number));
+        if (number % 1000 == 0 && file.commit() == server::SaveFile::Outcome::Failed) {
+            throw std::runtime_error("cannot write the save");
+        }
+    }
+    if (file.commit() == server::SaveFile::Outcome::Failed) throw std::runtime_error("cannot write the save");
 }
 
 /// A round of play: into the first stage and out again, the level list, a heartbeat, power bought while diamonds last.
@@ -136,7 +211,7 @@ std::vector<double> play(std::uint16_t port) {
         players.emplace_back([&, number] {
             try {
                 WireClient client(port);
-                enter(client, number);
+                enter(client, fmt::format("player{}", number), fmt::format("P{}", number), server::kFreshWorld);
                 const auto round = playRound();
                 for (std::size_t step = 0; steady_clock::now() < end; ++step) {
                     const auto& [key, payload] = round[step % round.size()];
@@ -157,6 +232,37 @@ std::vector<double> play(std::uint16_t port) {
     return all;
 }
 
+/// Account logins of roles all over the save.
+std::vector<double> logins(std::uint16_t port) {
+    WireClient client(port);
+    std::mt19937 chance(5);
+    std::vector<double> times;
+    for (int count = 0; count < kLogins; ++count) {
+        const int number = std::uniform_int_distribution(2, kRoles - 1)(chance);
+        const auto start = steady_clock::now();
+        logIntoAccount(client, userOf(number));
+        times.push_back(millisecondsSince(start));
+    }
+    return times;
+}
+
+/// The waits for a probe's requests while `flood` runs on other threads; it runs until told to stop.
+std::vector<double> waitsDuring(const std::function<void(const std::atomic<bool>& flooding)>& flood,
+                                const std::function<void()>& probe) {
+    std::atomic<bool> flooding = true;
+    std::thread flooder([&] { flood(flooding); });
+    std::vector<double> waits;
+    for (const auto end = steady_clock::now() + kFloodTime; steady_clock::now() < end;) {
+        const auto start = steady_clock::now();
+        probe();
+        waits.push_back(millisecondsSince(start));
+        std::this_thread::sleep_for(kProbePause);
+    }
+    flooding = false;
+    flooder.join();
+    return waits;
+}
+
 /// The longest that another client waits for a version check while one client pours them in and reads its replies.
 double longestWaitDuringAFlood(std::uint16_t port) {
     WireClient flooder(port);
@@ -164,27 +270,106 @@ double longestWaitDuringAFlood(std::uint16_t port) {
     // Large writes, so that its socket never runs dry.
     std::string burst;
     for (int serial = 1; serial <= 50'000; ++serial) burst += flooder.frame(serial, kVersionCheck);
-    std::atomic<bool> flooding = true;
-    std::atomic<bool> pouring = true;
-    std::thread pour([&] {
+    const auto flood = [&](const std::atomic<bool>& flooding) {
+        std::atomic<bool> pouring = true;
+        // Reads until the last burst is in, so that the server never stops hearing the flooder.
+        std::thread drain([&] {
+            while (pouring && flooder.isConnected()) flooder.collect();
+        });
         while (flooding) flooder.write(burst);
         pouring = false;
-    });
-    // Reads until the last burst is in, so that the server never stops hearing the flooder.
-    std::thread drain([&] {
-        while (pouring && flooder.isConnected()) flooder.collect();
-    });
-    double longest = 0;
-    for (const auto end = steady_clock::now() + kFloodTime; steady_clock::now() < end;) {
-        const auto start = steady_clock::now();
-        ask(other, kVersionCheck);
-        longest = std::max(longest, millisecondsSince(start));
-        std::this_thread::sleep_for(kProbePause);
+        drain.join();
+    };
+    const std::vector<double> waits = waitsDuring(flood, [&] { ask(other, kVersionCheck); });
+    return *std::ranges::max_element(waits);
+}
+
+/// A player's heartbeats while veterans' roles are logged in again and again, each flooder a pipeline of them.
+std::vector<double> heartbeatsDuringLogins(std::uint16_t port) {
+    std::vector<std::unique_ptr<WireClient>> flooders;
+    for (int count = 0; count < kFlooders; ++count) {
+        flooders.push_back(std::make_unique<WireClient>(port));
+        enterBulk(*flooders.back(), (count + 1) * kVeteranEvery);
     }
-    flooding = false;
-    pour.join();
-    drain.join();
-    return longest;
+    WireClient player(port);
+    enterBulk(player, 3);
+    const auto flood = [&](const std::atomic<bool>& flooding) {
+        std::vector<std::thread> pipelines;
+        for (int count = 0; count < kFlooders; ++count) {
+            pipelines.emplace_back([&, count] {
+                WireClient& flooder = *flooders[count];
+                const std::string login = roleLogin(roleNameOf((count + 1) * kVeteranEvery));
+                while (flooding && flooder.isConnected()) {
+                    std::string pipeline;
+                    const int first = flooder.lastSerial() + 1;
+                    for (int serial = first; serial < first + kPipelinedLogins - 1; ++serial) {
+                        pipeline += flooder.frame(serial, kPlayerLogin, login);
+                    }
+                    flooder.write(pipeline);
+                    // Its reply comes after those of the others.
+                    flooder.askAs(first + kPipelinedLogins - 1, kPlayerLogin, login);
+                }
+            });
+        }
+        for (std::thread& pipeline : pipelines) pipeline.join();
+    };
+    return waitsDuring(flood, [&] { ask(player, kHeartbeat); });
+}
+
+/// A socket to the web service; -1 when it cannot connect.
+int connectTo(std::uint16_t port) {
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port)};
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) return socket;
+    ::close(socket);
+    return -1;
+}
+
+/// The time of a checksum request; its patience when no answer comes.
+double checksumTime(std::uint16_t port) {
+    const auto start = steady_clock::now();
+    const int socket = connectTo(port);
+    if (socket < 0) return millisecondsSince(start);
+    const timeval patience{.tv_sec = duration_cast<seconds>(kChecksumPatience).count(), .tv_usec = 0};
+    ::setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    const std::string request = "POST /game/getdbcrc32 HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 1\r\n\r\n ";
+    ::send(socket, request.data(), request.size(), MSG_NOSIGNAL);
+    std::string answer;
+    std::array<char, 4096> block;
+    for (ssize_t size; (size = ::recv(socket, block.data(), block.size(), 0)) > 0;) answer.append(block.data(), size);
+    ::close(socket);
+    if (!answer.starts_with("HTTP/1.1 200")) return duration<double, std::milli>(kChecksumPatience).count();
+    return millisecondsSince(start);
+}
+
+/// Checksum requests while many peers send the head of a request a byte at a time.
+std::vector<double> checksumsDuringATrickle(std::uint16_t webPort) {
+    std::atomic<bool> trickling = true;
+    std::thread trickle([&] {
+        const std::string head = "POST /game/getdbcrc32 HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Padding: ";
+        std::vector<int> peers;
+        for (int count = 0; count < kSlowWebPeers; ++count) peers.push_back(connectTo(webPort));
+        for (std::size_t at = 0; trickling; ++at) {
+            for (int& peer : peers) {
+                if (peer < 0 || ::send(peer, &head[std::min(at, head.size() - 1)], 1, MSG_NOSIGNAL) < 0) {
+                    if (peer >= 0) ::close(peer);
+                    peer = connectTo(webPort);  // A dropped peer comes straight back.
+                }
+            }
+            std::this_thread::sleep_for(kTrickle);
+        }
+        for (const int peer : peers) ::close(peer);
+    });
+    std::this_thread::sleep_for(2 * kTrickle);
+    std::vector<double> times;
+    for (int count = 0; count < kChecksums; ++count) {
+        times.push_back(checksumTime(webPort));
+        std::this_thread::sleep_for(10ms);
+    }
+    trickling = false;
+    trickle.join();
+    return times;
 }
 
 /// Sixty gzipped frames that would each inflate to nearly 16 MiB, and twenty connections that each begin a 16 MiB
@@ -207,11 +392,10 @@ void attackWithLargeFrames(std::uint16_t port) {
 }
 
 void measure(Report& report) {
-    ServerProgram server;
-    {
-        WireClient maker(server.port());
-        for (int number = kPlayers; number < kPlayers + kRoles; ++number) enter(maker, number);
-    }
+    const test::TempDir folder;
+    fillSave(folder.path());
+    ServerProgram server(folder.path());
+    report.addAtMost("start_ms", server.startMilliseconds(), 500);
     {
         WireClient checker(server.port());
         std::vector<double> times;
@@ -222,10 +406,14 @@ void measure(Report& report) {
         }
         report.addAtMost("version_check_ms", percentile(times, 0.99), 2);
     }
+    report.addAtMost("login_ms_p99", percentile(logins(server.port()), 0.99), 1);
     const std::vector<double> replies = play(server.port());
     report.add("replies", static_cast<double>(replies.size()));
     report.addAtMost("reply_ms_p99", percentile(replies, 0.99), 20);
     report.addAtMost("fair_wait_ms", longestWaitDuringAFlood(server.port()), 50);
+    report.addAtMost("flood_wait_ms_p99", percentile(heartbeatsDuringLogins(server.port()), 0.99), 50);
+    report.addAtMost("slow_web_ms_p99", percentile(checksumsDuringATrickle(server.webPort()), 0.99), 100);
+    report.addAtMost("rss_mb", server.megabytes("VmRSS"), 200);
 
     const double before = server.megabytes("VmRSS");
     attackWithLargeFrames(server.port());

@@ -80,6 +80,8 @@ std::unique_ptr<LocalServer> LocalServer::start(const Options& options, std::str
     realm.random.seed(options.seed);
     if (options.frozenAt) realm.calendar.freezeAt(*options.frozenAt);
     realm.file.setWriteGate(options.saveWriteGate);
+    realm.file.setRecentBudget(options.limits.recentRows);
+    realm.newAccounts = PeerQuota(options.limits.newAccountsPerPeer, options.limits.newAccountInterval);
     if (!options.dataDir.empty() && !realm.file.open(options.dataDir, error)) return nullptr;
 
     server->m_web.setNotice(kNotice);
@@ -97,7 +99,7 @@ std::unique_ptr<LocalServer> LocalServer::start(const Options& options, std::str
         error = fmt::format("cannot listen on {}:{}", kAddress, port);
         return nullptr;
     };
-    if (!server->m_web.start(options.webPort)) return portTaken(options.webPort);
+    if (!server->m_web.start(options.webPort, options.limits.webRequestTime)) return portTaken(options.webPort);
     if (!server->m_gateway->start(options.gatewayPort)) return portTaken(options.gatewayPort);
     return server;
 }
@@ -111,7 +113,7 @@ void LocalServer::onRequest(ConnectionId connection, const Request& request) {
         frames = {answer->response.value_or(failure(m_game->realm().rules.replyKey(request.key)))};
         frames.front().serial = request.serial;
     } else {
-        frames = m_game->handle(connection, request);
+        frames = m_game->handle(connection, m_gateway->peer(connection), request);
     }
     for (const Response& frame : frames) m_gateway->send(connection, encodeFrame(frame, request.destination));
     if (m_game->session(connection).accountId != 0) m_gateway->admit(connection);
@@ -158,7 +160,7 @@ int LocalServer::connectionCount() {
 std::size_t LocalServer::heldBytes() {
     std::size_t bytes = 0;
     m_gateway->run(
-        [&] { bytes = m_gateway->traffic().heldBytes + m_script->loggedBytes + m_game->realm().replies.heldBytes(); });
+        [&] { bytes = m_gateway->traffic().heldBytes + m_script->loggedBytes + m_game->realm().file.heldBytes(); });
     return bytes;
 }
 
@@ -241,7 +243,8 @@ protocol::MsgPlayerLoginResponse LocalServer::snapshot() {
     protocol::MsgPlayerLoginResponse snapshot;
     m_gateway->run([&] {
         Realm& realm = m_game->realm();
-        if (realm.latestRoleId != 0) snapshot = realm.file.save().roles(realm.latestRoleId - 1).snapshot();
+        if (const Role* role = realm.file.role(realm.latestRoleId)) snapshot = role->snapshot();
+        realm.file.rollBack();  // Only read.
     });
     return snapshot;
 }

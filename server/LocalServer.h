@@ -68,7 +68,7 @@ public:
     std::vector<Request> requests();
     std::vector<Request> requests(Key key);
     int connectionCount();
-    /// What requests and connections hold in memory: frames begun or unsent, the requests above, replies kept.
+    /// What requests and connections hold in memory: frames begun or unsent, the requests above, the saved rows.
     std::size_t heldBytes();
 
     // A bad network.

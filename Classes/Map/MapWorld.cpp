@@ -1,5 +1,7 @@
 #include "Map/MapWorld.h"
 
+#include <algorithm>
+
 #include "Map/DropMarker.h"
 #include "Map/MapHero.h"
 #include "Map/MapUnits.h"
@@ -15,6 +17,9 @@ namespace {
 
 constexpr Vec2 kMarkerLift{0, 60};
 constexpr float kFigureChangeTime = 1;
+constexpr char kCameraTimer[] = "camera";
+/// How fast the view turns to a new glance: a share of the way each second.
+constexpr float kGlanceRate = 6;
 
 /// Empty for a marker that is only a light.
 std::string iconOf(const protocol::GridData& grid) {
@@ -38,6 +43,14 @@ MapWorld::MapWorld(VQXTMXTiledMap& tileMap, const protocol::MsgEnterInstResponse
     const QNGridRect* resumed = entry.curgrid() == kStartGrid ? nullptr : m_places.getGridRect(entry.curgrid());
     m_hero->setPosition(resumed ? centerInPoints(resumed->rect) : m_places.heroStart().value_or(Vec2()));
     adjustViewPort();
+    m_tileMap->schedule(kCameraTimer, 0, [this](float elapsed) {
+        m_glance += (m_glanceGoal - m_glance) * std::min(1.0f, elapsed * kGlanceRate);
+        adjustViewPort();
+    });
+}
+
+MapWorld::~MapWorld() {
+    m_tileMap->unschedule(kCameraTimer);
 }
 
 VQXTMXTiledMap& MapWorld::tileMap() const {
@@ -52,8 +65,12 @@ QNRoadTile* MapWorld::pieceUnderHero() {
     return m_roads.getRoadTile(convertMapPos2Tile(m_hero->position()));
 }
 
+void MapWorld::lookAhead(Vec2 glance) {
+    m_glanceGoal = glance;
+}
+
 void MapWorld::adjustViewPort() {
-    m_tileMap->setPosition(VQXGetScreenPoint(0, 0, kAlignCenter) - m_hero->position());
+    m_tileMap->setPosition(VQXGetScreenPoint(0, 0, kAlignCenter) - m_hero->position() - m_glance);
 }
 
 void MapWorld::stand(QNNPCNode& figure, const Rect& place) {

@@ -17,6 +17,7 @@ class VQXTMXTiledMap;
 class MapWorld {
 public:
     MapWorld(VQXTMXTiledMap& tileMap, const protocol::MsgEnterInstResponse& entry);
+    ~MapWorld();
 
     VQXTMXTiledMap& tileMap() const;
     RoadMap& roads() { return m_roads; }
@@ -24,7 +25,10 @@ public:
     MapHero& hero() const;
     /// Null off the road.
     QNRoadTile* pieceUnderHero();
-    /// Brings the hero to the middle of the window.
+    /// The view follows the hero, frame by frame, and keeps it in the middle of the window but for a glance at what
+    /// the hero goes to meet: this much of the map away from the hero, to which the view glides.
+    void lookAhead(Vec2 glance);
+    /// Brings the view where it belongs at once.
     void adjustViewPort();
 
     /// Puts a figure on a place, instead of the one that stood there. Nothing happens without such a place.
@@ -52,6 +56,8 @@ private:
     RoadMap m_roads;
     MapPlaces m_places;
     RefPtr<MapHero> m_hero;
+    Vec2 m_glance;
+    Vec2 m_glanceGoal;
 };
 
 }  // namespace qan

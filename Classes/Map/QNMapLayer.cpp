@@ -154,18 +154,22 @@ void QNMapLayer::heroMoveToTilePos(Vec2 tile) {
 
     QNEventTile* event = m_world->places().getEventTile(tile);
     ActionPtr onArrival = act::call([this, event] { finishWalk(event); });
+    Vec2 glance;
     if (event && event->isBattle()) {
         stopShortOfEnd(route);
         onArrival = act::sequence(act::call([this, event] { heroAttackAction(*event); }), act::delay(kEncounterTime),
                                   std::move(onArrival));
+        // At the foe, so that one on the road above stands clear of the top bar with its words; the view is then
+        // already where the hero goes once it has been beaten.
+        const Vec2 stop = route.empty() ? m_world->hero().position() : centerInPoints(route.back()->rect);
+        glance = centerInPoints(event->rect) - stop;
     }
+    m_world->lookAhead(glance);
     if (!route.empty()) {
         m_currentGrid = m_world->places().convertTilePosToEventID(route.back()->rect.center()).value_or(m_currentGrid);
     }
     m_aimNode->setVisible(false);
     m_world->hero().walk(route, std::move(onArrival));
-    m_world->tileMap().stopAllActions();
-    m_world->tileMap().runAction(act::follow(&m_world->hero()));
 }
 
 void QNMapLayer::heroAttackAction(const QNEventTile& event) {
@@ -179,8 +183,6 @@ void QNMapLayer::heroAttackAction(const QNEventTile& event) {
 }
 
 void QNMapLayer::finishWalk(QNEventTile* event) {
-    m_world->tileMap().stopAllActions();
-    m_world->adjustViewPort();
     m_aimNode->setVisible(false);
     m_lastTarget = nullptr;
     if (event) m_events->beginRequestEvent(*event);

@@ -6,8 +6,8 @@
 namespace qan::server {
 
 Player Call::player() {
-    // Roles are numbered from 1 and never removed.
-    return Player(m_realm.file.role(m_session.roleId), m_realm.data, m_outbox);
+    // The session's role is held in memory for as long as its player is on.
+    return Player(*m_realm.file.role(m_session.roleId), m_realm.data, m_outbox);
 }
 
 int Call::random(int low, int high) {

@@ -36,12 +36,13 @@ public:
 
     // For the login road and the dispatcher.
     Realm& realm() { return m_realm; }
-    /// Changes reach the disk for the session's own account and role, and for new rows.
-    Save& save() { return m_realm.file.save(); }
+    /// For finding and adding accounts and roles. Changes reach the disk for the rows found or added.
+    SaveFile& save() { return m_realm.file; }
     Session& session() { return m_session; }
     Outbox& outbox() { return m_outbox; }
     /// The module that the request was addressed to.
     std::int32_t destination() const { return m_request.destination; }
+    std::int32_t serial() const { return m_request.serial; }
     void announce(Moment moment) { m_realm.rules.announce(moment, *this); }
 
 private:

@@ -23,6 +23,7 @@ Database::Database(const std::filesystem::path& path, Access access, const char*
 }
 
 Database::~Database() {
+    for (const auto& entry : m_prepared) sqlite3_finalize(entry.second);
     sqlite3_close(m_connection);
 }
 
@@ -38,13 +39,45 @@ bool Database::execute(const char* statements) {
     return m_connection && sqlite3_exec(m_connection, statements, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
-bool Database::put(const char* statement, std::int64_t id, std::string_view bytes) {
-    sqlite3_stmt* prepared = nullptr;
-    if (sqlite3_prepare_v2(m_connection, statement, -1, &prepared, nullptr) != SQLITE_OK) return false;
-    sqlite3_bind_int64(prepared, 1, id);
-    sqlite3_bind_blob64(prepared, 2, bytes.data(), bytes.size(), SQLITE_STATIC);
+sqlite3_stmt* Database::prepared(const char* statement, const std::vector<Value>& values) {
+    if (!m_connection) return nullptr;
+    sqlite3_stmt*& kept = m_prepared[statement];
+    if (!kept && sqlite3_prepare_v2(m_connection, statement, -1, &kept, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(kept);
+        m_prepared.erase(statement);
+        return nullptr;
+    }
+    sqlite3_reset(kept);
+    sqlite3_clear_bindings(kept);
+    for (int index = 1; const Value& value : values) {
+        if (const auto* number = std::get_if<std::int64_t>(&value)) sqlite3_bind_int64(kept, index, *number);
+        if (const auto* text = std::get_if<std::string_view>(&value)) {
+            sqlite3_bind_text64(kept, index, text->data(), text->size(), SQLITE_STATIC, SQLITE_UTF8);
+        }
+        if (const auto* bytes = std::get_if<Bytes>(&value)) {
+            sqlite3_bind_blob64(kept, index, bytes->bytes.data(), bytes->bytes.size(), SQLITE_STATIC);
+        }
+        ++index;
+    }
+    return kept;
+}
+
+bool Database::forEach(const char* query, const std::vector<Value>& values,
+                       const std::function<void(const Row&)>& visit) {
+    sqlite3_stmt* statement = prepared(query, values);
+    if (!statement) return false;
+    int step = SQLITE_ROW;
+    while ((step = sqlite3_step(statement)) == SQLITE_ROW) visit(Row(statement));
+    sqlite3_reset(statement);
+    return step == SQLITE_DONE;
+}
+
+bool Database::execute(const char* statement, const std::vector<Value>& values) {
+    sqlite3_stmt* prepared = this->prepared(statement, values);
+    if (!prepared) return false;
     const bool done = sqlite3_step(prepared) == SQLITE_DONE;
-    return sqlite3_finalize(prepared) == SQLITE_OK && done;
+    sqlite3_reset(prepared);
+    return done;
 }
 
 bool Database::isInTransaction() const {

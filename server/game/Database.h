@@ -3,8 +3,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
+#include <variant>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -28,18 +31,27 @@ public:
         sqlite3_stmt* m_statement;
     };
 
-    /// For writing the file is made if need be, on the file system of that name or else the system's own.
+    /// A statement's parameter, bound in order from 1: a number, a text, or bytes.
+    struct Bytes {
+        std::string_view bytes;
+    };
+    using Value = std::variant<std::int64_t, std::string_view, Bytes>;
+
+    /// For writing the file is made if need be, on the file system of that name or else the system's own. The path
+    /// ":memory:" is a database that lives in memory only.
     explicit Database(const std::filesystem::path& path, Access access = Access::Read, const char* disk = nullptr);
     ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
 
     void forEach(const char* query, const std::function<void(const Row&)>& visit);
+    /// Of a statement that is run often, and so prepared once, with its parameters. False when it failed.
+    bool forEach(const char* query, const std::vector<Value>& values, const std::function<void(const Row&)>& visit);
 
     /// Each of these says whether the statements ran to their end.
     bool execute(const char* statements);
-    /// Runs a statement with the id as its first parameter and the bytes as its second.
-    bool put(const char* statement, std::int64_t id, std::string_view bytes);
+    /// One statement, prepared once, with its parameters.
+    bool execute(const char* statement, const std::vector<Value>& values);
     /// A transaction is open, for instance one that a failed statement left.
     bool isInTransaction() const;
 
@@ -47,7 +59,10 @@ public:
     bool isSound() const { return m_sound; }
 
 private:
+    sqlite3_stmt* prepared(const char* statement, const std::vector<Value>& values);
+
     sqlite3* m_connection = nullptr;
+    std::map<const char*, sqlite3_stmt*> m_prepared;  ///< By the statement's own text, which outlives the database.
     bool m_sound = false;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/Call.h"
+#include "game/ReplyMemory.h"
 #include "rules/Rules.h"
 
 namespace qan::server {
@@ -33,17 +34,39 @@ Session Game::session(int connection) const {
     return found == m_sessions.end() ? Session{} : found->second;
 }
 
-std::vector<Response> Game::handle(int connection, const Request& request) {
+void Game::forget(int connection) {
+    const auto found = m_sessions.find(connection);
+    if (found == m_sessions.end()) return;
+    follow(found->second, {});
+    m_sessions.erase(found);
+}
+
+void Game::follow(Session& session, const Session& next) {
+    SaveFile& file = m_realm.file;
+    file.goOn(next.accountId, next.roleId);
+    file.goOff(session.accountId, session.roleId);
+    session = next;
+}
+
+std::vector<Response> Game::handle(int connection, std::uint32_t peer, const Request& request) {
     Session& session = m_sessions[connection];
+    session.peer = peer;
     const RuleTable::Rule* rule = m_realm.rules.find(request.key);
     if (!rule || request.damaged) return fail(request);
     if (!allows(rule->access, session)) return turnAway(session, request);
-    if (const Response* earlier = m_realm.replies.find(session.accountId, request)) return {*earlier};
+    if (rule->access == Access::Role) {
+        const Role* role = m_realm.file.role(session.roleId);
+        std::optional<Response> earlier = role ? replyMemory::find(*role, request) : std::nullopt;
+        if (earlier) {
+            m_realm.file.rollBack();  // Only read.
+            return {*earlier};
+        }
+    }
     return apply(*rule, session, request);
 }
 
 std::optional<std::vector<Response>> Game::withLatestRole(const std::function<void(Player&)>& action) {
-    if (m_realm.latestRoleId == 0) return std::nullopt;
+    if (!m_realm.file.role(m_realm.latestRoleId)) return std::nullopt;
     const Request none;
     Call call(m_realm, {.roleId = m_realm.latestRoleId}, none);
     Player player = call.player();
@@ -55,20 +78,19 @@ std::optional<std::vector<Response>> Game::withLatestRole(const std::function<vo
 
 std::vector<Response> Game::turnAway(const Session& session, const Request& request) {
     // A client that holds an account but has not shown its key here has reconnected without noticing.
-    const bool knownAccount = request.loginId >= 1 && request.loginId <= m_realm.file.save().accounts_size();
+    SaveFile& file = m_realm.file;
+    const bool knownAccount =
+        request.loginId >= 1 && request.loginId <= INT32_MAX && file.account(static_cast<int>(request.loginId));
     // One that has shown it, and has a role here, has lost the second half of its login.
-    const auto isItsRole = [&session](const Role& role) {
-        return role.account_id() == session.accountId && role.world() == session.world;
-    };
-    const auto& roles = m_realm.file.save().roles();
-    const bool canLogIn = session.accountId == 0 ? knownAccount : std::any_of(roles.begin(), roles.end(), isItsRole);
+    const bool canLogIn =
+        session.accountId == 0 ? knownAccount : file.roleOf(session.accountId, session.world) != nullptr;
+    file.rollBack();  // Only read.
     if (!canLogIn) return fail(request);
     return {answering(request, notice(NoticeKind::LogInAgain, "Please log in again."))};
 }
 
 std::vector<Response> Game::apply(const RuleTable::Rule& rule, Session& session, const Request& request) {
     const bool ofRole = rule.access == Access::Role;
-    m_realm.file.mayChange(session.accountId, session.roleId);
     Call call(m_realm, session, request);
     if (ofRole) call.announce(Moment::TimePassed);
     call.outbox().endChange();
@@ -80,17 +102,16 @@ std::vector<Response> Game::apply(const RuleTable::Rule& rule, Session& session,
     }
     if (ofRole) call.announce(Moment::Changed);
 
-    const SaveFile::Outcome outcome = m_realm.file.commit();
-    if (outcome == SaveFile::Outcome::Failed) {
-        return {answering(request, notice(NoticeKind::Error, "Your progress could not be saved. Is the disk full?"))};
-    }
-    session = call.session();
-
     std::optional<Response> reply;
     if (payload || request.serial != 0) reply = answering(request, {rule.replyKey, payload.value_or("")});
-    if (ofRole && reply && outcome == SaveFile::Outcome::Saved) {
-        m_realm.replies.remember(session.accountId, request, *reply);
+    // What a request changed and the memory of its reply are saved together, or neither is.
+    const auto rememberReply = [&] {
+        if (ofRole && reply) replyMemory::remember(*m_realm.file.role(session.roleId), request, *reply);
+    };
+    if (m_realm.file.commit(rememberReply) == SaveFile::Outcome::Failed) {
+        return {answering(request, notice(NoticeKind::Error, "Your progress could not be saved. Is the disk full?"))};
     }
+    follow(session, call.session());
     return call.outbox().take(reply);
 }
 

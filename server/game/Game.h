@@ -19,8 +19,8 @@ public:
 
     Realm& realm() { return m_realm; }
 
-    std::vector<Response> handle(int connection, const Request& request);
-    void forget(int connection) { m_sessions.erase(connection); }
+    std::vector<Response> handle(int connection, std::uint32_t peer, const Request& request);
+    void forget(int connection);
     Session session(int connection) const;
 
     /// Acts on the role that logged in last and gives the pushes; nothing without a role or when the save fails.
@@ -30,6 +30,8 @@ private:
     std::vector<Response> turnAway(const Session& session, const Request& request);
     std::vector<Response> apply(const RuleTable::Rule& rule, Session& session, const Request& request);
     std::vector<Response> fail(const Request& request) const;
+    /// Keeps the rows of the session's account and role in memory while it lasts.
+    void follow(Session& session, const Session& next);
 
     Realm m_realm;
     std::map<int, Session> m_sessions;

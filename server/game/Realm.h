@@ -4,7 +4,7 @@
 
 #include "game/Calendar.h"
 #include "game/Conditions.h"
-#include "game/ReplyMemory.h"
+#include "game/PeerQuota.h"
 #include "game/RuleTable.h"
 #include "game/SaveFile.h"
 #include "game/StaticData.h"
@@ -18,7 +18,7 @@ struct Realm {
     SaveFile file;
     Calendar calendar;
     Conditions conditions;
-    ReplyMemory replies;
+    PeerQuota newAccounts{100, std::chrono::seconds(10)};
     std::mt19937 random;
     int latestRoleId = 0;  ///< The role that logged in last.
 };
@@ -28,6 +28,7 @@ struct Session {
     int accountId = 0;
     std::int32_t world = 0;
     int roleId = 0;
+    std::uint32_t peer = 0;  ///< The IPv4 address of the connection.
 };
 
 }  // namespace qan::server

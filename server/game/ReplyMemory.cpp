@@ -1,66 +1,69 @@
 #include "game/ReplyMemory.h"
 
-#include <functional>
+#include <algorithm>
 #include <string_view>
 
-namespace qan::server {
+namespace qan::server::replyMemory {
 namespace {
 
-constexpr std::size_t kRemembered = 64;
-constexpr std::size_t kRememberedBytes = 8 << 20;
+/// Saved with the role, so it must be the same in every build: FNV-1a.
+std::uint64_t hashOf(std::string_view payload) {
+    std::uint64_t hash = 0xCBF29CE484222325;
+    for (const unsigned char byte : payload) hash = (hash ^ byte) * 0x100000001B3;
+    return hash;
+}
 
-std::size_t hashOf(const std::string& payload) {
-    return std::hash<std::string_view>()(payload);
+std::int32_t codeOf(Key key) {
+    return key.main << 8 | key.sub;
 }
 
 }  // namespace
 
-const Response* ReplyMemory::find(int accountId, const Request& request) const {
-    const auto found = m_exchanges.find(accountId);
-    if (found == m_exchanges.end()) return nullptr;
-    const std::size_t hash = hashOf(request.payload);
-    for (const Exchange& earlier : found->second) {
-        if (earlier.serial == request.serial && earlier.key == request.key && earlier.payloadHash == hash) {
-            return &earlier.reply;
+std::optional<Response> find(const Role& role, const Request& request) {
+    const std::uint64_t hash = hashOf(request.payload);
+    for (const RememberedReply& earlier : role.replies()) {
+        if (earlier.serial() == request.serial && earlier.key() == codeOf(request.key) &&
+            earlier.payload_hash() == hash) {
+            return Response{.key = Key::fromNumber(earlier.reply_key()),
+                            .payload = earlier.reply(),
+                            .ok = earlier.ok(),
+                            .serial = request.serial};
         }
     }
-    return nullptr;
+    return std::nullopt;
 }
 
-void ReplyMemory::remember(int accountId, const Request& request, const Response& reply) {
+void remember(Role& role, const Request& request, const Response& reply) {
     if (request.serial == 0) return;
-    std::deque<Exchange>& exchanges = m_exchanges[accountId];
-    exchanges.push_back({request.key, request.serial, hashOf(request.payload), reply, ++m_lastOrder});
-    m_order.emplace_back(accountId, m_lastOrder);
-    m_heldBytes += reply.payload.size();
-    ++m_kept;
-    if (exchanges.size() > kRemembered) dropOldest(accountId);
-    while (m_heldBytes > kRememberedBytes && !m_order.empty()) {
-        const auto [oldestAccount, order] = m_order.front();
-        m_order.pop_front();
-        if (isKept(oldestAccount, order)) dropOldest(oldestAccount);
+    auto& exchanges = *role.mutable_replies();
+    RememberedReply& added = *exchanges.Add();
+    added.set_serial(request.serial);
+    added.set_key(codeOf(request.key));
+    added.set_payload_hash(hashOf(request.payload));
+    added.set_reply_key(codeOf(reply.key));
+    added.set_reply(reply.payload);
+    added.set_ok(reply.ok);
+    // The oldest go first, but never the latest.
+    std::size_t bytes = 0;
+    for (const RememberedReply& exchange : exchanges) bytes += exchange.reply().size();
+    int dropped = 0;
+    while (exchanges.size() - dropped > 1 &&
+           (static_cast<std::size_t>(exchanges.size() - dropped) > kKept || bytes > kKeptBytes)) {
+        bytes -= exchanges.Get(dropped++).reply().size();
     }
-    // The order also lists exchanges dropped by the other ways; they go when they come to outnumber the rest.
-    if (m_order.size() > 2 * m_kept + kRemembered) {
-        std::erase_if(m_order, [this](const auto& entry) { return !isKept(entry.first, entry.second); });
-    }
+    if (dropped > 0) exchanges.DeleteSubrange(0, dropped);
 }
 
-bool ReplyMemory::isKept(int accountId, std::uint64_t order) const {
-    const auto found = m_exchanges.find(accountId);
-    return found != m_exchanges.end() && found->second.front().order <= order;
+bool keepsFrom(const Role& role, std::int32_t serial) {
+    return std::ranges::any_of(role.replies(),
+                               [serial](const RememberedReply& kept) { return kept.serial() >= serial; });
 }
 
-void ReplyMemory::forget(int accountId) {
-    while (m_exchanges.contains(accountId)) dropOldest(accountId);
+void forgetFrom(Role& role, std::int32_t serial) {
+    auto& exchanges = *role.mutable_replies();
+    const auto kept = std::remove_if(exchanges.begin(), exchanges.end(),
+                                     [serial](const RememberedReply& exchange) { return exchange.serial() >= serial; });
+    exchanges.DeleteSubrange(static_cast<int>(kept - exchanges.begin()), static_cast<int>(exchanges.end() - kept));
 }
 
-void ReplyMemory::dropOldest(int accountId) {
-    std::deque<Exchange>& exchanges = m_exchanges.at(accountId);
-    m_heldBytes -= exchanges.front().reply.payload.size();
-    exchanges.pop_front();
-    --m_kept;
-    if (exchanges.empty()) m_exchanges.erase(accountId);
-}
-
-}  // namespace qan::server
+}  // namespace qan::server::replyMemory

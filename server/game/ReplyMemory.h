@@ -2,43 +2,30 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
-#include <map>
+#include <optional>
 
+#include "Save.pb.h"
 #include "transport/Message.h"
 
 namespace qan::server {
 
-/// The replies to each account's latest requests that changed something. A client that has heard nothing sends a
-/// request again under the same serial, perhaps on a new connection; it then gets the same reply and no second effect.
-/// Of a request it keeps only what tells it again; of all accounts together, replies up to a few megabytes.
-class ReplyMemory {
-public:
-    const Response* find(int accountId, const Request& request) const;
-    void remember(int accountId, const Request& request, const Response& reply);
+/// The replies to a role's latest requests that changed something, kept in the role itself, and so saved in the same
+/// transaction as what they changed. A client that has heard nothing sends a request again under the same serial,
+/// perhaps on a new connection or after the server has started again; it then gets the same reply and no second
+/// effect. Of a request it keeps only what tells it again; of the replies, the latest few within a few kilobytes, and
+/// always the very latest.
+namespace replyMemory {
 
-    /// For a new launch of the client, whose serials start from 1 again.
-    void forget(int accountId);
+inline constexpr std::size_t kKept = 16;
+inline constexpr std::size_t kKeptBytes = 64 << 10;
 
-    std::size_t heldBytes() const { return m_heldBytes; }
+std::optional<Response> find(const Role& role, const Request& request);
+void remember(Role& role, const Request& request, const Response& reply);
+/// A new launch of the client numbers its requests from 1 again, and its account login comes before any of them:
+/// what was kept under that serial or later came before, from an earlier launch.
+void forgetFrom(Role& role, std::int32_t serial);
+/// Whether `forgetFrom` would change the role.
+bool keepsFrom(const Role& role, std::int32_t serial);
 
-private:
-    struct Exchange {
-        Key key;
-        std::int32_t serial;
-        std::size_t payloadHash;  ///< A confirmed request keeps the serial of the one that asked for confirmation.
-        Response reply;
-        std::uint64_t order;
-    };
-
-    void dropOldest(int accountId);
-    bool isKept(int accountId, std::uint64_t order) const;
-
-    std::map<int, std::deque<Exchange>> m_exchanges;
-    std::deque<std::pair<int, std::uint64_t>> m_order;  ///< Account and order of every exchange, oldest first.
-    std::uint64_t m_lastOrder = 0;
-    std::size_t m_heldBytes = 0;
-    std::size_t m_kept = 0;
-};
-
+}  // namespace replyMemory
 }  // namespace qan::server

@@ -8,6 +8,8 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
+
 #include "PrivateFolders.h"
 #include "game/Database.h"
 #include "game/GatedDisk.h"
@@ -16,27 +18,47 @@
 namespace qan::server {
 namespace {
 
+using google::protobuf::MessageLite;
+
 constexpr const char* kFileName = "worlds.db";
 /// SQLite's write-ahead log beside it.
 constexpr const char* kLogName = "worlds.db-wal";
 /// The older save: the whole of it in one message.
 constexpr const char* kOlderFileName = "worlds.save";
 constexpr const char* kCarriedOverName = "worlds.save.old";
-constexpr int kFormat = 1;
+/// 1 had only the ids beside the messages, and was read whole.
+constexpr int kFormat = 2;
 
 // Nothing else opens the file, so the lock is kept from the start and the log needs no shared memory. Every commit
 // reaches the disk before it returns.
 constexpr const char* kSettings =
     "PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;";
+// What the server looks rows up by has an index of its own.
 constexpr const char* kTables =
-    "CREATE TABLE accounts (id INTEGER PRIMARY KEY, account BLOB NOT NULL);"
-    "CREATE TABLE roles (id INTEGER PRIMARY KEY, role BLOB NOT NULL);"
-    "PRAGMA user_version = 1;";
-constexpr const char* kPutAccount = "INSERT OR REPLACE INTO accounts (id, account) VALUES (?1, ?2)";
-constexpr const char* kPutRole = "INSERT OR REPLACE INTO roles (id, role) VALUES (?1, ?2)";
+    "CREATE TABLE accounts (id INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE, login_key TEXT NOT NULL UNIQUE,"
+    " account BLOB NOT NULL);"
+    "CREATE TABLE roles (id INTEGER PRIMARY KEY, account_id INTEGER NOT NULL, world INTEGER NOT NULL,"
+    " role BLOB NOT NULL, UNIQUE (account_id, world));"
+    "PRAGMA user_version = 2;";
+// Not "OR REPLACE", which would delete another row that had the same name or key.
+constexpr const char* kPutAccount =
+    "INSERT INTO accounts (id, name, login_key, account) VALUES (?1, ?2, ?3, ?4) ON CONFLICT (id) DO UPDATE SET"
+    " name = excluded.name, login_key = excluded.login_key, account = excluded.account";
+constexpr const char* kPutRole =
+    "INSERT INTO roles (id, account_id, world, role) VALUES (?1, ?2, ?3, ?4) ON CONFLICT (id) DO UPDATE SET"
+    " account_id = excluded.account_id, world = excluded.world, role = excluded.role";
+constexpr const char* kAccountById = "SELECT account FROM accounts WHERE id = ?1";
+constexpr const char* kRoleById = "SELECT role FROM roles WHERE id = ?1";
+constexpr const char* kAccountByName = "SELECT id FROM accounts WHERE name = ?1";
+constexpr const char* kAccountByKey = "SELECT id FROM accounts WHERE login_key = ?1";
+constexpr const char* kRoleOfAccount = "SELECT id FROM roles WHERE account_id = ?1 AND world = ?2";
+constexpr const char* kLastIds = "SELECT (SELECT max(id) FROM accounts), (SELECT max(id) FROM roles)";
+constexpr const char* kSetOlderTablesAside =
+    "ALTER TABLE accounts RENAME TO accounts_1; ALTER TABLE roles RENAME TO roles_1;";
+constexpr const char* kDropOlderTables = "DROP TABLE accounts_1; DROP TABLE roles_1;";
 
 /// The same message gives the same bytes, whatever order its maps hold.
-std::string bytesOf(const google::protobuf::MessageLite& message) {
+std::string bytesOf(const MessageLite& message) {
     std::string bytes;
     {
         google::protobuf::io::StringOutputStream stream(&bytes);
@@ -47,14 +69,9 @@ std::string bytesOf(const google::protobuf::MessageLite& message) {
     return bytes;
 }
 
-/// Adds the rows of a table, which must be numbered from 1 without gaps. False when they are not, or do not parse.
-template <class Message>
-bool loadRows(Database& database, const char* query, google::protobuf::RepeatedPtrField<Message>& rows) {
-    bool whole = true;
-    database.forEach(query, [&](const Database::Row& row) {
-        whole = whole && row.integer(0) == rows.size() + 1 && rows.Add()->ParseFromString(row.bytes(1));
-    });
-    return whole && database.isSound();
+std::unique_ptr<MessageLite> emptyRow(bool account) {
+    if (account) return std::make_unique<Account>();
+    return std::make_unique<Role>();
 }
 
 }  // namespace
@@ -97,7 +114,7 @@ bool SaveFile::open(const std::filesystem::path& folder, std::string& error) {
     const std::filesystem::path older = folder / kOlderFileName;
     if (std::filesystem::exists(older, ignored)) {
         // A save that holds rows has already taken the older one over, before the older one could be put aside.
-        if (m_save.accounts_size() == 0 && !carryOver(older, error)) return false;
+        if (m_lastAccount == 0 && !carryOver(older, error)) return false;
         std::filesystem::rename(older, folder / kCarriedOverName, ignored);
     }
     // What a crash left half done is mended above, unhindered, as the disk would let it be.
@@ -105,37 +122,89 @@ bool SaveFile::open(const std::filesystem::path& folder, std::string& error) {
     return true;
 }
 
+bool SaveFile::openDatabase(bool create) {
+    if (m_path.empty()) {
+        m_database = std::make_unique<Database>(":memory:", Database::Access::Write);
+        return m_database->isSound();
+    }
+    if (create) {
+        // SQLite gives its own files the rights of this one.
+        const int file = ::open(m_path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+        if (file < 0) return false;
+        ::close(file);
+    }
+    m_database = std::make_unique<Database>(m_path, Database::Access::Write, m_disk ? m_disk->name() : nullptr);
+    if (m_database->execute(kSettings)) return true;
+    m_database.reset();
+    return false;
+}
+
 bool SaveFile::load(std::string& error) {
     // Starting afresh would overwrite progress that may still be rescued.
     error = "cannot read the save " + m_path.string();
-    m_database = std::make_unique<Database>(m_path, Database::Access::Write, m_disk ? m_disk->name() : nullptr);
-    if (!m_database->execute(kSettings)) return false;
+    if (!openDatabase(false)) return false;
     int format = -1;
     m_database->forEach("PRAGMA user_version", [&](const Database::Row& row) { format = row.integer(0); });
     if (!m_database->isSound()) return false;
     // Cut off before its first commit ended.
     if (format == 0) return true;
-    if (format != kFormat) {
+    if (format == 1 && !upgrade(error)) return false;
+    if (format > kFormat) {
         error = "the save " + m_path.string() + " is of a newer format";
         return false;
     }
-    m_hasTables = true;
-    if (!loadRows(*m_database, "SELECT id, account FROM accounts ORDER BY id", *m_save.mutable_accounts()) ||
-        !loadRows(*m_database, "SELECT id, role FROM roles ORDER BY id", *m_save.mutable_roles())) {
-        return false;
-    }
-    m_savedAccounts = m_save.accounts_size();
-    m_savedRoles = m_save.roles_size();
-    return true;
+    m_database->forEach(kLastIds, [&](const Database::Row& row) {
+        m_lastAccount = m_savedAccounts = row.integer(0);
+        m_lastRole = m_savedRoles = row.integer(1);
+    });
+    m_hasTables = m_database->isSound();
+    return m_hasTables;
+}
+
+/// In one transaction, so that a crash leaves the older format whole. Rows must be numbered from 1 without gaps, and
+/// parse.
+bool SaveFile::upgrade(std::string& error) {
+    Database& database = *m_database;
+    bool done = database.execute("BEGIN") && database.execute(kSetOlderTablesAside) && database.execute(kTables);
+    int accounts = 0;
+    database.forEach("SELECT id, account FROM accounts_1 ORDER BY id", [&](const Database::Row& row) {
+        Account account;
+        const std::string bytes = row.bytes(1);
+        done = done && row.integer(0) == ++accounts && account.ParseFromString(bytes) &&
+               database.execute(kPutAccount, {std::int64_t{accounts}, std::string_view(account.name()),
+                                              std::string_view(account.login_key()), Database::Bytes{bytes}});
+    });
+    int roles = 0;
+    database.forEach("SELECT id, role FROM roles_1 ORDER BY id", [&](const Database::Row& row) {
+        Role role;
+        const std::string bytes = row.bytes(1);
+        done = done && row.integer(0) == ++roles && role.ParseFromString(bytes) &&
+               database.execute(kPutRole, {std::int64_t{roles}, std::int64_t{role.account_id()},
+                                           std::int64_t{role.world()}, Database::Bytes{bytes}});
+    });
+    done = done && database.isSound() && database.execute(kDropOlderTables) && database.execute("COMMIT");
+    if (!done && database.isInTransaction()) database.execute("ROLLBACK");
+    if (!done) error = "cannot carry the save " + m_path.string() + " over into the new format";
+    return done;
 }
 
 bool SaveFile::carryOver(const std::filesystem::path& older, std::string& error) {
     const std::optional<std::string> bytes = readFile(older);
-    if (!bytes || !m_save.ParseFromString(*bytes)) {
-        m_save.Clear();
+    Save save;
+    if (!bytes || !save.ParseFromString(*bytes)) {
         error = "cannot read the save " + older.string();
         return false;
     }
+    for (int id = 1; id <= save.accounts_size(); ++id) {
+        hold({Table::Accounts, id}, std::make_unique<Account>(std::move(*save.mutable_accounts(id - 1))), 0);
+        m_new.push_back({Table::Accounts, id});
+    }
+    for (int id = 1; id <= save.roles_size(); ++id) {
+        hold({Table::Roles, id}, std::make_unique<Role>(std::move(*save.mutable_roles(id - 1))), 0);
+        m_new.push_back({Table::Roles, id});
+    }
+    m_lastAccount = save.accounts_size();
+    m_lastRole = save.roles_size();
     if (commit() == Outcome::Failed) {
         error = "cannot carry the save " + older.string() + " over into " + m_path.string();
         return false;
@@ -147,88 +216,223 @@ void SaveFile::setWriteGate(std::function<bool()> gate) {
     m_disk = gate ? std::make_unique<GatedDisk>(std::move(gate)) : nullptr;
 }
 
-const google::protobuf::MessageLite& SaveFile::rowOf(Row row) const {
-    if (row.first == Table::Accounts) return m_save.accounts(row.second - 1);
-    return m_save.roles(row.second - 1);
+void SaveFile::hold(Row row, std::unique_ptr<MessageLite> message, std::size_t bytes) {
+    Held& held = m_held[row];
+    held.message = std::move(message);
+    held.bytes = bytes;
+    m_heldBytes += bytes;
+}
+
+MessageLite* SaveFile::fetch(Row row, bool watched) {
+    if (const auto found = m_held.find(row); found != m_held.end()) {
+        if (watched) watch(row);
+        return found->second.message.get();
+    }
+    if (!m_hasTables || row.second < 1) return nullptr;
+    std::optional<std::string> bytes;
+    m_database->forEach(row.first == Table::Accounts ? kAccountById : kRoleById, {std::int64_t{row.second}},
+                        [&](const Database::Row& found) { bytes = found.bytes(0); });
+    if (!bytes) return nullptr;
+    std::unique_ptr<MessageLite> message = emptyRow(row.first == Table::Accounts);
+    if (!message->ParseFromString(*bytes)) {
+        spdlog::error("server: row {} of the save's {} is damaged", row.second,
+                      row.first == Table::Accounts ? "accounts" : "roles");
+        return nullptr;
+    }
+    hold(row, std::move(message), bytes->size());
+    Held& held = m_held.at(row);
+    markRecent(row, held);
+    if (watched) m_before.emplace(row, std::move(*bytes));
+    return held.message.get();
 }
 
 void SaveFile::watch(Row row) {
-    const int saved = row.first == Table::Accounts ? m_savedAccounts : m_savedRoles;
-    // New rows are written whole anyway.
-    if (row.second < 1 || row.second > saved || m_before.contains(row)) return;
-    m_before.emplace(row, bytesOf(rowOf(row)));
+    if (m_before.contains(row) || std::ranges::count(m_new, row) > 0) return;
+    m_before.emplace(row, bytesOf(*m_held.at(row).message));
 }
 
-Account& SaveFile::account(int id) {
-    watch({Table::Accounts, id});
-    return *m_save.mutable_accounts(id - 1);
+Account* SaveFile::account(int id) {
+    return static_cast<Account*>(fetch({Table::Accounts, id}, true));
 }
 
-Role& SaveFile::role(int id) {
-    watch({Table::Roles, id});
-    return *m_save.mutable_roles(id - 1);
+Role* SaveFile::role(int id) {
+    return static_cast<Role*>(fetch({Table::Roles, id}, true));
 }
 
-void SaveFile::mayChange(int accountId, int roleId) {
-    watch({Table::Accounts, accountId});
-    watch({Table::Roles, roleId});
+MessageLite* SaveFile::findBy(Table table, const std::function<bool(const MessageLite&)>& fits, const char* query,
+                              const std::vector<Database::Value>& values, bool toChange) {
+    for (const Row& row : m_new) {
+        MessageLite& message = *m_held.at(row).message;
+        if (row.first == table && fits(message)) return &message;
+    }
+    if (!m_hasTables) return nullptr;
+    std::optional<int> id;
+    m_database->forEach(query, values, [&](const Database::Row& found) { id = found.integer(0); });
+    if (!id) return nullptr;
+    return fetch({table, *id}, toChange);
 }
 
-SaveFile::Outcome SaveFile::commit() {
+Account* SaveFile::accountNamed(const std::string& name) {
+    const auto fits = [&](const MessageLite& row) { return static_cast<const Account&>(row).name() == name; };
+    return static_cast<Account*>(findBy(Table::Accounts, fits, kAccountByName, {std::string_view(name)}));
+}
+
+Account* SaveFile::accountWithKey(const std::string& loginKey) {
+    const auto fits = [&](const MessageLite& row) { return static_cast<const Account&>(row).login_key() == loginKey; };
+    return static_cast<Account*>(findBy(Table::Accounts, fits, kAccountByKey, {std::string_view(loginKey)}));
+}
+
+Role* SaveFile::roleOf(int accountId, std::int32_t world, bool toChange) {
+    const auto fits = [&](const MessageLite& row) {
+        const auto& role = static_cast<const Role&>(row);
+        return role.account_id() == accountId && role.world() == world;
+    };
+    return static_cast<Role*>(
+        findBy(Table::Roles, fits, kRoleOfAccount, {std::int64_t{accountId}, std::int64_t{world}}, toChange));
+}
+
+Account& SaveFile::addAccount(const std::string& name, const std::string& loginKey) {
+    auto account = std::make_unique<Account>();
+    account->set_id(++m_lastAccount);
+    account->set_name(name);
+    account->set_login_key(loginKey);
+    Account& added = *account;
+    hold({Table::Accounts, added.id()}, std::move(account), 0);
+    m_new.push_back({Table::Accounts, added.id()});
+    return added;
+}
+
+Role& SaveFile::addRole(int accountId, std::int32_t world) {
+    auto role = std::make_unique<Role>();
+    role->set_account_id(accountId);
+    role->set_world(world);
+    role->mutable_snapshot()->set_id(++m_lastRole);
+    Role& added = *role;
+    hold({Table::Roles, m_lastRole}, std::move(role), 0);
+    m_new.push_back({Table::Roles, m_lastRole});
+    return added;
+}
+
+void SaveFile::goOn(int accountId, int roleId) {
+    for (const Row& row : {Row{Table::Accounts, accountId}, Row{Table::Roles, roleId}}) {
+        if (row.second == 0 || !fetch(row, false)) continue;
+        Held& held = m_held.at(row);
+        ++held.on;
+        if (held.recent) {
+            m_recentBytes -= held.bytes;
+            m_recent.erase(*held.recent);
+            held.recent.reset();
+        }
+    }
+}
+
+void SaveFile::goOff(int accountId, int roleId) {
+    for (const Row& row : {Row{Table::Accounts, accountId}, Row{Table::Roles, roleId}}) {
+        const auto found = m_held.find(row);
+        if (found == m_held.end() || found->second.on == 0) continue;
+        if (--found->second.on == 0) markRecent(row, found->second);
+    }
+    trim();
+}
+
+void SaveFile::markRecent(Row row, Held& held) {
+    if (held.on > 0 || held.recent) return;
+    m_recent.push_front(row);
+    held.recent = m_recent.begin();
+    m_recentBytes += held.bytes;
+}
+
+/// Forgets the rows of the players who went off longest ago, but none that a request is using.
+void SaveFile::trim() {
+    for (auto last = m_recent.end(); m_recentBytes > m_recentBudget && last != m_recent.begin();) {
+        const Row row = *--last;
+        if (m_before.contains(row) || std::ranges::count(m_new, row) > 0) continue;
+        const Held& held = m_held.at(row);
+        m_recentBytes -= held.bytes;
+        m_heldBytes -= held.bytes;
+        m_held.erase(row);
+        last = m_recent.erase(last);
+    }
+}
+
+std::map<SaveFile::Row, std::string> SaveFile::changes() {
     std::map<Row, std::string> changes;
     for (const auto& [row, before] : m_before) {
-        std::string bytes = bytesOf(rowOf(row));
+        std::string bytes = bytesOf(*m_held.at(row).message);
         if (bytes != before) changes.emplace(row, std::move(bytes));
     }
-    for (int id = m_savedAccounts + 1; id <= m_save.accounts_size(); ++id) {
-        changes.emplace(Row{Table::Accounts, id}, bytesOf(m_save.accounts(id - 1)));
-    }
-    for (int id = m_savedRoles + 1; id <= m_save.roles_size(); ++id) {
-        changes.emplace(Row{Table::Roles, id}, bytesOf(m_save.roles(id - 1)));
-    }
+    for (const Row& row : m_new) changes.emplace(row, bytesOf(*m_held.at(row).message));
+    return changes;
+}
+
+SaveFile::Outcome SaveFile::commit(const std::function<void()>& beforeWriting) {
+    std::map<Row, std::string> changes = this->changes();
     if (changes.empty()) {
         m_before.clear();
+        trim();
         return Outcome::Unchanged;
     }
-    if (!m_path.empty() && !write(changes)) {
-        spdlog::warn("server: cannot write the save {}", m_path.string());
+    if (beforeWriting) {
+        beforeWriting();
+        changes = this->changes();
+    }
+    if (!write(changes)) {
+        spdlog::warn("server: cannot write the save {}", m_path.empty() ? "in memory" : m_path.string());
         rollBack();
         return Outcome::Failed;
     }
+    for (const auto& [row, bytes] : changes) {
+        Held& held = m_held.at(row);
+        m_heldBytes += bytes.size() - held.bytes;
+        if (held.recent) m_recentBytes += bytes.size() - held.bytes;
+        held.bytes = bytes.size();
+        markRecent(row, held);
+    }
     m_before.clear();
-    m_savedAccounts = m_save.accounts_size();
-    m_savedRoles = m_save.roles_size();
+    m_new.clear();
+    m_savedAccounts = m_lastAccount;
+    m_savedRoles = m_lastRole;
+    trim();
     return Outcome::Saved;
 }
 
 void SaveFile::rollBack() {
-    for (const auto& [row, before] : m_before) {
-        if (row.first == Table::Accounts) m_save.mutable_accounts(row.second - 1)->ParseFromString(before);
-        if (row.first == Table::Roles) m_save.mutable_roles(row.second - 1)->ParseFromString(before);
-    }
+    for (const auto& [row, before] : m_before) m_held.at(row).message->ParseFromString(before);
     m_before.clear();
-    while (m_save.accounts_size() > m_savedAccounts) m_save.mutable_accounts()->RemoveLast();
-    while (m_save.roles_size() > m_savedRoles) m_save.mutable_roles()->RemoveLast();
+    for (const Row& row : m_new) {
+        Held& held = m_held.at(row);
+        if (held.recent) {
+            m_recentBytes -= held.bytes;
+            m_recent.erase(*held.recent);
+        }
+        m_heldBytes -= held.bytes;
+        m_held.erase(row);
+    }
+    m_new.clear();
+    m_lastAccount = m_savedAccounts;
+    m_lastRole = m_savedRoles;
+    trim();
 }
 
 bool SaveFile::write(const std::map<Row, std::string>& changes) {
-    if (!m_database) {
-        // SQLite gives its own files the rights of this one.
-        const int file = ::open(m_path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
-        if (file < 0) return false;
-        ::close(file);
-        m_database = std::make_unique<Database>(m_path, Database::Access::Write, m_disk ? m_disk->name() : nullptr);
-        if (!m_database->execute(kSettings)) {
-            m_database.reset();
-            return false;
+    if (!m_database && !openDatabase(true)) return false;
+    Database& database = *m_database;
+    bool written = database.execute("BEGIN") && (m_hasTables || database.execute(kTables));
+    for (const auto& [row, bytes] : changes) {
+        const MessageLite& message = *m_held.at(row).message;
+        if (row.first == Table::Accounts) {
+            const auto& account = static_cast<const Account&>(message);
+            written = written &&
+                      database.execute(kPutAccount, {std::int64_t{row.second}, std::string_view(account.name()),
+                                                     std::string_view(account.login_key()), Database::Bytes{bytes}});
+        } else {
+            const auto& role = static_cast<const Role&>(message);
+            written = written && database.execute(kPutRole, {std::int64_t{row.second}, std::int64_t{role.account_id()},
+                                                             std::int64_t{role.world()}, Database::Bytes{bytes}});
         }
     }
-    bool written = m_database->execute("BEGIN") && (m_hasTables || m_database->execute(kTables));
-    for (const auto& [row, bytes] : changes) {
-        written = written && m_database->put(row.first == Table::Accounts ? kPutAccount : kPutRole, row.second, bytes);
-    }
-    written = written && m_database->execute("COMMIT");
-    if (!written && m_database->isInTransaction()) m_database->execute("ROLLBACK");
+    written = written && database.execute("COMMIT");
+    if (!written && database.isInTransaction()) database.execute("ROLLBACK");
     m_hasTables = m_hasTables || written;
     return written;
 }

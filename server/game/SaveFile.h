@@ -1,21 +1,31 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "Save.pb.h"
+#include "game/Database.h"
 
 namespace qan::server {
 
-class Database;
 class GatedDisk;
 
-/// The save: every account and role, in memory and in an SQLite file, one row each. Changes made to `save()` are kept
-/// by `commit`, in one transaction, or undone by `rollBack`. So that a request costs what it changes, only some rows
-/// are looked at: those handed out by `account` and `role`, those named to `mayChange`, and new ones.
+/// The save: every account and role, in an SQLite file with a row each. In memory it holds only the rows of players
+/// who are on, those of players who were on lately, within a budget, and those that a request is using; the others
+/// are read when asked for, by the database's indexes. Changes made to the rows handed out are kept by `commit`, in
+/// one transaction, or undone by `rollBack`, so that a request costs what it changes.
+///
+///     Account* account = file.accountNamed("user:ann");
+///     if (!account) account = &file.addAccount("user:ann", key);
+///     file.commit();
 class SaveFile {
 public:
     enum class Outcome { Unchanged, Saved, Failed };
@@ -26,38 +36,80 @@ public:
     SaveFile& operator=(const SaveFile&) = delete;
 
     /// Reads the folder's save, if it has one, and keeps other servers out of it. Never opened, it lives in memory.
-    /// A save in the older format, one message in one file, is carried over into the new one.
+    /// Saves of the older formats are carried over into this one.
     bool open(const std::filesystem::path& folder, std::string& error);
 
-    /// For finding rows and adding them. A change to an older row is kept only if that row was named below.
-    Save& save() { return m_save; }
-    /// Ids count from 1, and rows are never removed.
-    Account& account(int id);
-    Role& role(int id);
-    /// Changes to these rows, 0 for none, are kept from now on until the next commit or rollback.
-    void mayChange(int accountId, int roleId);
+    // Rows, null when there is none or it cannot be read. They stay valid until the next commit or rollback, and
+    // those of players who are on for as long as they are.
+
+    Account* account(int id);
+    Account* accountNamed(const std::string& name);
+    Account* accountWithKey(const std::string& loginKey);
+    Role* role(int id);
+    /// Not `toChange`, it costs less, but is only to be read: a change to it would not be saved.
+    Role* roleOf(int accountId, std::int32_t world, bool toChange = true);
+
+    /// New rows, with their ids, names and keys set. Ids count from 1, and rows are never removed.
+    Account& addAccount(const std::string& name, const std::string& loginKey);
+    /// The role's snapshot carries its id.
+    Role& addRole(int accountId, std::int32_t world);
+
+    /// The rows of a player who comes on stay in memory until as many `goOff` calls; 0 is no row.
+    void goOn(int accountId, int roleId);
+    void goOff(int accountId, int roleId);
+    /// Of the rows of players who are off; the latest to go off are kept.
+    void setRecentBudget(std::size_t bytes) { m_recentBudget = bytes; }
+    /// The bytes of the rows that it holds, as they are saved.
+    std::size_t heldBytes() const { return m_heldBytes; }
 
     /// Asked before every step that changes the disk; false fails that step, and the commit with it. Set before `open`.
     void setWriteGate(std::function<bool()> gate);
 
-    /// Changes that cannot be written are undone.
-    Outcome commit();
+    /// Changes that cannot be written are undone. `beforeWriting`, if there are changes, may change the rows that it
+    /// has handed out once more, and these are written in the same transaction.
+    Outcome commit(const std::function<void()>& beforeWriting = {});
     void rollBack();
 
 private:
     enum class Table { Accounts, Roles };
     using Row = std::pair<Table, int>;
 
-    const google::protobuf::MessageLite& rowOf(Row row) const;
-    void watch(Row row);
-    bool write(const std::map<Row, std::string>& changes);
-    bool carryOver(const std::filesystem::path& older, std::string& error);
-    bool load(std::string& error);
+    struct Held {
+        std::unique_ptr<google::protobuf::MessageLite> message;
+        std::size_t bytes = 0;                           ///< As it was last read or written.
+        int on = 0;                                      ///< Players who are on with it.
+        std::optional<std::list<Row>::iterator> recent;  ///< Its place among the rows of players gone off.
+    };
 
-    Save m_save;
-    int m_savedAccounts = 0;
+    void hold(Row row, std::unique_ptr<google::protobuf::MessageLite> message, std::size_t bytes);
+    void watch(Row row);
+    void markRecent(Row row, Held& held);
+    void trim();
+    /// Reads the row if need be. A watched one is saved at the next commit if it has changed.
+    google::protobuf::MessageLite* fetch(Row row, bool watched);
+    /// A row found by a query of its id: among the new ones first, which the database has yet to see.
+    google::protobuf::MessageLite* findBy(Table table,
+                                          const std::function<bool(const google::protobuf::MessageLite&)>& fits,
+                                          const char* query, const std::vector<Database::Value>& values,
+                                          bool toChange = true);
+    std::map<Row, std::string> changes();
+    bool write(const std::map<Row, std::string>& changes);
+    bool openDatabase(bool create);
+    bool load(std::string& error);
+    bool upgrade(std::string& error);
+    bool carryOver(const std::filesystem::path& older, std::string& error);
+
+    std::map<Row, Held> m_held;
+    std::list<Row> m_recent;  ///< The rows of players gone off, the latest first.
+    std::size_t m_recentBytes = 0;
+    std::size_t m_recentBudget = 16 << 20;
+    std::size_t m_heldBytes = 0;
+    std::map<Row, std::string> m_before;  ///< The rows handed out since the last commit, as they were.
+    std::vector<Row> m_new;               ///< Added since the last commit.
+    int m_lastAccount = 0;
+    int m_lastRole = 0;
+    int m_savedAccounts = 0;  ///< The last ids that the database holds.
     int m_savedRoles = 0;
-    std::map<Row, std::string> m_before;  ///< The watched rows as they were saved.
     bool m_hasTables = false;
     std::filesystem::path m_path;
     int m_folder = -1;

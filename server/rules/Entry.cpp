@@ -9,6 +9,7 @@
 #include "PBAccountCenter.pb.h"
 #include "PBVersion.pb.h"
 #include "game/Call.h"
+#include "game/ReplyMemory.h"
 #include "rules/Rules.h"
 #include "rules/Worlds.h"
 #include "transport/ByteWriter.h"
@@ -35,16 +36,25 @@ Reply<MsgVersionCheckResponse> checkVersion(Call& call, const MsgVersionCheckReq
     return reply;
 }
 
-const Account& findOrOpenAccount(Save& save, const std::string& name) {
-    const auto found = std::ranges::find(save.accounts(), name, &Account::name);
-    if (found != save.accounts().end()) return *found;
-
-    Account& account = *save.add_accounts();
-    account.set_id(save.accounts_size());
-    account.set_name(name);
+/// Null when the peer has opened as many accounts as it may for now.
+const Account* findOrOpenAccount(Call& call, const std::string& name) {
+    if (const Account* found = call.save().accountNamed(name)) return found;
+    if (!call.realm().newAccounts.take(call.session().peer)) return nullptr;
     std::random_device entropy;
-    account.set_login_key(fmt::format("{:08x}{:08x}{:08x}{:08x}", entropy(), entropy(), entropy(), entropy()));
-    return account;
+    return &call.save().addAccount(name,
+                                   fmt::format("{:08x}{:08x}{:08x}{:08x}", entropy(), entropy(), entropy(), entropy()));
+}
+
+/// The launch that logs in under this serial has sent nothing that could be confused with the replies kept from
+/// earlier launches under it and after.
+void forgetEarlierLaunches(Call& call, const Account& account) {
+    for (const std::int32_t world : account.worlds()) {
+        // Most often there is nothing to forget, and a role that is only read costs less.
+        const Role* role = call.save().roleOf(account.id(), world, false);
+        if (role && replyMemory::keepsFrom(*role, call.serial())) {
+            replyMemory::forgetFrom(*call.save().role(role->snapshot().id()), call.serial());
+        }
+    }
 }
 
 /// Accounts have no passwords here: a user name, or else a device, opens one on first use.
@@ -53,6 +63,9 @@ Reply<MsgLoginResponse> logIntoAccount(Call& call, const MsgLoginRequest& reques
     std::optional<std::string> refusal = call.realm().conditions.accountRefusal;
     if (name.size() > kLongestAccountName) refusal = "That account name is too long.";
 
+    const Account* found = refusal ? nullptr : findOrOpenAccount(call, name);
+    if (!refusal && !found) refusal = "Too many new accounts come from your address. Please try again in a while.";
+
     MsgLoginResponse reply;
     reply.set_code(refusal ? kRefused : kLoggedIn);
     if (refusal) {
@@ -60,8 +73,8 @@ Reply<MsgLoginResponse> logIntoAccount(Call& call, const MsgLoginRequest& reques
         return reply;
     }
 
-    const Account& account = findOrOpenAccount(call.save(), name);
-    call.realm().replies.forget(account.id());
+    const Account& account = *found;
+    forgetEarlierLaunches(call, account);
     reply.set_id(account.id());
     reply.set_msg(account.login_key());
     *reply.mutable_serveridlist() = account.worlds();

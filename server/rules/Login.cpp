@@ -39,17 +39,11 @@ bool isFitName(const std::string& name) {
 }
 
 const Role* findRole(Call& call) {
-    for (const Role& role : call.save().roles()) {
-        if (role.account_id() == call.session().accountId && role.world() == call.session().world) return &role;
-    }
-    return nullptr;
+    return call.save().roleOf(call.session().accountId, call.session().world);
 }
 
 void addRole(Call& call, const std::string& name, bool girl) {
-    Role& role = *call.save().add_roles();
-    role.set_account_id(call.session().accountId);
-    role.set_world(call.session().world);
-    role.mutable_snapshot()->set_id(call.save().roles_size());
+    Role& role = call.save().addRole(call.session().accountId, call.session().world);
     role.mutable_snapshot()->set_name(name);
     role.mutable_snapshot()->set_gender(girl ? GENDER_FEMALE : GENDER_MALE);
 
@@ -68,9 +62,9 @@ std::optional<std::string> reasonToRefuse(const Conditions& conditions, std::int
 }
 
 Reply<MsgLoginGameResponse> logIntoGame(Call& call, const MsgLoginGameRequest& request) {
-    const auto account = std::ranges::find(call.save().accounts(), request.loginkey(), &Account::login_key);
+    const Account* account = call.save().accountWithKey(request.loginkey());
     std::optional<std::string> refusal = reasonToRefuse(call.realm().conditions, call.destination());
-    if (account == call.save().accounts().end()) refusal = "Your login has expired. Please log in again.";
+    if (!account) refusal = "Your login has expired. Please log in again.";
 
     MsgLoginGameResponse reply;
     if (refusal) {
@@ -122,7 +116,7 @@ Reply<Snapshot> logRoleIn(Call& call, const MsgPlayerLoginRequest& request) {
     if (!role || role->snapshot().name() != request.name()) return std::nullopt;
     call.session().roleId = role->snapshot().id();
     call.realm().latestRoleId = role->snapshot().id();
-    makeLatestWorld(*call.save().mutable_accounts(role->account_id() - 1), role->world());
+    makeLatestWorld(*call.save().account(role->account_id()), role->world());
 
     call.announce(Moment::TimePassed);
     call.announce(Moment::Changed);

@@ -1,5 +1,6 @@
 #include "transport/Gateway.h"
 
+#include <poll.h>
 #include <spdlog/spdlog.h>
 #include <array>
 #include <asio/executor_work_guard.hpp>
@@ -246,10 +247,8 @@ private:
         // An idle connection saves up no more than one turn.
         const Clock::duration share = m_limits.workPerTurn;
         connection->credit = std::min(connection->credit + share, share);
-        if (connection->credit <= Clock::duration::zero()) {
-            asio::error_code ignored;
-            return connection->reader.hasWholeFrame() || connection->socket.available(ignored) > 0;
-        }
+        if (connection->credit <= Clock::duration::zero())
+            return connection->reader.hasWholeFrame() || isReadable(*connection);
         bool busy = false;
         bool hasRead = false;
         while (connection->credit > Clock::duration::zero() && connection->unsentBytes <= m_limits.unreadBytes) {
@@ -287,6 +286,12 @@ private:
         }
         countUnfinished();
         return busy;
+    }
+
+    /// Bytes have come, or the end.
+    static bool isReadable(Connection& connection) {
+        pollfd socket{.fd = connection.socket.native_handle(), .events = POLLIN};
+        return ::poll(&socket, 1, 0) > 0;
     }
 
     /// Past the limit, the connection that holds the most of frames begun is closed.

@@ -18,6 +18,13 @@ struct Limits {
     int connectionsPerPeer = 64;
     /// When every place is taken, a connection that has not logged in for so long gives its place to a new one.
     std::chrono::milliseconds loginTime{std::chrono::seconds(5)};
+    /// Accounts that one peer address may open at once; then one more each interval.
+    int newAccountsPerPeer = 100;
+    std::chrono::milliseconds newAccountInterval{std::chrono::seconds(10)};
+    /// Of the saved rows of players who have gone off, those kept in memory; the others are read again when needed.
+    std::size_t recentRows = 16 << 20;
+    /// A web request that has not come whole in so long is dropped.
+    std::chrono::milliseconds webRequestTime{std::chrono::seconds(5)};
     /// A connection that has begun a frame and sends nothing whole for so long is closed.
     std::chrono::milliseconds quiet{std::chrono::minutes(2)};
 };

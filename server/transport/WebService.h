@@ -1,6 +1,6 @@
 #pragma once
 
-#include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -10,11 +10,6 @@
 #include <vector>
 
 #include "transport/Compression.h"
-
-namespace httplib {
-class Server;
-struct Response;
-}  // namespace httplib
 
 namespace qan::server {
 
@@ -30,13 +25,15 @@ enum class WebFault {
 };
 
 /// The HTTP side of the server: the notice, the database's checksum and the two archives. Safe to call from any thread.
+/// One thread serves every peer, and waits on none: a request that is not whole by its deadline is dropped, and when
+/// every place is taken, the peer that has been sending its request the longest gives up its place.
 class WebService {
 public:
     WebService();
     ~WebService();
 
     /// Listens on loopback `port`, or on a free one for 0. False when the port cannot be had.
-    bool start(std::uint16_t port);
+    bool start(std::uint16_t port, std::chrono::milliseconds requestTime = std::chrono::seconds(5));
     std::uint16_t port() const { return m_port; }
 
     void setNotice(std::string text);
@@ -53,10 +50,19 @@ public:
     std::vector<WebPage> requests() const;
 
 private:
-    void setPage(WebPage page, std::string body);
-    void serve(WebPage page, httplib::Response& response);
-    void sendAndStall(WebPage page, httplib::Response& response, const std::string& body);
+    class Loop;
+    friend class Loop;
+
+    /// The answer to a request of the page, as it stands now.
+    struct Answer {
+        int status = 200;
+        std::string body;
+        WebFault fault = WebFault::None;
+    };
+    Answer answer(WebPage page);
     bool isStalled(WebPage page) const;
+
+    void setPage(WebPage page, std::string body);
 
     mutable std::mutex m_mutex;
     std::map<WebPage, std::string> m_pages;
@@ -65,8 +71,7 @@ private:
     bool m_available = true;
 
     std::uint16_t m_port = 0;
-    std::atomic<bool> m_stopping = false;
-    std::unique_ptr<httplib::Server> m_http;
+    std::unique_ptr<Loop> m_loop;
     std::thread m_thread;
 };
 

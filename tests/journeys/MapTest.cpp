@@ -13,6 +13,7 @@
 #include "Map/FeaturePictures.h"
 #include "Map/MapHero.h"
 #include "Map/MapScreens.h"
+#include "Map/MapUnits.h"
 #include "Map/MapWorld.h"
 #include "Map/QNGuideImage.h"
 #include "Map/QNMapLayer.h"
@@ -296,6 +297,37 @@ TEST_P(MapByTaps, AStageWonQuicklyButNotExploredSaysThatItsStarsComeInOrder) {
     playInstance(*this);
     EXPECT_EQ(starsOf(QNLevelKind::Normal, {1, 1}), 3);
     EXPECT_FALSE(sees(named("m_nextStar")));
+}
+
+// On Tangle Trail a new player found the northern foe under the top bar, its bubble over the diamonds, and after the
+// "?" island nothing that showed the way on.
+TEST_P(MapByTaps, TangleTrailKeepsItsNorthernFoeClearOfTheTopBarAndShowsTheWayOnAfterItsSecret) {
+    constexpr int kFirstFoe = 1, kTracks = 2, kNorthFoe = 3, kSecret = 4, kOnward = 5;
+    arriveAsNewRole(*this);
+    passStagesThrough(server(), 1, 1);
+    enterStageFromTown(*this, "Tangle Trail");
+    setFoes(server(), Foes::Feeble);
+    for (const int grid : {kFirstFoe, kTracks}) walkToGrid(*this, grid);
+    tapGrid(*this, kNorthFoe);
+    waitForText("Finders keepers!");
+    wait(0.4f);
+    look("map_north_foe");
+    const float barBottom = std::min(find<Node>(named("m_coinNode"))->worldBox().minY(),
+                                     find<Node>(named("m_diamondNode"))->worldBox().minY());
+    const Rect bubble = find<Node>(containing("Finders keepers!"))->parent()->worldBox();
+    EXPECT_LT(bubble.maxY(), barBottom) << "the bubble reaches into the top bar";
+    EXPECT_LT(world().getGridNPC(kNorthFoe)->worldBox().maxY(), barBottom) << "the foe stands under the top bar";
+
+    walkToGrid(*this, kSecret);
+    settleMap(*this);
+    wait(0.5f);
+    look("map_after_secret");
+    const QNRoadTile& onward = *world().roads().getRoadTile(world().places().getGridRect(kOnward)->rect.center());
+    EXPECT_TRUE(onward.isRevealed) << "the road from the secret leads on";
+    EXPECT_TRUE(Rect({}, windowSize()).contains(world().tileMap().toWorld(centerInPoints(onward.rect))))
+        << "and where it leads is in sight";
+    playInstance(*this);
+    EXPECT_EQ(textOf(named("m_mapLabel")), "9/9");
 }
 
 TEST_P(MapByTaps, AStageThatWasLeftGoesOnWhereTheHeroStood) {

@@ -271,24 +271,33 @@ TEST_F(HostileClientsTest, ShortensAnotherPlayersWaitToATurnOfWorkOfEachFlooder)
     EXPECT_LT(during, 3 * kFlooders) << "logins answered while the other player waited";
 }
 
-// Accounts are free to make, so what repeats need is kept within a budget over all of them.
-TEST(ServerReplyMemory, KeepsTheLatestRepliesOfAllAccountsWithinABudget) {
-    ReplyMemory memory;
+// Accounts are free to make, so what repeats need is kept within a small budget in each role, and roles are held in
+// memory only while their players are on, or were on lately.
+TEST(ServerReplyMemory, KeepsTheLatestRepliesOfARoleWithinABudgetAndForgetsEarlierLaunches) {
     const auto request = [](int serial, const std::string& payload) {
         return Request{.key = kMissionFinish, .serial = serial, .payload = payload};
     };
-    for (int account = 1; account <= 100; ++account) {
-        memory.remember(account, request(1, "same"),
-                        {.key = kMissionFinish.reply, .payload = std::string(1 << 20, 'r')});
-    }
-    EXPECT_LE(memory.heldBytes(), 8u << 20);
-    EXPECT_NE(memory.find(100, request(1, "same")), nullptr);
-    EXPECT_EQ(memory.find(1, request(1, "same")), nullptr);
-    EXPECT_EQ(memory.find(100, request(1, "confirmed")), nullptr) << "another payload under the same serial";
+    const auto reply = [](std::size_t size) {
+        return Response{.key = kMissionFinish.reply, .payload = std::string(size, 'r')};
+    };
+    Role role;
+    for (int serial = 1; serial <= 100; ++serial) replyMemory::remember(role, request(serial, "same"), reply(1 << 10));
+    EXPECT_LE(role.replies_size(), 16);
+    const std::optional<Response> latest = replyMemory::find(role, request(100, "same"));
+    ASSERT_TRUE(latest);
+    EXPECT_EQ(latest->key, kMissionFinish.reply);
+    EXPECT_EQ(latest->serial, 100);
+    EXPECT_FALSE(replyMemory::find(role, request(1, "same")));
+    EXPECT_FALSE(replyMemory::find(role, request(100, "confirmed"))) << "another payload under the same serial";
 
-    memory.forget(100);
-    EXPECT_EQ(memory.find(100, request(1, "same")), nullptr);
-    EXPECT_LT(memory.heldBytes(), 8u << 20);
+    replyMemory::remember(role, request(101, "large"), reply(1 << 20));
+    EXPECT_EQ(role.replies_size(), 1) << "the very latest is kept, however large";
+    replyMemory::remember(role, request(102, "small"), reply(10));
+    EXPECT_FALSE(replyMemory::find(role, request(101, "large"))) << "no longer the latest";
+    replyMemory::remember(role, request(103, "small"), reply(10));
+    replyMemory::forgetFrom(role, 103);
+    EXPECT_TRUE(replyMemory::find(role, request(102, "small")));
+    EXPECT_FALSE(replyMemory::find(role, request(103, "small"))) << "kept before a launch that began at 103";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "Commands.h"
 #include "PBCampaign.pb.h"
 #include "PBNotify.pb.h"
+#include "PBTrade.pb.h"
 #include "support/RulesFixture.h"
 
 namespace qan::test {
@@ -125,6 +126,44 @@ TEST_F(LoginTest, ARequestSentAgainIsAppliedOnceOnAnyLink) {
     EXPECT_THAT(client->askAs(50, kCampaignAward, firstDayClaim()).keys(), ElementsAre("0,1"))
         << "a new launch counts anew";
     EXPECT_EQ(hero().diamond(), diamonds);
+}
+
+// The client's link is new after the restart, but the launch goes on: its serials keep counting, and a request whose
+// reply it never heard is sent again under the same one.
+TEST_F(LoginTest, ARequestSentAgainHasNoSecondEffectAfterARestartOrAnAccountLogin) {
+    play();
+    change([](Player& player) { player.add(Purse::Diamonds, 500); });
+    MsgPopulationBuyRequest purchase;
+    purchase.set_confirm(true);
+    const std::string bought = purchase.SerializeAsString();
+    const Answers first = client->askAs(60, kPopulationBuy, bought);
+    ASSERT_EQ(first.replyTo(kPopulationBuy).populationbuy(), 5);
+    const Snapshot after = hero();
+
+    const auto expectSameReply = [&](const char* when) {
+        const Answers again = client->askAs(60, kPopulationBuy, bought);
+        EXPECT_EQ(again.find(kPopulationBuy.reply)->payload, first.find(kPopulationBuy.reply)->payload) << when;
+        EXPECT_EQ(hero().diamond(), after.diamond()) << when;
+        EXPECT_EQ(hero().population(), after.population()) << when;
+    };
+    restart();
+    logIntoGame();
+    logRoleIn();
+    expectSameReply("after a restart");
+
+    MsgLoginRequest account;
+    account.set_username("ann");
+    client->askAs(70, kAccountLogin, account.SerializeAsString());
+    logIntoGame();
+    logRoleIn();
+    expectSameReply("after an account login of the same launch");
+
+    client->askAs(1, kAccountLogin, account.SerializeAsString());
+    logIntoGame();
+    logRoleIn();
+    EXPECT_EQ(client->askAs(60, kPopulationBuy, bought).replyTo(kPopulationBuy).populationbuy(), 5)
+        << "a new launch counts anew";
+    EXPECT_EQ(hero().diamond(), after.diamond() - 50);
 }
 
 TEST_F(LoginTest, NothingIsAcknowledgedThatWasNotSaved) {

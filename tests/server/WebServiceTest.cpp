@@ -1,3 +1,8 @@
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
 #include <thread>
 
 #include "Commands.h"
@@ -6,6 +11,7 @@
 #include "core/Scheduler.h"
 #include "game/ReadFile.h"
 #include "io/HttpClient.h"
+#include "support/Process.h"
 #include "support/RulesFixture.h"
 #include "support/Sandbox.h"
 
@@ -92,6 +98,40 @@ TEST_F(WebServiceTest, EveryFaultSpoilsBothArchivesUntilItIsLifted) {
             }
         }
     }
+}
+
+// Each slow peer sends the head of a request a byte at a time, far too slowly to be served, and never gives up.
+TEST_F(WebServiceTest, SlowPeersHoldUpNoOtherAndAreDroppedAtTheirDeadline) {
+    constexpr int kSlowPeers = 50;
+    limits.webRequestTime = 1s;
+    restart();
+    std::vector<int> slow;
+    for (int count = 0; count < kSlowPeers; ++count) {
+        slow.push_back(::socket(AF_INET, SOCK_STREAM, 0));
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(server->webPort())};
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ASSERT_EQ(::connect(slow.back(), reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    }
+    const std::string head = "POST /game/getdbcrc32 HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Padding: 0123456789\r\n";
+    std::atomic<bool> trickling = true;
+    std::atomic<int> dropped = 0;
+    std::thread trickle([&] {
+        for (std::size_t at = 0; at < head.size() && trickling; ++at) {
+            dropped = static_cast<int>(std::ranges::count_if(
+                slow, [&](int peer) { return ::send(peer, &head[at], 1, MSG_NOSIGNAL | MSG_DONTWAIT) < 0; }));
+            std::this_thread::sleep_for(100ms);
+        }
+        trickling = false;
+    });
+
+    const HttpResponse checksum = post("/game/getdbcrc32");
+    EXPECT_TRUE(trickling) << "it was answered only once the slow peers were done";
+    EXPECT_EQ(checksum.status, 200);
+    EXPECT_TRUE(eventually([&] { return dropped == kSlowPeers || !trickling; }));
+    EXPECT_EQ(dropped, kSlowPeers) << "closed at their deadline, long before they were done";
+    trickling = false;
+    trickle.join();
+    for (const int peer : slow) ::close(peer);
 }
 
 }  // namespace

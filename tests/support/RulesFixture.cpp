@@ -18,7 +18,8 @@ void RulesFixture::restart() {
                                              [works = diskWorks, steps = diskSteps] {
                                                  ++*steps;
                                                  return works->load();
-                                             }},
+                                             },
+                                         .limits = limits},
                                         error);
     if (!server) throw std::runtime_error(error);
     reconnect();

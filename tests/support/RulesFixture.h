@@ -35,6 +35,8 @@ protected:
     server::Snapshot hero() { return server->snapshot(); }
 
     TempDir folder;
+    /// Taken by the next `restart`.
+    server::Limits limits;
     /// While it is false, the save cannot be written.
     std::shared_ptr<std::atomic<bool>> diskWorks = std::make_shared<std::atomic<bool>>(true);
     /// The steps of writing that the save has taken.
