@@ -10,6 +10,7 @@
 #include "UI/Dialogs.h"
 #include "UI/QNSceneManager.h"
 #include "UI/Screens.h"
+#include "Widgets/TouchArea.h"
 #include "text/Label.h"
 
 namespace qan {
@@ -17,13 +18,16 @@ namespace {
 
 using namespace protocol;
 
-/// After all that is on the pop-up.
-constexpr int kTouchPriority = 10;
-
 }  // namespace
 
 QNInstDetail::QNInstDetail(QNLevelKind kind) : m_kind(kind) {
-    enableTouches(kTouchPriority, TouchMode::Share);
+    // A touch that begins beside the pop-up, once it has popped in, closes it and goes on.
+    TouchArea* area = TouchArea::addTo(*this, kTouchPriority, TouchMode::Share);
+    area->setHitTest(TouchArea::nowhere);
+    area->onMiss([this](Vec2 world) {
+        const bool hasPoppedIn = scale().x >= 1;
+        if (hasPoppedIn && !containsWorldPoint(world)) closePopup();
+    });
 }
 
 QNInstDetail::~QNInstDetail() = default;
@@ -43,12 +47,6 @@ void QNInstDetail::setData(int levelId, const InstData& inst) {
     m_instpower->setText(std::to_string(inst.needpower()));
     m_levelRange->setText(fmt::format("{} - {}", inst.lvlmin(), inst.lvlmax()));
     m_desc->setText(inst.desc());
-}
-
-bool QNInstDetail::onTouchBegan(const Touch& touch) {
-    const bool hasPoppedIn = scale().x >= 1;
-    if (hasPoppedIn && !containsWorldPoint(touch.location)) closePopup();
-    return false;
 }
 
 void QNInstDetail::onEnterInst() {

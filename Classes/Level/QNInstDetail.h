@@ -16,10 +16,11 @@ public:
     virtual void setData(int levelId, const protocol::InstData& inst);
 
     void bindLayout(LayoutBinder& layout) override;
-    bool onTouchBegan(const Touch& touch) override;
 
 protected:
     static constexpr char kSetOutSound[] = "sound/btn_enterMap.mp3";
+    /// After all that is on the pop-up.
+    static constexpr int kTouchPriority = 10;
 
     explicit QNInstDetail(QNLevelKind kind);
 

@@ -18,6 +18,7 @@
 #include "UI/Qan/QNBagItemDetail.h"
 #include "UI/Qan/QNThingTable.h"
 #include "UI/Qan/ThingDetail.h"
+#include "Widgets/TouchArea.h"
 #include "scene/Sprite.h"
 #include "text/Label.h"
 #include "widgets/Button.h"
@@ -46,7 +47,14 @@ void showSweepResult(const MsgLevelSwipeResponse* reply) {
 
 }  // namespace
 
-QNInstDetailCCB::QNInstDetailCCB() : QNInstDetail(QNLevelKind::Normal) {}
+QNInstDetailCCB::QNInstDetailCCB() : QNInstDetail(QNLevelKind::Normal) {
+    // Any touch ends the drop's selection, before the pop-up hears of it.
+    TouchArea* area = TouchArea::addTo(*this, kTouchPriority, TouchMode::Share);
+    area->setHitTest(TouchArea::nowhere);
+    area->onMiss([this](Vec2) {
+        if (m_dropTable) m_dropTable->clearSelection();
+    });
+}
 
 QNInstDetailCCB::~QNInstDetailCCB() = default;
 
@@ -68,11 +76,6 @@ void QNInstDetailCCB::bindLayout(LayoutBinder& layout) {
 void QNInstDetailCCB::onEnter() {
     QNInstDetail::onEnter();
     observeWhileOnStage(sliceEvent(QNSlice::Purses), [this] { updateClearTimes(); });
-}
-
-bool QNInstDetailCCB::onTouchBegan(const Touch& touch) {
-    if (m_dropTable) m_dropTable->clearSelection();
-    return QNInstDetail::onTouchBegan(touch);
 }
 
 void QNInstDetailCCB::setData(int levelId, const InstData& inst) {

@@ -21,7 +21,6 @@ public:
 
     void bindLayout(LayoutBinder& layout) override;
     void onEnter() override;
-    bool onTouchBegan(const Touch& touch) override;
 
 private:
     void showHeadIcons(const protocol::InstData& inst);

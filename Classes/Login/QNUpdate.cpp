@@ -8,7 +8,6 @@
 #include "Login/Crc32.h"
 #include "Login/QNLoginScene.h"
 #include "Login/QNResourceManager.h"
-#include "Login/QNZip.h"
 #include "Login/Versions.h"
 #include "Net/NetSettings.h"
 #include "PBVersion.pb.h"
@@ -18,6 +17,7 @@
 #include "UI/UIConstants.h"
 #include "Widgets/TouchArea.h"
 #include "core/Log.h"
+#include "core/Scheduler.h"
 #include "io/Files.h"
 #include "io/HttpClient.h"
 #include "layout/LayoutLibrary.h"
@@ -43,16 +43,11 @@ constexpr char kUpdateArchive[] = "update.zip";
 constexpr char kDatabaseArchive[] = "data.zip";
 constexpr char kDatabaseFile[] = "data.db";
 
-/// False, with the old files as they were, unless the archive that was downloaded there unpacks whole.
-bool installArchive(const std::string& name) {
-    const Files& files = Files::sharedInstance();
-    QNZip zip;
-    return zip.unzipOpenFile(files.writablePath() + name) && zip.unzipFileToAndOverWrite(files.writablePath());
-}
+constexpr int kPercent = 100;
 
 /// An archive streams into the file of that name in the writable path; the other replies are short.
 HttpOptions webOptions(const std::string& archive) {
-    HttpOptions options{.connect = kConnectTimeout, .read = NetSettings::sharedInstance().webSilence};
+    HttpOptions options = NetSettings::sharedInstance().webOptions(kConnectTimeout);
     if (!archive.empty()) {
         options.maxBytes = kLongestArchive;
         options.saveTo = Files::sharedInstance().writablePath() + archive;
@@ -119,9 +114,9 @@ void QNUpdate::onEnter() {
 }
 
 void QNUpdate::retry() {
-    if (m_state == UpdateState::Fail) {
+    if (m_state == UpdateState::Fail || m_state == UpdateState::Damaged) {
         versionCheckRequest();
-    } else if (m_state == UpdateState::DbFail) {
+    } else if (m_state == UpdateState::DbFail || m_state == UpdateState::DbDamaged) {
         checkDbCrc();
     }
 }
@@ -144,6 +139,7 @@ void QNUpdate::setState(UpdateState state) {
         {Loading, "Update.Loading"},
         {Loaded, "Update.Loaded", &QNUpdate::checkDbCrc},
         {Fail, "Update.Fail"},
+        {Damaged, "Update.Damaged"},
         {DbCheck, "Update.Db.Check"},
         {DbDownload, "Update.Db.Download"},
         {DbExtract, "Update.Db.Extract"},
@@ -151,6 +147,7 @@ void QNUpdate::setState(UpdateState state) {
         {DbLoading, "Update.Db.Loading"},
         {DbLoaded, "Update.Db.Loaded", &QNUpdate::enterGame},
         {DbFail, "Update.Db.Fail"},
+        {DbDamaged, "Update.Db.Damaged"},
     };
 
     m_state = state;
@@ -208,7 +205,29 @@ void QNUpdate::versionCheckResponse(const MsgVersionCheckResponse* reply) {
 void QNUpdate::downloadZipResponse(const HttpResponse& response) {
     if (!fetched(response)) return setState(UpdateState::Fail);
     setState(UpdateState::Extract);
-    if (!installArchive(kUpdateArchive)) return setState(UpdateState::Fail);
+    unpack(kUpdateArchive, "Update.Extract.Progress", &QNUpdate::zipUnpacked);
+}
+
+void QNUpdate::unpack(const std::string& archive, const char* progressTip, UnpackedStep next) {
+    const std::string& folder = Files::sharedInstance().writablePath();
+    m_install.emplace(folder + archive, folder);
+    m_unpacking =
+        Scheduler::sharedInstance().every(0, [this, progressTip, next](float) { watchUnpacking(progressTip, next); });
+}
+
+void QNUpdate::watchUnpacking(const char* progressTip, UnpackedStep next) {
+    if (const std::optional<Unzipped> outcome = m_install->outcome()) {
+        m_unpacking.cancel();
+        m_install.reset();
+        return (this->*next)(*outcome);
+    }
+    const std::string status = m_texts.getTip(progressTip, static_cast<int>(m_install->progress() * kPercent));
+    if (status != m_status->text()) m_status->setText(status);
+}
+
+void QNUpdate::zipUnpacked(Unzipped outcome) {
+    if (outcome == Unzipped::Damaged) return setState(UpdateState::Damaged);
+    if (outcome != Unzipped::Done) return setState(UpdateState::Fail);
     versions::store(m_clientVersion, m_resVersion);
     setSearchPaths();
     setState(UpdateState::Done);
@@ -245,7 +264,12 @@ void QNUpdate::downloadDb() {
 void QNUpdate::downloadDbResponse(const HttpResponse& response) {
     if (!fetched(response)) return setState(UpdateState::DbFail);
     setState(UpdateState::DbExtract);
-    setState(installArchive(kDatabaseArchive) ? UpdateState::DbDone : UpdateState::DbFail);
+    unpack(kDatabaseArchive, "Update.Db.Extract.Progress", &QNUpdate::dbUnpacked);
+}
+
+void QNUpdate::dbUnpacked(Unzipped outcome) {
+    if (outcome == Unzipped::Damaged) return setState(UpdateState::DbDamaged);
+    setState(outcome == Unzipped::Done ? UpdateState::DbDone : UpdateState::DbFail);
 }
 
 void QNUpdate::loadingDb() {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "Localize/QNLocalizeManager.h"
+#include "Login/QNZipInstall.h"
 #include "PBForward.h"
 #include "UI/QNSceneLayer.h"
 
@@ -23,6 +25,8 @@ public:
         Loading,
         Loaded,
         Fail,
+        /// The archive came whole but would not unpack, as a bomb would not.
+        Damaged,
         DbCheck,
         DbDownload,
         DbExtract,
@@ -30,6 +34,7 @@ public:
         DbLoading,
         DbLoaded,
         DbFail,
+        DbDamaged,
     };
 
     UpdateState state() const { return m_state; }
@@ -41,6 +46,7 @@ public:
 private:
     void retry();
     using ResponseStep = void (QNUpdate::*)(const HttpResponse&);
+    using UnpackedStep = void (QNUpdate::*)(Unzipped);
 
     void setState(UpdateState state);
     /// An archive is the name of the file that the body streams into.
@@ -50,12 +56,17 @@ private:
     void versionCheckRequest();
     void versionCheckResponse(const protocol::MsgVersionCheckResponse* reply);
     void downloadZipResponse(const HttpResponse& response);
+    /// Unpacks off the main thread, showing how far it has come, and then goes on to `next`.
+    void unpack(const std::string& archive, const char* progressTip, UnpackedStep next);
+    void watchUnpacking(const char* progressTip, UnpackedStep next);
+    void zipUnpacked(Unzipped outcome);
     void loadingRes();
 
     void checkDbCrc();
     void checkDbCrcResponse(const HttpResponse& response);
     void downloadDb();
     void downloadDbResponse(const HttpResponse& response);
+    void dbUnpacked(Unzipped outcome);
     void loadingDb();
     void enterGame();
 
@@ -64,6 +75,8 @@ private:
     std::string m_resVersion;
     bool m_announced = false;
     RefPtr<TextLabel> m_status;
+    std::optional<QNZipInstall> m_install;
+    Timer m_unpacking;
     QNLocalizeManager m_texts{kUpdateFile};
 };
 

@@ -28,36 +28,70 @@ bool isFolder(const std::string& path) {
     return std::filesystem::is_directory(path, error);
 }
 
-bool createFoldersOf(const std::string& destination, const std::string& name) {
+Unzipped fail(Unzipped outcome, std::string_view reason) {
+    log::warn("the archive was not extracted: {}", reason);
+    return outcome;
+}
+
+Unzipped createFoldersOf(const std::string& destination, const std::string& name) {
     for (size_t slash = name.find('/'); slash != std::string::npos; slash = name.find('/', slash + 1)) {
         const std::string folder = destination + name.substr(0, slash + 1);
-        if (!isFolder(folder) && !QNZip::createDirectory(folder)) return false;
+        if (isFolder(folder)) continue;
+        std::error_code error;
+        if (std::filesystem::exists(folder.substr(0, folder.size() - 1), error)) {
+            return fail(Unzipped::Damaged, "a file stands in the place of the folder of " + name);
+        }
+        if (!QNZip::createDirectory(folder)) return fail(Unzipped::Unwritable, "cannot make a folder of " + name);
     }
-    return true;
+    return Unzipped::Done;
 }
 
-bool stageEntry(ZipReader& archive, size_t index, const std::string& destination, std::list<PendingFile>& staged) {
-    const std::string name = withForwardSlashes(archive.entryNames()[index]);
-    if (!createFoldersOf(destination, name)) return false;
-    if (name.ends_with('/')) return true;
-    PendingFile& file = staged.emplace_back(destination + name);
-    return archive.read(index, [&file](std::string_view bytes) { return file.write(bytes); }) && file.finish();
-}
+/// Writes the entries under temporary names, and counts what it has written.
+class Stager {
+public:
+    Stager(ZipReader& archive, const std::string& destination, std::uint64_t total, const QNZip::Progress& progress,
+           std::stop_token stop)
+        : m_archive(archive), m_destination(destination), m_total(total), m_progress(progress), m_stop(stop) {}
 
-bool fail(std::string_view reason) {
-    log::warn("the archive was not extracted: {}", reason);
-    return false;
-}
+    Unzipped stage(size_t index) {
+        const std::string name = withForwardSlashes(m_archive.entryNames()[index]);
+        if (const Unzipped folders = createFoldersOf(m_destination, name); folders != Unzipped::Done) return folders;
+        if (name.ends_with('/')) return Unzipped::Done;
+        PendingFile& file = m_staged.emplace_back(m_destination + name);
+        const bool read = m_archive.read(index, [&](std::string_view bytes) {
+            if (m_stop.stop_requested() || !file.write(bytes)) return false;
+            m_done += bytes.size();
+            if (m_progress) m_progress(m_done, m_total);
+            return true;
+        });
+        if (m_stop.stop_requested()) return Unzipped::Stopped;
+        if (!file.finish()) return fail(Unzipped::Unwritable, "cannot write " + name);
+        return read ? Unzipped::Done : fail(Unzipped::Damaged, name + " is damaged");
+    }
+
+    std::list<PendingFile>& staged() { return m_staged; }
+
+private:
+    ZipReader& m_archive;
+    const std::string& m_destination;
+    const std::uint64_t m_total;
+    const QNZip::Progress& m_progress;
+    std::stop_token m_stop;
+    std::list<PendingFile> m_staged;
+    std::uint64_t m_done = 0;
+};
 
 }  // namespace
 
-QNZip::QNZip() = default;
+QNZip::QNZip(UnzipLimits limits) : m_limits(limits) {}
 QNZip::~QNZip() = default;
 
 bool QNZip::unzipOpenFile(const std::string& path) {
     m_archive = ZipReader::open(path);
+    std::error_code error;
+    m_archiveBytes = std::filesystem::file_size(path, error);
     if (m_archive) log::info("{}  entries in the zip file", m_archive->entryNames().size());
-    return m_archive != nullptr;
+    return m_archive != nullptr && !error;
 }
 
 bool QNZip::createDirectory(const std::string& path) {
@@ -65,17 +99,43 @@ bool QNZip::createDirectory(const std::string& path) {
     return Files::sharedInstance().makeFolder(path);
 }
 
-bool QNZip::unzipFileToAndOverWrite(const std::string& destination) {
-    if (!m_archive) return fail("it is not open");
+Unzipped QNZip::checkLimits(std::uint64_t& total) const {
     const auto& names = m_archive->entryNames();
-    if (!std::ranges::all_of(names, staysInside)) return fail("an entry's name leads out of the destination");
-
-    std::list<PendingFile> staged;
+    if (names.size() > m_limits.mostEntries) return fail(Unzipped::Damaged, "it has too many entries");
     for (size_t index = 0; index < names.size(); ++index) {
-        if (!stageEntry(*m_archive, index, destination, staged)) return fail("cannot read or write " + names[index]);
+        // Each size is checked on its own first, so that the sum cannot wrap around.
+        const std::uint64_t size = m_archive->entrySize(index);
+        if (size > m_limits.mostBytes || (total += size) > m_limits.mostBytes) {
+            return fail(Unzipped::Damaged, "it unpacks to more than an update can be");
+        }
     }
-    if (std::ranges::any_of(staged, isFolder, &PendingFile::path)) return fail("a folder stands in a file's place");
-    return std::ranges::all_of(staged, &PendingFile::commit) || fail("a file cannot be replaced");
+    if (total > m_limits.bytesAtAnyRatio && total / m_limits.mostRatio > m_archiveBytes) {
+        return fail(Unzipped::Damaged, "it is packed like a bomb");
+    }
+    return Unzipped::Done;
+}
+
+Unzipped QNZip::unzipFileToAndOverWrite(const std::string& destination, const Progress& progress,
+                                        std::stop_token stop) {
+    if (!m_archive) return fail(Unzipped::Damaged, "it is not open");
+    const auto& names = m_archive->entryNames();
+    if (!std::ranges::all_of(names, staysInside)) {
+        return fail(Unzipped::Damaged, "an entry's name leads out of the destination");
+    }
+    std::uint64_t total = 0;
+    if (const Unzipped limits = checkLimits(total); limits != Unzipped::Done) return limits;
+
+    Stager stager(*m_archive, destination, total, progress, stop);
+    for (size_t index = 0; index < names.size(); ++index) {
+        if (const Unzipped staged = stager.stage(index); staged != Unzipped::Done) return staged;
+    }
+    if (std::ranges::any_of(stager.staged(), isFolder, &PendingFile::path)) {
+        return fail(Unzipped::Damaged, "a folder stands in a file's place");
+    }
+    if (stop.stop_requested()) return Unzipped::Stopped;
+    return std::ranges::all_of(stager.staged(), &PendingFile::commit)
+               ? Unzipped::Done
+               : fail(Unzipped::Unwritable, "a file cannot be replaced");
 }
 
 }  // namespace qan

@@ -1,27 +1,64 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <stop_token>
 #include <string>
 
 namespace qan {
 
 class ZipReader;
 
-/// Extracts a downloaded archive. The archive is closed with the extractor.
+/// How an extraction ended.
+enum class Unzipped {
+    Done,
+    /// The archive is not whole, lies about its entries, leads out of the destination, or would unpack to far more
+    /// than an update can be: a bomb.
+    Damaged,
+    /// The disk refused a write.
+    Unwritable,
+    /// It was asked to stop.
+    Stopped,
+};
+
+/// What an archive may unpack to. Whatever claims more is taken for a bomb before a byte of it is written.
+struct UnzipLimits {
+    /// Many times the whole package.
+    std::uint64_t mostBytes = std::uint64_t{512} << 20;
+    /// Unpacked bytes for each byte of the archive. Pictures and sounds hardly shrink, and texts by a few times.
+    std::uint64_t mostRatio = 100;
+    /// What any archive may unpack to, whatever its ratio: a small one may well hold a file of one repeated byte.
+    std::uint64_t bytesAtAnyRatio = std::uint64_t{1} << 20;
+    std::size_t mostEntries = 10'000;
+};
+
+/// Extracts a downloaded archive. The archive is closed with the extractor. It touches nothing but the files and the
+/// disk's write gate, so it may run on a thread of its own.
 class QNZip {
 public:
-    QNZip();
+    /// Bytes written so far, of all that the archive holds.
+    using Progress = std::function<void(std::uint64_t done, std::uint64_t total)>;
+
+    explicit QNZip(UnzipLimits limits = {});
     ~QNZip();
 
     [[nodiscard]] bool unzipOpenFile(const std::string& path);
     /// Makes one folder; true when it exists afterwards.
     [[nodiscard]] static bool createDirectory(const std::string& path);
     /// Extracts every entry below `destination`, which ends with a slash. No file is replaced until all entries have
-    /// been written and checked, so a hostile or damaged archive and a full disk leave the old files as they were.
-    [[nodiscard]] bool unzipFileToAndOverWrite(const std::string& destination);
+    /// been written and checked, so a hostile or damaged archive, a stop and a full disk leave the old files as they
+    /// were, and nothing beside them.
+    [[nodiscard]] Unzipped unzipFileToAndOverWrite(const std::string& destination, const Progress& progress = {},
+                                                   std::stop_token stop = {});
 
 private:
+    /// Adds up what the entries unpack to, if that is within the limits.
+    Unzipped checkLimits(std::uint64_t& total) const;
+
+    UnzipLimits m_limits;
     std::unique_ptr<ZipReader> m_archive;
+    std::uint64_t m_archiveBytes = 0;
 };
 
 }  // namespace qan

@@ -51,7 +51,7 @@ void QNLoginDaysCCB::bindLayout(LayoutBinder& layout) {
 
 void QNLoginDaysCCB::onLayoutLoaded() {
     for (QNThingSlot* slot : m_prizes) {
-        if (slot) slot->m_call = [this](VQXItemNode& tapped) { onPrizeClick(static_cast<QNThingSlot&>(tapped)); };
+        if (slot) slot->onTap([this, slot] { onPrizeClick(*slot); });
     }
 }
 

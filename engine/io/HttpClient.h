@@ -20,6 +20,12 @@ struct HttpOptions {
     /// How long the server may stay silent before the request fails. Every request has such a limit: a server that
     /// stops halfway would otherwise keep the player waiting for good.
     std::chrono::seconds read{60};
+    /// The slowest that the answer may come, in bytes a second on average over `read`: a server that trickles fails
+    /// like one that is silent.
+    std::uint64_t slowestRate = 1024;
+    /// A body of n bytes fails unless it has all come `read` plus n over this rate seconds after the connection was
+    /// made. When its length is not told, n is `maxBytes`.
+    std::uint64_t deadlineRate = 16 * 1024;
     /// A longer body fails the request as soon as it is seen to be longer.
     std::uint64_t maxBytes = std::uint64_t{4} << 20;
     /// Streams the body into this file, made anew, rather than into memory. It is removed when the request fails.

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -38,8 +39,11 @@ public:
         set(CURLOPT_NOSIGNAL, 1L);
         set(CURLOPT_QUICK_EXIT, 1L);  // Do not wait for a name look-up when breaking off.
         set(CURLOPT_CONNECTTIMEOUT, static_cast<long>(options.connect.count()));
-        set(CURLOPT_LOW_SPEED_LIMIT, 1L);
+        set(CURLOPT_LOW_SPEED_LIMIT, static_cast<long>(std::max<std::uint64_t>(options.slowestRate, 1)));
         set(CURLOPT_LOW_SPEED_TIME, static_cast<long>(std::max(options.read, kShortestSilence).count()));
+        set(CURLOPT_NOPROGRESS, 0L);
+        set(CURLOPT_XFERINFOFUNCTION, &Transfer::progress);
+        set(CURLOPT_XFERINFODATA, this);
         // Refuses a body whose announced length is too long before any of it comes; `receive` counts the others.
         set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.maxBytes));
         set(CURLOPT_WRITEFUNCTION, &Transfer::receive);
@@ -69,8 +73,14 @@ public:
         HttpResponse response;
         response.status = static_cast<int>(status);
         response.body = std::move(m_body);
+        const HttpOptions& options = m_request.options;
         if (outcome == CURLE_FILESIZE_EXCEEDED || m_tooLong) {
-            response.error = fmt::format("the body is longer than {} bytes", m_request.options.maxBytes);
+            response.error = fmt::format("the body is longer than {} bytes", options.maxBytes);
+        } else if (m_late) {
+            response.error = fmt::format("{} bytes did not come within {} s", m_deadlineSize, deadline().count());
+        } else if (outcome == CURLE_OPERATION_TIMEDOUT) {
+            response.error = fmt::format("slower than {} bytes a second for {} s", options.slowestRate,
+                                         std::max(options.read, kShortestSilence).count());
         } else if (!m_request.options.saveTo.empty() && (!m_fileSound || m_file < 0)) {
             response.error = "cannot write " + m_request.options.saveTo;
         } else if (outcome != CURLE_OK) {
@@ -90,6 +100,26 @@ private:
     template <typename Value>
     void set(CURLoption option, Value value) {
         curl_easy_setopt(m_handle, option, value);
+    }
+
+    static int progress(Transfer* self, curl_off_t total, curl_off_t, curl_off_t, curl_off_t) {
+        return self->isLate(total) ? 1 : 0;
+    }
+
+    /// The deadline runs from the connection, which has a time-out of its own.
+    bool isLate(curl_off_t announced) {
+        curl_off_t connectedAfter = 0;
+        curl_easy_getinfo(m_handle, CURLINFO_CONNECT_TIME_T, &connectedAfter);
+        if (connectedAfter <= 0) return false;
+        m_deadlineSize = announced > 0 ? static_cast<std::uint64_t>(announced) : m_request.options.maxBytes;
+        const auto connected = m_started + std::chrono::microseconds(connectedAfter);
+        m_late = std::chrono::steady_clock::now() > connected + deadline();
+        return m_late;
+    }
+
+    std::chrono::seconds deadline() const {
+        const HttpOptions& options = m_request.options;
+        return options.read + std::chrono::seconds(m_deadlineSize / std::max<std::uint64_t>(options.deadlineRate, 1));
     }
 
     static size_t receive(char* bytes, size_t size, size_t count, Transfer* self) {
@@ -122,6 +152,9 @@ private:
     std::string m_body;
     std::uint64_t m_received = 0;
     bool m_tooLong = false;
+    const std::chrono::steady_clock::time_point m_started = std::chrono::steady_clock::now();
+    std::uint64_t m_deadlineSize = 0;
+    bool m_late = false;
     int m_file = -1;
     bool m_fileSound = true;
 };

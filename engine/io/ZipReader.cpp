@@ -34,6 +34,10 @@ std::unique_ptr<ZipReader> ZipReader::open(const std::string& path) {
     return reader;
 }
 
+std::uint64_t ZipReader::entrySize(size_t index) const {
+    return m_archive->entries.at(index).size;
+}
+
 bool ZipReader::read(size_t index, const Sink& sink) {
     const unzFile file = m_archive->file;
     const Entry& entry = m_archive->entries.at(index);
@@ -43,8 +47,9 @@ bool ZipReader::read(size_t index, const Sink& sink) {
     ZPOS64_T total = 0;
     int count = 0;
     while ((count = unzReadCurrentFile(file, chunk.data(), kChunkSize)) > 0) {
-        if (!sink({chunk.data(), static_cast<size_t>(count)})) break;
         total += static_cast<ZPOS64_T>(count);
+        // A stream that inflates past its stated size is a bomb, and not one byte more goes on.
+        if (total > entry.size || !sink({chunk.data(), static_cast<size_t>(count)})) break;
     }
     // Closing checks the checksum only of an entry that was read to its stated size.
     return unzCloseCurrentFile(file) == UNZ_OK && count == 0 && total == entry.size;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -22,6 +23,8 @@ public:
     ~ZipReader();
 
     const std::vector<std::string>& entryNames() const { return m_names; }
+    /// What the archive says that the entry unpacks to. Reading never hands on more than that.
+    std::uint64_t entrySize(size_t index) const;
     /// Hands an entry to `sink` piece by piece. True when `sink` took it all and its size and checksum were right.
     [[nodiscard]] bool read(size_t index, const Sink& sink);
 

@@ -66,7 +66,6 @@ public:
     void on(ControlEvent event, std::function<void()> callback) { m_callbacks[event] = std::move(callback); }
     /// What a tap does: a touch that ends on the button.
     void onTap(std::function<void()> callback) { on(ControlEvent::TouchUpInside, std::move(callback)); }
-    void onClick(std::function<void()> callback) { onTap(std::move(callback)); }
 
     bool init() override;
     void visit(Renderer& renderer, const Transform& parentToWorld) override;

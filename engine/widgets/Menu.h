@@ -16,7 +16,6 @@ public:
     /// Shown under the finger. Without one the normal look stays.
     void setSelectedImage(Node* image);
     void onTap(std::function<void()> callback) { m_callback = std::move(callback); }
-    void onClick(std::function<void()> callback) { onTap(std::move(callback)); }
 
     bool isEnabled() const { return m_enabled; }
     void setEnabled(bool enabled) { m_enabled = enabled; }

@@ -2,6 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <atomic>
+#include <thread>
+
+#include "Bridges/Device.h"
 #include "Bridges/JavaClasses.h"
 #include "DesktopDevice.h"
 #include "Localize/ReplaceAll.h"
@@ -17,6 +21,9 @@
 #include "support/DirectLogin.h"
 #include "support/Journey.h"
 #include "support/Sandbox.h"
+#include "support/WebPeer.h"
+#include "support/ZipBytes.h"
+#include "transport/Framing.h"
 
 namespace qan::test {
 namespace {
@@ -29,10 +36,22 @@ using State = QNUpdate::UpdateState;
 constexpr char kPackagedMotto[] = "Small pets, big adventures";
 constexpr char kUpdatedMotto[] = "Now with more pets";
 constexpr char kTexts[] = "tips_zhCN.plist";
-constexpr WebFault kFaults[] = {WebFault::Error, WebFault::Cut, WebFault::Damaged};
+/// What the screen comes to when an archive comes with the fault: a download that failed may be tried again as it
+/// is, but an archive that came whole and would not unpack is said to be damaged.
+constexpr struct {
+    WebFault fault;
+    State update;
+    State database;
+} kFaults[] = {
+    {WebFault::Error, State::Fail, State::DbFail},
+    {WebFault::Cut, State::Fail, State::DbFail},
+    {WebFault::Damaged, State::Damaged, State::DbDamaged},
+};
 
 class Update : public Journey {
 protected:
+    static constexpr char kUpdatePath[] = "/update.zip";
+
     static std::string packaged(const std::string& name) {
         return Files::sharedInstance().read((packageDir() / name).string()).value();
     }
@@ -42,8 +61,8 @@ protected:
     }
 
     bool isAt(State state) const { return find<QNUpdate>() && find<QNUpdate>()->state() == state; }
-    void waitForState(State state) {
-        waitUntil([&] { return isAt(state); });
+    void waitForState(State state, float patience = kPatience) {
+        waitUntil([&] { return isAt(state); }, patience);
     }
     void tapAnywhere() { tapAt({50, 50}); }
 
@@ -54,12 +73,93 @@ protected:
         EXPECT_FALSE(std::filesystem::exists(dataDir() / kTexts));
     }
 
+    /// The files of the data folder that an update could have left: archives, their entries, and what was half made.
+    std::vector<std::string> leftovers() const {
+        std::vector<std::string> found;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(dataDir())) {
+            const std::string name = entry.path().filename().string();
+            if (name.ends_with(".zip") || name.ends_with(".partial") || name.starts_with("zeros")) {
+                found.push_back(name);
+            }
+        }
+        return found;
+    }
+
+    /// The update that the version check offers is fetched from the peer.
+    void offerUpdateFrom(const WebPeer& peer) {
+        server().changeConditions([&](server::Conditions& conditions) {
+            conditions.update = {2, peer.url(kUpdatePath)};
+        });
+    }
+    static std::string databasePath() { return "/" + Device::getVerion() + "/data.zip"; }
+
     void expectTitle(const std::string& motto, const std::string& version) {
         reachTitle(*this);
         EXPECT_TRUE(sees(motto));
         EXPECT_EQ(textOf(named("m_version")), version);
     }
 };
+
+/// The update screen's states, which are looked at at every size.
+class UpdateStates : public Update {};
+AT_EVERY_SIZE(UpdateStates);
+
+TEST_P(UpdateStates, AnUpdateOrGameDataThatIsABombIsDamagedLeavesNothingAndATapTriesAgain) {
+    const std::string bomb = zipOfZeros(5, std::uint64_t{2} << 30);  // Five entries of 2 GB in 10 MB.
+    WebPeer peer;
+    peer.serve(kUpdatePath, bomb);
+    offerUpdateFrom(peer);
+    launch();
+    waitForState(State::Damaged);
+    EXPECT_TRUE(sees("The update is damaged. Tap to try again."));
+    screenshot("update_damaged");
+    expectNothingApplied();
+    EXPECT_THAT(leftovers(), testing::IsEmpty());
+
+    offerUpdate();
+    NetSettings::sharedInstance().downloadUrl = peer.root();
+    peer.serve(databasePath(), bomb);
+    tapAnywhere();
+    waitForState(State::DbDamaged);
+    EXPECT_TRUE(sees("The game data is damaged. Tap to try again."));
+    screenshot("update_data_damaged");
+    EXPECT_THAT(leftovers(), testing::IsEmpty());
+    EXPECT_FALSE(std::filesystem::exists(dataDir() / "data.db"));
+
+    peer.serve(databasePath(), zipBytes({{"data.db", packaged("data.db")}}));
+    tapAnywhere();
+    expectTitle(kUpdatedMotto, "Version 1.0 1 2");
+    EXPECT_EQ(peer.fetches(databasePath()), 2);
+}
+
+TEST_P(UpdateStates, UnpacksWhileTheScreenGoesOnAndShowsHowFarItHasCome) {
+    server().offerUpdate(2, {{kTexts, replaceAll(packaged(kTexts), kPackagedMotto, kUpdatedMotto)},
+                             {"images/large.png", noise(8 << 20)}});
+    // One write in the middle of the unpacking takes as long as the test lets it, or ten seconds. Writes of the main
+    // thread are not counted: unpacking on it would freeze the screen, and the test sees no progress.
+    constexpr int kHeldWrite = 40;
+    std::atomic<int> writes = 0;
+    std::atomic<bool> held = true;
+    Files::sharedInstance().setWriteGate([&, game = std::this_thread::get_id()] {
+        const auto patience = std::chrono::steady_clock::now() + 10s;
+        if (std::this_thread::get_id() != game && ++writes == kHeldWrite) {
+            while (held && std::chrono::steady_clock::now() < patience) std::this_thread::sleep_for(1ms);
+        }
+        return true;
+    });
+    launch();
+    waitForText("Unpacking the update... ", 5);
+    waitUntil([&] { return writes >= kHeldWrite; }, 5);
+    step(3);
+    const std::string status = textOf(containing("Unpacking the update... "));
+    const int percent = std::stoi(status.substr(status.rfind(' ') + 1));
+    EXPECT_GT(percent, 0) << status;
+    EXPECT_LT(percent, 100) << status;
+    screenshot("update_unpacking");
+    held = false;
+    expectTitle(kUpdatedMotto, "Version 1.0 1 2");
+    Files::sharedInstance().setWriteGate(nullptr);
+}
 
 TEST_F(Update, OverridesAPackagedFileUntilANewerPackageIsInstalled) {
     offerUpdate();
@@ -107,17 +207,17 @@ TEST_F(Update, StoresNothingOfAFailedUpdateAndRetriesOnATap) {
     waitForState(State::Fail);
     screenshot("update_failed");
 
-    for (const WebFault fault : kFaults) {
+    for (const auto& [fault, state, _] : kFaults) {
         server().web().setFault(WebPage::UpdateArchive, fault);
         tapAnywhere();
-        waitForState(State::Fail);
+        waitForState(state);
         expectNothingApplied();
     }
     EXPECT_EQ(fetches(WebPage::UpdateArchive), std::ssize(kFaults));
 
     server().web().setFault(WebPage::UpdateArchive, WebFault::None);
     int failedWrites = 0;
-    while (isAt(State::Fail)) {
+    while (!isAt(State::Done)) {
         expectNothingApplied();
         ASSERT_LT(failedWrites, 20);
         failWrite(++failedWrites);
@@ -135,10 +235,10 @@ TEST_F(Update, GoesOnOnlyWithADatabaseThatOpens) {
     waitForState(State::DbFail);
 
     server().web().setDatabase(packaged("data.db"));
-    for (const WebFault fault : kFaults) {
+    for (const auto& [fault, _, state] : kFaults) {
         server().web().setFault(WebPage::DatabaseArchive, fault);
         tapAnywhere();
-        waitForState(State::DbFail);
+        waitForState(state);
     }
     server().web().setFault(WebPage::DatabaseArchive, WebFault::None);
     tapAnywhere();
@@ -174,6 +274,49 @@ TEST_F(Update, GivesUpOnAWebServiceThatStallsOrSendsNoEndAndRetriesOnATap) {
     EXPECT_EQ(fetches(WebPage::DatabaseArchive), 3);
 }
 
+TEST_F(Update, GivesUpOnADownloadThatTricklesOrTakesTooLongAndRetriesOnATap) {
+    NetSettings& net = NetSettings::sharedInstance();
+    net.webSilence = 1s;
+    net.webDeadlineRate = 100'000;
+    const std::string archive = zipBytes(
+        {{kTexts, replaceAll(packaged(kTexts), kPackagedMotto, kUpdatedMotto)}, {"images/large.png", noise(400'000)}});
+    WebPeer peer;
+    offerUpdateFrom(peer);
+    launch();
+    // Three bytes a second fall below the floor at once; four kilobytes a second keep above it, but would take a
+    // hundred seconds where the deadline gives five.
+    for (const std::size_t bytesPerSecond : {3, 4'000}) {
+        peer.serve(kUpdatePath, archive, bytesPerSecond);
+        if (isAt(State::Fail)) tapAnywhere();
+        waitForState(State::Fail);
+        EXPECT_TRUE(sees("Could not reach the server for updates. Tap to try again.")) << bytesPerSecond;
+        EXPECT_THAT(leftovers(), testing::IsEmpty()) << bytesPerSecond;
+        expectNothingApplied();
+    }
+    peer.serve(kUpdatePath, archive);
+    tapAnywhere();
+    expectTitle(kUpdatedMotto, "Version 1.0 1 2");
+    EXPECT_EQ(peer.fetches(kUpdatePath), 3);
+}
+
+TEST_F(Update, DropsANoticeThatTricklesAndSaysSo) {
+    arriveAsVeteran(*this);
+    NetSettings::sharedInstance().webSilence = 1s;
+    WebPeer peer;
+    const std::string notice = "Fair on Sunday" + std::string(3000, '!');
+    peer.serve("/game/notice", notice, 3);  // Seventeen minutes of news.
+    NetSettings::sharedInstance().webServiceUrl = peer.root();
+    if (!sees(named("menu_notice"))) tap(named("menuToggle"));
+    tap(named("menu_notice"));
+    waitForText("The news could not be loaded. Please try again later.");
+    EXPECT_FALSE(sees("Fair on Sunday"));
+    screenshot("notice_failed");
+
+    peer.serve("/game/notice", notice);
+    tap(named("menu_notice"));
+    waitForText("Fair on Sunday");
+}
+
 TEST_F(Update, TellsOfAnUnreachableServerAndGoesOnOnceItIsBack) {
     server().setReachable(false);
     launch();
@@ -190,6 +333,44 @@ TEST_F(Update, TellsOfAnUnreachableServerAndGoesOnOnceItIsBack) {
     tapAnywhere();
     expectTitle(kUpdatedMotto, "Version 1.0 1 2");
     EXPECT_EQ(server().requests().front().key, kClientAnnouncement);
+}
+
+/// A push as small as can be, which the version check's own route takes and answers no one with.
+std::string smallPush(const server::Request& request) {
+    return server::encodeFrame({.key = kVersionCheck.reply}, request.destination);
+}
+
+TEST_F(Update, AFloodOfPushesDoesNotHideTheVersionChecksReply) {
+    server().setSilent(true);
+    launch();
+    waitUntil([&] { return !server().requests(kVersionCheck).empty(); });
+    const server::Request request = server().requests(kVersionCheck).back();
+    constexpr int kPushes = 300'000;
+    std::string flood;
+    const std::string push = smallPush(request);
+    for (int count = 0; count < kPushes; ++count) flood += push;
+    flood += server::encodeFrame({.key = kVersionCheck.reply,
+                                  .payload = protocol::MsgVersionCheckResponse().SerializeAsString(),
+                                  .serial = request.serial},
+                                 request.destination);
+    server().sendBytes(flood);
+    waitForState(State::Done, 1);
+}
+
+TEST_F(Update, WarnsWhenTheVersionChecksReplyDoesNotComeThoughPushesDo) {
+    server().setSilent(true);
+    launch();
+    waitUntil([&] { return !server().requests(kVersionCheck).empty(); });
+    const std::string push = smallPush(server().requests(kVersionCheck).back());
+    const int framesToWarning = static_cast<int>((kRequestTimeout + 1) * 30);
+    for (int frame = 0; frame < framesToWarning && !sees(containing("The server is not answering")); ++frame) {
+        server().sendBytes(push);
+        step();
+    }
+    EXPECT_TRUE(sees(containing("The server is not answering")));
+    server().setSilent(false);
+    tap(text("Common.Confirm"));
+    expectTitle(kPackagedMotto, "Version 1.0 1 1");
 }
 
 TEST_F(Update, OffersARetryWhenTheServerIsSilent) {

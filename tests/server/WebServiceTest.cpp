@@ -38,7 +38,8 @@ protected:
     bool unpack(const std::string& archive) {
         sandbox.addToData("archive.zip", archive);
         QNZip zip;
-        return zip.unzipOpenFile(sandbox.dataPath() + "archive.zip") && zip.unzipFileToAndOverWrite(sandbox.dataPath());
+        return zip.unzipOpenFile(sandbox.dataPath() + "archive.zip") &&
+               zip.unzipFileToAndOverWrite(sandbox.dataPath()) == Unzipped::Done;
     }
 
     MsgVersionCheckResponse checkVersion(const std::string& resourceVersion) {

@@ -61,8 +61,8 @@ TEST(KilledProgram, LaunchesAgainWithWholeDataAfterDyingAtAnyWriteOfItsFirstLaun
         EXPECT_EQ(again.exitCode(), EXIT_SUCCESS) << again.output();
         EXPECT_THAT(again.output(), testing::Not(testing::HasSubstr("error:")));
         EXPECT_EQ(bytesOf(data.path() / "data.db"), packagedData);
-        // Nothing of the writes that were cut off is left.
-        EXPECT_THAT(filesIn(data.path()), testing::ElementsAre("data.db", "data.zip", "defaults.plist"));
+        // Nothing of the writes that were cut off is left, nor the archive once it is unpacked.
+        EXPECT_THAT(filesIn(data.path()), testing::ElementsAre("data.db", "defaults.plist"));
     }
     EXPECT_GT(deaths, 4) << "the first launch wrote less than it should";
 }

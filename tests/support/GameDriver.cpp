@@ -7,6 +7,7 @@
 
 #include "Data/QNDataManager.h"
 #include "DesktopDevice.h"
+#include "Login/QNZipInstall.h"
 #include "Net/NetSettings.h"
 #include "Net/ODSocket.h"
 #include "Net/XSocketThread.h"
@@ -38,6 +39,7 @@ constexpr int kLongestWaitForRest = 45;
 constexpr double kShakeStrength = 2;
 constexpr std::size_t kReportedActs = 12;
 constexpr auto kLongestWireWait = 90s;
+constexpr auto kRealFrame = std::chrono::microseconds(1'000'000 / kFramesPerSecond);
 
 int framesIn(float seconds) {
     return static_cast<int>(std::lround(seconds * kFramesPerSecond));
@@ -190,6 +192,9 @@ void GameDriver::touch(TouchPhase phase, Vec2 point) {
 void GameDriver::step(int frames) {
     for (int frame = 0; frame < frames; ++frame) {
         waitForWire();
+        // Work on other threads takes real time, which a game clock that runs fast would outrun.
+        if (QNZipInstall::anyRunning()) std::this_thread::sleep_until(m_lastFrame + kRealFrame);
+        m_lastFrame = std::chrono::steady_clock::now();
         ++m_frames;
         Clock::sharedInstance().advance(secondsAt(m_frames) - secondsAt(m_frames - 1));
         if (m_frames % kFramesPerSecond == 0) m_server->advanceTime(1s);
@@ -286,6 +291,8 @@ bool GameDriver::isWireQuiet() {
     if (http && http->isWaiting()) return false;
     const XSocketThread* link = XSocketThread::existingInstance();
     if (link && link->isSending()) return false;
+    // What the link holds is full, and only the game's next frame makes room for more.
+    if (link && link->waitsForTheGame()) return true;
     const ODSocket* socket = link ? link->liveSocket() : nullptr;
     if (!socket) return true;
 

@@ -151,6 +151,7 @@ private:
     bool m_running = false;
     std::deque<std::string> m_acts;
     std::function<void()> m_frameWork;
+    std::chrono::steady_clock::time_point m_lastFrame;
 };
 
 }  // namespace qan::test

@@ -60,8 +60,12 @@ int LinkFixture::connectionCount() {
     return count;
 }
 
+std::string LinkFixture::frameBytes(const server::Response& response) {
+    return server::encodeFrame(response, kServerModule);
+}
+
 void LinkFixture::serverSends(const server::Response& response) {
-    serverSendsBytes(server::encodeFrame(response, kServerModule));
+    serverSendsBytes(frameBytes(response));
 }
 
 void LinkFixture::serverSendsBytes(const std::string& bytes) {

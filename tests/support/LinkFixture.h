@@ -22,6 +22,8 @@ protected:
     server::Request awaitRequest(size_t count);
     std::vector<server::Request> requests();
     int connectionCount();
+    /// The bytes of a frame from the server, for a test that sends many at once.
+    static std::string frameBytes(const server::Response& response);
     void serverSends(const server::Response& response);
     void serverSendsBytes(const std::string& bytes);
     void serverHangsUp();

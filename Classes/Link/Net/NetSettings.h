@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/Singleton.h"
+#include "io/HttpClient.h"
 
 namespace qan {
 
@@ -25,6 +26,19 @@ struct NetSettings : Singleton<NetSettings> {
     std::string reachabilityUrl = "http://127.0.0.1:12223/";
     /// How long the web service may say nothing in the middle of a request before the request fails.
     std::chrono::seconds webSilence{15};
+    /// The slowest that the web service may send, in bytes a second on average over `webSilence`.
+    std::uint64_t webSlowestRate = 1024;
+    /// A download of n bytes has `webSilence` plus n over this rate seconds from its connection to its end.
+    std::uint64_t webDeadlineRate = 16 * 1024;
+
+    /// What frames from the gateway may hold in memory while they wait for the game. Beyond it the link reads no more
+    /// until the game has taken some, so a flood of pushes slows the server instead of filling the memory.
+    std::size_t mostQueuedBytes = std::size_t{64} << 20;
+
+    /// For a request to the web service: a server that is silent, trickles or takes too long fails it.
+    HttpOptions webOptions(std::chrono::seconds connect) const {
+        return {.connect = connect, .read = webSilence, .slowestRate = webSlowestRate, .deadlineRate = webDeadlineRate};
+    }
 
     /// For a host that runs all of them.
     void useHost(const std::string& ip, uint16_t gatewayPort = kSocketPort, uint16_t webPort = kWebPort) {

@@ -20,15 +20,26 @@ void PendingRequests::add(const QNSegment& request) {
 void PendingRequests::remove(int32_t serial) {
     const std::lock_guard lock(m_mutex);
     erase(serial);
+    // A push that answered the last of them has ended the wait as a late reply would.
+    if (m_inTimeOut && m_timedOut.empty() && m_pending.empty()) {
+        m_inTimeOut = false;
+        m_lateReply = true;
+    }
 }
 
 bool PendingRequests::frameArrived(int32_t serial) {
     const std::lock_guard lock(m_mutex);
     if (serial < 0 || serial > m_lastSerial) return false;
+    if (serial == 0) return true;
     if (std::exchange(m_inTimeOut, false)) m_lateReply = true;
-    erase(serial);
     for (Entry& entry : m_pending) entry.age = 0;
     return true;
+}
+
+void PendingRequests::handled(int32_t serial) {
+    if (serial == 0) return;
+    const std::lock_guard lock(m_mutex);
+    erase(serial);
 }
 
 bool PendingRequests::age(float seconds) {

@@ -16,11 +16,16 @@ class PendingRequests {
 public:
     /// Starts, or restarts, the wait for the reply. A frame with serial 0 awaits none.
     void add(const QNSegment& request);
-    /// The request will neither time out nor be sent again.
+    /// The request will neither time out nor be sent again. When it was the last one that the time-out state kept, that
+    /// state ends as at a late reply.
     void remove(int32_t serial);
-    /// Any frame shows that the server is there: it ends the time-out state and restarts every wait. But not one under
-    /// a serial that was never sent, which answers nothing and is to be dropped: false for such a frame.
+    /// Called as a frame arrives: false for one under a serial that was never sent, which answers nothing and is to be
+    /// dropped. A reply shows that the server is there: it ends the time-out state and restarts every wait, since the
+    /// server answers in turn. A push does neither, since a server may push without end while it never answers.
     [[nodiscard]] bool frameArrived(int32_t serial);
+    /// Called as a frame is handed to the game: a reply's request waits no more. Not before, since a reply that lies in
+    /// the queue has answered no one yet.
+    void handled(int32_t serial);
 
     /// Lets time pass. True when this step entered the time-out state.
     bool age(float seconds);

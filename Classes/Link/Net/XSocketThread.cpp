@@ -65,7 +65,11 @@ std::vector<int32_t> XSocketThread::endRun() {
     m_socket->Shutdown();
     m_sendThread.join();  // First, because it is the send thread that starts the receive side.
     std::vector<int32_t> lost;
-    for (const QNSegment& reply : m_receiver.stop()) lost.push_back(reply.serial());
+    for (const QNSegment& reply : m_receiver.stop()) {
+        // Its request waits for it no more.
+        m_requests.remove(reply.serial());
+        lost.push_back(reply.serial());
+    }
     for (const QNSegment& request : std::exchange(m_sendQueue, {})) lost.push_back(request.serial());
     m_socket.reset();
     m_connectResult = ConnectResult::None;
@@ -103,6 +107,10 @@ bool XSocketThread::isSending() const {
     return !m_sendQueue.empty() && m_connectResult != ConnectResult::Failed;
 }
 
+bool XSocketThread::waitsForTheGame() const {
+    return m_receiver.m_full;
+}
+
 const ODSocket* XSocketThread::liveSocket() const {
     const bool failed = m_connectResult == ConnectResult::Failed || m_receiver.m_connectionLost;
     return failed ? nullptr : m_socket.get();
@@ -112,6 +120,7 @@ void XSocketThread::lazyInitThread() {
     if (m_socket) return;
     const NetSettings& settings = NetSettings::sharedInstance();
     m_socket = std::make_unique<ODSocket>();
+    m_receiver.m_mostQueuedBytes = settings.mostQueuedBytes;
     m_running = true;
     m_sendThread = std::thread(&XSocketThread::sendLoop, this, settings.socketIp, settings.socketPort);
 }
@@ -158,7 +167,7 @@ void XSocketThread::threadLoop() {
     // The late frames are delivered first: a dialog among them may answer a request that would else be sent again.
     const bool lateReply = m_receiver.m_undelivered == 0 && m_requests.takeLateReply();
     if (result == ConnectResult::Connected) {
-        m_receiver.startDispatching();
+        m_receiver.startDispatching(m_requests);
         post(kSocketConnectSucNotify);
     } else if (result == ConnectResult::Failed) {
         // The frames are not kept for the next attempt: the player is told and repeats the action, which would then

@@ -58,6 +58,8 @@ public:
     bool isSending() const;
     /// Null unless there is a connection, or an attempt at one, that is not known to have failed.
     const ODSocket* liveSocket() const;
+    /// True while the receive side reads no more until the game has taken some of what it holds.
+    bool waitsForTheGame() const;
 
 private:
     enum class ConnectResult { None, Connected, Failed };

@@ -93,7 +93,7 @@ void QNFateShop::onTabelCellClick(int index) {
     const PBFateData fate = m_offers.fates(index);
     auto* detail = create<QNFateDetail>(&fate);
     detail->addButton(text("Fate.Shop.Exchange"), kFateExchange);
-    detail->registerButtonEvent(kFateExchange, [this, fate] { onExchangeClick(fate); });
+    detail->onTap(kFateExchange, [this, fate] { onExchangeClick(fate); });
     const Vec2 corner = cell ? cell->toWorld({}) + kDetailOffset : windowSize().center();
     detail->setPosition({corner.x, corner.y - detail->size().height});
     detail->show();

@@ -185,7 +185,7 @@ QNGearCell::QNGearCell() {
     addPicture(*this, "pet_btn2.png");
     m_slot = addChild(create<QNThingSlot>(QNSlotLook{.size = kCellSize, .inner = kIconSize}), 1);
     // A tap selects the cell, and the pop-up describes what it holds.
-    m_slot->m_call = [](VQXItemNode&) {};
+    m_slot->onTap(nullptr);
 }
 
 void QNGearCell::setPiece(const Thing& thing) {

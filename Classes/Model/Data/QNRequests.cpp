@@ -3,6 +3,7 @@
 #include "Bridges/Device.h"
 #include "Data/QNDataManager.h"
 #include "Localize/DialogTitles.h"
+#include "Localize/Text.h"
 #include "Net/NetSettings.h"
 #include "Net/QNSegmentDispatchCenter.h"
 #include "PBAccountCenter.pb.h"
@@ -13,6 +14,7 @@
 #include "PBTrade.pb.h"
 #include "QNScreenHooks.h"
 #include "Settings/QNSettingManager.h"
+#include "core/Log.h"
 #include "io/HttpClient.h"
 
 namespace qan::requests {
@@ -48,9 +50,13 @@ void requestOLPrizeCallback(const MsgPrizeEverydayGetResponse& reply) {
     if (!reply.msg().empty()) screenHooks().showDialog(reply.msg(), kNotifyInfo);
 }
 
+/// A notice that fails, whether the server is away, silent or trickling, is not waited for again, and the player is
+/// told.
 void noticeResponse(const HttpResponse& response) {
     screenHooks().hideNetworkLoading();
-    if (response.succeeded) screenHooks().showNoticeBoard(response.body);
+    if (response.succeeded) return screenHooks().showNoticeBoard(response.body);
+    log::warn("the notice did not come: {}", response.error);
+    screenHooks().showPopInfo(text("Notice.Failed"));
 }
 
 template <class Message>
@@ -160,7 +166,7 @@ void noticeRequest() {
     screenHooks().showNetworkLoading(false);
     const NetSettings& net = NetSettings::sharedInstance();
     HttpClient::sharedInstance().post(net.webServiceUrl + "/game/notice", "channel=" + Device::getGameChannelID(),
-                                      noticeResponse, {.connect = kNoticeConnectTimeout, .read = net.webSilence});
+                                      noticeResponse, net.webOptions(kNoticeConnectTimeout));
 }
 
 }  // namespace qan::requests

@@ -28,8 +28,9 @@ public:
 
     /// Which touches the area claims, by where they begin.
     void setHitTest(HitTest test) { m_hitTest = std::move(test); }
-    /// A hit test for an area that claims every touch.
+    /// Hit tests for an area that claims every touch, and for one that claims none and only hears of them by `onMiss`.
     static bool everywhere(Vec2) { return true; }
+    static bool nowhere(Vec2) { return false; }
     /// How far a tapping finger may go (see `endsTap`).
     void setSlack(float longestStep, float longestTravel = 40) {
         m_slack = longestStep;

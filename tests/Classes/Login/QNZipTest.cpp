@@ -1,5 +1,8 @@
 #include "Login/QNZip.h"
 
+#include <thread>
+
+#include "Login/QNZipInstall.h"
 #include "io/Files.h"
 #include "support/Sandbox.h"
 #include "support/ZipBytes.h"
@@ -10,6 +13,15 @@ namespace {
 namespace fs = std::filesystem;
 using Contents = std::map<std::string, std::string>;
 
+bool waitUntil(const std::function<bool()>& condition) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
+    return true;
+}
+
 /// Archives are extracted into "game" below the data folder, so that an entry that escapes is seen too.
 class Archive : public testing::Test {
 protected:
@@ -17,11 +29,11 @@ protected:
         for (const auto& [name, bytes] : old) sandbox.addToData(name, bytes);
     }
 
-    bool extract(const std::string& archive) const {
+    Unzipped extract(const std::string& archive, UnzipLimits limits = {}) const {
         sandbox.addToPackage("update.zip", archive);
-        QNZip zip;
-        return zip.unzipOpenFile(*Files::sharedInstance().resolve("update.zip")) &&
-               zip.unzipFileToAndOverWrite(sandbox.dataPath() + "game/");
+        QNZip zip(limits);
+        if (!zip.unzipOpenFile(*Files::sharedInstance().resolve("update.zip"))) return Unzipped::Damaged;
+        return zip.unzipFileToAndOverWrite(sandbox.dataPath() + "game/");
     }
 
     Sandbox sandbox;
@@ -33,7 +45,7 @@ protected:
 
 TEST_F(Archive, MakesFoldersForEitherSeparatorAndReplacesFiles) {
     const std::string large(200'000, 'x');
-    ASSERT_TRUE(extract(zipBytes({{"empty/", ""}, {"a\\b\\c..d", large}, {"data.db", ""}})));
+    ASSERT_EQ(extract(zipBytes({{"empty/", ""}, {"a\\b\\c..d", large}, {"data.db", ""}})), Unzipped::Done);
 
     EXPECT_EQ(sandbox.dataFiles(),
               (Contents{{"game/a/b/c..d", large}, {"game/data.db", ""}, {"game/map/a.tmx", "old map"}}));
@@ -46,7 +58,7 @@ TEST_F(Archive, OneHostileEntryChangesNothing) {
     for (const std::string& name :
          std::vector<std::string>{"../evil", "..\\evil", "map/../../evil", "map\\..\\..\\evil", "..",
                                   sandbox.dataPath() + "evil", "\\evil", "map", "map/a.tmx/inside"}) {
-        EXPECT_FALSE(extract(zipBytes({{"data.db", "new rows"}, {name, "evil"}}))) << name;
+        EXPECT_EQ(extract(zipBytes({{"data.db", "new rows"}, {name, "evil"}})), Unzipped::Damaged) << name;
         EXPECT_EQ(sandbox.dataFiles(), old) << name;
     }
 }
@@ -62,15 +74,74 @@ TEST_F(Archive, DamageChangesNothing) {
 
     for (const std::string& archive :
          {wrongByte, wrongSize, whole.substr(0, whole.size() / 2), std::string("<html>")}) {
-        EXPECT_FALSE(extract(archive));
+        EXPECT_EQ(extract(archive), Unzipped::Damaged);
         EXPECT_EQ(sandbox.dataFiles(), old);
     }
+}
+
+TEST_F(Archive, ABombIsRefusedBeforeAnythingIsWritten) {
+    constexpr std::uint64_t kGigabytes2 = std::uint64_t{2} << 30;
+    constexpr size_t kKilobytes600 = 600'000;
+    const struct {
+        const char* what;
+        std::string archive;
+        UnzipLimits limits;
+    } bombs[] = {
+        {"five entries of 2 GB in 10 MB", zipOfZeros(5, kGigabytes2), {}},
+        {"a ratio of a thousand", zipOfZeros(1, 8 << 20), {}},
+        {"more in all than the cap, though nothing packs",
+         zipBytes({{"a", noise(kKilobytes600)}, {"b", noise(kKilobytes600, 2)}}, 0),
+         {.mostBytes = 1 << 20}},
+        {"more entries than the cap", zipBytes({{"a", ""}, {"b", ""}, {"c", ""}}), {.mostEntries = 2}},
+    };
+    int writes = 0;
+    for (const auto& [what, archive, limits] : bombs) {
+        Files::sharedInstance().setWriteGate([&writes] { return ++writes > 0; });
+        EXPECT_EQ(extract(archive, limits), Unzipped::Damaged) << what;
+        Files::sharedInstance().setWriteGate(nullptr);
+        EXPECT_EQ(writes, 0) << what;
+        EXPECT_EQ(sandbox.dataFiles(), old) << what;
+    }
+    // Under every cap the same kinds of archive unpack.
+    EXPECT_EQ(extract(zipOfZeros(1, 1 << 20)), Unzipped::Done);
+    EXPECT_EQ(extract(zipBytes({{"a", noise(kKilobytes600)}}, 0), {.mostBytes = 1 << 20}), Unzipped::Done);
+}
+
+TEST_F(Archive, InstallsOffTheMainThreadAndRemovesTheArchiveEitherWay) {
+    const std::string archivePath = sandbox.dataPath() + "update.zip";
+    const auto install = [&](const std::string& archive) {
+        sandbox.addToData("update.zip", archive);
+        QNZipInstall installing(archivePath, sandbox.dataPath() + "game/");
+        std::vector<float> progress;
+        EXPECT_TRUE(waitUntil([&] {
+            progress.push_back(installing.progress());
+            return installing.outcome().has_value();
+        }));
+        EXPECT_TRUE(std::ranges::is_sorted(progress));
+        EXPECT_FALSE(fs::exists(archivePath));
+        return std::pair(*installing.outcome(), installing.progress());
+    };
+
+    EXPECT_EQ(install(zipOfZeros(3, 1 << 20)), std::pair(Unzipped::Damaged, 0.0f));
+    EXPECT_EQ(sandbox.dataFiles(), old);
+    EXPECT_EQ(install(zipBytes(update)), std::pair(Unzipped::Done, 1.0f));
+    EXPECT_EQ(sandbox.dataFiles(), updated);
+}
+
+TEST_F(Archive, AnInstallThatIsStoppedLeavesNothingBehind) {
+    ZipEntries large;
+    for (int entry = 0; entry < 50; ++entry) large.emplace_back("big/" + std::to_string(entry), noise(1 << 20, entry));
+    sandbox.addToData("update.zip", zipBytes(large, 0));
+    { const QNZipInstall installing(sandbox.dataPath() + "update.zip", sandbox.dataPath() + "game/"); }
+    EXPECT_EQ(sandbox.dataFiles(), old);
 }
 
 TEST_F(Archive, AFailureOfAnyWriteChangesNothing) {
     const std::string archive = zipBytes(update);
     int step = 1;
-    for (failWrite(step); !extract(archive); failWrite(++step)) {
+    Unzipped outcome{};
+    for (failWrite(step); (outcome = extract(archive)) != Unzipped::Done; failWrite(++step)) {
+        ASSERT_EQ(outcome, Unzipped::Unwritable) << step;
         ASSERT_EQ(sandbox.dataFiles(), old) << step;
         ASSERT_LT(step, 100);
         fs::remove_all(sandbox.dataPath() + "game/ui");

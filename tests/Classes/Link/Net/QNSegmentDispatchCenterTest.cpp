@@ -229,10 +229,13 @@ TEST_F(Dispatch, SurvivesMutatedFrames) {
         serverHangsUp();
         ASSERT_TRUE(waitUntil([&] { return threadCount() < threads; }));
 
-        for (int frame = 0; frame < 100; ++frame) {
-            center().bindSegmentEvent(1, {[&results](Ref* result) { results += result != nullptr; }});
-            pass(0);
-        }
+        // Several frames may be delivered in one, and each that answers serial 1 finds it bound again.
+        std::function<void(Ref*)> count = [&](Ref* result) {
+            results += result != nullptr;
+            center().bindSegmentEvent(1, {count});
+        };
+        center().bindSegmentEvent(1, {count});
+        for (int frame = 0; frame < 100; ++frame) pass(0);
         XSocketThread::purgeInst();
     }
     center().clearEvent();

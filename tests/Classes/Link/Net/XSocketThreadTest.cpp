@@ -5,10 +5,13 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <ctime>
 #include <limits>
 #include <map>
+#include <thread>
 
 #include "Commands.h"
 #include "Net/NetEvents.h"
@@ -74,6 +77,7 @@ protected:
     }
 
     void dispatch(QNSegment& segment) override {
+        if (segment.serial() == 0) std::this_thread::sleep_for(m_pushCost);
         const ByteSpan payload = segment.input().getStreamData().last(segment.input().remaining());
         m_payloads.emplace_back(payload.begin(), payload.end());
         m_headers.push_back(segment.header());
@@ -90,7 +94,21 @@ protected:
     }
 
     static int32_t send(std::string_view payload = {}) { return link().sendInNewThread(frame(payload)); }
-    void reply(int32_t serial, std::string payload = {}) { serverSends({{48, 52}, std::move(payload), true, serial}); }
+    static server::Response answer(int32_t serial, std::string payload) {
+        return {{48, 52}, std::move(payload), true, serial};
+    }
+    void reply(int32_t serial, std::string payload = {}) { serverSends(answer(serial, std::move(payload))); }
+    static std::string pushes(size_t count) {
+        std::string bytes;
+        const std::string push = frameBytes(answer(0, "push"));
+        for (size_t pushed = 0; pushed < count; ++pushed) bytes += push;
+        return bytes;
+    }
+    /// Pushes, then the reply to the request.
+    static std::string pushesThenReply(size_t count, int32_t serial) {
+        return pushes(count) + frameBytes(answer(serial, "reply"));
+    }
+    bool delivered(const std::string& payload) const { return std::ranges::count(m_payloads, payload) > 0; }
 
     bool awaitDelivered(size_t count) {
         return runUntil([&] { return m_payloads.size() == count; });
@@ -118,6 +136,7 @@ protected:
     }
 
     const int m_restingThreads = threadCount();
+    std::chrono::microseconds m_pushCost{0};
     std::vector<Subscription> m_watches;
     std::map<std::string, int> m_posts;
     std::vector<std::string> m_payloads;
@@ -151,7 +170,7 @@ TEST_F(Link, JoinsSplitFramesAndGunzips) {
     EXPECT_EQ(m_headers[1].isCompressed, 1);
 }
 
-TEST_F(Link, DeliversCoalescedFramesInOrderOneAFrame) {
+TEST_F(Link, DeliversCoalescedFramesInOrder) {
     startEchoing();
     m_gateway.run([this] { m_gateway.pace().held = true; });
     for (const char* payload : {"a", "b", "c"}) send(payload);
@@ -161,31 +180,77 @@ TEST_F(Link, DeliversCoalescedFramesInOrderOneAFrame) {
     // The receive thread ends only after it has queued all three, and they outlive the connection.
     serverHangsUp();
     ASSERT_TRUE(awaitThreads(1));
-    ASSERT_TRUE(awaitDelivered(1));
-    pass(0);
-    EXPECT_THAT(m_payloads, ElementsAre("a", "b"));
-    pass(0);
+    ASSERT_TRUE(awaitDelivered(3));
     EXPECT_THAT(m_payloads, ElementsAre("a", "b", "c"));
     EXPECT_FALSE(link().isBusy());
 }
 
-TEST_F(Link, TimesOutOnSilenceWhichAnyFrameWithABodyBreaks) {
+TEST_F(Link, TimesOutOnSilenceWhichAReplyBreaksButNoPushNorAFrameWithoutABody) {
+    const int32_t first = send();
     send();
-    awaitRequest(1);
+    awaitRequest(2);
     pass(15);
-    reply(0, "push");
+    reply(first, "reply");
     ASSERT_TRUE(awaitDelivered(1));
     pass(19.9f);
-    EXPECT_EQ(m_posts[kRequestTimeoutNotify], 0);
+    EXPECT_EQ(m_posts[kRequestTimeoutNotify], 0) << "the reply restarted the other's wait";
 
+    reply(0, "push");
+    ASSERT_TRUE(awaitDelivered(2));
     serverSendsBytes(headerClaiming(20) + headerClaiming(-1));
     serverHangsUp();
     ASSERT_TRUE(awaitThreads(1));
     pass(0.2f);
-    EXPECT_EQ(m_posts[kRequestTimeoutNotify], 1) << "a frame without a body restarts no wait";
+    EXPECT_EQ(m_posts[kRequestTimeoutNotify], 1) << "a server that only pushes does not hide its silence";
     pass(100);
     EXPECT_EQ(m_posts[kRequestTimeoutNotify], 1);
-    EXPECT_THAT(m_payloads, ElementsAre("push"));
+    EXPECT_THAT(m_payloads, ElementsAre("reply", "push"));
+}
+
+TEST_F(Link, AFrameDeliversWhatItsBudgetAllowsButNeverLessThanTheRepliesAndWhatCameBeforeThem) {
+    m_pushCost = std::chrono::microseconds(100);
+    constexpr size_t kPushes = 200;
+    const int32_t serial = send();
+    awaitRequest(1);
+    ASSERT_TRUE(awaitPosts(kSocketConnectSucNotify, 1));
+    pass(0);
+    const auto arrive = [this](const std::string& frames) {
+        const uint64_t before = link().liveSocket()->bytesHandled();
+        serverSendsBytes(frames);
+        return waitUntil([&] { return link().liveSocket()->bytesHandled() == before + frames.size(); });
+    };
+    ASSERT_TRUE(arrive(pushes(kPushes)));
+    pass(0);
+    EXPECT_GE(m_payloads.size(), 2u) << "more than one a frame";
+    EXPECT_LT(m_payloads.size(), kPushes) << "less than takes longer than the budget";
+
+    ASSERT_TRUE(arrive(pushesThenReply(kPushes, serial)));
+    pass(0);
+    ASSERT_EQ(m_payloads.size(), 2 * kPushes + 1);
+    EXPECT_EQ(m_payloads.back(), "reply");
+    EXPECT_FALSE(link().isBusy());
+}
+
+TEST_F(Link, AFloodOfPushesWaitsInABoundedQueueAndHidesNoReplyForLong) {
+    NetSettings::sharedInstance().mostQueuedBytes = 64 * 1024;
+    constexpr size_t kPushes = 20'000;
+    const int32_t serial = send();
+    awaitRequest(1);
+    const std::string frames = pushesThenReply(kPushes, serial);
+    serverSendsBytes(frames);
+    ASSERT_TRUE(waitUntil([] { return link().waitsForTheGame(); }));
+    EXPECT_LT(link().liveSocket()->bytesHandled(), frames.size() / 2) << "the link reads no more than it can hold";
+
+    // Between frames the link reads what it has room for, as it would while a frame is drawn.
+    int frameCount = 0;
+    while (!delivered("reply")) {
+        ASSERT_LT(++frameCount, 30 * kRequestTimeout) << m_payloads.size() << " delivered";
+        ASSERT_TRUE(waitUntil(
+            [&] { return link().waitsForTheGame() || link().liveSocket()->bytesHandled() == frames.size(); }));
+        pass(1.0f / 30);
+    }
+    EXPECT_EQ(m_posts[kRequestTimeoutNotify], 0);
+    ASSERT_TRUE(awaitDelivered(kPushes + 1));
 }
 
 TEST_F(Link, DropsWithAWarningFramesUnderSerialsNeverSentAndStillTimesOut) {

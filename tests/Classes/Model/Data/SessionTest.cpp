@@ -265,6 +265,9 @@ TEST_F(Session, RequestsThatShowTheOverlayAlwaysLiftIt) {
     EXPECT_THAT(shownAfter(requests::noticeRequest), ElementsAre("notice: Fair on Sunday"));
     m_server->setReachable(false);
     EXPECT_THAT(shownAfter(requests::noticeRequest), IsEmpty());
+    std::vector<std::string> toasts;
+    runUntil([&] { return !(toasts = m_client.shown.take()).empty(); });
+    EXPECT_THAT(toasts, ElementsAre("toast: The news could not be loaded. Please try again later."));
 }
 
 }  // namespace

@@ -126,6 +126,12 @@ TEST_F(TouchWidgets, TouchAreaTellsEachWayATouchGoesAndSwallowsAsItsModeSays) {
     moveTo({170, 150});
     lift({170, 150});
     EXPECT_THAT(heard(), ElementsAre("press", "drag", "release")) << "a drag is no tap";
+    area->setSlack(5, 20);
+    press({150, 150});
+    for (float x = 154; x < 175; x += 4) moveTo({x, 150});
+    lift({174, 150});
+    EXPECT_THAT(heard(), ElementsAre("press", "drag", "drag", "drag", "drag", "drag", "drag", "release"))
+        << "nor is a slow one that goes far";
     tapAt({400, 400});
     EXPECT_THAT(heard(), ElementsAre("miss"));
     holder->setVisible(false);
