@@ -10,6 +10,7 @@
 #include "Mission/MissionFeature.h"
 #include "Notice/NoticeFeature.h"
 #include "Prize/PrizeFeature.h"
+#include "Talent/TalentFeature.h"
 #include "Team/TeamFeature.h"
 
 namespace qan {
@@ -19,7 +20,7 @@ namespace {
 constexpr void (*kFeatures[])() = {
     installBattleFeature,    installChatFeature,  installHomelandFeature, installLevelFeature,
     installLoginDaysFeature, installLoginFeature, installMapFeature,      installMissionFeature,
-    installNoticeFeature,    installPrizeFeature, installTeamFeature,
+    installNoticeFeature,    installPrizeFeature, installTalentFeature,   installTeamFeature,
 };
 
 }  // namespace

@@ -154,7 +154,10 @@ TEST_P(PetsTaps, OnAVeteranTrainALockedFateSlotAndAnEmptyOneAnswer) {
     tap(named("m_skillbtn"));
     wait(0.3f);
     EXPECT_TRUE(isMarked("m_skillbtn"));
-    tapAndRead(text("PetList.SkillUp"), text("Common.FunctionExpecting"));
+    tap(text("PetList.SkillUp"));
+    waitFor(named("m_ttfPoint"));  // Train opens the hero's talents.
+    tap(named("onCloseClick"));
+    waitUntilGone(named("m_ttfPoint"));
 
     tap(named("m_fatebtn"));
     wait(0.3f);

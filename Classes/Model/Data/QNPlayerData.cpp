@@ -232,6 +232,21 @@ void QNPlayerData::applyPostureOpen(const MsgPostureOpenPush& push) {
     changed(QNSlice::Hero);
 }
 
+void QNPlayerData::applyTalentLevel(const MsgTalentLvlUpResponse& reply) {
+    if (!m_hasSnapshot || !reply.result()) return;
+    const Batch batch(*this);
+    for (PostureData& posture : *m_loginResponse->mutable_posturedata()) {
+        for (auto* talents :
+             {posture.mutable_basetalent(), posture.mutable_passivetalent(), posture.mutable_supertalent()}) {
+            for (TalentData& talent : *talents) {
+                if (talent.id() != reply.talentid()) continue;
+                talent.set_level(reply.talentlvl());
+                changed(QNSlice::Hero);
+            }
+        }
+    }
+}
+
 int QNPlayerData::getFormationSlot(int index) const {
     const int* slot = elementAt(fightingFormation(snapshot()).petid(), index);
     return slot ? *slot : kSlotLocked;

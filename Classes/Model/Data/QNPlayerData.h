@@ -78,6 +78,8 @@ public:
     void applyFormation(const protocol::MsgFormationResponse& reply);
     /// Opens a posture with its first super talent.
     void applyPostureOpen(const protocol::MsgPostureOpenPush& push);
+    /// Raises the hero's talent that the reply names, in every posture, to the level that it gives.
+    void applyTalentLevel(const protocol::MsgTalentLvlUpResponse& reply);
 
     // Missions.
     const MessageList<protocol::MissionData>& getPtrMissionData() const;

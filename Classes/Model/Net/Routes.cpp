@@ -141,7 +141,7 @@ constexpr RouteRow kRoutes[] = {
     // Formation, postures and talents.
     read<kSetFormation, QNFormationService>(),
     read<kPostureSet, QNPostureService>(),
-    generic<kTalentLvlUp>(),
+    read<kTalentLvlUp, QNTalentLevelService>(),
     generic<kTalentPointClean>(),
     read<kPostureOpenPush, QNPostureOpenService>(),
     read<kFetterPush, QNFetterPushService>(kFetterPushEvent),

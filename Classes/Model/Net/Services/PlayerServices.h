@@ -20,6 +20,8 @@ using QNUpdateEquipService = QNRecordPushService<protocol::UpdateEquipOnBodyPush
 /// Takes the bag's new size.
 using QNExpandBagService = QNRecordService<protocol::MsgExpandItemBagResponse, &QNPlayerData::applyBagExpanded>;
 using QNPetSummonService = QNRecordService<protocol::MsgPetSummonResponse, &QNPlayerData::applySummon>;
+/// Raises the hero's talent that the reply names to the level that it gives.
+using QNTalentLevelService = QNRecordService<protocol::MsgTalentLvlUpResponse, &QNPlayerData::applyTalentLevel>;
 
 // The fate bag's replies.
 using QNBuyFateService = QNRecordService<protocol::MsgBuyFateResponse, &QNPlayerData::applyFateBought>;
