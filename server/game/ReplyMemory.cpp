@@ -54,11 +54,6 @@ void remember(Role& role, const Request& request, const Response& reply) {
     if (dropped > 0) exchanges.DeleteSubrange(0, dropped);
 }
 
-bool keepsFrom(const Role& role, std::int32_t serial) {
-    return std::ranges::any_of(role.replies(),
-                               [serial](const RememberedReply& kept) { return kept.serial() >= serial; });
-}
-
 void forgetFrom(Role& role, std::int32_t serial) {
     auto& exchanges = *role.mutable_replies();
     const auto kept = std::remove_if(exchanges.begin(), exchanges.end(),

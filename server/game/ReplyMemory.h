@@ -24,8 +24,6 @@ void remember(Role& role, const Request& request, const Response& reply);
 /// A new launch of the client numbers its requests from 1 again, and its account login comes before any of them:
 /// what was kept under that serial or later came before, from an earlier launch.
 void forgetFrom(Role& role, std::int32_t serial);
-/// Whether `forgetFrom` would change the role.
-bool keepsFrom(const Role& role, std::int32_t serial);
 
 }  // namespace replyMemory
 }  // namespace qan::server

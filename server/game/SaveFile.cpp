@@ -26,8 +26,8 @@ constexpr const char* kLogName = "worlds.db-wal";
 /// The older save: the whole of it in one message.
 constexpr const char* kOlderFileName = "worlds.save";
 constexpr const char* kCarriedOverName = "worlds.save.old";
-/// 1 had only the ids beside the messages, and was read whole.
-constexpr int kFormat = 2;
+/// 1 had only the ids beside the messages, and was read whole; 2 lacked the roles' last serials.
+constexpr int kFormat = 3;
 
 // Nothing else opens the file, so the lock is kept from the start and the log needs no shared memory. Every commit
 // reaches the disk before it returns.
@@ -38,15 +38,21 @@ constexpr const char* kTables =
     "CREATE TABLE accounts (id INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE, login_key TEXT NOT NULL UNIQUE,"
     " account BLOB NOT NULL);"
     "CREATE TABLE roles (id INTEGER PRIMARY KEY, account_id INTEGER NOT NULL, world INTEGER NOT NULL,"
-    " role BLOB NOT NULL, UNIQUE (account_id, world));"
-    "PRAGMA user_version = 2;";
+    " role BLOB NOT NULL, last_serial INTEGER NOT NULL DEFAULT 0, UNIQUE (account_id, world));"
+    "PRAGMA user_version = 3;";
+// A role of format 2 may keep replies under any serial.
+constexpr const char* kAddLastSerials =
+    "BEGIN; ALTER TABLE roles ADD COLUMN last_serial INTEGER NOT NULL DEFAULT 2147483647; PRAGMA user_version = 3;"
+    " COMMIT;";
 // Not "OR REPLACE", which would delete another row that had the same name or key.
 constexpr const char* kPutAccount =
     "INSERT INTO accounts (id, name, login_key, account) VALUES (?1, ?2, ?3, ?4) ON CONFLICT (id) DO UPDATE SET"
     " name = excluded.name, login_key = excluded.login_key, account = excluded.account";
 constexpr const char* kPutRole =
-    "INSERT INTO roles (id, account_id, world, role) VALUES (?1, ?2, ?3, ?4) ON CONFLICT (id) DO UPDATE SET"
-    " account_id = excluded.account_id, world = excluded.world, role = excluded.role";
+    "INSERT INTO roles (id, account_id, world, role, last_serial) VALUES (?1, ?2, ?3, ?4, ?5) ON CONFLICT (id) DO"
+    " UPDATE SET account_id = excluded.account_id, world = excluded.world, role = excluded.role,"
+    " last_serial = excluded.last_serial";
+constexpr const char* kRolesKeepingFrom = "SELECT id FROM roles WHERE account_id = ?1 AND last_serial >= ?2";
 constexpr const char* kAccountById = "SELECT account FROM accounts WHERE id = ?1";
 constexpr const char* kRoleById = "SELECT role FROM roles WHERE id = ?1";
 constexpr const char* kAccountByName = "SELECT id FROM accounts WHERE name = ?1";
@@ -67,6 +73,13 @@ std::string bytesOf(const MessageLite& message) {
         message.SerializeToCodedStream(&coded);
     }
     return bytes;
+}
+
+/// Of the replies that the role keeps; 0 for none.
+std::int64_t lastSerialOf(const Role& role) {
+    std::int64_t last = 0;
+    for (const RememberedReply& reply : role.replies()) last = std::max<std::int64_t>(last, reply.serial());
+    return last;
 }
 
 std::unique_ptr<MessageLite> emptyRow(bool account) {
@@ -149,6 +162,10 @@ bool SaveFile::load(std::string& error) {
     // Cut off before its first commit ended.
     if (format == 0) return true;
     if (format == 1 && !upgrade(error)) return false;
+    if (format == 2 && !m_database->execute(kAddLastSerials)) {
+        if (m_database->isInTransaction()) m_database->execute("ROLLBACK");
+        return false;
+    }
     if (format > kFormat) {
         error = "the save " + m_path.string() + " is of a newer format";
         return false;
@@ -180,7 +197,7 @@ bool SaveFile::upgrade(std::string& error) {
         const std::string bytes = row.bytes(1);
         done = done && row.integer(0) == ++roles && role.ParseFromString(bytes) &&
                database.execute(kPutRole, {std::int64_t{roles}, std::int64_t{role.account_id()},
-                                           std::int64_t{role.world()}, Database::Bytes{bytes}});
+                                           std::int64_t{role.world()}, Database::Bytes{bytes}, lastSerialOf(role)});
     });
     done = done && database.isSound() && database.execute(kDropOlderTables) && database.execute("COMMIT");
     if (!done && database.isInTransaction()) database.execute("ROLLBACK");
@@ -260,7 +277,7 @@ Role* SaveFile::role(int id) {
 }
 
 MessageLite* SaveFile::findBy(Table table, const std::function<bool(const MessageLite&)>& fits, const char* query,
-                              const std::vector<Database::Value>& values, bool toChange) {
+                              const std::vector<Database::Value>& values) {
     for (const Row& row : m_new) {
         MessageLite& message = *m_held.at(row).message;
         if (row.first == table && fits(message)) return &message;
@@ -269,7 +286,7 @@ MessageLite* SaveFile::findBy(Table table, const std::function<bool(const Messag
     std::optional<int> id;
     m_database->forEach(query, values, [&](const Database::Row& found) { id = found.integer(0); });
     if (!id) return nullptr;
-    return fetch({table, *id}, toChange);
+    return fetch({table, *id}, true);
 }
 
 Account* SaveFile::accountNamed(const std::string& name) {
@@ -282,13 +299,22 @@ Account* SaveFile::accountWithKey(const std::string& loginKey) {
     return static_cast<Account*>(findBy(Table::Accounts, fits, kAccountByKey, {std::string_view(loginKey)}));
 }
 
-Role* SaveFile::roleOf(int accountId, std::int32_t world, bool toChange) {
+Role* SaveFile::roleOf(int accountId, std::int32_t world) {
     const auto fits = [&](const MessageLite& row) {
         const auto& role = static_cast<const Role&>(row);
         return role.account_id() == accountId && role.world() == world;
     };
     return static_cast<Role*>(
-        findBy(Table::Roles, fits, kRoleOfAccount, {std::int64_t{accountId}, std::int64_t{world}}, toChange));
+        findBy(Table::Roles, fits, kRoleOfAccount, {std::int64_t{accountId}, std::int64_t{world}}));
+}
+
+std::vector<int> SaveFile::rolesKeepingFrom(int accountId, std::int32_t serial) {
+    std::vector<int> ids;
+    if (m_hasTables) {
+        m_database->forEach(kRolesKeepingFrom, {std::int64_t{accountId}, std::int64_t{serial}},
+                            [&](const Database::Row& row) { ids.push_back(row.integer(0)); });
+    }
+    return ids;
 }
 
 Account& SaveFile::addAccount(const std::string& name, const std::string& loginKey) {
@@ -428,7 +454,8 @@ bool SaveFile::write(const std::map<Row, std::string>& changes) {
         } else {
             const auto& role = static_cast<const Role&>(message);
             written = written && database.execute(kPutRole, {std::int64_t{row.second}, std::int64_t{role.account_id()},
-                                                             std::int64_t{role.world()}, Database::Bytes{bytes}});
+                                                             std::int64_t{role.world()}, Database::Bytes{bytes},
+                                                             lastSerialOf(role)});
         }
     }
     written = written && database.execute("COMMIT");

@@ -46,8 +46,10 @@ public:
     Account* accountNamed(const std::string& name);
     Account* accountWithKey(const std::string& loginKey);
     Role* role(int id);
-    /// Not `toChange`, it costs less, but is only to be read: a change to it would not be saved.
-    Role* roleOf(int accountId, std::int32_t world, bool toChange = true);
+    Role* roleOf(int accountId, std::int32_t world);
+
+    /// The account's saved roles that keep replies under this serial or later.
+    std::vector<int> rolesKeepingFrom(int accountId, std::int32_t serial);
 
     /// New rows, with their ids, names and keys set. Ids count from 1, and rows are never removed.
     Account& addAccount(const std::string& name, const std::string& loginKey);
@@ -90,8 +92,7 @@ private:
     /// A row found by a query of its id: among the new ones first, which the database has yet to see.
     google::protobuf::MessageLite* findBy(Table table,
                                           const std::function<bool(const google::protobuf::MessageLite&)>& fits,
-                                          const char* query, const std::vector<Database::Value>& values,
-                                          bool toChange = true);
+                                          const char* query, const std::vector<Database::Value>& values);
     std::map<Row, std::string> changes();
     bool write(const std::map<Row, std::string>& changes);
     bool openDatabase(bool create);

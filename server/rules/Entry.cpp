@@ -48,12 +48,9 @@ const Account* findOrOpenAccount(Call& call, const std::string& name) {
 /// The launch that logs in under this serial has sent nothing that could be confused with the replies kept from
 /// earlier launches under it and after.
 void forgetEarlierLaunches(Call& call, const Account& account) {
-    for (const std::int32_t world : account.worlds()) {
-        // Most often there is nothing to forget, and a role that is only read costs less.
-        const Role* role = call.save().roleOf(account.id(), world, false);
-        if (role && replyMemory::keepsFrom(*role, call.serial())) {
-            replyMemory::forgetFrom(*call.save().role(role->snapshot().id()), call.serial());
-        }
+    // Most often there is nothing to forget, and the save tells so without reading a role.
+    for (const int id : call.save().rolesKeepingFrom(account.id(), call.serial())) {
+        if (Role* role = call.save().role(id)) replyMemory::forgetFrom(*role, call.serial());
     }
 }
 

@@ -7,6 +7,9 @@
 
 #include "Commands.h"
 #include "PBAccountCenter.pb.h"
+#include "PBTrade.pb.h"
+#include "game/Database.h"
+#include "game/ReplyMemory.h"
 #include "support/RulesFixture.h"
 
 namespace qan::test {
@@ -82,6 +85,75 @@ TEST_F(SaveTest, CarriesAnOlderSaveOverAndWritesOnlyWhatARequestChanges) {
     EXPECT_EQ(logRoleIn("R700").get<Snapshot>(kPlayerLogin.reply).money(), hero.money() + 7);
     logIntoAccount("u1");
     EXPECT_EQ(logIntoGame().playername(), "R1");
+}
+
+// The tables of the formats before, as they were made.
+constexpr const char* kFirstFormat =
+    "CREATE TABLE accounts (id INTEGER PRIMARY KEY, account BLOB NOT NULL);"
+    "CREATE TABLE roles (id INTEGER PRIMARY KEY, role BLOB NOT NULL); PRAGMA user_version = 1;";
+constexpr const char* kSecondFormat =
+    "CREATE TABLE accounts (id INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE, login_key TEXT NOT NULL UNIQUE,"
+    " account BLOB NOT NULL);"
+    "CREATE TABLE roles (id INTEGER PRIMARY KEY, account_id INTEGER NOT NULL, world INTEGER NOT NULL,"
+    " role BLOB NOT NULL, UNIQUE (account_id, world)); PRAGMA user_version = 2;";
+
+// A role of the second format may keep a reply of an earlier launch, which a new launch must not be given.
+TEST_F(SaveTest, CarriesTheEarlierFormatsOverWithEverythingThatTheirRolesKept) {
+    play();
+    MsgPopulationBuyRequest purchase;
+    purchase.set_confirm(true);
+    const std::string bought = purchase.SerializeAsString();
+    std::string accountBytes;
+    std::string roleBytes;
+    server.reset();
+    {
+        Database database(folder.path() / "worlds.db");
+        database.forEach("SELECT account FROM accounts",
+                         [&](const Database::Row& row) { accountBytes = row.bytes(0); });
+        database.forEach("SELECT role FROM roles", [&](const Database::Row& row) { roleBytes = row.bytes(0); });
+    }
+    Account account;
+    ASSERT_TRUE(account.ParseFromString(accountBytes));
+    Role role;
+    ASSERT_TRUE(role.ParseFromString(roleBytes));
+    MsgPopulationBuyResponse stale;
+    stale.set_populationbuy(99);
+    replyMemory::remember(role, {.key = kPopulationBuy, .serial = 60, .payload = bought},
+                          {.key = kPopulationBuy.reply, .payload = stale.SerializeAsString()});
+    const std::string roleRow = role.SerializeAsString();
+
+    for (const char* format : {kFirstFormat, kSecondFormat}) {
+        const bool first = format == kFirstFormat;
+        SCOPED_TRACE(first ? "the first format" : "the second format");
+        fs::remove(folder.path() / "worlds.db");
+        {
+            Database database(folder.path() / "worlds.db", Database::Access::Write);
+            ASSERT_TRUE(database.execute(format));
+            if (first) {
+                ASSERT_TRUE(database.execute("INSERT INTO accounts VALUES (1, ?1)", {Database::Bytes{accountBytes}}));
+                ASSERT_TRUE(database.execute("INSERT INTO roles VALUES (1, ?1)", {Database::Bytes{roleRow}}));
+            } else {
+                ASSERT_TRUE(database.execute("INSERT INTO accounts VALUES (1, ?1, ?2, ?3)",
+                                             {std::string_view(account.name()), std::string_view(account.login_key()),
+                                              Database::Bytes{accountBytes}}));
+                ASSERT_TRUE(database.execute(
+                    "INSERT INTO roles VALUES (1, ?1, ?2, ?3)",
+                    {std::int64_t{role.account_id()}, std::int64_t{role.world()}, Database::Bytes{roleRow}}));
+            }
+        }
+        restart();
+        logIntoAccount();
+        EXPECT_EQ(logIntoGame().playername(), "Ann");
+        EXPECT_EQ(logRoleIn().replyTo(kPlayerLogin).name(), "Ann");
+        EXPECT_EQ(client->askAs(60, kPopulationBuy, bought).replyTo(kPopulationBuy).populationbuy(), 5)
+            << "a new launch counts anew";
+        const int population = hero().population();
+        restart();
+        logIntoAccount();
+        logIntoGame();
+        EXPECT_EQ(logRoleIn().replyTo(kPlayerLogin).population(), population) << "and the purchase was saved";
+        server.reset();
+    }
 }
 
 std::string contentsOf(const fs::path& file) {

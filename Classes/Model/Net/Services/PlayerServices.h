@@ -19,6 +19,8 @@ using QNEquipUpgradeService = QNRecordService<protocol::PBEquipUpgradeResponse, 
 using QNUpdateEquipService = QNRecordPushService<protocol::UpdateEquipOnBodyPush, &QNPlayerData::applyEquipOnBody>;
 /// Takes the bag's new size.
 using QNExpandBagService = QNRecordService<protocol::MsgExpandItemBagResponse, &QNPlayerData::applyBagExpanded>;
+/// Appends the pets that a summon paid for, before its screen hears of them: the summon's own change tells only what it
+/// cost, so pets shown by an effect that never ends are not lost.
 using QNPetSummonService = QNRecordService<protocol::MsgPetSummonResponse, &QNPlayerData::applySummon>;
 /// Raises the hero's talent that the reply names to the level that it gives.
 using QNTalentLevelService = QNRecordService<protocol::MsgTalentLvlUpResponse, &QNPlayerData::applyTalentLevel>;

@@ -9,6 +9,7 @@
 #include "PBChange.pb.h"
 #include "PBEquip.pb.h"
 #include "PBFormation.pb.h"
+#include "PBPet.pb.h"
 #include "PBPosture.pb.h"
 #include "support/HeadlessClient.h"
 
@@ -109,6 +110,24 @@ TEST_F(PlayerServices, AWornPieceIsReplacedAndStrengthenedInPlace) {
     receive(kEquipUpgrade.reply, reply);
     EXPECT_EQ(std::tuple(piece.upgradelvl(), piece.reqlevel(), piece.price(), getPropValue(piece.attrs(), kPropHpMax)),
               std::tuple(3, 6, 90, 25));
+}
+
+TEST_F(PlayerServices, ASummonsPetsJoinThePlayerOnItsReplyAndARefusalAddsNone) {
+    const int before = m_player.snapshot().petdata_size();
+    const auto summon = [](bool result, int count, int firstId) {
+        MsgPetSummonResponse reply;
+        reply.set_result(result);
+        for (int id = firstId; id < firstId + count; ++id) reply.add_pet()->set_id(id);
+        return reply.SerializeAsString();
+    };
+    receiveBytes(kPetSummon.reply, summon(false, 1, 900));
+    EXPECT_EQ(m_player.snapshot().petdata_size(), before);
+
+    EXPECT_TRUE(resultOf<MsgPetSummonResponse>(kPetSummon.reply, summon(true, 10, 901)));
+    ASSERT_EQ(m_player.snapshot().petdata_size(), before + 10);
+    EXPECT_EQ(m_player.snapshot().petdata(before).id(), 901);
+    EXPECT_EQ(m_player.snapshot().petdata(before + 9).id(), 910);
+    EXPECT_NE(m_player.getPetData(905), nullptr);
 }
 
 TEST_F(PlayerServices, BagPosturesAndPrizesFollowTheServer) {
