@@ -1,5 +1,6 @@
 #include "Features.h"
 
+#include "Baby/BabyFeature.h"
 #include "Battle/BattleFeature.h"
 #include "Chat/ChatFeature.h"
 #include "Homeland/HomelandFeature.h"
@@ -18,9 +19,9 @@ namespace {
 
 /// One row for each feature, in alphabetical order.
 constexpr void (*kFeatures[])() = {
-    installBattleFeature,    installChatFeature,  installHomelandFeature, installLevelFeature,
-    installLoginDaysFeature, installLoginFeature, installMapFeature,      installMissionFeature,
-    installNoticeFeature,    installPrizeFeature, installTalentFeature,   installTeamFeature,
+    installBabyFeature,      installBattleFeature, installChatFeature, installHomelandFeature, installLevelFeature,
+    installLoginDaysFeature, installLoginFeature,  installMapFeature,  installMissionFeature,  installNoticeFeature,
+    installPrizeFeature,     installTalentFeature, installTeamFeature,
 };
 
 }  // namespace

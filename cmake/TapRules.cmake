@@ -4,7 +4,8 @@
 # the list core, whose tables, pages and long press are widgets too.
 
 set(toolkit_folders Classes/Screens/Widgets Classes/Look/Widgets)
-set(toolkit_files Classes/Screens/UI/QNTable Classes/Screens/UI/QNPetListView Classes/Screens/UI/QNLongPress)
+set(toolkit_files Classes/Screens/UI/QNTable Classes/Screens/UI/QNCarousel Classes/Screens/UI/QNPetListView
+    Classes/Screens/UI/QNLongPress)
 
 set(raw_touch "(onTouch(es)?(Began|Moved|Ended|Cancelled)|ccTouch[A-Za-z]*|enableTouches)[ \t]*\\(")
 set(other_tap "([.>]|^[ \t]*)(onClick|setCall|setTouchEventCallBack|setTouchEvent|registerButtonEvent|setTapListener)[ \t]*\\(")

@@ -1,5 +1,7 @@
 #include "Team/TeamFeature.h"
 
+#include <algorithm>
+
 #include "Data/QNDataManager.h"
 #include "PBPlayer.pb.h"
 #include "Pets/PetScreens.h"
@@ -16,6 +18,7 @@ namespace {
 Node* makePetList(const QNPetPicker& picker) {
     const auto& owned = playerData().snapshot().petdata();
     std::vector<protocol::PetData> pets(owned.begin(), owned.end());
+    std::erase_if(pets, [&](const protocol::PetData& pet) { return std::ranges::count(picker.leftOut, pet.id()) > 0; });
     if (picker.purpose) sortPetListDatas(staticData(), owned, pets, *picker.purpose);
 
     auto* list = create<QNPetsList>(picker.type, picker.heroFirst);
@@ -26,6 +29,7 @@ Node* makePetList(const QNPetPicker& picker) {
     list->setCellType(picker.cellType);
     list->setPetDatas(std::move(pets), picker.selectedId);
     if (QNPetListInfo* info = list->info()) info->setTitleTip(picker.tip);
+    if (picker.cost) showFeedingCost(*list, *picker.cost);
     return list;
 }
 

@@ -16,6 +16,12 @@ namespace qan {
 ///
 ///     openPetList({.type = QNPetsListType::PickOne, .heroFirst = false, .purpose = PetListPurpose::Formation,
 ///                  .selectedId = slotPet, .listener = this, .formationButton = true});
+/// What the chosen food gives and costs, on the side panel's bar of the food picker.
+struct QNFeedingCost {
+    int coins = 0;
+    int experience = 0;
+};
+
 struct QNPetPicker {
     QNPetsListType type = QNPetsListType::Browse;
     bool heroFirst = true;
@@ -27,7 +33,11 @@ struct QNPetPicker {
     QNPetsListListener* listener = nullptr;
     bool formationButton = false;
     std::vector<int> selectedPids{};
+    /// Pets that the list leaves out, as the one that the others are to feed.
+    std::vector<int> leftOut{};
     QNPetListInfo::TitleTip tip = QNPetListInfo::TitleTip::Team;
+    /// Shows the feeding bar, with its confirm, in place of the title picture.
+    std::optional<QNFeedingCost> cost{};
 };
 
 template <>
@@ -37,5 +47,13 @@ struct QNScreenArgument<QNScreenId::PetList> {
 
 /// Shows the pet list as the table of screens says, and returns it; null when its function is closed.
 QNPetsList* openPetList(const QNPetPicker& picker);
+
+// What a screen that picks pets may do with the list that tells it of a choice.
+
+/// The pets chosen so far, in the order of choice.
+const std::vector<int>& pickedPets(const QNPetsList& list);
+void showFeedingCost(QNPetsList& list, QNFeedingCost cost);
+/// Takes the list off the navigation controller that it was pushed on.
+void closePicker(QNPetsList& list);
 
 }  // namespace qan

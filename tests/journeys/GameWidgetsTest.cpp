@@ -18,6 +18,8 @@
 #include "Resources/Layouts.h"
 #include "UI/Popup.h"
 #include "UI/QNSceneManager.h"
+#include "UI/Qan/HoldTip.h"
+#include "UI/Qan/LockLabel.h"
 #include "UI/Qan/Obtained.h"
 #include "UI/Qan/QNArrowDetail.h"
 #include "UI/Qan/QNBagItem.h"
@@ -40,6 +42,7 @@
 #include "UI/Qan/QNThingTable.h"
 #include "UI/Qan/ThingDetail.h"
 #include "audio/Audio.h"
+#include "input/TouchDispatcher.h"
 #include "io/Files.h"
 #include "layout/LayoutLibrary.h"
 #include "scene/ColorLayer.h"
@@ -430,6 +433,43 @@ TEST_P(GameWidgets, WhatIsObtainedIsToldAThingAToastWithItsPicture) {
     // Nothing is told of what is not known.
     EXPECT_THAT(shownTexts(), testing::Each(testing::Not(testing::StartsWith("You got  "))));
     screenshot("obtained");
+}
+
+TEST_P(GameWidgets, AHeldRowShowsItsTipUntilTheFingerLiftsAndTakesOnlyItsOwnAway) {
+    auto* row = put(create<ColorLayer>(kWhite, Size{300, 60}), {100, 300});
+    std::string words = "Strikes twice, then rests.";
+    addHoldTip(*row, [&words] { return words; });
+    const Vec2 middle = row->worldBox().center();
+
+    touch(TouchPhase::Began, middle);
+    wait(0.2f);
+    EXPECT_TRUE(sees("Strikes twice, then rests."));
+    EXPECT_GE(find<QNArrowDetail>()->worldBox().minX(), row->worldBox().maxX() - 1) << "beside the row";
+    screenshot("hold_tip");
+    // Something else that comes over the screen meanwhile stays when the tip goes.
+    auto* other = put(create<ColorLayer>(kBlack, Size{40, 40}), {600, 100});
+    touch(TouchPhase::Ended, middle);
+    EXPECT_FALSE(sees(ofClass<QNArrowDetail>()));
+    EXPECT_TRUE(other->isOnStage());
+
+    words.clear();
+    touch(TouchPhase::Began, middle);
+    wait(0.2f);
+    EXPECT_FALSE(sees(ofClass<QNArrowDetail>())) << "no words, no tip";
+    touch(TouchPhase::Ended, middle);
+}
+
+TEST_P(GameWidgets, ALockLabelKeepsItsWordsOnItsPlate) {
+    auto* slot = put(create<QNThingSlot>(QNSlotLook{.size = {120, 120}}), {200, 300});
+    slot->setLocked(true);
+    const Sprite* plate = addLockLabel(*slot, "Lv 20");
+    ASSERT_NE(plate, nullptr);
+    EXPECT_TRUE(sees("Lv 20"));
+    EXPECT_EQ(plate->worldBox().center(), slot->worldBox().center());
+    const Sprite* wordy = addLockLabel(*put(create<Node>(), {500, 300}), "Hero Lv 45");
+    const Rect words = find<TextLabel>(containing("Hero Lv"))->worldBox();
+    EXPECT_LE(words.maxX(), wordy->worldBox().maxX()) << "long words shrink to the plate";
+    screenshot("lock_labels");
 }
 
 TEST_P(GameWidgets, TheCoinBoardFollowsPushesAndBoardsClose) {

@@ -130,8 +130,8 @@ TEST_F(ScreenTable, AScreenNotBuiltIsComingSoonAndAClosedOneSaysWhereItOpens) {
     EXPECT_EQ(runningScreen()->sceneIndex(), QNSceneIndex::Town);
 }
 
-TEST_F(ScreenTable, TheLevelScreensUpgradeForAFullTeamIsComingSoon) {
-    arriveAsNewRole(*this);  // whose function of upgrading is still closed, somewhere that no one knows
+TEST_F(ScreenTable, TheLevelScreensUpgradeForAFullTeamSaysWhereFeedingOpens) {
+    arriveAsNewRole(*this);  // who has not passed the stage that opens feeding
     ASSERT_TRUE(server().withPlayer(
         [](server::Player& player) { player.set(server::Standing::Population, player.snapshot().petdata_size()); }));
     comeBack(*this);
@@ -139,7 +139,7 @@ TEST_F(ScreenTable, TheLevelScreensUpgradeForAFullTeamIsComingSoon) {
     tap("Clover Gate");
     waitForText(text("Common.PopulationMaxWarning"));
     tap(text("Common.Upgrade"));
-    waitForText(text("Common.FunctionExpecting"));
+    waitForText(text("Common.FuncTip", "after stage 1-1"));
     EXPECT_EQ(runningScreen()->sceneIndex(), QNSceneIndex::Level);
 }
 

@@ -32,6 +32,7 @@ bool QNEffectRun::startLayout() {
     QNSceneLayer* screen = runningScreen();
     Node* shown = screen ? readCCBNode(m_play.layout) : nullptr;
     Timelines* timelines = Timelines::of(shown);
+    if (timelines && m_play.prepare) m_play.prepare(*shown);
     if (!timelines || (!m_play.timeline.empty() && !timelines->run(m_play.timeline))) return false;
 
     m_shown = shown;

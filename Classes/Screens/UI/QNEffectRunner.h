@@ -19,6 +19,8 @@ struct QNEffectPlay {
     std::string layout{};
     /// The timeline to run; none for the one that the layout plays by itself.
     std::string timeline{};
+    /// Fills the layout before its timeline starts, as with the figures that it shows.
+    std::function<void(Node& shown)> prepare{};
     RefPtr<Node> node{};
     ActionPtr action{};
     /// Whether the layout waits its turn in the running screen's queue of pop layers, and the effect lasts until the

@@ -60,7 +60,9 @@ int QNTable::numberOfCells() const {
 
 Size QNTable::pageGrid() const {
     const auto fit = [](float side, float cell) { return cell > 0 ? std::max(std::floor(side / cell), 1.0f) : 1.0f; };
-    return {fit(size().width, m_rows.cellSize.width), fit(m_pageHeight, m_rows.cellSize.height)};
+    const QNPages& pages = *m_rows.pages;
+    return {pages.columns > 0 ? static_cast<float>(pages.columns) : fit(size().width, m_rows.cellSize.width),
+            pages.rows > 0 ? static_cast<float>(pages.rows) : fit(m_pageHeight, m_rows.cellSize.height)};
 }
 
 int QNTable::pageCount() const {
@@ -224,9 +226,33 @@ void QNTable::showEmptyLook() {
 
 void QNTable::showPage(int page, bool animate) {
     if (!m_rows.pages) return;
+    const int before = m_pageShown ? m_page : -1;
     m_page = std::clamp(page, 0, std::max(pageCount() - 1, 0));
     if (m_indicator) m_indicator->setSelected(m_page);
     animateContentOffset({-size().width * static_cast<float>(m_page), 0}, animate ? kTurnDuration : 0);
+    // A list with no page has none to show.
+    if (pageCount() == 0 || m_page == before) return;
+    m_pageShown = true;
+    if (m_rows.pages->turned) m_rows.pages->turned(m_page, before);
+}
+
+int QNTable::pageOf(int index) const {
+    if (!m_rows.pages) return 0;
+    const Size grid = pageGrid();
+    return index / static_cast<int>(grid.width * grid.height);
+}
+
+void QNTable::reloadPage(int page) {
+    for (int index = 0; index < numberOfCells(); ++index) {
+        auto* cell = pageOf(index) == page ? cellAtIndex(index) : nullptr;
+        if (cell) fillCell(*cell, index);
+    }
+}
+
+void QNTable::setPageGrid(int rows, int columns) {
+    if (!m_rows.pages) return;
+    m_rows.pages->rows = rows;
+    m_rows.pages->columns = columns;
 }
 
 void QNTable::didScroll() {

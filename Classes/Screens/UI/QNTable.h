@@ -31,6 +31,11 @@ struct QNPages {
     /// gap, and the pages move up.
     std::function<VQXRadioList*(int pageCount)> indicator = makePageDots;
     float indicatorSpace = 0;
+    /// A page's grid; 0 for as many as fit.
+    int rows = 0;
+    int columns = 0;
+    /// The page on screen has changed, from the one before, or from -1 when the first page is first shown.
+    std::function<void(int page, int before)> turned{};
 };
 
 /// Places that hold no row: from the count up to `open` they are free, from there up to `all` they are locked.
@@ -108,7 +113,12 @@ public:
     /// The dots under the pages, or null.
     VQXRadioList* indicator() const;
     int pageCount() const;
+    /// The page that holds a place; 0 without pages.
+    int pageOf(int index) const;
     void showPage(int page, bool animate = false);
+    /// Fills the rows of that page that are in sight again; those out of sight are filled as they come into it. So a
+    /// page whose data has changed is drawn again once, when it is seen.
+    void reloadPage(int page);
 
     bool init() override;
     void reloadData() override;
@@ -118,6 +128,8 @@ public:
     void onTouchCancelled(const Touch& touch) override;
 
 protected:
+    /// For a face whose grid is given after it is made.
+    void setPageGrid(int rows, int columns);
     void didScroll() override;
 
 private:
@@ -161,6 +173,7 @@ private:
     /// The height of the pages, without the indicator.
     float m_pageHeight;
     int m_page = 0;
+    bool m_pageShown = false;
     RefPtr<VQXRadioList> m_indicator;
     PageSwipe m_swipe;
 };

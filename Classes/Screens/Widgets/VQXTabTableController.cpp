@@ -2,58 +2,59 @@
 
 #include <algorithm>
 
-#include "Widgets/VQXTabTableView.h"
-#include "core/Log.h"
-
 namespace qan {
-namespace {
-
-/// A cell too large for the page, or of no size, still gets one place.
-int placesAlong(float pageSide, float cellSide) {
-    return cellSide > 0 ? std::max(static_cast<int>(pageSide / cellSide), 1) : 1;
-}
-
-}  // namespace
 
 VQXTabTableController::VQXTabTableController(VQXTabTableControllerType type, Size size,
                                              VQXTabTableControllerDelegate* delegate)
-    : VQXScrollTabController(size), m_delegate(delegate), m_type(type) {
-    m_scrollListener = delegate;
+    : QNTable(size, rowsOf(*this, size, delegate)), m_delegate(delegate), m_type(type) {}
+
+QNRows<> VQXTabTableController::rowsOf(VQXTabTableController& grid, Size size,
+                                       VQXTabTableControllerDelegate* delegate) {
+    return {
+        .cellSize = delegate ? delegate->cellSizeForTab() : size,
+        .pages =
+            QNPages{
+                .indicator =
+                    [&grid](int pages) { return grid.m_delegate ? grid.m_delegate->addTabIndicator(pages) : nullptr; },
+                .indicatorSpace = delegate ? delegate->indicatorSpace() : 0,
+                .turned =
+                    [&grid](int page, int before) {
+                        if (grid.m_delegate) grid.m_delegate->onTabIndexChanged(page, before);
+                    },
+            },
+        .count = [&grid] { return grid.cellCount(); },
+        .fill = [&grid](Node& row, int index) { holdInRow(row, grid.makeCell(index)); },
+        .tap =
+            [&grid](int index) {
+                Node* cell = grid.getCellAtIdx(index);
+                if (cell && grid.m_delegate) grid.m_delegate->onTabelCellClick(*cell, index);
+            },
+    };
 }
 
 void VQXTabTableController::setTabInfo(int pages, int rows, int columns) {
-    for (int index = 0; index < pages; ++index) {
-        auto* page = create<VQXTabTableView>(rows, columns, m_delegate);
-        page->setType(m_type);
-        page->setPageIndex(index);
-        addTabView(page);
-    }
+    rows = std::max(rows, 1);
+    columns = std::max(columns, 1);
+    setPageGrid(rows, columns);
+    m_places = std::max(pages, 0) * rows * columns;
+    reloadData();
+}
+
+int VQXTabTableController::cellCount() const {
+    const int count = m_delegate ? m_delegate->numberOfCells() : 0;
+    return m_type == VQXTabTableControllerType::Fixed ? std::max(count, m_places) : count;
+}
+
+Node* VQXTabTableController::makeCell(int index) const {
+    if (!m_delegate) return nullptr;
+    return index < m_delegate->numberOfCells() ? m_delegate->cellAtIndex(index)
+                                               : m_delegate->outOfCountCellAtIndex(index);
 }
 
 Node* VQXTabTableController::getCellAtIdx(int index) const {
-    const auto* page = getTabView<VQXTabTableView>(m_currentIndex);
-    return page ? page->getCellAtIdx(index) : nullptr;
-}
-
-void VQXTabTableController::laterInit() {
-    if (m_type == VQXTabTableControllerType::Fixed || fitPages()) VQXScrollTabController::laterInit();
-}
-
-bool VQXTabTableController::fitPages() {
-    if (!m_delegate) {
-        log::error("VQXTabTablecontroller: the delegate is NULL.");
-        return false;
-    }
-    const int count = m_delegate->numberOfCells();
-    if (count < 1) {
-        log::info("VQXTabTablecontroller: cell count is 0.");
-        return false;
-    }
-    const Size cell = m_delegate->cellSizeForTab();
-    const int rows = placesAlong(size().height, cell.height);
-    const int columns = placesAlong(size().width, cell.width);
-    setTabInfo((count - 1) / (rows * columns) + 1, rows, columns);
-    return true;
+    const Node* row = rowAt(index);
+    if (!row || row->children().empty() || pageOf(index) != currentPage()) return nullptr;
+    return row->children().front();
 }
 
 }  // namespace qan

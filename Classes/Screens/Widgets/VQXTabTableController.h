@@ -1,5 +1,6 @@
 #pragma once
 
+#include "UI/QNTable.h"
 #include "Widgets/VQXScrollTabController.h"
 
 namespace qan {
@@ -24,26 +25,29 @@ protected:
     ~VQXTabTableControllerDelegate() = default;
 };
 
-/// Swipeable pages, each a grid of cells.
-class VQXTabTableController : public VQXScrollTabController {
+/// Swipeable pages, each a grid of cells that a delegate makes: the face of `QNTable` for a delegate's cells. The
+/// delegate, which is not owned, is also told when the page changes and gives the indicator.
+class VQXTabTableController : public QNTable {
 public:
-    /// The delegate, which is not owned, is also the scroll listener.
     VQXTabTableController(VQXTabTableControllerType type, Size size, VQXTabTableControllerDelegate* delegate = nullptr);
 
-    /// Adds that many pages.
+    /// The pages' number and grid.
     void setTabInfo(int pages, int rows, int columns);
     /// Null for a cell that is not on the current page.
     Node* getCellAtIdx(int index) const;
+    /// Marks every page for reloading, and reloads the page on screen.
+    void reloadPages() { reloadData(); }
 
     VQXTabTableControllerDelegate* m_delegate;
 
-protected:
-    void laterInit() override;
-
 private:
-    bool fitPages();
+    static QNRows<> rowsOf(VQXTabTableController& grid, Size size, VQXTabTableControllerDelegate* delegate);
+    int cellCount() const;
+    Node* makeCell(int index) const;
 
     VQXTabTableControllerType m_type;
+    /// The places that `setTabInfo` asked for.
+    int m_places = 0;
 };
 
 }  // namespace qan

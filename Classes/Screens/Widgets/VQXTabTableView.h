@@ -1,12 +1,11 @@
 #pragma once
 
-#include <optional>
-
 #include "Widgets/VQXTabTableController.h"
 
 namespace qan {
 
-/// One page of a grid. Its cells are centred in equal places, and each is tagged with its place on the page.
+/// One page of a grid, for a tab controller's pages: a single page of the table of a delegate's cells, whose indexes
+/// start past those of the pages before it.
 class VQXTabTableView : public VQXTabView {
 public:
     explicit VQXTabTableView(int rows = 1, int columns = 1, VQXTabTableControllerDelegate* delegate = nullptr);
@@ -25,25 +24,22 @@ public:
     /// By its index across all pages; null when it is not on this one.
     Node* getCellAtIdx(int index) const;
 
+    /// Fills the grid, the first time anew and later again.
     void loadResource() override;
-    bool onTouchBegan(const Touch& touch) override;
-    void onTouchMoved(const Touch& touch) override;
-    void onTouchEnded(const Touch& touch) override;
 
     VQXTabTableControllerDelegate* m_delegate;
 
 private:
+    class PageGrid;
+
     int placeCount() const { return m_rows * m_columns; }
     int firstIndex() const { return placeCount() * getPageIndex(); }
-    Node* makeCell(int index) const;
-    Rect boxOfCell(int place) const;
-    std::optional<int> cellIdxOfPos(Vec2 point) const;
 
     int m_rows = 1;
     int m_columns = 1;
     VQXTabTableControllerType m_type = VQXTabTableControllerType::Fixed;
     bool m_single = false;
-    std::optional<int> m_tappedPlace;
+    RefPtr<QNTable> m_grid;
 };
 
 }  // namespace qan

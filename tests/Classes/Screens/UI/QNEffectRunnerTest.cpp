@@ -45,6 +45,24 @@ TEST_F(EffectRunner, ATimelineFinishesAtItsEndAndTakesItsLayoutAway) {
     EXPECT_EQ(shown(), nullptr);
 }
 
+TEST_F(EffectRunner, TheLayoutIsFilledBeforeItShowsAndNothingIsFilledWithoutOne) {
+    std::vector<Node*> filled;
+    const auto fill = [&](Node& layout) {
+        filled.push_back(&layout);
+        layout.addChild(create<Node>(), 0, 77);
+    };
+    play({.layout = kBanner, .prepare = fill});
+    ASSERT_EQ(filled.size(), 1u);
+    EXPECT_EQ(filled.front(), shown());
+    EXPECT_NE(shown()->childByTag(77), nullptr);
+    stepSeconds(1.5f);
+    EXPECT_EQ(m_finished, 1);
+
+    play({.layout = "ccbi/no_such_effect.ccbi", .prepare = fill});
+    EXPECT_EQ(filled.size(), 1u);
+    EXPECT_EQ(m_finished, 2);
+}
+
 TEST_F(EffectRunner, EveryOtherWayOutReachesTheFinishingStepOnce) {
     const std::pair<const char*, std::function<void()>> ways[] = {
         {"the layout is missing", [this] { play({.layout = "ccbi/no_such_effect.ccbi"}); }},

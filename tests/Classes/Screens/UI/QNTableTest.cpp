@@ -187,6 +187,30 @@ TEST_F(Table, PagesTurnOnAQuickSwipeUnderTheirIndicatorAndReuseTheirRows) {
     EXPECT_EQ(m_table->currentPage(), 0);
 }
 
+TEST_F(Table, APageMarkedForReloadingIsFilledAgainOnlyWhereItIsSeen) {
+    m_count = 25;
+    std::vector<std::pair<int, int>> turns;
+    auto paged = rows({100, 100});
+    paged.pages = QNPages{.indicator = nullptr, .rows = 2, .columns = 3, .turned = [&](int page, int before) {
+                              turns.emplace_back(page, before);
+                          }};
+    putTable({440, 330}, paged);
+    EXPECT_EQ(m_table->pageCount(), 5) << "a grid of two rows of three, as it was given";
+    const int made = m_made;
+    m_fills = 0;
+
+    m_table->reloadPage(2);
+    EXPECT_EQ(m_fills, 0) << "a page out of sight is filled when it comes into sight";
+    m_table->reloadPage(0);
+    EXPECT_EQ(m_fills, 6);
+    m_table->showPage(2);
+    EXPECT_EQ(m_table->rowAt<CountedRow>(12)->shows, 12);
+    EXPECT_EQ(m_table->rowAt<CountedRow>(3), nullptr);
+    EXPECT_EQ(m_made, made) << "and with the rows that it has";
+    m_table->showPage(2);
+    EXPECT_THAT(turns, ElementsAre(std::pair(0, -1), std::pair(2, 0)));
+}
+
 TEST_F(Table, PlacesPastTheRowsAreFreeUpToTheCapacityAndThenLocked) {
     m_count = 3;
     int open = 6;

@@ -30,7 +30,7 @@ protected:
     PagesAndTables() { AssetLoader::install(); }
 
     Size cellSizeForTab() override { return {100, 100}; }
-    int numberOfCells() override { return 25; }
+    int numberOfCells() override { return m_cells; }
     Node* cellAtIndex(int index) override {
         auto* item = create<VQXItemNode>();
         item->setBorder(create<Sprite>("pet_btn2.png"), {72, 72});
@@ -38,6 +38,7 @@ protected:
         index % 2 ? item->setItemCount(index * 37) : item->setItemName("Lucky coin");
         return item;
     }
+    Node* outOfCountCellAtIndex(int) override { return create<Sprite>("pet_itemslotlocked.png"); }
     void onTabelCellClick(Node&, int index) override { m_taps.push_back(index); }
     void onTabIndexChanged(int newIndex, int) override { m_turns.push_back(newIndex); }
     VQXRadioList* addTabIndicator(int pages) override { return m_dots = create<VQXRadioList>(pages); }
@@ -56,6 +57,7 @@ protected:
         return put(create<QNLeftTabController>(size, pages, 140.0f), {});
     }
 
+    int m_cells = 25;
     std::vector<int> m_taps;
     std::vector<int> m_turns;
     VQXRadioList* m_dots = nullptr;
@@ -76,6 +78,22 @@ TEST_F(PagesAndTables, OnlyAQuickLongSwipeTurnsAPageAndNoSwipeTaps) {
 
     for (Vec2 point : {Vec2(55, 300), Vec2(165, 300), Vec2(108, 300)}) tapAt(point);
     EXPECT_THAT(m_taps, ElementsAre(24));
+}
+
+TEST_F(PagesAndTables, AFixedGridFillsThePlacesPastItsCellsFromTheDelegate) {
+    m_cells = 3;
+    auto* grid = put(create<VQXTabTableController>(VQXTabTableControllerType::Fixed, Size(400, 200), this), {});
+    grid->setTabInfo(2, 2, 2);
+    EXPECT_EQ(grid->pageCount(), 2);
+    EXPECT_NE(dynamic_cast<VQXItemNode*>(grid->getCellAtIdx(2)), nullptr);
+    EXPECT_NE(dynamic_cast<Sprite*>(grid->getCellAtIdx(3)), nullptr) << "the first place past the cells";
+    EXPECT_EQ(grid->getCellAtIdx(4), nullptr) << "on the next page";
+    tapAt(grid->getCellAtIdx(3)->worldBox().center());
+    grid->showPage(1);
+    EXPECT_EQ(grid->getCellAtIdx(3), nullptr);
+    EXPECT_NE(dynamic_cast<Sprite*>(grid->getCellAtIdx(7)), nullptr);
+    EXPECT_THAT(m_taps, ElementsAre(3));
+    EXPECT_THAT(m_turns, ElementsAre(0, 1));
 }
 
 TEST_F(PagesAndTables, LeftTabsSwitchLoadOnceAndRememberAChoiceOutOfSight) {
