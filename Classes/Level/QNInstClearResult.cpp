@@ -23,12 +23,11 @@ constexpr float kIndicatorRoom = 20;
 constexpr float kIndicatorSpace = 2;
 constexpr Size kCellSize{80, 80};
 
-/// Brings a hidden node in from the right, as the line of that number.
-void slideIn(
-    Node& node, int line, std::function<void()> onArrived = [] {}) {
+/// Moves a hidden node off to the right, and gives what brings it in again as the line of that number.
+ActionPtr slideIn(Node& node, int line) {
     node.setPosition(node.position() - kSlide);
-    node.runAction(act::sequence(act::delay(kLineInterval * static_cast<float>(line)), act::show(),
-                                 act::easeIn(act::moveBy(kSlideTime, kSlide), 3), act::call(std::move(onArrived))));
+    return act::sequence(act::delay(kLineInterval * static_cast<float>(line)), act::show(),
+                         act::easeIn(act::moveBy(kSlideTime, kSlide), 3));
 }
 
 }  // namespace
@@ -77,10 +76,11 @@ void QNInstClearResult::setPrizeData(const MessageList<PBPrizeData>& prizes) {
 
 void QNInstClearResult::showResources() {
     for (int line = 0; line < kLineCount; ++line) {
-        if (Node* node = childByTag(kFirstLineTag + line)) slideIn(*node, line);
+        if (Node* node = childByTag(kFirstLineTag + line)) node->runAction(slideIn(*node, line));
     }
-    const auto allowConfirm = [this] { m_confirm->setEnabled(true); };
-    m_table ? slideIn(*m_table, kLineCount, allowConfirm) : allowConfirm();
+    // The confirmation waits for the prizes, or for nothing when none came.
+    playEffect({.node = m_table, .action = m_table ? slideIn(*m_table, kLineCount) : nullptr},
+               [this] { m_confirm->setEnabled(true); });
 }
 
 void QNInstClearResult::onConfirm() {

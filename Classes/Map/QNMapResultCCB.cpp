@@ -50,10 +50,10 @@ void QNMapResultCCB::setResult(const QNInstPassData& result, QNLevelKind kind) {
 
     m_super = kind == QNLevelKind::Super;
     m_obtainsTitle->setText(text(m_super ? "Map.ItemsFound" : "Map.PetsFound"));
-    showObtained(obtained(pass));
+    showFinds(obtained(pass));
 }
 
-void QNMapResultCCB::showObtained(std::vector<Thing> things) {
+void QNMapResultCCB::showFinds(std::vector<Thing> things) {
     const QNThingRows cells{
         .look = {kCellSize, m_super ? kCellSize : kPetIconSize, "ui_buttonbg4.png"},
         .pages = QNPages{.indicator =

@@ -27,7 +27,7 @@ private:
     /// Says what the first dark star needs; the stars are won in their order.
     void tellNextStar(int stars, QNLevelKind kind);
     void onConfirmClick();
-    void showObtained(std::vector<Thing> things);
+    void showFinds(std::vector<Thing> things);
 
     bool m_super = false;
 

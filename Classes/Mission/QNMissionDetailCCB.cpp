@@ -12,12 +12,9 @@
 #include "PBMission.pb.h"
 #include "QNFeatureHooks.h"
 #include "Resources/Icons.h"
-#include "Resources/Layouts.h"
 #include "UI/QNSceneManager.h"
 #include "UI/Qan/Panels.h"
-#include "UI/ScreenPoint.h"
 #include "core/Log.h"
-#include "layout/Timelines.h"
 #include "text/Label.h"
 #include "widgets/Button.h"
 
@@ -138,18 +135,11 @@ void QNMissionDetailCCB::handInFailed() {
     m_close->setVisible(true);
 }
 
+// The banner goes first, and a level-up that it brings follows it before the list moves on.
 void QNMissionDetailCCB::playCompletion() {
     m_btnGoto->setEnabled(true);
-    QNSceneLayer* screen = runningScreen();
-    Node* banner = readCCBNode("ccbi/task_complete.ccbi");
-    Timelines* animation = Timelines::of(banner);
-    if (!animation) return finishAniCallBack();
-
-    banner->setPosition(VQXGetScreenPoint(0, 0, kAlignCenter));
-    animation->setCompletionCallback([screen] { screen->popStackLayers(); });
-    screen->addStackLayers(banner);
-    screen->setStackFinishedCallback([detail = WeakPtr(this)] {
-        if (detail) detail->finishAniCallBack();
+    playEffect({.layout = "ccbi/task_complete.ccbi", .queued = true}, [this] {
+        if (isOnStage()) finishAniCallBack();
     });
     NotificationCenter::sharedInstance().post(kLevelUpUINotify);
 }

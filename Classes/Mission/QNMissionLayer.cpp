@@ -25,9 +25,6 @@ constexpr Rect kBoard{{0, 46}, {408, 524}};
 constexpr Rect kTable{{36, 130}, {464, 340}};
 constexpr Vec2 kDetailCorner{410, 56};
 constexpr Vec2 kPictureCorner{24, 14};
-constexpr float kTitleAboveCenter = 253;
-constexpr float kRibbonBelowTitle = 10;
-constexpr float kTitleFontSize = 32;
 constexpr TextOutline kOutline{2, {61, 33, 20}};
 
 constexpr Size kRowSize{370, 85};
@@ -78,6 +75,8 @@ private:
 
 }  // namespace
 
+const QNScreenFrame QNMissionLayer::kFrame{.title = "Mission.UITitle"};
+
 bool QNMissionLayer::init() {
     if (!QNSceneLayer::init()) return false;
     if (playerData().getPtrMissionData().empty()) {
@@ -90,7 +89,6 @@ bool QNMissionLayer::init() {
     const float left = (size().width - kWidth) / 2;
     addList(left);
     addChild(m_detail)->setPosition(Vec2{left, 0} + kDetailCorner);
-    addTitle();
     refreshTable();
     return true;
 }
@@ -111,19 +109,6 @@ void QNMissionLayer::addList(float left) {
     };
     m_table = addChild(create<QNTable>(kTable.size, rows));
     m_table->setPosition(corner + kTable.origin);
-}
-
-void QNMissionLayer::addTitle() {
-    const Vec2 middle = size().center() + Vec2{0, kTitleAboveCenter};
-    for (const bool isRight : {false, true}) {
-        Sprite* ribbon = addPicture(*this, "ui_ribbion.png", middle - Vec2{0, kRibbonBelowTitle});
-        if (!ribbon) continue;
-        ribbon->setAnchor({isRight ? 0.0f : 1.0f, 0.5f});
-        ribbon->setFlipX(isRight);
-    }
-    auto* title = addChild(create<TextLabel>(text("Mission.UITitle"), kTitleFontSize));
-    title->setOutline(kOutline);
-    title->setPosition(middle);
 }
 
 void QNMissionLayer::onEnter() {

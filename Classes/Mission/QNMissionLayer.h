@@ -13,12 +13,14 @@ class QNTable;
 /// The pop-up with the player's missions, and beside them the one that is selected. It cannot be made without any.
 class QNMissionLayer : public QNSceneLayer {
 public:
+    static const QNScreenFrame kFrame;
+    const QNScreenFrame& frame() const override { return kFrame; }
+
     bool init() override;
     void onEnter() override;
 
 private:
     void addList(float left);
-    void addTitle();
     void refreshTable();
     void select(int row);
 

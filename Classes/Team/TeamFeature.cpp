@@ -7,6 +7,7 @@
 #include "Pets/PetScreens.h"
 #include "Pets/QNFateShop.h"
 #include "Pets/QNGearChoice.h"
+#include "Team/QNFetterLayer.h"
 #include "Team/QNPetsList.h"
 #include "Team/TeamScreens.h"
 #include "UI/Screens.h"
@@ -56,6 +57,7 @@ void installTeamFeature() {
     fillScreen<QNScreenId::FateShop>(makeFateShop);
     fillScreen<QNScreenId::GearChoice>(makeGearChoice<QNEquipInfoData>);
     fillScreen<QNScreenId::FateChoice>(makeGearChoice<QNFateInfoData>);
+    fillScreen<QNScreenId::Bonds>([] { return create<QNFetterLayer>(); });
 }
 
 }  // namespace qan

@@ -12,6 +12,7 @@
 #include "PBGameSetting.pb.h"
 #include "PBPlayer.pb.h"
 #include "PBPrize.pb.h"
+#include "Team/QNFetterLayer.h"
 #include "UI/Hud/MenuButton.h"
 #include "UI/Hud/QNGameMenu.h"
 #include "UI/Hud/QNHeroExpBar.h"
@@ -135,8 +136,10 @@ TEST_F(TownRules, EveryEntryAnswersAndKeepsItsTapFromTheBuildingBehindIt) {
     toggleMenu();
     ASSERT_TRUE(waitFor(named("m_pvp")).containsWorldPoint(placeOf(named("menu_Atlas"))));
     tap(named("menu_Atlas"));
-    waitForText("Coming soon!");
+    waitFor<QNFetterLayer>();
     EXPECT_FALSE(sees(containing("Opens")));
+    tap(named("close").within(ofClass<QNFetterLayer>()));
+    waitUntilGone(ofClass<QNFetterLayer>());
 
     tap(named("menu_notice"));
     tap(named("onCloseClick").within(ofClass<QNNoticeBoardCCB>()));

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+
+#include "UI/QNLongPress.h"
+#include "scene/Node.h"
+#include "scene/Sprite.h"
+#include "text/TextLabel.h"
+
+namespace qan {
+
+/// Told when a finger rests on a buff's row, and when it lets go.
+class QNBuffListCellListener {
+public:
+    /// The point is the row's origin in the world.
+    virtual void onDetailTouchBegin(Vec2 point, int index) = 0;
+    virtual void onDetailTouchEnd() = 0;
+
+protected:
+    ~QNBuffListCellListener() = default;
+};
+
+/// One buff that a bond gives: the talent's icon on a tile and its name. Holding it tells the listener, which shows
+/// the talent's description; the press ends when the finger moves, lifts or the touch is cancelled.
+class QNBuffListCell : public Node {
+public:
+    static constexpr Size kCellSize{258, 65};
+
+    bool init() override;
+
+    void setName(const std::string& name);
+    /// Keeps the former picture when the talent has none.
+    void setIcon(int iconId);
+    void setIndex(int index) { m_index = index; }
+    int index() const { return m_index; }
+    void setListener(QNBuffListCellListener* listener) { m_listener = listener; }
+    QNLongPress& press() const { return *m_press; }
+
+private:
+    RefPtr<Sprite> m_frame;
+    RefPtr<Sprite> m_icon;
+    RefPtr<TextLabel> m_name;
+    RefPtr<QNLongPress> m_press;
+    QNBuffListCellListener* m_listener = nullptr;
+    int m_index = 0;
+};
+
+/// The description of a talent beside a held row, its arrow at the point: on the running screen until
+/// `hideTalentTip`. Nothing for an empty description.
+void showTalentTip(Vec2 point, const std::string& description);
+void hideTalentTip();
+
+}  // namespace qan
