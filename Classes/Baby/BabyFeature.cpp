@@ -16,7 +16,7 @@ constexpr LayoutClass kLayoutClasses[] = {
 
 void installBabyFeature() {
     LayoutLibrary::sharedInstance().registerClasses(kLayoutClasses);
-    fillScreen(QNScreenId::PetUpgrade, [] { return create<QNPetUpgrade>(); });
+    fillScreen<QNScreenId::PetUpgrade>([] { return create<QNPetUpgrade>(); });
 }
 
 }  // namespace qan
