@@ -23,8 +23,8 @@ constexpr LayoutClass kLayoutClasses[] = {
 
 void installBabyFeature() {
     LayoutLibrary::sharedInstance().registerClasses(kLayoutClasses);
-    fillScreen(QNScreenId::PetSummon, [] { return create<QNSummonScene>(); });
-    fillScreen(QNScreenId::PetUpgrade, [] { return create<QNPetUpgrade>(); });
+    fillScreen<QNScreenId::PetSummon>([] { return create<QNSummonScene>(); });
+    fillScreen<QNScreenId::PetUpgrade>([] { return create<QNPetUpgrade>(); });
 }
 
 }  // namespace qan

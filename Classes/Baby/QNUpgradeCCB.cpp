@@ -286,7 +286,7 @@ void QNUpgradeCCB::openMainPicker() {
                              .listener = this,
                              .selectedPids = selected,
                              .tip = QNPetListInfo::TitleTip::ChooseUpgrade};
-    if (here) here->present(dynamic_cast<QNSceneLayer*>(makeScreen(QNScreenId::PetList, picker)));
+    if (here) here->present(dynamic_cast<QNSceneLayer*>(makeScreen<QNScreenId::PetList>(picker)));
     guideManager().refUITriggered(kMainPickerGuide);
 }
 
@@ -306,7 +306,7 @@ void QNUpgradeCCB::openFoodPicker() {
                              .leftOut = {main->id()},
                              .cost = costOf(experienceOf(m_eatenIds))};
     if (QNSceneLayer* here = screen())
-        here->present(dynamic_cast<QNSceneLayer*>(makeScreen(QNScreenId::PetList, picker)));
+        here->present(dynamic_cast<QNSceneLayer*>(makeScreen<QNScreenId::PetList>(picker)));
     guideManager().refUITriggered(kFoodPickerGuide);
 }
 

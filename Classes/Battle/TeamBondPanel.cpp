@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "Data/QNDataManager.h"
 #include "Data/QNUnitCodes.h"
@@ -34,7 +35,7 @@ struct Row {
 
 Sprite* makeFace(int slotCode) {
     if (slotCode == kSlotHero) return create<Sprite>(getUnitIcon(kSlotHero));
-    const PetData* pet = playerData().getPetData(slotCode);
+    const std::optional<PetData> pet = playerData().pet(slotCode);
     const auto* info = pet ? staticData().selectPetInfo(pet->dataid(), pet->quality()) : nullptr;
     return info ? create<Sprite>(getUnitIcon(info->ccbid())) : nullptr;
 }

@@ -23,7 +23,7 @@ constexpr LayoutClass kLayoutClasses[] = {
 
 void installHomelandFeature() {
     LayoutLibrary::sharedInstance().registerClasses(kLayoutClasses);
-    fillScreen(QNScreenId::Town, [] { return create<QNMainScene1>(); });
+    fillScreen<QNScreenId::Town>([] { return create<QNMainScene1>(); });
     featureHooks().showNewFunction = QNOpenFuncCCB::show;
 }
 

@@ -1,6 +1,7 @@
 #include "Homeland/QNHeroInfo.h"
 
 #include "Data/QNDataManager.h"
+#include "Data/QNSlices.h"
 #include "Localize/CoinText.h"
 #include "Localize/Text.h"
 #include "Net/NetEvents.h"
@@ -65,7 +66,7 @@ void QNHeroInfo::onLayoutLoaded() {
 
 void QNHeroInfo::onEnter() {
     QNLayer::onEnter();
-    observeWhileOnStage(kDataChangePushEvent, [this] { showValues(); });
+    observeSlices(*this, {QNSlice::Hero, QNSlice::Purses}, [this] { showValues(); });
     showIdentity();
     showValues();
 }

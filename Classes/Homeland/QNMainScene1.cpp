@@ -62,10 +62,7 @@ int nextDay(const MsgCampaignOpenResponse& campaign) {
 
 /// The guide that the login brought waits for the seven days' board, when there is one.
 void showLoginGuide() {
-    auto* player = playerData().mutableSnapshot();
-    if (!player || player->guideid() == kNoGuide) return;
-    guideManager().showGuide(player->guideid());
-    player->set_guideid(kNoGuide);
+    if (const std::optional<int> guide = playerData().takeLoginGuide()) guideManager().showGuide(*guide);
 }
 
 }  // namespace
@@ -165,7 +162,7 @@ void QNMainScene1::loginPrizeResponse(const MsgCampaignOpenResponse& campaign) {
 
     // The server has prizes waiting, whether or not the board's menu entry shows yet.
     Node* board = QNPlayerData::canGetPrize(&campaign)
-                      ? makeScreen(QNScreenId::LoginDays, QNLoginDaysGreeting{campaign, showLoginGuide})
+                      ? makeScreen<QNScreenId::LoginDays>(QNLoginDaysGreeting{campaign, showLoginGuide})
                       : nullptr;
     if (!board) return showLoginGuide();
     showPopup(board);

@@ -36,8 +36,8 @@ Node* makeLevelScene(QNLevelsEntry entry) {
 
 void installLevelFeature() {
     LayoutLibrary::sharedInstance().registerClasses(kLayoutClasses);
-    fillScreen<QNLevelsEntry>(QNScreenId::Levels, makeLevelScene);
-    fillScreen(QNScreenId::SuperLevels, [] { return create<QNSuperLevelScene>(); });
+    fillScreen<QNScreenId::Levels>(makeLevelScene);
+    fillScreen<QNScreenId::SuperLevels>([] { return create<QNSuperLevelScene>(); });
     featureHooks().pointAtInstance = pointAtInstance;
 }
 

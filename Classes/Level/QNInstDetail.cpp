@@ -72,7 +72,7 @@ void QNInstDetail::requestMap() {
     message.set_instid(m_inst.instId);
     const auto openMap = [takeBack, kind = m_kind](const MsgEnterInstResponse* reply) {
         if (!reply) return takeBack();
-        openScreen(QNScreenId::Map, QNMapEntry{*reply, kind});
+        openScreen<QNScreenId::Map>(QNMapEntry{*reply, kind});
     };
     request(kEnterInst, message, openMap, {.onDropped = takeBack});
 }

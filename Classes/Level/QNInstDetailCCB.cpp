@@ -2,12 +2,12 @@
 
 #include "Data/QNDataManager.h"
 #include "Data/QNLists.h"
+#include "Data/QNSlices.h"
 #include "Data/Thing.h"
 #include "Level/QNInstClearResult.h"
 #include "Localize/Text.h"
 #include "Localize/UnitText.h"
 #include "Map/MapScreens.h"
-#include "Net/NetEvents.h"
 #include "PBLevel.pb.h"
 #include "PBPlayer.pb.h"
 #include "Resources/Icons.h"
@@ -75,7 +75,7 @@ void QNInstDetailCCB::bindLayout(LayoutBinder& layout) {
 
 void QNInstDetailCCB::onEnter() {
     QNInstDetail::onEnter();
-    observeWhileOnStage(kDataChangePushEvent, [this] { updateClearTimes(); });
+    observeWhileOnStage(sliceEvent(QNSlice::Purses), [this] { updateClearTimes(); });
 }
 
 void QNInstDetailCCB::setData(int levelId, const InstData& inst) {

@@ -85,7 +85,7 @@ void QNLevelStarsPrize::onChestClick(const Chest& chest) {
         panel.onOk = [self = RefPtr(this), levelId = m_levelId, type = chest.type] { self->accept(levelId, type); };
     }
     panel.prizes.assign(entry->prizes().begin(), entry->prizes().end());
-    openScreen(QNScreenId::PrizePanel, std::move(panel));
+    openScreen<QNScreenId::PrizePanel>(std::move(panel));
 }
 
 void QNLevelStarsPrize::accept(int levelId, int type) {

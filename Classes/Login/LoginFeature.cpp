@@ -30,7 +30,7 @@ QNLoginScene* makeLoginScene() {
 
 void installLoginFeature() {
     LayoutLibrary::sharedInstance().registerClasses(kLayoutClasses);
-    fillScreen(QNScreenId::Login, makeLoginScene);
+    fillScreen<QNScreenId::Login>(makeLoginScene);
 }
 
 }  // namespace qan

@@ -18,7 +18,7 @@ constexpr LayoutClass kLayoutClasses[] = {
 
 void installLoginDaysFeature() {
     LayoutLibrary::sharedInstance().registerClasses(kLayoutClasses);
-    fillScreen<QNLoginDaysGreeting>(QNScreenId::LoginDays, [](const QNLoginDaysGreeting& greeting) -> Node* {
+    fillScreen<QNScreenId::LoginDays>([](const QNLoginDaysGreeting& greeting) -> Node* {
         if (!greeting.campaign) return create<QNLoginDaysLayer>();
         auto* board = create<QNLoginDaysLayer>(*greeting.campaign);
         if (board)

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "PBCampaign.pb.h"
+#include "UI/Screens.h"
 
 /// What other features know of the seven days' board, which they open through the table of screens.
 namespace qan {
@@ -16,6 +17,11 @@ inline constexpr int kLoginDaysCampaign = 8;
 struct QNLoginDaysGreeting {
     std::optional<protocol::MsgCampaignOpenResponse> campaign;
     std::function<void()> onClosed;
+};
+
+template <>
+struct QNScreenArgument<QNScreenId::LoginDays> {
+    using type = QNLoginDaysGreeting;
 };
 
 }  // namespace qan

@@ -41,9 +41,9 @@ void installScreenHooks() {
     hooks.gotoChargeUI = [] { sceneManager().gotoChargeUI(); };
     hooks.returnToLogin = [] { openScreen(QNScreenId::Login); };
     hooks.showVipPage = [] { openScreen(QNScreenId::VipPage); };
-    hooks.showNoticeBoard = [](const std::string& notice) { openScreen(QNScreenId::NoticeBoard, notice); };
-    hooks.showPrizePanel = [](const QNPrizePanel& panel) { openScreen(QNScreenId::PrizePanel, panel); };
-    hooks.showPlayerTeam = [](const QNPlayerTeam& team) { openScreen(QNScreenId::PlayerTeam, team); };
+    hooks.showNoticeBoard = [](const std::string& notice) { openScreen<QNScreenId::NoticeBoard>(notice); };
+    hooks.showPrizePanel = [](const QNPrizePanel& panel) { openScreen<QNScreenId::PrizePanel>(panel); };
+    hooks.showPlayerTeam = [](const QNPlayerTeam& team) { openScreen<QNScreenId::PlayerTeam>(team); };
     hooks.leavePlayer = [] {
         QNGuideManager::purge();
         if (QNSceneLayer* screen = runningScreen()) {

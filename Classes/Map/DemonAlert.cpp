@@ -107,9 +107,9 @@ void DemonAlert::initEvilButton() {
     m_evilButton->setZoomOnTouchDown(true);
     m_evilButton->setTouchPriority(kTopTouchPriority);
     m_evilButton->onTap([this] {
-        openScreen(QNScreenId::BossRaid, QNRaidHubClosed([self = WeakPtr<DemonAlert>(this)] {
-                       if (self) self->onEvilClose();
-                   }));
+        openScreen<QNScreenId::BossRaid>(QNRaidHubClosed([self = WeakPtr<DemonAlert>(this)] {
+            if (self) self->onEvilClose();
+        }));
     });
 }
 

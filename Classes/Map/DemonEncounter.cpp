@@ -19,7 +19,7 @@ void showFirstDemon() {
     runningScreen()->request(kDemonorList, [](const MsgDemonorListResponse* list) {
         if (!list) return;
         playerData().setNewEvil(false);
-        if (!list->demonors().empty()) openScreen(QNScreenId::RaidDetail, list->demonors(0));
+        if (!list->demonors().empty()) openScreen<QNScreenId::RaidDetail>(list->demonors(0));
     });
 }
 

@@ -25,7 +25,7 @@ Node* makeMapScene(const QNMapEntry& entry) {
 
 void installMapFeature() {
     LayoutLibrary::sharedInstance().registerClasses(kLayoutClasses);
-    fillScreen<QNMapEntry>(QNScreenId::Map, makeMapScene);
+    fillScreen<QNScreenId::Map>(makeMapScene);
 }
 
 }  // namespace qan

@@ -2,6 +2,7 @@
 
 #include "Data/QNLevelProgress.h"
 #include "PBLevel.pb.h"
+#include "UI/Screens.h"
 
 /// All that other features know of an instance's map.
 namespace qan {
@@ -11,6 +12,11 @@ namespace qan {
 struct QNMapEntry {
     protocol::MsgEnterInstResponse entry;
     QNLevelKind kind = QNLevelKind::Normal;
+};
+
+template <>
+struct QNScreenArgument<QNScreenId::Map> {
+    using type = QNMapEntry;
 };
 
 /// Plays the meeting with a demon over the running screen, and then shows the board of the player's first demon.

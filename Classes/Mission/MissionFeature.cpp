@@ -16,7 +16,7 @@ constexpr LayoutClass kLayoutClasses[] = {
 
 void installMissionFeature() {
     LayoutLibrary::sharedInstance().registerClasses(kLayoutClasses);
-    fillScreen(QNScreenId::Missions, [] { return create<QNMissionLayer>(); });
+    fillScreen<QNScreenId::Missions>([] { return create<QNMissionLayer>(); });
 }
 
 }  // namespace qan

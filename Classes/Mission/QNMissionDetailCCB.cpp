@@ -92,7 +92,7 @@ void QNMissionDetailCCB::showBonus(const MissionData& mission) {
 
 void QNMissionDetailCCB::onGotoClick() {
     if (!m_missionId) return;
-    MissionData* mission = playerData().getPtrMission(*m_missionId);
+    const std::optional<MissionData> mission = playerData().mission(*m_missionId);
     // A new login may have taken it away since the list was filled.
     if (!mission) return NotificationCenter::sharedInstance().post(kUIMissionFinished);
 
@@ -100,11 +100,11 @@ void QNMissionDetailCCB::onGotoClick() {
     mission->state() == kMissionStateFinished ? handIn(mission->id()) : setOut(*mission);
 }
 
-void QNMissionDetailCCB::setOut(MissionData& mission) {
+void QNMissionDetailCCB::setOut(const MissionData& mission) {
     const int guideId = mission.guideafterid();
     if (guideId == kNoGuide) return gotoLevel();
 
-    mission.set_guideafterid(kNoGuide);
+    playerData().markMissionGuideShown(mission.id(), QNMissionGuide::After);
     guideManager().showGuide(guideId);
     if (!guideManager().isRunning()) return gotoLevel();
     guideManager().setCompletionCallback([] { sceneManager().gotoMissionLevelScene(); });
@@ -155,7 +155,7 @@ bool QNMissionDetailCCB::showMissionGuide() {
     closePopup();
     log::info("Main mission: before {}", mission->guidebeforeid());
     guideManager().showGuide(mission->guidebeforeid());
-    playerData().getPtrMission(mission->id())->set_guidebeforeid(kNoGuide);
+    playerData().markMissionGuideShown(mission->id(), QNMissionGuide::Before);
     return true;
 }
 

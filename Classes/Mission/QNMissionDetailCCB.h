@@ -24,7 +24,7 @@ private:
     void showBonus(const protocol::MissionData& mission);
 
     void onGotoClick();
-    void setOut(protocol::MissionData& mission);
+    void setOut(const protocol::MissionData& mission);
     void gotoLevel();
     void handIn(int missionId);
     void handInFailed();

@@ -1,6 +1,7 @@
 #include "Mission/QNMissionLayer.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "Data/QNDataEvents.h"
 #include "Data/QNDataManager.h"
@@ -128,8 +129,7 @@ void QNMissionLayer::refreshTable() {
 
 void QNMissionLayer::select(int row) {
     m_selectedRow = row;
-    const MissionData* current = playerData().getPtrMission(m_missions[row].id());
-    if (current) m_missions[row] = *current;
+    if (std::optional<MissionData> current = playerData().mission(m_missions[row].id())) m_missions[row] = *current;
     m_table->select(row);
     m_table->reloadData();
     m_detail->setData(m_missions[row]);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "PBDemonor.pb.h"
 #include "PBPlayer.pb.h"
 #include "PBPrize.pb.h"
 
@@ -45,5 +46,8 @@ struct QNPlayerTeam {
 
 /// For `QNScreenId::BossRaid`: called once the hub has closed.
 using QNRaidHubClosed = std::function<void()>;
+
+/// For `QNScreenId::RaidDetail`: the demon whose board it is.
+using QNRaidDetail = protocol::DemonorData;
 
 }  // namespace qan

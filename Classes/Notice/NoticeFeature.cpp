@@ -22,7 +22,7 @@ Node* makeNoticeBoard(const std::string& notice) {
 
 void installNoticeFeature() {
     LayoutLibrary::sharedInstance().registerClasses(kLayoutClasses);
-    fillScreen<std::string>(QNScreenId::NoticeBoard, makeNoticeBoard);
+    fillScreen<QNScreenId::NoticeBoard>(makeNoticeBoard);
 }
 
 }  // namespace qan

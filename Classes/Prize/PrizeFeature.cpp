@@ -33,7 +33,7 @@ Node* makePrizePanel(const QNPrizePanel& panel) {
 
 void installPrizeFeature() {
     LayoutLibrary::sharedInstance().registerClasses(kLayoutClasses);
-    fillScreen<QNPrizePanel>(QNScreenId::PrizePanel, makePrizePanel);
+    fillScreen<QNScreenId::PrizePanel>(makePrizePanel);
 }
 
 }  // namespace qan

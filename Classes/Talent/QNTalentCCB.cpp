@@ -5,8 +5,8 @@
 
 #include "Data/QNDataManager.h"
 #include "Data/QNPlayerData.h"
+#include "Data/QNSlices.h"
 #include "Localize/Text.h"
-#include "Net/NetEvents.h"
 #include "Resources/Layouts.h"
 #include "Talent/QNSkillDetail.h"
 #include "Talent/QNTalentCell.h"
@@ -63,7 +63,7 @@ void QNTalentCCB::onEnter() {
         m_tabs = m_content->addChild(tabs);
     }
     // A reset is known by its points alone: the levels stay as the record has them until the next login.
-    observeWhileOnStage(kDataChangePushEvent, [this] { updateTalentPoint(); });
+    observeWhileOnStage(sliceEvent(QNSlice::Purses), [this] { updateTalentPoint(); });
     updateTalentPoint();
 }
 

@@ -15,7 +15,7 @@ constexpr LayoutClass kLayoutClasses[] = {
 
 void installTalentFeature() {
     LayoutLibrary::sharedInstance().registerClasses(kLayoutClasses);
-    fillScreen(QNScreenId::Talent, [] { return QNTalentCCB::createFromCCB(); });
+    fillScreen<QNScreenId::Talent>([] { return QNTalentCCB::createFromCCB(); });
 }
 
 }  // namespace qan

@@ -3,20 +3,21 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "Commands.h"
 #include "Data/QNDataManager.h"
 #include "Data/QNRequests.h"
 #include "Data/QNResults.h"
+#include "Data/QNSlices.h"
 #include "Guide/QNGuideManager.h"
 #include "Localize/Text.h"
 #include "ModelPet.pb.h"
-#include "Net/NetEvents.h"
 #include "PBEquip.pb.h"
 #include "PBFate.pb.h"
 #include "PBGameSetting.pb.h"
 #include "PBTrade.pb.h"
-#include "Pets/QNFateShop.h"
+#include "Pets/PetScreens.h"
 #include "Pets/QNGearChoice.h"
 #include "Pets/QNPetCard.h"
 #include "Pets/QNPetListInfo.h"
@@ -95,7 +96,8 @@ void QNPetsList::onEnter() {
     QNPetListScene::onEnter();
     setPlayerData(playerData().snapshot());
     if (listView()) refreshCell(listView()->currentIndex());
-    observeWhileOnStage(kDataChangePushEvent, [this] { updatePetsData(); });
+    observeSlices(*this, {QNSlice::Pets, QNSlice::Fates, QNSlice::Gear, QNSlice::Formation, QNSlice::Hero},
+                  [this] { updatePetsData(); });
     updatePetsGoverForce();
     if (guideManager().isRunning() && listView()) listView()->setStopScroll(true);
 }
@@ -110,7 +112,7 @@ void QNPetsList::updatePetsGoverForce() {
     int used = 0;
     if (!player.formations().empty()) {
         for (const int id : player.formations(0).petid()) {
-            const PetData* pet = id == kHeroPetId ? nullptr : playerData().getPetData(id);
+            const std::optional<PetData> pet = id == kHeroPetId ? std::nullopt : playerData().pet(id);
             const auto* config = pet ? staticData().selectPetConfig(pet->star(), pet->quality()) : nullptr;
             if (config) used += config->goverforce();
         }
@@ -126,7 +128,7 @@ void QNPetsList::updatePetsData() {
     // has gone drops out.
     std::vector<PetData> fresh;
     for (const PetData& shown : petDatas()) {
-        if (const PetData* current = playerData().getPetData(shown.id())) fresh.push_back(*current);
+        if (std::optional<PetData> current = playerData().pet(shown.id())) fresh.push_back(std::move(*current));
     }
     const int centred = listView() ? listView()->firstIndex() : 0;
     updatePetDatas(std::move(fresh));
@@ -283,11 +285,11 @@ int QNPetsList::getCurrentTargetID() const {
 
 bool QNPetsList::hasCurrentTarget() const {
     const int target = getCurrentTargetID();
-    return target == kHeroTargetId || playerData().getPetData(target);
+    return target == kHeroTargetId || playerData().getPetIndex(target) >= 0;
 }
 
 void QNPetsList::onFormationButtonClick(int petId) {
-    const PetData* pet = playerData().getPetData(petId);
+    const std::optional<PetData> pet = playerData().pet(petId);
     if (!m_listener || !pet) return;
     m_listener->QNPetsListPetUpDownNotify(petId, petId == selectedId() ? !pet->onbattle() : true);
 }
@@ -326,25 +328,22 @@ bool QNPetsList::wearsFate(int target, int slot) const {
 
 template <class Entry>
 void QNPetsList::showChoice(int targetId, std::vector<Entry> candidates, int first) {
-    auto* choice = create<QNGearChoice<Entry>>(Size{m_info ? m_info->size().width : 0, kChoiceHeight});
-    choice->m_targetId = targetId;
-    choice->m_listener = this;
-    choice->setEquipIds(std::move(candidates));
-    showBlackPopLayer(choice, false);
+    constexpr QNScreenId id = std::is_same_v<Entry, QNFateInfoData> ? QNScreenId::FateChoice : QNScreenId::GearChoice;
+    const Size size{m_info ? m_info->size().width : 0, kChoiceHeight};
+    auto* choice = dynamic_cast<QNGearChoice<Entry>*>(
+        openScreen<id>({.targetId = targetId, .candidates = std::move(candidates), .listener = this, .size = size}));
+    if (!choice) return;
     choice->setPosition(listView()->position() + Vec2(kBigCellSize.width, kChoiceAbove) + kChoiceOffset);
     choice->seletedCell(first);
 }
 
 void QNPetsList::showFateShop(const MsgOpenFateShopResponse& shop) {
-    auto* page = create<QNFateShop>();
-    page->m_listener = this;
-    page->setShopData(shop);
-    present(page);
+    openScreen<QNScreenId::FateShop>({.offers = shop, .listener = this});
 }
 
 void QNPetsList::gotoShop() {
-    // The shop board is not built yet.
-    showPopInfo(text("Common.FunctionExpecting"));
+    // Says where the shop opens while its function is closed, and that it is coming while no feature makes it.
+    openScreen(QNScreenId::Shop);
 }
 
 void QNPetsList::gearResult() {
@@ -398,10 +397,8 @@ void QNPetsList::onEquipExchangeClick() {
     });
 }
 
-void QNPetsList::buyFateNotify(const PBFateData& fate) {
-    // The purchase is pushed without the fate itself.
-    if (MsgPlayerLoginResponse* player = playerData().mutableSnapshot()) *player->add_fatesinbag() = fate;
-}
+// The model has filed the fate from the reply before the shop tells of it, and the fates' event redraws the cards.
+void QNPetsList::buyFateNotify(const PBFateData&) {}
 
 void QNPetsList::onEquipListCloseButton() {
     if (getTopPopLayer()) removePopLayer();

@@ -7,6 +7,7 @@
 #include "Pets/PetListeners.h"
 #include "Pets/QNPetListInfo.h"
 #include "UI/QNPetListScene.h"
+#include "UI/Screens.h"
 
 namespace qan {
 

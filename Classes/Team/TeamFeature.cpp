@@ -4,6 +4,9 @@
 
 #include "Data/QNDataManager.h"
 #include "PBPlayer.pb.h"
+#include "Pets/PetScreens.h"
+#include "Pets/QNFateShop.h"
+#include "Pets/QNGearChoice.h"
 #include "Team/QNFetterLayer.h"
 #include "Team/QNPetsList.h"
 #include "Team/TeamScreens.h"
@@ -31,11 +34,30 @@ Node* makePetList(const QNPetPicker& picker) {
     return list;
 }
 
+Node* makeFateShop(const QNFateShopEntry& entry) {
+    auto* shop = create<QNFateShop>();
+    shop->m_listener = entry.listener;
+    shop->setShopData(entry.offers);
+    return shop;
+}
+
+template <class Entry>
+Node* makeGearChoice(const QNGearChoiceEntry<Entry>& entry) {
+    auto* choice = create<QNGearChoice<Entry>>(entry.size);
+    choice->m_targetId = entry.targetId;
+    choice->m_listener = entry.listener;
+    choice->setEquipIds(entry.candidates);
+    return choice;
+}
+
 }  // namespace
 
 void installTeamFeature() {
-    fillScreen<QNPetPicker>(QNScreenId::PetList, makePetList);
-    fillScreen(QNScreenId::Bonds, [] { return create<QNFetterLayer>(); });
+    fillScreen<QNScreenId::PetList>(makePetList);
+    fillScreen<QNScreenId::FateShop>(makeFateShop);
+    fillScreen<QNScreenId::GearChoice>(makeGearChoice<QNEquipInfoData>);
+    fillScreen<QNScreenId::FateChoice>(makeGearChoice<QNFateInfoData>);
+    fillScreen<QNScreenId::Bonds>([] { return create<QNFetterLayer>(); });
 }
 
 }  // namespace qan

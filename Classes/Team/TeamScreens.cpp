@@ -7,7 +7,7 @@
 namespace qan {
 
 QNPetsList* openPetList(const QNPetPicker& picker) {
-    return dynamic_cast<QNPetsList*>(openScreen(QNScreenId::PetList, picker));
+    return dynamic_cast<QNPetsList*>(openScreen<QNScreenId::PetList>(picker));
 }
 
 const std::vector<int>& pickedPets(const QNPetsList& list) {

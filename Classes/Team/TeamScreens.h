@@ -6,6 +6,7 @@
 #include "Data/PetFormulas.h"
 #include "Pets/PetListeners.h"
 #include "Pets/QNPetListInfo.h"
+#include "UI/Screens.h"
 
 /// The roster and the pet picker, which other features open.
 namespace qan {
@@ -37,6 +38,11 @@ struct QNPetPicker {
     QNPetListInfo::TitleTip tip = QNPetListInfo::TitleTip::Team;
     /// Shows the feeding bar, with its confirm, in place of the title picture.
     std::optional<QNFeedingCost> cost{};
+};
+
+template <>
+struct QNScreenArgument<QNScreenId::PetList> {
+    using type = QNPetPicker;
 };
 
 /// Shows the pet list as the table of screens says, and returns it; null when its function is closed.

@@ -1,6 +1,7 @@
 // The tutorial's machinery, on guides of the test's own.
 
 #include "Data/QNDataManager.h"
+#include "Data/QNLists.h"
 #include "Guide/QNGuideManager.h"
 #include "Guide/TalkDialog.h"
 #include "ModelGuide.pb.h"
@@ -215,8 +216,8 @@ TEST_F(Guide, AHoleFollowsItsNodeWhileThatIsWithinReach) {
 }
 
 TEST_F(Guide, SwitchesScreensAndGoesOnWhenTheyHaveEntered) {
-    fillScreen(QNScreenId::Levels, [] { return create<WideScreen>(QNSceneIndex::Level); });
-    fillScreen(QNScreenId::Missions, [] { return create<Node>(); });
+    fillScreen<QNScreenId::Levels>([](QNLevelsEntry) { return create<WideScreen>(QNSceneIndex::Level); });
+    fillScreen<QNScreenId::Missions>([] { return create<Node>(); });
     sceneManager().replaceLayer(create<WideScreen>(QNSceneIndex::Town));
     play({goTo(GOTO_LEVELS), talk("Levels"), goTo(GOTO_TOWN), goTo(GOTO_MISSIONS), pause(0), goTo(GOTO_TOWN)});
 
@@ -232,7 +233,8 @@ TEST_F(Guide, SwitchesScreensAndGoesOnWhenTheyHaveEntered) {
 }
 
 TEST_F(Guide, AFinishedMissionsGuideRunsOnce) {
-    MissionData& mission = *playerData().getPtrMission(playerData().getMainMission()->id());
+    MissionData& mission =
+        *findById(*playerData().mutableSnapshot()->mutable_missions(), playerData().getMainMission()->id());
     define(kGuide, {talk("Well done")});
     mission.set_guidedoneid(kGuide);
     EXPECT_FALSE(guideManager().checkAndShowMissionFinishGuide());

@@ -463,7 +463,7 @@ TEST_F(MapJourney, AMapThatCannotBeLoadedIsToldAndOpensNothing) {
         MsgEnterInstResponse entry;
         entry.set_levelid(levelId);
         entry.set_instid(1);
-        EXPECT_EQ(openScreen(QNScreenId::Map, QNMapEntry{entry}), nullptr);
+        EXPECT_EQ(openScreen<QNScreenId::Map>(QNMapEntry{entry}), nullptr);
         waitForText("could not be loaded");
         tap(text("Common.Confirm"));
         waitUntilGone(containing("could not be loaded"));

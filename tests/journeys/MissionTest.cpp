@@ -1,6 +1,7 @@
 // The mission list, from reading a mission to its reward.
 
 #include "Data/QNDataManager.h"
+#include "Data/QNLists.h"
 #include "Mission/QNMissionDetailCCB.h"
 #include "Mission/QNMissionLayer.h"
 #include "ModelGuide.pb.h"
@@ -211,7 +212,7 @@ TEST_F(Missions, EachOfAMissionsGuidesPlaysOnce) {
     openList();
     tap("Claim");
     waitForReplies();
-    MissionData& next = *playerData().getPtrMission(2);
+    MissionData& next = *findById(*playerData().mutableSnapshot()->mutable_missions(), 2);
     next.set_guidebeforeid(9001);
     next.set_guideafterid(9002);
     tap(containing("Here is more work."));

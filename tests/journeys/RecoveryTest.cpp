@@ -237,7 +237,7 @@ TEST_F(Recovery, AReloginThatIsRefusedTellsThePlayer) {
     };
     logInDirectly(*this);
     bool atTitle = false;
-    fillScreen(QNScreenId::Login, [&atTitle]() -> Node* {
+    fillScreen<QNScreenId::Login>([&atTitle]() -> Node* {
         atTitle = true;
         return nullptr;
     });

@@ -1,5 +1,6 @@
 #include "Data/QNDataManager.h"
 #include "Data/QNPrizeType.h"
+#include "Data/QNSlices.h"
 #include "Net/NetEvents.h"
 #include "PBPlayer.pb.h"
 #include "PBVersion.pb.h"
@@ -160,7 +161,8 @@ TEST_P(Screens, ANavigationShowsOnlyItsTopPageEvenAfterBeingCovered) {
 }
 
 TEST_F(ScreenStack, TheFadeBlocksTouchesAndLeavesNothingBehind) {
-    fillScreen(QNScreenId::Levels, [this] { return create<Page>(m_log, "Levels", QNSceneIndex::Level); });
+    fillScreen<QNScreenId::Levels>(
+        [this](QNLevelsEntry) { return create<Page>(m_log, "Levels", QNSceneIndex::Level); });
     sceneManager().gotoSceneWithTransit(QNSceneIndex::Level);
     tapAt(kTitlePlace);
     tap("Levels");
@@ -262,7 +264,7 @@ TEST_P(Screens, TheLevelUpWaitsForTheMainMissionToBeHandedIn) {
     player.add_missions()->set_state(kMissionStateFinished);
     playerData().initWithData(player);
     playerData().setIsLevelUp(true);
-    NotificationCenter::sharedInstance().post(kDataChangePushEvent);
+    announceSlices({QNSlice::Hero});
     wait(0.5f);
     EXPECT_FALSE(sees("Level up!"));
 

@@ -1,6 +1,16 @@
 #include <fmt/core.h>
 
+#include <functional>
+#include <map>
+
+#include "Commands.h"
+#include "Data/QNDataManager.h"
+#include "Data/QNGear.h"
+#include "Data/QNUnitCodes.h"
 #include "Localize/Text.h"
+#include "PBFate.pb.h"
+#include "Pets/PetScreens.h"
+#include "UI/QNNavigationController.h"
 #include "UI/QNSceneManager.h"
 #include "UI/Screens.h"
 #include "game/Player.h"
@@ -12,6 +22,10 @@ namespace qan::test {
 namespace {
 
 using testing::IsEmpty;
+
+bool isSubPage(const QNScreenRow& row) {
+    return row.showing == QNShowing::Presented || row.showing == QNShowing::OverPage;
+}
 
 class ScreenTable : public Journey {
 protected:
@@ -37,6 +51,7 @@ TEST_P(ScreenTable, EveryScreenOpensWithoutAnError) {
     for (const QNScreenRow& row : screenRows()) {
         // Leaving the game, and a map that the server has let the player into, are journeys of their own.
         if (row.id == QNScreenId::Login || row.id == QNScreenId::Map) continue;
+        if (isSubPage(row)) continue;  // Opened over their page below.
         SCOPED_TRACE(row.name);
         const RefPtr<Node> screen = openScreen(row.id);
         wait(1);
@@ -56,6 +71,49 @@ TEST_P(ScreenTable, EveryScreenOpensWithoutAnError) {
     EXPECT_TRUE(openScreen(QNScreenId::Login));
     wait(1);
     EXPECT_THAT(takeErrors(), IsEmpty());
+}
+
+TEST_P(ScreenTable, EverySubPageOpensOverTheRosterWithoutAnError) {
+    arriveAsVeteran(*this);
+    ASSERT_TRUE(openScreen(QNScreenId::PetList));
+    wait(1);
+    QNFateShopEntry shop;
+    runningScreen()->request(kOpenFateShop, [&shop](const protocol::MsgOpenFateShopResponse* offers) {
+        if (offers) shop.offers = *offers;
+    });
+    waitForReplies();
+    ASSERT_FALSE(shop.offers.fates().empty());
+    const Size size{400, 360};
+    const std::map<QNScreenId, std::function<Node*()>> openers{
+        {QNScreenId::FateShop, [&shop] { return openScreen<QNScreenId::FateShop>(shop); }},
+        {QNScreenId::GearChoice,
+         [&] {
+             return openScreen<QNScreenId::GearChoice>(
+                 {.targetId = kOwnerHero, .candidates = playerData().getEquipParts(kOwnerHero, 0), .size = size});
+         }},
+        {QNScreenId::FateChoice,
+         [&] {
+             return openScreen<QNScreenId::FateChoice>(
+                 {.targetId = kOwnerHero, .candidates = playerData().geFateParts(kOwnerHero), .size = size});
+         }},
+    };
+    for (const QNScreenRow& row : screenRows()) {
+        if (!isSubPage(row)) continue;
+        SCOPED_TRACE(row.name);
+        ASSERT_TRUE(openers.contains(row.id)) << "a sub-page that this test does not open";
+        const RefPtr<Node> page = openers.at(row.id)();
+        wait(1);
+        ASSERT_TRUE(page);
+        EXPECT_TRUE(page->isOnStage());
+        screenshot(fmt::format("table-{}", row.name));
+        EXPECT_THAT(takeErrors(), IsEmpty());
+
+        QNNavigationController* roster = sceneManager().getCurrentNavigationCtrl();
+        ASSERT_TRUE(roster);
+        row.showing == QNShowing::Presented ? roster->popLayer() : roster->topLayer()->removePopLayer();
+        wait(1);
+        EXPECT_FALSE(page->isOnStage());
+    }
 }
 
 TEST_F(ScreenTable, AScreenNotBuiltIsComingSoonAndAClosedOneSaysWhereItOpens) {

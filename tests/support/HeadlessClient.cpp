@@ -151,10 +151,10 @@ void HeadlessClient::noteFeatures() {
         shown.add(std::move(line));
         return nullptr;
     };
-    fillScreen(QNScreenId::Login, [note] { return note("login scene"); });
-    fillScreen(QNScreenId::VipPage, [note] { return note("VIP page"); });
-    fillScreen<std::string>(QNScreenId::NoticeBoard, [note](Text notice) { return note("notice: " + notice); });
-    fillScreen<QNPlayerTeam>(QNScreenId::PlayerTeam, [note](const QNPlayerTeam& shown) {
+    fillScreen<QNScreenId::Login>([note] { return note("login scene"); });
+    fillScreen<QNScreenId::VipPage>([note] { return note("VIP page"); });
+    fillScreen<QNScreenId::NoticeBoard>([note](Text notice) { return note("notice: " + notice); });
+    fillScreen<QNScreenId::PlayerTeam>([note](const QNPlayerTeam& shown) {
         return note(fmt::format("{} with {} pets", shown.player.name(), shown.team.size()));
     });
 }

@@ -91,7 +91,7 @@ void openInstance(GameDriver& game, QNInstNumber inst, QNLevelKind kind) {
     request.set_instid(inst.instId);
     dataManager().levels().setLastEnterInst(kind, inst);
     sendRequest<protocol::MsgEnterInstResponse>(kEnterInst, request, [kind](const auto* reply) {
-        if (reply) openScreen(QNScreenId::Map, QNMapEntry{*reply, kind});
+        if (reply) openScreen<QNScreenId::Map>(QNMapEntry{*reply, kind});
     });
     game.waitForReplies();
     game.waitUntil([] { return runningMap() && runningMap()->isOnStage(); });

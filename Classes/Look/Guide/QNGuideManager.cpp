@@ -39,7 +39,7 @@ bool QNGuideManager::checkAndShowMissionFinishGuide() {
 
     playerData().setNeedPopMission(false);
     showGuide(mission->guidedoneid());
-    playerData().getPtrMission(mission->id())->set_guidedoneid(kNoGuide);
+    playerData().markMissionGuideShown(mission->id(), QNMissionGuide::Done);
     return true;
 }
 

@@ -40,10 +40,13 @@ auto findById(List& list, int id) {
     return elementAt(list, indexOfId(list, id));
 }
 
-/// Removes the first record with that id, if any, and keeps the order of the others.
+/// Removes the first record with that id, if any, and keeps the order of the others. False when there was none.
 template <class List>
-void eraseById(List& list, int id) {
-    if (const int index = indexOfId(list, id); index >= 0) list.DeleteSubrange(index, 1);
+bool eraseById(List& list, int id) {
+    const int index = indexOfId(list, id);
+    if (index < 0) return false;
+    list.DeleteSubrange(index, 1);
+    return true;
 }
 
 }  // namespace qan

@@ -10,7 +10,10 @@
 #include "PBChange.pb.h"
 #include "PBChat.pb.h"
 #include "PBFormation.pb.h"
+#include "PBMission.pb.h"
+#include "PBPet.pb.h"
 #include "PBPlayer.pb.h"
+#include "PBPosture.pb.h"
 
 #include <algorithm>
 #include <array>
@@ -40,6 +43,11 @@ const FormationData& fightingFormation(const MsgPlayerLoginResponse& snapshot) {
     return snapshot.formations().empty() ? FormationData::default_instance() : snapshot.formations(0);
 }
 
+template <class Record>
+std::optional<Record> copyOf(const Record* record) {
+    return record ? std::optional<Record>(*record) : std::nullopt;
+}
+
 }  // namespace
 
 QNPlayerData::QNPlayerData(const QNDatabase& database)
@@ -48,6 +56,8 @@ QNPlayerData::QNPlayerData(const QNDatabase& database)
 QNPlayerData::~QNPlayerData() = default;
 
 void QNPlayerData::initWithData(MsgPlayerLoginResponse snapshot) {
+    const Batch batch(*this);
+    m_changed = QNSlices::all();
     *m_loginResponse = std::move(snapshot);
     m_hasSnapshot = true;
     m_messages.clear();
@@ -60,8 +70,28 @@ const MessageList<MissionData>& QNPlayerData::getPtrMissionData() const {
     return snapshot().missions();
 }
 
-MissionData* QNPlayerData::getPtrMission(int id) {
+const MissionData* QNPlayerData::getPtrMission(int id) const {
+    return findById(snapshot().missions(), id);
+}
+
+MissionData* QNPlayerData::missionRecord(int id) {
     return findById(*m_loginResponse->mutable_missions(), id);
+}
+
+std::optional<PetData> QNPlayerData::pet(int id) const {
+    return copyOf(getPetData(id));
+}
+
+std::optional<ItemData> QNPlayerData::item(int id) const {
+    return copyOf(getItem(id));
+}
+
+std::optional<PBFateData> QNPlayerData::fate(int id) const {
+    return copyOf(getFate(id));
+}
+
+std::optional<MissionData> QNPlayerData::mission(int id) const {
+    return copyOf(getPtrMission(id));
 }
 
 const MissionData* QNPlayerData::getMainMission() const {
@@ -72,19 +102,63 @@ const MissionData* QNPlayerData::getMainMission() const {
 }
 
 void QNPlayerData::missionFinished(int id) {
-    eraseById(*m_loginResponse->mutable_missions(), id);
+    const Batch batch(*this);
+    if (eraseById(*m_loginResponse->mutable_missions(), id)) changed(QNSlice::Missions);
 }
 
 void QNPlayerData::addMissions(const NewMissionPush& push) {
     if (!m_hasSnapshot) return;
+    const Batch batch(*this);
     for (const MissionData& mission : push.missions()) {
-        MissionData* held = getPtrMission(mission.id());
+        MissionData* held = missionRecord(mission.id());
         if (!held) held = m_loginResponse->add_missions();
         *held = mission;
+        changed(QNSlice::Missions);
     }
 }
 
-PetData* QNPlayerData::getPetData(int id) {
+std::optional<MissionData> QNPlayerData::applyMissionProgress(const SyncMissionProgress& progress) {
+    MissionData* mission = missionRecord(progress.missionid());
+    if (!mission) return std::nullopt;
+    const Batch batch(*this);
+    changed(QNSlice::Missions);
+    for (MissionConditionData& condition : *mission->mutable_conditions()) {
+        if (condition.id() != progress.conditionid()) continue;
+        condition.set_finished(progress.conditionfinished());
+        condition.mutable_targetdata()->set_currcount(progress.conditioncurrcount());
+    }
+    if (progress.missionfinished()) {
+        mission->set_state(kMissionStateFinished);
+        if (mission->popup()) m_needPopMission = true;
+    }
+    return *mission;
+}
+
+// The guides are the client's own bookkeeping: nothing that a screen shows changes with them.
+void QNPlayerData::markMissionGuideShown(int missionId, QNMissionGuide guide) {
+    MissionData* mission = missionRecord(missionId);
+    if (!mission) return;
+    switch (guide) {
+        case QNMissionGuide::Before: mission->set_guidebeforeid(kNoGuideId); break;
+        case QNMissionGuide::After: mission->set_guideafterid(kNoGuideId); break;
+        case QNMissionGuide::Done: mission->set_guidedoneid(kNoGuideId); break;
+    }
+}
+
+std::optional<int> QNPlayerData::takeLoginGuide() {
+    if (!m_hasSnapshot || m_loginResponse->guideid() == kNoGuideId) return std::nullopt;
+    const int guide = m_loginResponse->guideid();
+    m_loginResponse->set_guideid(kNoGuideId);
+    return guide;
+}
+
+bool QNPlayerData::addOpenFunction(int functionId) {
+    if (!m_hasSnapshot || checkFunctionOpen(functionId)) return false;
+    m_loginResponse->mutable_openfunction()->add_functionid(functionId);
+    return true;
+}
+
+PetData* QNPlayerData::petRecord(int id) {
     return elementAt(*m_loginResponse->mutable_petdata(), getPetIndex(id));
 }
 
@@ -122,7 +196,55 @@ int QNPlayerData::getPetCCBid(int id) const {
 }
 
 void QNPlayerData::addNewPet(const PetData& pet) {
-    if (m_hasSnapshot) *m_loginResponse->add_petdata() = pet;
+    if (!m_hasSnapshot) return;
+    const Batch batch(*this);
+    *m_loginResponse->add_petdata() = pet;
+    changed(QNSlice::Pets);
+}
+
+void QNPlayerData::applySummon(const MsgPetSummonResponse& reply) {
+    if (!m_hasSnapshot || !reply.result()) return;
+    const Batch batch(*this);
+    for (const PetData& pet : reply.pet()) addNewPet(pet);
+}
+
+void QNPlayerData::applyFormation(const MsgFormationResponse& reply) {
+    if (!m_hasSnapshot) return;
+    const Batch batch(*this);
+    const auto slotOf = [](const PBAttribute& unit) { return addClamped(unit.id(), -1); };  // The reply counts from 1.
+
+    // All leave before any enters, so that a pet which only changes places stays in the fight.
+    for (const PBAttribute& unit : reply.unit()) {
+        if (PetData* leaving = petRecord(getFormationSlot(slotOf(unit)))) {
+            leaving->set_onbattle(false);
+            changed(QNSlice::Pets);
+        }
+    }
+    for (const PBAttribute& unit : reply.unit()) setFormation(slotOf(unit), unit.value());
+}
+
+void QNPlayerData::applyPostureOpen(const MsgPostureOpenPush& push) {
+    PostureData* posture = m_hasSnapshot ? postureRecord(push.postureid()) : nullptr;
+    if (!posture) return;
+    const Batch batch(*this);
+    posture->set_open(push.open());
+    if (TalentData* talent = findById(*posture->mutable_supertalent(), push.talentopenid())) talent->set_open(true);
+    changed(QNSlice::Hero);
+}
+
+void QNPlayerData::applyTalentLevel(const MsgTalentLvlUpResponse& reply) {
+    if (!m_hasSnapshot || !reply.result()) return;
+    const Batch batch(*this);
+    for (PostureData& posture : *m_loginResponse->mutable_posturedata()) {
+        for (auto* talents :
+             {posture.mutable_basetalent(), posture.mutable_passivetalent(), posture.mutable_supertalent()}) {
+            for (TalentData& talent : *talents) {
+                if (talent.id() != reply.talentid()) continue;
+                talent.set_level(reply.talentlvl());
+                changed(QNSlice::Hero);
+            }
+        }
+    }
 }
 
 int QNPlayerData::getFormationSlot(int index) const {
@@ -133,12 +255,17 @@ int QNPlayerData::getFormationSlot(int index) const {
 bool QNPlayerData::writeFormationSlot(int index, int value) {
     if (!hasIndex(fightingFormation(snapshot()).petid(), index)) return false;
     m_loginResponse->mutable_formations(0)->set_petid(index, value);
+    changed(QNSlice::Formation);
     return true;
 }
 
 void QNPlayerData::setFormation(int index, int value) {
+    const Batch batch(*this);
     if (!writeFormationSlot(index, value)) return;
-    if (PetData* pet = getPetData(value)) pet->set_onbattle(true);
+    if (PetData* pet = petRecord(value)) {
+        pet->set_onbattle(true);
+        changed(QNSlice::Pets);
+    }
 }
 
 int QNPlayerData::getUnlockLevel(int index) const {
@@ -198,13 +325,17 @@ int QNPlayerData::getCurrentPosture() const {
     return id;
 }
 
-PostureData* QNPlayerData::getPosture(int id) {
+const PostureData* QNPlayerData::getPosture(int id) const {
+    return findById(snapshot().posturedata(), id);
+}
+
+PostureData* QNPlayerData::postureRecord(int id) {
     return findById(*m_loginResponse->mutable_posturedata(), id);
 }
 
-TalentData* QNPlayerData::getPostureSuperTalent(int postureId, int talentId) {
-    PostureData* posture = getPosture(postureId);
-    return posture ? findById(*posture->mutable_supertalent(), talentId) : nullptr;
+const TalentData* QNPlayerData::getPostureSuperTalent(int postureId, int talentId) const {
+    const PostureData* posture = getPosture(postureId);
+    return posture ? findById(posture->supertalent(), talentId) : nullptr;
 }
 
 bool QNPlayerData::checkFunctionOpen(int functionId) const {

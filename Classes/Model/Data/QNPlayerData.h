@@ -1,10 +1,13 @@
 #pragma once
 
+#include "Data/QNSlices.h"
 #include "PBForward.h"
 
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace qan {
@@ -19,36 +22,81 @@ constexpr int kMaxAuliNum = 12;
 /// The `state` of a mission that is done and waits to be handed in.
 constexpr int kMissionStateFinished = 3;
 
-/// The logged-in player: the snapshot that the server sends at login, kept current by its pushes.
+/// A guide id that stands for no guide.
+constexpr int kNoGuideId = -1;
+
+/// Which of a mission's guides has been shown, so that it is not shown again.
+enum class QNMissionGuide { Before, After, Done };
+
+/// The logged-in player: the snapshot that the server sends at login, kept current by its pushes and replies.
 ///
-/// Before the login the snapshot is empty: look-ups find nothing and changes are skipped. A pointer that a look-up
-/// gives lasts only until the next push, so keep the id or a copy.
+/// Only the model writes the record: each push or reply is applied by one of the functions below, which raises the
+/// event of every slice that it changed (`QNSlices.h`) once the whole of it is applied. Before the login the snapshot
+/// is empty: look-ups find nothing and changes are skipped. A screen asks for a copy by id (`pet`, `fate`, `item`,
+/// `mission`); a pointer that a look-up gives lasts only until the next push, so keep the id or a copy.
 class QNPlayerData {
 public:
     explicit QNPlayerData(const QNDatabase& database);
     ~QNPlayerData();
 
-    /// Takes a new snapshot, and forgets the mail and prizes of the previous one.
+    /// Takes a new snapshot, and forgets the mail and prizes of the previous one. Every slice changes.
     void initWithData(protocol::MsgPlayerLoginResponse snapshot);
     bool hasSnapshot() const { return m_hasSnapshot; }
     const protocol::MsgPlayerLoginResponse& snapshot() const { return *m_loginResponse; }
-    /// For changing the snapshot in place; null before the login.
+    /// Only for a test that sets up what no push can; null before the login. The game itself changes the record
+    /// through the functions of this class alone.
     protocol::MsgPlayerLoginResponse* mutableSnapshot() { return m_hasSnapshot ? m_loginResponse.get() : nullptr; }
 
+    // Copies that the asker owns, or nothing when there is no such record.
+    std::optional<protocol::PetData> pet(int id) const;
+    std::optional<protocol::ItemData> item(int id) const;
+    std::optional<protocol::PBFateData> fate(int id) const;
+    std::optional<protocol::MissionData> mission(int id) const;
+
+    /// A state-change push, both its halves.
+    void applySyncChange(const protocol::PBSyncChange& push);
     // The two halves of a state-change push.
     void syncDataChange(const protocol::SyncDataChange& change);
     void syncAttrChange(const MessageList<protocol::SyncAttrChange>& changes);
 
+    // The replies that carry what they change. A refused one changes nothing.
+    /// Files the fate that was bought: the push that goes with it carries only the fragments.
+    void applyFateBought(const protocol::MsgBuyFateResponse& reply);
+    /// Takes a sold fate out of the fate bag. A fate that was never filed, such as one still on the hunt, is no change.
+    void applyFateSold(const protocol::MsgSellFateResponse& reply);
+    /// Writes the fate that grew over its old self, and takes the fates that it ate out of the fate bag.
+    void applyFateDevoured(const protocol::MsgDevourFateResponse& reply);
+    void applyFateBagExpanded(const protocol::MsgExpandFateBagResponse& reply);
+    /// Appends the summoned pets.
+    void applySummon(const protocol::MsgPetSummonResponse& reply);
+    void applyBagExpanded(const protocol::MsgExpandItemBagResponse& reply);
+    /// Rewrites a piece that was strengthened, wherever it is.
+    void applyEquipUpgrade(const protocol::PBEquipUpgradeResponse& reply);
+    /// Replaces the piece in one slot of a unit.
+    void applyEquipOnBody(const protocol::UpdateEquipOnBodyPush& push);
+    /// Moves units in and out of the fighting formation.
+    void applyFormation(const protocol::MsgFormationResponse& reply);
+    /// Opens a posture with its first super talent.
+    void applyPostureOpen(const protocol::MsgPostureOpenPush& push);
+    /// Raises the hero's talent that the reply names, in every posture, to the level that it gives.
+    void applyTalentLevel(const protocol::MsgTalentLvlUpResponse& reply);
+
     // Missions.
     const MessageList<protocol::MissionData>& getPtrMissionData() const;
-    protocol::MissionData* getPtrMission(int id);
+    const protocol::MissionData* getPtrMission(int id) const;
     const protocol::MissionData* getMainMission() const;
     void missionFinished(int id);
     /// Appends the missions; one that is already held is replaced where it stands.
     void addMissions(const protocol::NewMissionPush& push);
+    /// Counts a condition on, and gives the mission as it then stands; nothing when there is no such mission.
+    std::optional<protocol::MissionData> applyMissionProgress(const protocol::SyncMissionProgress& progress);
+    void markMissionGuideShown(int missionId, QNMissionGuide guide);
+    /// The guide that the login brought, which is then no longer waiting.
+    std::optional<int> takeLoginGuide();
+    /// Notes a function that has opened; false when it was open already or there is no snapshot.
+    bool addOpenFunction(int functionId);
 
     // Pets.
-    protocol::PetData* getPetData(int id);
     const protocol::PetData* getPetData(int id) const;
     int getPetIndex(int id) const;
     std::vector<int> getPetsOfType(int dataId) const;
@@ -63,9 +111,9 @@ public:
     const protocol::ItemData* getItem(int id) const;
     int getItemIndex(int id) const;
     /// Looks in the bag, on the hero and on every pet.
-    protocol::ItemData* getEquip(int id);
+    const protocol::ItemData* getEquip(int id) const;
     /// The record in that slot, blank when nothing is worn there; null when there is no such owner or slot.
-    protocol::ItemData* getEquipSlot(int ownerId, int slot);
+    const protocol::ItemData* getEquipSlot(int ownerId, int slot) const;
     int getEquipPartsInBagCount(int part) const;
     const protocol::PBFateData* getFate(int id) const;
     int getFateIndex(int id) const;
@@ -89,8 +137,8 @@ public:
     int getSumPower() const;
     int getSumSpeed() const;
     int getCurrentPosture() const;
-    protocol::PostureData* getPosture(int id);
-    protocol::TalentData* getPostureSuperTalent(int postureId, int talentId);
+    const protocol::PostureData* getPosture(int id) const;
+    const protocol::TalentData* getPostureSuperTalent(int postureId, int talentId) const;
 
     bool checkFunctionOpen(int functionId) const;
     /// Whether the campaign has an award that is still to be taken.
@@ -103,7 +151,7 @@ public:
     bool getChargePrizeState() const;
 
     // Mail, waiting prizes and bonds.
-    std::vector<protocol::MsgChatPush>& getMessages() { return m_messages; }
+    const std::vector<protocol::MsgChatPush>& getMessages() const { return m_messages; }
     void addNewMessage(const protocol::MsgChatPush& message);
     const std::vector<protocol::PBPlayerPrize>& getPrizes() const { return m_prizes; }
     void setPrizes(const MessageList<protocol::PBPlayerPrize>& prizes);
@@ -133,6 +181,28 @@ public:
     void setNewEvil(bool waiting) { m_newEvil = waiting; }
 
 private:
+    /// Gathers the slices that one push or reply changes, and raises them when the outermost batch ends.
+    class Batch {
+    public:
+        explicit Batch(QNPlayerData& player) : m_player(player) { ++m_player.m_batchDepth; }
+        ~Batch() {
+            if (--m_player.m_batchDepth == 0) announceSlices(std::exchange(m_player.m_changed, {}));
+        }
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        QNPlayerData& m_player;
+    };
+    void changed(QNSlice slice) { m_changed.add(slice); }
+
+    protocol::PetData* petRecord(int id);
+    protocol::MissionData* missionRecord(int id);
+    protocol::ItemData* equipRecord(int id);
+    protocol::ItemData* equipSlotRecord(int ownerId, int slot);
+    protocol::PostureData* postureRecord(int id);
+    bool removeFate(int id);
+
     // Equipment carries `canSynthetic` while the bag holds a drawing for its model.
     void noteItemGained(protocol::ItemData& item);
     void noteItemLost(const protocol::ItemData& item);
@@ -157,6 +227,8 @@ private:
     void syncPet(protocol::PetData& pet, const protocol::SyncAttrChange& change);
     void playSyncSound(const char* file) const;
 
+    QNSlices m_changed;
+    int m_batchDepth = 0;
     const QNDatabase& m_database;
     std::unique_ptr<protocol::MsgPlayerLoginResponse> m_loginResponse;
     bool m_hasSnapshot = false;

@@ -1,5 +1,6 @@
 // The player's items, equipment and fates.
 
+#include "Data/QNAttributes.h"
 #include "Data/QNDatabase.h"
 #include "Data/QNGear.h"
 #include "Data/QNLists.h"
@@ -7,6 +8,8 @@
 #include "Data/QNUnitCodes.h"
 #include "ModelItem.pb.h"
 #include "ModelPet.pb.h"
+#include "PBEquip.pb.h"
+#include "PBFate.pb.h"
 #include "PBPlayer.pb.h"
 
 #include <algorithm>
@@ -22,20 +25,24 @@ int indexInBag(const MessageList<Piece>& bag, int id) {
     return id < 0 ? -1 : indexOfId(bag, id);
 }
 
+/// False when nothing was worn there.
 template <class Piece>
-void takeOff(Piece* slot, MessageList<Piece>& bag) {
-    if (!slot || !isFilledSlot(*slot)) return;
+bool takeOff(Piece* slot, MessageList<Piece>& bag) {
+    if (!slot || !isFilledSlot(*slot)) return false;
     *bag.Add() = *slot;
     slot->Clear();
+    return true;
 }
 
+/// False when there is no such slot or no such piece in the bag.
 template <class Piece>
-void putOn(Piece* slot, MessageList<Piece>& bag, int id) {
+bool putOn(Piece* slot, MessageList<Piece>& bag, int id) {
     const int index = indexInBag(bag, id);
-    if (!slot || index < 0) return;
+    if (!slot || index < 0) return false;
     takeOff(slot, bag);
     *slot = bag[index];
     bag.DeleteSubrange(index, 1);
+    return true;
 }
 
 }  // namespace
@@ -62,7 +69,20 @@ std::vector<MessageList<ItemData>*> QNPlayerData::allItemLists() {
     return lists;
 }
 
-ItemData* QNPlayerData::getEquip(int id) {
+const ItemData* QNPlayerData::getEquip(int id) const {
+    const auto filled = [id](const MessageList<ItemData>& items) -> const ItemData* {
+        const ItemData* item = findById(items, id);
+        return item && isFilledSlot(*item) ? item : nullptr;
+    };
+    if (const ItemData* item = filled(snapshot().bagitems())) return item;
+    if (const ItemData* item = filled(snapshot().equips())) return item;
+    for (const PetData& pet : snapshot().petdata()) {
+        if (const ItemData* item = filled(pet.equips())) return item;
+    }
+    return nullptr;
+}
+
+ItemData* QNPlayerData::equipRecord(int id) {
     for (MessageList<ItemData>* items : allItemLists()) {
         ItemData* item = findById(*items, id);
         if (item && isFilledSlot(*item)) return item;
@@ -70,32 +90,113 @@ ItemData* QNPlayerData::getEquip(int id) {
     return nullptr;
 }
 
-ItemData* QNPlayerData::getEquipSlot(int ownerId, int slot) {
+const ItemData* QNPlayerData::getEquipSlot(int ownerId, int slot) const {
+    if (ownerId == kOwnerHero) return elementAt(snapshot().equips(), slot);
+    const PetData* pet = getPetData(ownerId);
+    return pet ? elementAt(pet->equips(), slot) : nullptr;
+}
+
+ItemData* QNPlayerData::equipSlotRecord(int ownerId, int slot) {
     if (ownerId == kOwnerHero) return elementAt(*m_loginResponse->mutable_equips(), slot);
-    PetData* pet = getPetData(ownerId);
+    PetData* pet = petRecord(ownerId);
     return pet ? elementAt(*pet->mutable_equips(), slot) : nullptr;
 }
 
 PBFateData* QNPlayerData::getFateSlot(int ownerId, int slot) {
     if (ownerId == kOwnerHero) return elementAt(*m_loginResponse->mutable_fatesonbody(), slot);
-    PetData* pet = getPetData(ownerId);
+    PetData* pet = petRecord(ownerId);
     return pet ? elementAt(*pet->mutable_fatesonbody(), slot) : nullptr;
 }
 
+// A piece that is put on or taken off leaves the bag or goes back to it.
 void QNPlayerData::loadPetEquipt(int ownerId, int itemId, int slot) {
-    putOn(getEquipSlot(ownerId, slot), *m_loginResponse->mutable_bagitems(), itemId);
+    const Batch batch(*this);
+    if (!putOn(equipSlotRecord(ownerId, slot), *m_loginResponse->mutable_bagitems(), itemId)) return;
+    changed(QNSlice::Gear);
+    changed(QNSlice::Bag);
 }
 
 void QNPlayerData::unloadPetEquipt(int ownerId, int slot) {
-    takeOff(getEquipSlot(ownerId, slot), *m_loginResponse->mutable_bagitems());
+    const Batch batch(*this);
+    if (!takeOff(equipSlotRecord(ownerId, slot), *m_loginResponse->mutable_bagitems())) return;
+    changed(QNSlice::Gear);
+    changed(QNSlice::Bag);
 }
 
 void QNPlayerData::loadPetFate(int ownerId, int fateId, int slot) {
-    putOn(getFateSlot(ownerId, slot), *m_loginResponse->mutable_fatesinbag(), fateId);
+    const Batch batch(*this);
+    if (putOn(getFateSlot(ownerId, slot), *m_loginResponse->mutable_fatesinbag(), fateId)) changed(QNSlice::Fates);
 }
 
 void QNPlayerData::unloadPetFate(int ownerId, int slot) {
-    takeOff(getFateSlot(ownerId, slot), *m_loginResponse->mutable_fatesinbag());
+    const Batch batch(*this);
+    if (takeOff(getFateSlot(ownerId, slot), *m_loginResponse->mutable_fatesinbag())) changed(QNSlice::Fates);
+}
+
+bool QNPlayerData::removeFate(int id) {
+    if (!eraseById(*m_loginResponse->mutable_fatesinbag(), id)) return false;
+    changed(QNSlice::Fates);
+    return true;
+}
+
+void QNPlayerData::applyFateBought(const MsgBuyFateResponse& reply) {
+    if (!m_hasSnapshot || !reply.result()) return;
+    const Batch batch(*this);
+    *m_loginResponse->add_fatesinbag() = reply.fate();
+    changed(QNSlice::Fates);
+}
+
+void QNPlayerData::applyFateSold(const MsgSellFateResponse& reply) {
+    if (!m_hasSnapshot) return;
+    const Batch batch(*this);
+    removeFate(reply.identifyid());
+}
+
+void QNPlayerData::applyFateDevoured(const MsgDevourFateResponse& reply) {
+    if (!m_hasSnapshot || !reply.result()) return;
+    const Batch batch(*this);
+    if (PBFateData* grown = findById(*m_loginResponse->mutable_fatesinbag(), reply.newfate().identifyid())) {
+        *grown = reply.newfate();
+        changed(QNSlice::Fates);
+    }
+    for (const int eaten : reply.tgtfateids()) {
+        if (eaten != reply.newfate().identifyid()) removeFate(eaten);
+    }
+}
+
+void QNPlayerData::applyFateBagExpanded(const MsgExpandFateBagResponse& reply) {
+    if (!m_hasSnapshot) return;
+    const Batch batch(*this);
+    m_loginResponse->set_fatebagamount(reply.bagsize());
+    changed(QNSlice::Fates);
+}
+
+void QNPlayerData::applyBagExpanded(const MsgExpandItemBagResponse& reply) {
+    if (!m_hasSnapshot) return;
+    const Batch batch(*this);
+    m_loginResponse->set_bagopen(reply.bagsize());
+    m_loginResponse->set_buybagcnt(reply.curraddsize());
+    m_loginResponse->set_sellbagcnt(reply.maxaddsize());
+    changed(QNSlice::Bag);
+}
+
+void QNPlayerData::applyEquipUpgrade(const PBEquipUpgradeResponse& reply) {
+    ItemData* piece = m_hasSnapshot && reply.result() ? equipRecord(reply.identifyid()) : nullptr;
+    if (!piece) return;
+    const Batch batch(*this);
+    changed(getItem(reply.identifyid()) ? QNSlice::Bag : QNSlice::Gear);
+    piece->set_upgradelvl(reply.level());
+    piece->set_reqlevel(reply.reqlevel());
+    piece->set_price(reply.newprice());
+    mergeAttribute(*piece->mutable_attrs(), reply.attrs());
+}
+
+void QNPlayerData::applyEquipOnBody(const UpdateEquipOnBodyPush& push) {
+    ItemData* slot = m_hasSnapshot ? equipSlotRecord(push.ownerid(), push.slot()) : nullptr;
+    if (!slot) return;
+    const Batch batch(*this);
+    *slot = push.equip();
+    changed(QNSlice::Gear);
 }
 
 int QNPlayerData::getEquipPartsInBagCount(int part) const {
@@ -140,9 +241,12 @@ void QNPlayerData::addEquipCheck(ItemData& item) const {
 }
 
 void QNPlayerData::markAllEquipsCanUp(int equipModelId, bool flag) {
+    const MessageList<ItemData>* bag = m_loginResponse->mutable_bagitems();
     for (MessageList<ItemData>* items : allItemLists()) {
         for (ItemData& item : *items) {
-            if (item.modelid() == equipModelId) item.set_cansynthetic(flag);
+            if (item.modelid() != equipModelId || item.cansynthetic() == flag) continue;
+            item.set_cansynthetic(flag);
+            changed(items == bag ? QNSlice::Bag : QNSlice::Gear);
         }
     }
 }

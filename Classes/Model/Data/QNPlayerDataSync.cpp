@@ -36,6 +36,7 @@ using Player = MsgPlayerLoginResponse;
 /// How one type of change reaches the snapshot.
 struct NumberRule {
     QNChangeType type;
+    QNSlice slice;
     void (Player::*set)(int32_t);
     /// What the value is added to; without it the value replaces the number.
     int32_t (Player::*addTo)() const = nullptr;
@@ -44,26 +45,26 @@ struct NumberRule {
 };
 
 constexpr NumberRule kNumberRules[] = {
-    {kChangeMoney, &Player::set_money, &Player::money, kObtainCoinSound},
-    {kChangeCredit, &Player::set_credit, &Player::credit, kObtainSound},
-    {kChangePower, &Player::set_power, &Player::power},
-    {kChangePvpRank, &Player::set_pvprank},
-    {kChangeDiamond, &Player::set_diamond, &Player::diamond},
-    {kChangeVipLevel, &Player::set_viplevel},
-    {kChangeTotalCharge, &Player::set_totalcharge, &Player::totalcharge},
-    {kChangeHuntDebris, &Player::set_huntdebris, &Player::huntdebris},
-    {kChangeEnergy, &Player::set_currenergy},
-    {kChangeTalentPoint, &Player::set_talentpoint, nullptr, kObtainSound},
-    {kChangeBagOpen, &Player::set_bagopen},
-    {kChangeGoverForce, &Player::set_goverforce},
-    {kChangePopulation, &Player::set_population},
-    {kChangeAule, &Player::set_aule, &Player::aule},
-    {kChangeFeats, &Player::set_feats, &Player::feats},
-    {kChangeDemonorRank, &Player::set_demonorrank},
-    {kChangeMetal, &Player::set_metal, &Player::metal},
-    {kChangeInstSwipeTime, &Player::set_instswipetime},
-    {kChangeChargePrizeGot, &Player::set_chargeprizegotamt},
-    {kChangeCurrencyCharge, &Player::set_currencycharge},
+    {kChangeMoney, QNSlice::Purses, &Player::set_money, &Player::money, kObtainCoinSound},
+    {kChangeCredit, QNSlice::Purses, &Player::set_credit, &Player::credit, kObtainSound},
+    {kChangePower, QNSlice::Purses, &Player::set_power, &Player::power},
+    {kChangePvpRank, QNSlice::Hero, &Player::set_pvprank},
+    {kChangeDiamond, QNSlice::Purses, &Player::set_diamond, &Player::diamond},
+    {kChangeVipLevel, QNSlice::Hero, &Player::set_viplevel},
+    {kChangeTotalCharge, QNSlice::Hero, &Player::set_totalcharge, &Player::totalcharge},
+    {kChangeHuntDebris, QNSlice::Purses, &Player::set_huntdebris, &Player::huntdebris},
+    {kChangeEnergy, QNSlice::Purses, &Player::set_currenergy},
+    {kChangeTalentPoint, QNSlice::Purses, &Player::set_talentpoint, nullptr, kObtainSound},
+    {kChangeBagOpen, QNSlice::Bag, &Player::set_bagopen},
+    {kChangeGoverForce, QNSlice::Hero, &Player::set_goverforce},
+    {kChangePopulation, QNSlice::Pets, &Player::set_population},
+    {kChangeAule, QNSlice::Purses, &Player::set_aule, &Player::aule},
+    {kChangeFeats, QNSlice::Purses, &Player::set_feats, &Player::feats},
+    {kChangeDemonorRank, QNSlice::Hero, &Player::set_demonorrank},
+    {kChangeMetal, QNSlice::Purses, &Player::set_metal, &Player::metal},
+    {kChangeInstSwipeTime, QNSlice::Purses, &Player::set_instswipetime},
+    {kChangeChargePrizeGot, QNSlice::Hero, &Player::set_chargeprizegotamt},
+    {kChangeCurrencyCharge, QNSlice::Hero, &Player::set_currencycharge},
 };
 
 void reportDiamonds(double amount, const SyncDataChange& change) {
@@ -86,8 +87,15 @@ void syncExpAndAttributes(Unit& unit, const SyncAttrChange& change) {
 
 }  // namespace
 
+void QNPlayerData::applySyncChange(const PBSyncChange& push) {
+    const Batch batch(*this);
+    syncDataChange(push.datachange());
+    syncAttrChange(push.attrchange());
+}
+
 void QNPlayerData::syncDataChange(const SyncDataChange& change) {
     if (!m_hasSnapshot) return;
+    const Batch batch(*this);
     // One push may add a thing and put it on, so the order matters.
     syncItems(change);
     syncPets(change);
@@ -103,11 +111,13 @@ void QNPlayerData::syncItems(const SyncDataChange& change) {
         ItemData& added = *bag.Add();
         added = item;
         noteItemGained(added);
+        changed(QNSlice::Bag);
     }
 
     for (const ItemChange& itemChange : change.itemchange()) {
         const int index = getItemIndex(itemChange.identifyid());
         if (index < 0) continue;
+        changed(QNSlice::Bag);
         if (const int count = addClamped(bag[index].count(), itemChange.count()); count > 0) {
             bag[index].set_count(count);
         } else {
@@ -121,14 +131,17 @@ void QNPlayerData::syncItems(const SyncDataChange& change) {
 void QNPlayerData::syncPets(const SyncDataChange& change) {
     if (!change.petadd().empty()) playSyncSound(kObtainSound);
     for (const PetData& pet : change.petadd()) addNewPet(pet);
-    for (const int id : change.petremove()) eraseById(*m_loginResponse->mutable_petdata(), id);
+    for (const int id : change.petremove()) {
+        if (eraseById(*m_loginResponse->mutable_petdata(), id)) changed(QNSlice::Pets);
+    }
     for (const FormationChange& slot : change.fmtchange()) writeFormationSlot(slot.slotid(), slot.petid());
 }
 
 void QNPlayerData::syncFates(const SyncDataChange& change) {
-    MessageList<PBFateData>& bag = *m_loginResponse->mutable_fatesinbag();
-    for (const int id : change.fateremove()) eraseById(bag, id);
-    bag.MergeFrom(change.fateadd());
+    for (const int id : change.fateremove()) removeFate(id);
+    if (change.fateadd().empty()) return;
+    m_loginResponse->mutable_fatesinbag()->MergeFrom(change.fateadd());
+    changed(QNSlice::Fates);
 }
 
 void QNPlayerData::syncWornGear(const SyncDataChange& change) {
@@ -147,6 +160,7 @@ void QNPlayerData::syncNumber(const PBAttribute& entry, const SyncDataChange& ch
     const int32_t value = entry.value();
     if (entry.id() == kChangeAuleRestoreTime) {
         m_aoliRestoreTime = Clock::sharedInstance().unixSeconds() + (player.aule() < kMaxAuliNum ? value : 0);
+        changed(QNSlice::Purses);
         return;
     }
 
@@ -154,6 +168,7 @@ void QNPlayerData::syncNumber(const PBAttribute& entry, const SyncDataChange& ch
     if (rule == std::end(kNumberRules)) return;
     const bool isFirstCharge = rule->type == kChangeCurrencyCharge && player.currencycharge() <= 0 && value > 0;
     std::invoke(rule->set, player, rule->addTo ? addClamped(std::invoke(rule->addTo, player), value) : value);
+    changed(rule->slice);
 
     if (rule->gainSound) playSyncSound(value > 0 ? rule->gainSound : kCostSound);
     if (rule->type == kChangeDiamond) reportDiamonds(value, change);
@@ -162,11 +177,14 @@ void QNPlayerData::syncNumber(const PBAttribute& entry, const SyncDataChange& ch
 
 void QNPlayerData::syncAttrChange(const MessageList<SyncAttrChange>& changes) {
     if (!m_hasSnapshot) return;
+    const Batch batch(*this);
     for (const SyncAttrChange& change : changes) {
         if (change.id() == kOwnerHero) {
             syncHero(change);
-        } else if (PetData* pet = getPetData(change.id())) {
+            changed(QNSlice::Hero);
+        } else if (PetData* pet = petRecord(change.id())) {
             syncPet(*pet, change);
+            changed(QNSlice::Pets);
         }
     }
 }

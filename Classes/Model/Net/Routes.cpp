@@ -166,14 +166,14 @@ constexpr RouteRow kRoutes[] = {
     generic<kAutoHuntFate>(),
     generic<kGetFate>(),
     generic<kDevourAllFate>(),
-    generic<kDevourFate>(),
-    generic<kSellFate>(),
+    read<kDevourFate, QNDevourFateService>(),
+    read<kSellFate, QNSellFateService>(),
     generic<kEquipFate>(),
     generic<kUnEquipFate>(),
     generic<kLockLevel4>(),
     generic<kOpenFateShop>(),
-    generic<kBuyFate>(),
-    generic<kExpandFateBag>(),
+    read<kBuyFate, QNBuyFateService>(),
+    read<kExpandFateBag, QNExpandFateBagService>(),
     generic<kOpenFateBagReply>(),
 
     // Arena and leaderboards.

@@ -4,6 +4,7 @@
 
 #include "Data/QNDataEvents.h"
 #include "Data/QNDataManager.h"
+#include "Data/QNSlices.h"
 #include "Localize/Text.h"
 #include "Net/NetEvents.h"
 #include "PBGameSetting.pb.h"
@@ -70,7 +71,7 @@ QNSceneManager::QNSceneManager() {
         for (const int id : opened->functionid()) addNewFunctionOpen(id);
         NotificationCenter::sharedInstance().post(kOpenFuncUINotify);
     }));
-    m_observers.push_back(center.observe(kDataChangePushEvent, [this] { syncDataChangePush(); }));
+    m_observers.push_back(center.observe(sliceEvent(QNSlice::Hero), [this] { syncDataChangePush(); }));
     m_observers.push_back(center.observe(kLevelUpUINotify, [this] { showLevelUpEffect(); }));
 }
 
@@ -214,10 +215,9 @@ void QNSceneManager::hideNetworkLoading() {
 }
 
 void QNSceneManager::addNewFunctionOpen(int functionId) {
-    auto* snapshot = playerData().mutableSnapshot();
-    if (!snapshot || std::ranges::count(m_newFunctions, functionId) > 0) return;
+    if (!playerData().hasSnapshot() || std::ranges::count(m_newFunctions, functionId) > 0) return;
     m_newFunctions.push_back(functionId);
-    snapshot->mutable_openfunction()->add_functionid(functionId);
+    playerData().addOpenFunction(functionId);
 }
 
 void QNSceneManager::showOpenFunctions(std::function<void()> onAllShown) {

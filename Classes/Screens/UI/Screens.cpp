@@ -6,6 +6,7 @@
 #include "Data/QNDataManager.h"
 #include "Localize/Text.h"
 #include "UI/Popup.h"
+#include "UI/QNNavigationController.h"
 #include "UI/QNSceneManager.h"
 #include "UI/ScreenPoint.h"
 #include "UI/Toasts.h"
@@ -50,6 +51,10 @@ constexpr QNScreenRow kScreens[] = {
     {FateHunt, "FateHunt", Pushed, kFunctionFate},
     {Bag, "Bag", InFramedNavigation, kFunctionBag},
 
+    {FateShop, "FateShop", Presented},
+    {GearChoice, "GearChoice", OverPage},
+    {FateChoice, "FateChoice", OverPage},
+
     {Arena, "Arena", Pushed, kFunctionArena},
     {RankList, "RankList", PopUp, kFunctionRankList},
     {BossRaid, "BossRaid", StillPopUp, kFunctionBossRaid},
@@ -60,12 +65,21 @@ constexpr QNScreenRow kScreens[] = {
     {VipPage, "VipPage", PopUp, kFunctionVip, QNClosedTip::ComingSoon},
 };
 
+/// The rows stand in the order of their ids, so that a row is found by its id at once.
+constexpr bool isInOrder() {
+    for (size_t index = 0; index < std::size(kScreens); ++index) {
+        if (static_cast<size_t>(kScreens[index].id) != index) return false;
+    }
+    return true;
+}
+static_assert(isInOrder(), "every screen has one row, in the order of QNScreenId");
+
 /// The factories that the features have filled in since the launch.
 struct ScreenFactories : Singleton<ScreenFactories> {
-    std::map<QNScreenId, QNScreenFactory> factories;
+    std::map<QNScreenId, std::unique_ptr<detail::QNScreenMaker>> factories;
 };
 
-std::map<QNScreenId, QNScreenFactory>& factories() {
+std::map<QNScreenId, std::unique_ptr<detail::QNScreenMaker>>& factories() {
     return ScreenFactories::sharedInstance().factories;
 }
 
@@ -83,7 +97,13 @@ QNSceneLayer* asScreen(Node* node, const QNScreenRow& row) {
     return screen;
 }
 
-void show(Node* node, const QNScreenRow& row) {
+/// The page that the player sees: the top one of the running navigation controller, or else the running screen.
+QNSceneLayer* topPage() {
+    QNNavigationController* navigation = sceneManager().getCurrentNavigationCtrl();
+    return navigation ? navigation->topLayer() : runningScreen();
+}
+
+void showAsItsRowSays(Node* node, const QNScreenRow& row) {
     QNSceneManager& manager = sceneManager();
     switch (row.showing) {
         case Pushed: return manager.pushLayer(asScreen(node, row));
@@ -107,6 +127,12 @@ void show(Node* node, const QNScreenRow& row) {
                 running->showPopLayer(node, true);
             }
             return;
+        case Presented:
+            if (QNSceneLayer* opener = topPage()) opener->present(asScreen(node, row));
+            return;
+        case OverPage:
+            if (QNSceneLayer* page = topPage(); node && page) page->showBlackPopLayer(node, false);
+            return;
     }
 }
 
@@ -117,20 +143,35 @@ std::span<const QNScreenRow> screenRows() {
 }
 
 const QNScreenRow& screenRow(QNScreenId id) {
-    return *std::ranges::find(kScreens, id, &QNScreenRow::id);
+    return kScreens[static_cast<size_t>(id)];
 }
 
-void fillScreen(QNScreenId id, QNScreenFactory make) {
-    factories()[id] = std::move(make);
+void detail::fill(QNScreenId id, std::unique_ptr<QNScreenMaker> maker) {
+    factories()[id] = std::move(maker);
 }
 
-void fillScreen(QNScreenId id, std::function<Node*()> make) {
-    fillScreen(id, [make = std::move(make)](const std::any&) { return make(); });
+const detail::QNScreenMaker* detail::makerOf(QNScreenId id) {
+    const auto factory = factories().find(id);
+    return factory != factories().end() ? factory->second.get() : nullptr;
 }
 
-Node* detail::wrongScreenArgument(QNScreenId id) {
-    log::error("the screen {} is given an argument of another kind", screenRow(id).name);
-    return nullptr;
+bool detail::mayOpen(QNScreenId id) {
+    if (!isScreenUnlocked(id)) {
+        sayWhyClosed(screenRow(id));
+        return false;
+    }
+    if (!isScreenBuilt(id)) {
+        showComingSoon();
+        return false;
+    }
+    return true;
+}
+
+Node* detail::show(QNScreenId id, Node* made) {
+    // The stack holds the screen once it is shown; the pop-ups' layers hold theirs.
+    const RefPtr<Node> screen = made;
+    showAsItsRowSays(screen, screenRow(id));
+    return screen.get();
 }
 
 bool isScreenBuilt(QNScreenId id) {
@@ -142,25 +183,13 @@ bool isScreenUnlocked(QNScreenId id) {
     return !gate || dataManager().isFunctionOpen(*gate);
 }
 
-Node* makeScreen(QNScreenId id, const std::any& argument) {
-    const auto factory = factories().find(id);
-    return factory != factories().end() ? factory->second(argument) : nullptr;
+Node* makeScreen(QNScreenId id) {
+    const detail::QNScreenMaker* maker = detail::makerOf(id);
+    return maker ? maker->makePlain() : nullptr;
 }
 
-Node* openScreen(QNScreenId id, std::any argument) {
-    const QNScreenRow& row = screenRow(id);
-    if (!isScreenUnlocked(id)) {
-        sayWhyClosed(row);
-        return nullptr;
-    }
-    if (!isScreenBuilt(id)) {
-        showComingSoon();
-        return nullptr;
-    }
-    // The stack holds the screen once it is shown; the pop-ups' layers hold theirs.
-    const RefPtr<Node> screen = makeScreen(id, argument);
-    show(screen, row);
-    return screen.get();
+Node* openScreen(QNScreenId id) {
+    return detail::mayOpen(id) ? detail::show(id, makeScreen(id)) : nullptr;
 }
 
 void showComingSoon() {

@@ -1,20 +1,28 @@
 #pragma once
 
-#include <any>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
+#include <string>
+#include <type_traits>
+#include <utility>
 
 #include "Data/QNFunctionDef.h"
+#include "ScreenArguments.h"
 
-/// The table of screens: every screen and pop-up that one part of the game may ask for, with how it is shown and the
-/// function that the server must have opened for it. The base names them, and each feature fills in the factories of
-/// its own at launch, so that anyone can open any screen without including the feature that makes it. A screen that
-/// no feature makes yet is coming soon.
+/// The table of screens: every screen, pop-up and sub-page that one part of the game may ask for, with what it is
+/// told, how it is shown and the function that the server must have opened for it. The base names them, and each
+/// feature fills in the factories of its own at launch, so that anyone can open any screen without including the
+/// feature that makes it. A screen that no feature makes yet is coming soon.
 ///
-///     fillScreen(QNScreenId::Missions, [] { return create<QNMissionLayer>(); });
-///     fillScreen<std::string>(QNScreenId::NoticeBoard, [](const std::string& notice) { ... });
-///     openScreen(QNScreenId::NoticeBoard, reply.body);
+/// What a screen is told is a type of its row, `QNScreenArgument`, so that a factory or an argument of another type
+/// does not build:
+///
+///     fillScreen<QNScreenId::Missions>([] { return create<QNMissionLayer>(); });
+///     fillScreen<QNScreenId::NoticeBoard>([](const std::string& notice) { ... });
+///     openScreen<QNScreenId::NoticeBoard>(reply.body);
+///     openScreen(entry.screen);  // Any screen in its plain form, by an id known only when it runs.
 namespace qan {
 
 class Node;
@@ -51,6 +59,10 @@ enum class QNScreenId {
     EquipUpgrade,
     FateHunt,
     Bag,
+    // The pages and pop-ups of the roster.
+    FateShop,
+    GearChoice,
+    FateChoice,
     // Fights with others.
     Arena,
     RankList,
@@ -73,6 +85,8 @@ enum class QNShowing {
     StillPopUp,          ///< the same, without popping in
     FullPopUp,           ///< over the whole dimmed running screen, popping in
     Overlay,             ///< in the middle of the running screen, which is not dimmed
+    Presented,           ///< by the page that the player sees, as the screen's frame says (`QNSceneLayer::present`)
+    OverPage,            ///< over the page that the player sees, which is dimmed; placed by the opener
 };
 
 /// What the player is told when the screen's function is still closed.
@@ -93,36 +107,148 @@ struct QNScreenRow {
 std::span<const QNScreenRow> screenRows();
 const QNScreenRow& screenRow(QNScreenId id);
 
-/// Makes the screen, or gives null when it cannot. An empty argument asks for the screen's plain form.
-using QNScreenFactory = std::function<Node*(const std::any& argument)>;
-
-void fillScreen(QNScreenId id, QNScreenFactory make);
-void fillScreen(QNScreenId id, std::function<Node*()> make);
-
-namespace detail {
-Node* wrongScreenArgument(QNScreenId id);
+/// Whether the screen is told something when it opens. Each that is has a `QNScreenArgument` beside the type of what
+/// it is told: below for the base's types, in `<Feature>Screens.h` or the look's screens headers for the others.
+constexpr bool isToldSomething(QNScreenId id) {
+    switch (id) {
+        case QNScreenId::NoticeBoard:
+        case QNScreenId::PrizePanel:
+        case QNScreenId::LoginDays:
+        case QNScreenId::Levels:
+        case QNScreenId::Map:
+        case QNScreenId::PetList:
+        case QNScreenId::PlayerTeam:
+        case QNScreenId::FateShop:
+        case QNScreenId::GearChoice:
+        case QNScreenId::FateChoice:
+        case QNScreenId::BossRaid:
+        case QNScreenId::RaidDetail: return true;
+        default: return false;
+    }
 }
 
-/// For a screen that is told what to show; `openScreen` must be given an `Argument`, or nothing.
+/// What the screen is told when it opens, as `type`; `void` for one that is told nothing. A screen that is told
+/// something can be opened only where the header of its argument is included.
+template <QNScreenId id>
+struct QNScreenArgument;
+
+template <QNScreenId id>
+requires(!isToldSomething(id)) struct QNScreenArgument<id> {
+    using type = void;
+};
+
+template <>
+struct QNScreenArgument<QNScreenId::NoticeBoard> {
+    using type = std::string;
+};
+template <>
+struct QNScreenArgument<QNScreenId::PrizePanel> {
+    using type = QNPrizePanel;
+};
+template <>
+struct QNScreenArgument<QNScreenId::Levels> {
+    using type = QNLevelsEntry;
+};
+template <>
+struct QNScreenArgument<QNScreenId::PlayerTeam> {
+    using type = QNPlayerTeam;
+};
+template <>
+struct QNScreenArgument<QNScreenId::BossRaid> {
+    using type = QNRaidHubClosed;
+};
+template <>
+struct QNScreenArgument<QNScreenId::RaidDetail> {
+    using type = QNRaidDetail;
+};
+
+template <QNScreenId id>
+using QNScreenArgumentOf = typename QNScreenArgument<id>::type;
+
+namespace detail {
+
+/// A factory as the table keeps it, whatever its screen is told.
+class QNScreenMaker {
+public:
+    virtual ~QNScreenMaker() = default;
+    /// The screen's plain form: one that is told something is given an empty argument.
+    virtual Node* makePlain() const = 0;
+};
+
 template <class Argument>
-void fillScreen(QNScreenId id, std::function<Node*(const Argument&)> make) {
-    fillScreen(id, [id, make = std::move(make)](const std::any& argument) -> Node* {
-        if (!argument.has_value()) return make(Argument{});
-        const auto* typed = std::any_cast<Argument>(&argument);
-        return typed ? make(*typed) : detail::wrongScreenArgument(id);
-    });
+struct MakerSignature {
+    using type = std::function<Node*(const Argument&)>;
+};
+template <>
+struct MakerSignature<void> {
+    using type = std::function<Node*()>;
+};
+
+template <class Argument>
+class QNTypedScreenMaker final : public QNScreenMaker {
+public:
+    explicit QNTypedScreenMaker(typename MakerSignature<Argument>::type make) : m_make(std::move(make)) {}
+    Node* makePlain() const override {
+        if constexpr (std::is_void_v<Argument>) {
+            return m_make();
+        } else {
+            return m_make(Argument{});
+        }
+    }
+    template <class Told = Argument>
+    Node* make(const Told& argument) const {
+        return m_make(argument);
+    }
+
+private:
+    typename MakerSignature<Argument>::type m_make;
+};
+
+void fill(QNScreenId id, std::unique_ptr<QNScreenMaker> maker);
+const QNScreenMaker* makerOf(QNScreenId id);
+/// Says why not, when the screen cannot be opened now.
+bool mayOpen(QNScreenId id);
+/// Shows what was made as the screen's row says.
+Node* show(QNScreenId id, Node* made);
+
+}  // namespace detail
+
+/// How the screen is made: from what it is told, or from nothing.
+template <QNScreenId id>
+using QNScreenFactory = typename detail::MakerSignature<QNScreenArgumentOf<id>>::type;
+
+/// Fills in the screen's factory, which makes it or gives null when it cannot.
+template <QNScreenId id>
+void fillScreen(QNScreenFactory<id> make) {
+    using Maker = detail::QNTypedScreenMaker<QNScreenArgumentOf<id>>;
+    detail::fill(id, std::make_unique<Maker>(std::move(make)));
 }
 
 bool isScreenBuilt(QNScreenId id);
 /// Whether the screen's function is open; a screen without one always is.
 bool isScreenUnlocked(QNScreenId id);
 
-/// Makes the screen without showing it, for a screen that comes in behind a transit. Null when no feature makes it.
-Node* makeScreen(QNScreenId id, const std::any& argument = {});
+/// Makes the screen in its plain form without showing it, for a screen that comes in behind a transit. Null when no
+/// feature makes it.
+Node* makeScreen(QNScreenId id);
 
-/// Shows the screen as its row says, and returns it. Null, with a toast, when its function is closed or no feature
-/// makes it yet; null also when it could not be made.
-Node* openScreen(QNScreenId id, std::any argument = {});
+/// Makes the screen from what it is told, without showing it.
+template <QNScreenId id>
+requires(isToldSomething(id)) Node* makeScreen(const QNScreenArgumentOf<id>& argument) {
+    using Maker = detail::QNTypedScreenMaker<QNScreenArgumentOf<id>>;
+    const auto* maker = dynamic_cast<const Maker*>(detail::makerOf(id));
+    return maker ? maker->make(argument) : nullptr;
+}
+
+/// Shows the screen in its plain form as its row says, and returns it. Null, with a toast, when its function is
+/// closed or no feature makes it yet; null also when it could not be made.
+Node* openScreen(QNScreenId id);
+
+/// Shows the screen with what it is told, as `openScreen(id)` does.
+template <QNScreenId id>
+requires(isToldSomething(id)) Node* openScreen(const QNScreenArgumentOf<id>& argument) {
+    return detail::mayOpen(id) ? detail::show(id, makeScreen<id>(argument)) : nullptr;
+}
 
 /// The toast of a screen that is not there yet.
 void showComingSoon();

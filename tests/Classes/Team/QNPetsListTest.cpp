@@ -2,12 +2,13 @@
 
 #include <gmock/gmock.h>
 
+#include "Data/QNAttributes.h"
+#include "Data/QNChangeType.h"
 #include "Data/QNDataManager.h"
-#include "Net/NetEvents.h"
+#include "PBChange.pb.h"
 #include "PBPlayer.pb.h"
 #include "Pets/QNPetListInfo.h"
 #include "UI/QNSceneManager.h"
-#include "core/NotificationCenter.h"
 #include "support/HeadlessClient.h"
 #include "support/Stage.h"
 #include "text/Label.h"
@@ -34,12 +35,11 @@ protected:
         return {owned.begin(), owned.end()};
     }
 
-    /// The server has made room for more pets, and says that the player's data changed.
+    /// The server has made room for more pets.
     static void pushPopulation(int population) {
-        MsgPlayerLoginResponse player = makePlayer();
-        player.set_population(population);
-        receive(kPlayerLogin.reply, player);
-        NotificationCenter::sharedInstance().post(kDataChangePushEvent);
+        PBSyncChange push;
+        addAttribute(push.mutable_datachange()->mutable_datachange(), kChangePopulation, population);
+        receive(kSyncChangePush, push);
         stepFrames();
     }
 

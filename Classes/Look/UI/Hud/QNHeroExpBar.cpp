@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "Data/QNDataManager.h"
-#include "Net/NetEvents.h"
+#include "Data/QNSlices.h"
 #include "PBPlayer.pb.h"
 #include "actions/Actions.h"
 #include "actions/SpriteActions.h"
@@ -50,7 +50,7 @@ bool QNHeroExpBar::init() {
 
 void QNHeroExpBar::onEnter() {
     Node::onEnter();
-    observeWhileOnStage(kDataChangePushEvent, [this] { updatePercent(); });
+    observeWhileOnStage(sliceEvent(QNSlice::Hero), [this] { updatePercent(); });
     updatePercent();
 }
 

@@ -1,7 +1,7 @@
 #include "UI/Hud/QNSimpleRoleInfo.h"
 
 #include "Data/QNDataManager.h"
-#include "Net/NetEvents.h"
+#include "Data/QNSlices.h"
 #include "PBPlayer.pb.h"
 #include "text/Label.h"
 
@@ -19,7 +19,7 @@ void QNSimpleRoleInfo::onLayoutLoaded() {
 
 void QNSimpleRoleInfo::onEnter() {
     QNLayer::onEnter();
-    observeWhileOnStage(kDataChangePushEvent, [this] { onDataChange(); });
+    observeSlices(*this, {QNSlice::Hero, QNSlice::Purses}, [this] { onDataChange(); });
     onDataChange();
 }
 

@@ -1,8 +1,8 @@
 #include "UI/Qan/QNCoinInfoBoard.h"
 
 #include "Data/QNDataManager.h"
+#include "Data/QNSlices.h"
 #include "Localize/CoinText.h"
-#include "Net/NetEvents.h"
 #include "PBPlayer.pb.h"
 #include "text/Label.h"
 
@@ -22,7 +22,7 @@ void QNCoinInfoBoard::bindLayout(LayoutBinder& layout) {
 
 void QNCoinInfoBoard::onEnter() {
     QNLayer::onEnter();
-    observeWhileOnStage(kDataChangePushEvent, [this] { updateDataChange(); });
+    observeWhileOnStage(sliceEvent(QNSlice::Purses), [this] { updateDataChange(); });
     updateDataChange();
 }
 

@@ -27,18 +27,8 @@ RefPtr<Ref> QNMissionFinishService::translate(const MissionFinishResponse& reply
 }
 
 void QNSyncMissionProgressService::apply(const SyncMissionProgress& progress) {
-    MissionData* mission = playerData().getPtrMission(progress.missionid());
-    if (!mission) return;
-    for (MissionConditionData& condition : *mission->mutable_conditions()) {
-        if (condition.id() != progress.conditionid()) continue;
-        condition.set_finished(progress.conditionfinished());
-        condition.mutable_targetdata()->set_currcount(progress.conditioncurrcount());
-    }
-
-    if (!progress.missionfinished()) return;
-    mission->set_state(kMissionStateFinished);
-    if (mission->popup()) playerData().setNeedPopMission(true);
-    QNTDManager::sharedInstance().missionDone(mission->title());
+    const std::optional<MissionData> mission = playerData().applyMissionProgress(progress);
+    if (mission && progress.missionfinished()) QNTDManager::sharedInstance().missionDone(mission->title());
 }
 
 }  // namespace qan

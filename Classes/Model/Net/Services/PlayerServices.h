@@ -3,38 +3,33 @@
 #include "Net/Services/ServiceKinds.h"
 #include "PBChange.pb.h"
 #include "PBEquip.pb.h"
+#include "PBFate.pb.h"
 #include "PBFormation.pb.h"
 #include "PBPet.pb.h"
 #include "PBPlayer.pb.h"
 #include "PBPosture.pb.h"
 
-/// The replies and pushes about what the player owns: numbers, bag, equipment, pets, formation and postures.
+/// The replies and pushes about what the player owns: numbers, bag, equipment, fates, pets, formation and postures.
+/// The record applies each before the asker's callback runs; see `QNPlayerData` for what each changes.
 namespace qan {
 
 /// Applies a state change to the player.
-class QNSyncChangeService : public QNApplyingService<protocol::PBSyncChange> {
-    void apply(const protocol::PBSyncChange& change) override;
-};
-
-/// Rewrites a piece that was strengthened, wherever it is.
-class QNEquipUpgradeService : public QNApplyingService<protocol::PBEquipUpgradeResponse> {
-    void apply(const protocol::PBEquipUpgradeResponse& reply) override;
-};
-
-/// Raises the hero's talent that the reply names to the level that it gives.
-class QNTalentLevelService : public QNApplyingService<protocol::MsgTalentLvlUpResponse> {
-    void apply(const protocol::MsgTalentLvlUpResponse& reply) override;
-};
-
-/// Replaces the piece in one slot of a unit.
-class QNUpdateEquipService : public QNPushService<protocol::UpdateEquipOnBodyPush> {
-    void apply(const protocol::UpdateEquipOnBodyPush& push) override;
-};
-
+using QNSyncChangeService = QNRecordService<protocol::PBSyncChange, &QNPlayerData::applySyncChange>;
+using QNEquipUpgradeService = QNRecordService<protocol::PBEquipUpgradeResponse, &QNPlayerData::applyEquipUpgrade>;
+using QNUpdateEquipService = QNRecordPushService<protocol::UpdateEquipOnBodyPush, &QNPlayerData::applyEquipOnBody>;
 /// Takes the bag's new size.
-class QNExpandBagService : public QNApplyingService<protocol::MsgExpandItemBagResponse> {
-    void apply(const protocol::MsgExpandItemBagResponse& reply) override;
-};
+using QNExpandBagService = QNRecordService<protocol::MsgExpandItemBagResponse, &QNPlayerData::applyBagExpanded>;
+/// Appends the pets that a summon paid for, before its screen hears of them: the summon's own change tells only what it
+/// cost, so pets shown by an effect that never ends are not lost.
+using QNPetSummonService = QNRecordService<protocol::MsgPetSummonResponse, &QNPlayerData::applySummon>;
+/// Raises the hero's talent that the reply names to the level that it gives.
+using QNTalentLevelService = QNRecordService<protocol::MsgTalentLvlUpResponse, &QNPlayerData::applyTalentLevel>;
+
+// The fate bag's replies.
+using QNBuyFateService = QNRecordService<protocol::MsgBuyFateResponse, &QNPlayerData::applyFateBought>;
+using QNSellFateService = QNRecordService<protocol::MsgSellFateResponse, &QNPlayerData::applyFateSold>;
+using QNDevourFateService = QNRecordService<protocol::MsgDevourFateResponse, &QNPlayerData::applyFateDevoured>;
+using QNExpandFateBagService = QNRecordService<protocol::MsgExpandFateBagResponse, &QNPlayerData::applyFateBagExpanded>;
 
 /// Moves units in and out of the fighting formation. Gives a `QNAck`.
 class QNFormationService : public QNTranslatingService<protocol::MsgFormationResponse> {
@@ -54,12 +49,6 @@ class QNPostureOpenService : public QNPushService<protocol::MsgPostureOpenPush> 
 /// Keeps the bonds that are active in the formations.
 class QNFetterPushService : public QNPushService<protocol::PBFormationFetterPush> {
     void apply(const protocol::PBFormationFetterPush& push) override;
-};
-
-/// Appends the pets that a summon paid for, before its screen hears of them: the summon's own change tells only what it
-/// cost, so pets shown by an effect that never ends are not lost.
-class QNPetSummonService : public QNApplyingService<protocol::MsgPetSummonResponse> {
-    void apply(const protocol::MsgPetSummonResponse& reply) override;
 };
 
 /// Replaces the prizes that wait in the mail.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Data/QNDataManager.h"
+#include "Data/QNPlayerData.h"
 #include "Data/QNResults.h"
 #include "Net/QNService.h"
 
@@ -52,6 +53,18 @@ private:
 template <class T, std::shared_ptr<const T> QNPushedData::*place>
 class QNStoringService : public QNPushService<T> {
     void apply(const T& push) override { dataManager().pushed().*place = std::make_shared<T>(push); }
+};
+
+/// Has the player's record apply a message, and hands it on.
+template <class T, void (QNPlayerData::*applyTo)(const T&)>
+class QNRecordService : public QNApplyingService<T> {
+    void apply(const T& message) override { (playerData().*applyTo)(message); }
+};
+
+/// Has the player's record apply a push, of which nothing is left to hand on.
+template <class T, void (QNPlayerData::*applyTo)(const T&)>
+class QNRecordPushService : public QNPushService<T> {
+    void apply(const T& push) override { (playerData().*applyTo)(push); }
 };
 
 /// Reads no payload: it only tells whether the request went through.

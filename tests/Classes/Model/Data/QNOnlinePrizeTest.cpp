@@ -50,7 +50,7 @@ TEST_F(OnlinePrize, CountsWholeSecondsDownAndCatchesUp) {
 TEST_F(OnlinePrize, CanBeTakenOnlyWhenReady) {
     const HeadlessClient client;
     std::optional<QNPrizePanel> panel;
-    fillScreen<QNPrizePanel>(QNScreenId::PrizePanel, [&](const QNPrizePanel& shown) -> Node* {
+    fillScreen<QNScreenId::PrizePanel>([&](const QNPrizePanel& shown) -> Node* {
         panel = shown;
         return nullptr;
     });

@@ -13,6 +13,8 @@
 #include "Data/QNUnitCodes.h"
 #include "ModelPet.pb.h"
 #include "PBChange.pb.h"
+#include "PBFate.pb.h"
+#include "PBPet.pb.h"
 #include "core/Clock.h"
 #include "support/HeadlessClient.h"
 
@@ -270,6 +272,62 @@ TEST_F(PlayerData, ChoiceListsPutTheAskedPetFirstAndTheBagLast) {
     record.reset();
     EXPECT_EQ(std::tuple(theirHats[1].ownerName, theirHats[1].item.identifyid()), std::tuple("Bea", 1));
     EXPECT_EQ(std::tuple(theirFates[1].ownerName, theirFates[1].fate.identifyid()), std::tuple("Bea", 1));
+}
+
+TEST_F(PlayerData, TheFateBagsRepliesAreAppliedFromTheReply) {
+    MsgBuyFateResponse bought;
+    *bought.mutable_fate() = makeFate(5);
+    receive(kBuyFate.reply, bought);  // Refused.
+    bought.set_result(true);
+    receive(kBuyFate.reply, bought);
+    EXPECT_THAT(idsOf(m_snapshot.fatesinbag()), ElementsAre(1, 2, 5));
+
+    MsgSellFateResponse sold;
+    for (const int id : {2, 99}) {  // One still on the hunt was never filed.
+        sold.set_identifyid(id);
+        receive(kSellFate.reply, sold);
+    }
+    EXPECT_THAT(idsOf(m_snapshot.fatesinbag()), ElementsAre(1, 5));
+
+    MsgDevourFateResponse devoured;
+    *devoured.mutable_newfate() = makeFate(5);
+    devoured.mutable_newfate()->set_level(4);
+    devoured.add_tgtfateids(1);
+    receive(kDevourFate.reply, devoured);  // Refused.
+    EXPECT_THAT(idsOf(m_snapshot.fatesinbag()), ElementsAre(1, 5));
+    devoured.set_result(true);
+    devoured.add_tgtfateids(5);  // A fate cannot eat itself.
+    receive(kDevourFate.reply, devoured);
+    ASSERT_THAT(idsOf(m_snapshot.fatesinbag()), ElementsAre(5));
+    EXPECT_EQ(m_player.fate(5)->level(), 4);
+
+    MsgExpandFateBagResponse expanded;
+    expanded.set_bagsize(16);
+    receive(kExpandFateBag.reply, expanded);
+    EXPECT_EQ(m_snapshot.fatebagamount(), 16);
+}
+
+TEST_F(PlayerData, ASummonAppendsItsPetsUnlessRefused) {
+    MsgPetSummonResponse summoned;
+    for (const int id : {40, 41}) {
+        *summoned.add_pet() = makePlayer().petdata(0);
+        summoned.mutable_pet()->rbegin()->set_id(id);
+    }
+    receive(kPetSummon.reply, summoned);
+    EXPECT_THAT(idsOf(m_snapshot.petdata()), ElementsAre(12, 7, 15));
+    summoned.set_result(true);
+    receive(kPetSummon.reply, summoned);
+    EXPECT_THAT(idsOf(m_snapshot.petdata()), ElementsAre(12, 7, 15, 40, 41));
+}
+
+TEST_F(PlayerData, ACopyOutlivesThePushThatRewritesTheRecord) {
+    const std::optional<PetData> pet = m_player.pet(7);
+    ASSERT_TRUE(pet);
+    pushData([](SyncDataChange& change) { change.add_petremove(7); });
+    EXPECT_FALSE(m_player.pet(7));
+    EXPECT_EQ(pet->id(), 7);
+    EXPECT_FALSE(m_player.item(99) || m_player.fate(99) || m_player.mission(99));
+    EXPECT_EQ(m_player.item(3)->modelid(), kCoatModel);
 }
 
 TEST_F(PlayerData, ChargePrizesComeInTiers) {

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <vector>
+
+#include "Data/QNGear.h"
+#include "PBFate.pb.h"
+#include "UI/Screens.h"
+#include "core/Geometry.h"
+
+/// What the pages and pop-ups of the pets are told when they open through the table of screens.
+namespace qan {
+
+class QNBuyFateNotify;
+class QNPetCardListener;
+
+/// For `QNScreenId::FateShop`: the offers, which the shop keeps as they are, and who is told of each purchase.
+struct QNFateShopEntry {
+    protocol::MsgOpenFateShopResponse offers;
+    QNBuyFateNotify* listener = nullptr;
+};
+
+/// For `QNScreenId::GearChoice` and `QNScreenId::FateChoice`: the unit whose slot is filled, the pieces that may fill
+/// it, who is told of the choice, and the pop-up's size. The opener places it.
+template <class Entry>
+struct QNGearChoiceEntry {
+    int targetId = 0;
+    std::vector<Entry> candidates;
+    QNPetCardListener* listener = nullptr;
+    Size size;
+};
+
+template <>
+struct QNScreenArgument<QNScreenId::FateShop> {
+    using type = QNFateShopEntry;
+};
+template <>
+struct QNScreenArgument<QNScreenId::GearChoice> {
+    using type = QNGearChoiceEntry<QNEquipInfoData>;
+};
+template <>
+struct QNScreenArgument<QNScreenId::FateChoice> {
+    using type = QNGearChoiceEntry<QNFateInfoData>;
+};
+
+}  // namespace qan
