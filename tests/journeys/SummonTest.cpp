@@ -1,0 +1,140 @@
+// The summoning altar, by taps from the town: one pet and ten from each pool, with the effect, the figure and its
+// detail, the grid and its confirm; and a role that cannot pay.
+
+#include "Baby/QNPetDetail.h"
+#include "Baby/QNPetSummonCell.h"
+#include "Baby/QNSummonCCB.h"
+#include "Data/QNDataManager.h"
+#include "Data/QNPlayerData.h"
+#include "Homeland/QNMainScene1.h"
+#include "Localize/Text.h"
+#include "PBPlayer.pb.h"
+#include "game/Player.h"
+#include "support/Arrival.h"
+#include "support/Journey.h"
+
+namespace qan::test {
+namespace {
+
+using namespace protocol;
+
+constexpr int kCloseTag = 515;
+
+class Summoning : public Journey {
+protected:
+    QNSummonCCB& openAltar() {
+        waitFor<QNMainScene1>().setOffset(-5000);
+        tap(named("m_summon"));
+        QNSummonCCB& altar = waitFor<QNSummonCCB>();
+        wait(0.7f);
+        return altar;
+    }
+
+    static int pets() { return playerData().snapshot().petdata_size(); }
+    static int diamonds() { return playerData().snapshot().diamond(); }
+
+    void closeDetail() {
+        auto& detail = waitFor<QNPetDetailPopLayer>();
+        tapAt(detail.childByTag<Node>(kCloseTag)->worldBox().center());
+        waitUntilGone(ofClass<QNPetDetailPopLayer>());
+    }
+};
+AT_EVERY_SIZE(Summoning);
+
+TEST_P(Summoning, EachPoolGivesOnePetWithItsDetailAndTenInTheirGrid) {
+    arriveAsVeteran(*this);
+    QNSummonCCB& altar = openAltar();
+    screenshot("summon");
+
+    const struct {
+        const char* button;
+        QNSummonPool pool;
+        const char* name;
+    } pools[] = {{"m_btnFire", QNSummonPool::Fire, "fire"},
+                 {"m_btnGrass", QNSummonPool::Grass, "grass"},
+                 {"m_btnWater", QNSummonPool::Water, "water"}};
+    for (const auto& [button, pool, name] : pools) {
+        tap(named(button));
+        wait(0.7f);
+        EXPECT_EQ(altar.pool(), pool);
+        if (pool != QNSummonPool::Fire) screenshot(std::string("summon_") + name);
+
+        int before = pets();
+        int purse = diamonds();
+        tap(named("m_btn1"));
+        waitForReplies();
+        EXPECT_EQ(pets(), before + 1) << name;  // The pet has joined before any effect shows it.
+        EXPECT_FALSE(altar.isIdle());
+        if (pool == QNSummonPool::Fire) {
+            for (const int frame : {1, 2, 3, 4}) {
+                wait(0.3f);
+                screenshot("summon_effect_" + std::to_string(frame));
+            }
+        }
+        waitFor<QNPetDetailPopLayer>();
+        const PetData& summoned = playerData().snapshot().petdata(before);
+        EXPECT_EQ(find<QNPetDetailPopLayer>()->panel() != nullptr, true);
+        EXPECT_TRUE(sees(std::to_string(summoned.level()) + "/" +
+                         std::to_string(staticData().getPetMaxLevel(summoned.star(), summoned.quality()))));
+        if (pool == QNSummonPool::Fire) screenshot("summon_one_detail");
+        closeDetail();
+        EXPECT_TRUE(altar.isIdle());
+        EXPECT_LT(diamonds(), purse);
+
+        before = pets();
+        purse = diamonds();
+        tap(named("m_btn2"));
+        waitForReplies();
+        EXPECT_EQ(pets(), before + 10) << name;
+        wait(1.6f + 0.2f * 9 + 0.4f);
+        EXPECT_EQ(count(ofClass<QNPetSummonCell>()), 10);
+        if (pool == QNSummonPool::Fire) screenshot("summon_ten");
+        tap(text("Common.Confirm"));
+        wait(0.3f);
+        EXPECT_EQ(count(ofClass<QNPetSummonCell>()), 0);
+        EXPECT_TRUE(altar.isIdle());
+        EXPECT_LT(diamonds(), purse);
+    }
+}
+
+TEST_P(Summoning, ACardOfTenOpensItsPetsDetailPage) {
+    arriveAsVeteran(*this);
+    openAltar();
+    tap(named("m_btn2"));
+    waitForReplies();
+    wait(1.6f + 0.2f * 9 + 0.4f);
+    const std::vector<Node*> cells = ofClass<QNPetSummonCell>().shown();
+    ASSERT_EQ(cells.size(), 10u);
+    tapAt(cells[3]->worldBox().center());
+    waitFor<QNPetDetailScene>();
+    wait(0.5f);
+    screenshot("summon_card_detail");
+}
+
+TEST_P(Summoning, ARoleShortOfDiamondsIsOfferedTheShopOrRefused) {
+    arriveAsNewRole(*this);
+    server().withPlayer([](server::Player& player) { player.open(server::Function::FireSummon); });
+    waitUntil([] { return dataManager().isFunctionOpen(kFunctionSummonFire); });
+    QNSummonCCB& altar = openAltar();
+    ASSERT_LT(diamonds(), 360);
+
+    const int before = pets();
+    tap(named("m_btn2"));
+    waitForText(text("Notify.NoDiamondWarning"));
+    screenshot("summon_short");
+    EXPECT_EQ(pets(), before);
+    tap(text("Common.Cancel"));
+
+    while (diamonds() >= 40) {
+        tap(named("m_btn1"));
+        waitForReplies();
+        closeDetail();
+    }
+    tap(named("m_btn1"));
+    waitForReplies();
+    waitForText("You need more diamonds.");
+    EXPECT_TRUE(altar.isIdle());
+}
+
+}  // namespace
+}  // namespace qan::test
