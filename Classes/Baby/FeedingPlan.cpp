@@ -12,7 +12,7 @@ FeedingPreview previewFeeding(const PetGrowth& pet, int gained, int maxLevel, co
     int rest = total - pet.lvlUpExp;
     while (level < maxLevel) {
         const int need = expOf(level);
-        // A level that costs nothing would let the loop run away.
+        // A level that the table gives no price stops the preview: the server alone knows what it costs.
         if (need <= 0 || rest < need) break;
         ++level;
         rest -= need;
