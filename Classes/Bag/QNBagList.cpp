@@ -51,7 +51,7 @@ void QNBagList::setBagPages() {
                                  .all = [] { return hero().bagmax(); },
                                  .freeLook = kCell,
                                  .lockedLook = "bag_cell_locked.png",
-                                 .tapLocked = [this](int index) { offerCellsUpTo(index); }},
+                                 .onTapLocked = [this](int index) { offerCellsUpTo(index); }},
                       .make =
                           [] {
                               auto* item = create<QNBagItem>();
@@ -59,7 +59,7 @@ void QNBagList::setBagPages() {
                               return item;
                           },
                       .fill = [](QNBagItem& item, int index) { item.setItemData(&hero().bagitems(index)); },
-                      .tap = [this](int index) { tapItem(index); },
+                      .onTap = [this](int index) { tapItem(index); },
                       .choice = QNChoice::One,
                       .highlight = [] { return create<NineSlice>("ui_item_hl.png", kCellSize); },
                   }));
