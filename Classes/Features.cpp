@@ -1,6 +1,7 @@
 #include "Features.h"
 
 #include "Baby/BabyFeature.h"
+#include "Bag/BagFeature.h"
 #include "Battle/BattleFeature.h"
 #include "Chat/ChatFeature.h"
 #include "Homeland/HomelandFeature.h"
@@ -19,9 +20,9 @@ namespace {
 
 /// One row for each feature, in alphabetical order.
 constexpr void (*kFeatures[])() = {
-    installBabyFeature,      installBattleFeature, installChatFeature, installHomelandFeature, installLevelFeature,
-    installLoginDaysFeature, installLoginFeature,  installMapFeature,  installMissionFeature,  installNoticeFeature,
-    installPrizeFeature,     installTalentFeature, installTeamFeature,
+    installBabyFeature,   installBagFeature,       installBattleFeature, installChatFeature, installHomelandFeature,
+    installLevelFeature,  installLoginDaysFeature, installLoginFeature,  installMapFeature,  installMissionFeature,
+    installNoticeFeature, installPrizeFeature,     installTalentFeature, installTeamFeature,
 };
 
 }  // namespace

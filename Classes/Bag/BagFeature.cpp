@@ -1,0 +1,23 @@
+#include "Bag/BagFeature.h"
+
+#include "Bag/QNEquipItemDropCCB.h"
+#include "Bag/QNEquipSyntheticCCB.h"
+#include "Bag/QNEquipSyntheticCellCCB.h"
+#include "layout/LayoutLibrary.h"
+
+namespace qan {
+namespace {
+
+constexpr LayoutClass kLayoutClasses[] = {
+    layoutClass<QNEquipItemDropCCB>("QNEquipItemDropCCB"),
+    layoutClass<QNEquipSyntheticCCB>("QNEquipSyntheticCCB"),
+    layoutClass<QNEquipSyntheticCellCCB>("QNEquipSyntheticCellCCB"),
+};
+
+}  // namespace
+
+void installBagFeature() {
+    LayoutLibrary::sharedInstance().registerClasses(kLayoutClasses);
+}
+
+}  // namespace qan
