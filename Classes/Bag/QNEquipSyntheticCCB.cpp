@@ -9,6 +9,7 @@
 #include "Data/QNDataManager.h"
 #include "Data/QNInstNumber.h"
 #include "Data/QNPlayerData.h"
+#include "Data/QNSlices.h"
 #include "Data/Thing.h"
 #include "Localize/QNLocalizeManager.h"
 #include "Localize/Text.h"
@@ -101,6 +102,9 @@ void QNEquipSyntheticCCB::onLayoutLoaded() {
 
 void QNEquipSyntheticCCB::onEnter() {
     QNLayer::onEnter();
+    // The counts change as the player plays the stages that the materials lead to, and comes back.
+    observeSlices(*this, {QNSlice::Bag, QNSlice::Gear}, [this] { refreshRecipe(); });
+    if (m_combineInfo) refreshRecipe();
     if (!m_vipDescript->children().empty()) return;
     const std::string tip = text("Equip.Sythetic.VIPTip");
     const bool isVip = playerData().hasSnapshot() && playerData().snapshot().viplevel() > kVipWithoutHint;
@@ -129,6 +133,10 @@ void QNEquipSyntheticCCB::requestSyntheticInfo() {
                 if (reply) setSyntheticInfo(*reply);
             },
             {.overlay = Overlay::None});
+}
+
+void QNEquipSyntheticCCB::refreshRecipe() {
+    if (m_craft == Craft::Idle) requestSyntheticInfo();
 }
 
 void QNEquipSyntheticCCB::setSyntheticInfo(const PBSyntheticInfoResponse& info) {

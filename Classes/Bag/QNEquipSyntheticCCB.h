@@ -39,6 +39,8 @@ private:
     enum class Craft { Idle, Pending, Done };
 
     void requestSyntheticInfo();
+    /// Asks again, unless a craft is on its way or done.
+    void refreshRecipe();
     void setSyntheticInfo(const protocol::PBSyntheticInfoResponse& info);
     /// The piece that the result replaces: the opened item when it is gear, or else the material of the drawing's
     /// piece.

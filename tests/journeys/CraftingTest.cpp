@@ -15,8 +15,8 @@
 #include "Localize/Text.h"
 #include "PBPlayer.pb.h"
 #include "UI/QNNavigationController.h"
-#include "UI/Qan/QNBagItem.h"
 #include "UI/QNSceneManager.h"
+#include "UI/Qan/QNBagItem.h"
 #include "support/Arrival.h"
 #include "support/Journey.h"
 #include "text/Label.h"
@@ -105,10 +105,11 @@ TEST_P(Crafting, ACraftSpendsTheMaterialsOnceAndMakesTheBetterPiece) {
     tap(panel().button());
     tap(panel().button());
     server().setHolding(false);
-    waitForReplies();
+    waitFor(named("rays"));
+    wait(0.2f);
+    screenshot("crafting_consumed");
     tap(panel().button());
     wait(0.5f);
-    screenshot("crafting_consumed");
     EXPECT_FALSE(sees(ofClass<QNBagItem>().within(ofClass<QNEquipSyntheticCellCCB>()))) << "the materials are gone";
     waitForText(text("Equip.Sythetic.Sucess", "Ranger Hat"));
     screenshot("crafting_done");
