@@ -1,8 +1,10 @@
 #include "Bag/BagFeature.h"
 
+#include "Bag/QNBagScene.h"
 #include "Bag/QNEquipItemDropCCB.h"
 #include "Bag/QNEquipSyntheticCCB.h"
 #include "Bag/QNEquipSyntheticCellCCB.h"
+#include "UI/Screens.h"
 #include "layout/LayoutLibrary.h"
 
 namespace qan {
@@ -18,6 +20,7 @@ constexpr LayoutClass kLayoutClasses[] = {
 
 void installBagFeature() {
     LayoutLibrary::sharedInstance().registerClasses(kLayoutClasses);
+    fillScreen<QNScreenId::Bag>([] { return create<QNBagScene>(); });
 }
 
 }  // namespace qan
