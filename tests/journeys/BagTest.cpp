@@ -146,6 +146,29 @@ TEST_P(Bag, PagesFromEndToEndWithTheItemsThenTheOpenAndTheLockedCells) {
     }
 }
 
+TEST_P(Bag, ANewRoleFindsItEmptyWithFortyCellsOpenOnceTheStageThatOpensItIsPassed) {
+    arriveAsNewRole(*this);
+    tap(named("menuToggle"));
+    wait(0.5f);
+    EXPECT_FALSE(sees(named("menu_bag"))) << "the menu shows only what is open";
+    tap(named("menuToggle"));
+
+    passStagesThrough(server(), 2, 3);
+    wait(1);
+    // The news of what the stages have opened comes first.
+    while (sees("Great!")) {
+        tap("Great!");
+        wait(0.5f);
+    }
+    openBag();
+    const auto& hero = playerData().snapshot();
+    ASSERT_EQ(hero.bagitems_size(), 0);
+    EXPECT_EQ(hero.bagopen(), 40);
+    EXPECT_EQ(grid().placeCount(), hero.bagmax());
+    EXPECT_EQ(grid().rowAt(0), nullptr);
+    screenshot("bag_new_role");
+}
+
 TEST_F(Bag, UsesAndSellsItemsAndSaysThatCraftingIsComingSoon) {
     arriveAsVeteran(*this);
     openBag();
