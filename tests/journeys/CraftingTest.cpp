@@ -153,6 +153,24 @@ TEST_F(Crafting, AMaterialDroppedOnAStageLeadsBackToItAndGoesIntoANewPieceThatAP
     }));
 }
 
+TEST_P(Crafting, ANewRoleSeesWhatItLacksAndCannotCraftYet) {
+    arriveAsNewRole(*this);
+    passStagesThrough(server(), 2, 3);  // where the bag opens
+    ASSERT_TRUE(server().withPlayer([](server::Player& player) { player.addItem(kRangerHatPlan); }));
+    waitUntil([] { return bagIndexOf(kRangerHatPlan) >= 0; });
+    // The news of what the stages have opened comes first.
+    while (sees("Great!")) {
+        tap("Great!");
+        wait(0.5f);
+    }
+    openBag(*this);
+    openCrafting(kRangerHatPlan);
+    EXPECT_FALSE(panel().button()->isEnabled());
+    EXPECT_EQ(textOf(named("m_count").within(&cellOf(kOakLog))), "0/3");
+    EXPECT_TRUE(sees(text("Equip.Sythetic.VIPNeed", text("Equip.Sythetic.VIPTip"))));
+    screenshot("crafting_new_role");
+}
+
 TEST_P(Crafting, ACraftSpendsTheMaterialsOnceAndShowsTheRecipeBeforeIt) {
     arriveAsVeteran(*this);
     const int logs = countOf(playerData().snapshot(), kOakLog);
