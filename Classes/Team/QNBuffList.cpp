@@ -21,6 +21,8 @@ void QNBuffList::bindLayout(LayoutBinder& layout) {
 void QNBuffList::onEnter() {
     QNLayer::onEnter();
     observeWhileOnStage(kFetterPushEvent, [this] { updateBuffs(); });
+    // The push may have come while the roster lay over the screen.
+    if (m_table) updateBuffs();
 }
 
 void QNBuffList::refreshSkills() {

@@ -101,6 +101,8 @@ void QNTeamScene::onEnter() {
         refreshFormation();
         updatePowerSpeed();
     });
+    // What the roster's choice changed while it lay over the screen.
+    refreshFormation();
     updatePowerSpeed();
 }
 
