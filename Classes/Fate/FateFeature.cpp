@@ -1,9 +1,11 @@
 #include "Fate/FateFeature.h"
 
+#include "UI/Screens.h"
+
 namespace qan {
 
-/// The fates: the hunt, where they are found, and the bag, where they are kept and grow. Each screen of the folder
-/// registers its layout classes and fills its row of the table of screens here.
-void installFateFeature() {}
+void installFateFeature() {
+    // The hunt and the fate bag fill in their rows of the table of screens here as they come.
+}
 
 }  // namespace qan
