@@ -1,6 +1,7 @@
 #include "Features.h"
 
 #include "Baby/BabyFeature.h"
+#include "Bag/BagFeature.h"
 #include "Battle/BattleFeature.h"
 #include "Chat/ChatFeature.h"
 #include "Fate/FateFeature.h"
@@ -20,9 +21,9 @@ namespace {
 
 /// One row for each feature, in alphabetical order.
 constexpr void (*kFeatures[])() = {
-    installBabyFeature,   installBattleFeature,    installChatFeature,   installFateFeature, installHomelandFeature,
-    installLevelFeature,  installLoginDaysFeature, installLoginFeature,  installMapFeature,  installMissionFeature,
-    installNoticeFeature, installPrizeFeature,     installTalentFeature, installTeamFeature,
+    installBabyFeature,     installBagFeature,    installBattleFeature,    installChatFeature,   installFateFeature,
+    installHomelandFeature, installLevelFeature,  installLoginDaysFeature, installLoginFeature,  installMapFeature,
+    installMissionFeature,  installNoticeFeature, installPrizeFeature,     installTalentFeature, installTeamFeature,
 };
 
 }  // namespace
