@@ -208,16 +208,15 @@ TEST_P(FateHunt, HuntedFatesAreTakenAndSoldAndOneGoesOnTheHero) {
     EXPECT_EQ(playerData().snapshot().fatesinbag_size(), bagged + 1);
     EXPECT_EQ(shownTable(table), serverTable());
 
-    if (const int plain = firstFate(table, true); plain >= 0) {
-        tapFate(table, plain);
+    const int plain = firstFate(table, true);
+    tapFate(table, std::max(plain, 0));
+    if (plain >= 0) {
         EXPECT_FALSE(sees(text("Fate.Hunt.Take")));
         EXPECT_TRUE(sees(text("Fate.Hunt.SellAll")));
-        tap(text("Bag.Sell"));
-    } else {
-        tapFate(table, 0);
-        tap(text("Bag.Sell"));
+        screenshot("fatehunt_detail_plain");
     }
     const int purse = coins();
+    tap(text("Bag.Sell"));
     waitForReplies();
     EXPECT_EQ(table.fates().size(), 8u);
     waitUntil([&] { return coins() > purse; });
@@ -246,6 +245,11 @@ TEST_P(FateHunt, HuntedFatesAreTakenAndSoldAndOneGoesOnTheHero) {
     openRosterByRoleButton(*this);
     tap(named("m_fatebtn"));
     wait(0.3f);
+    // The hero's slots are all taken: the first is emptied for it.
+    tap(cardSlot(0));
+    waitFor<QNFateList>();
+    tap(text("Item.UnEquip"));
+    waitUntilGone(ofClass<QNFateList>());
     tap(cardSlot(0));
     auto& choice = waitFor<QNFateList>();
     const auto& entries = choice.entries();
@@ -261,6 +265,7 @@ TEST_P(FateHunt, HuntedFatesAreTakenAndSoldAndOneGoesOnTheHero) {
     tap(text("Main.Equip"));
     waitUntilGone(ofClass<QNFateList>());
     EXPECT_EQ(playerData().snapshot().fatesonbody(0).identifyid(), taken);
+    screenshot("fatehunt_fate_worn");
 }
 
 TEST_P(FateHunt, RepliesThatCannotBeShownLeaveTheTableReady) {
