@@ -1,6 +1,6 @@
 #include "Bag/QNBagList.h"
 
-#include "Bag/BagCellPrice.h"
+#include "Data/BagCells.h"
 #include "Data/QNDataManager.h"
 #include "Data/QNPlayerData.h"
 #include "Localize/Text.h"
@@ -51,7 +51,7 @@ void QNBagList::setBagPages() {
                                  .all = [] { return hero().bagmax(); },
                                  .freeLook = kCell,
                                  .lockedLook = "bag_cell_locked.png",
-                                 .tapLocked = [this](int index) { offerCellsUpTo(index); }},
+                                 .onTapLocked = [this](int index) { offerCellsUpTo(index); }},
                       .make =
                           [] {
                               auto* item = create<QNBagItem>();
@@ -59,7 +59,7 @@ void QNBagList::setBagPages() {
                               return item;
                           },
                       .fill = [](QNBagItem& item, int index) { item.setItemData(&hero().bagitems(index)); },
-                      .tap = [this](int index) { tapItem(index); },
+                      .onTap = [this](int index) { tapItem(index); },
                       .choice = QNChoice::One,
                       .highlight = [] { return create<NineSlice>("ui_item_hl.png", kCellSize); },
                   }));
@@ -98,15 +98,7 @@ void QNBagList::offerCellsUpTo(int index) {
     for (int cell = open; cell <= index; ++cell) chosen.push_back(cell);
     m_grid->setSelection(chosen);
 
-    const QNBagCellPrice price = QNBagCellPrice::ofCells(hero().buybagcnt(), m_chosenCount);
-    std::string question;
-    if (price.coins > 0 && price.diamonds > 0) {
-        question = text("Item.OpenBagTip2", price.coins, price.diamonds, m_chosenCount);
-    } else if (price.diamonds == 0) {
-        question = text("Item.OpenBagTip1", price.coins, m_chosenCount);
-    } else {
-        question = text("Item.OpenBagTip3", price.diamonds, m_chosenCount);
-    }
+    const std::string question = cellPriceQuestion(priceOfCells(hero().buybagcnt(), m_chosenCount), m_chosenCount);
     showConfirmDialog(
         question, [this] { confirmOpenBag(); }, [this] { cancelOpenBag(); });
 }
