@@ -146,7 +146,7 @@ void QNFateHuntCCB::onEnter() {
                     return node;
                 },
             .fill = [this](QNFateNode& node, int index) { node.setFateData(&m_fates[index]); },
-            .tap = [this](int index) { openFate(index); },
+            .onTap = [this](int index) { openFate(index); },
         }));
 
     const Vec2 sill = m_machine->position();

@@ -186,6 +186,11 @@ TEST_P(FateHunt, TheAutomaticHuntFillsTheTableAndLeavesTheLevelAlone) {
 TEST_P(FateHunt, HuntedFatesAreTakenAndSoldAndOneGoesOnTheHero) {
     arriveAsVeteran(*this);
     setVip(5);
+    // Room in the bag for all that the table takes, and for a fate that the hero takes off, as bought cells give.
+    server().withPlayer([](server::Player& player) {
+        auto& hero = *player.role().mutable_snapshot();
+        hero.set_fatebagamount(hero.fatesinbag_size() + 20);
+    });
     QNFateHuntCCB& table = openHunt();
     tap(named("m_autoSlot"));
     waitForReplies();
