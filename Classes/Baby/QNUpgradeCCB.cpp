@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "Baby/EvolvePlan.h"
+#include "Baby/QNPetEvolve.h"
 #include "Data/PetFormulas.h"
 #include "Data/QNAttributes.h"
 #include "Data/QNDataManager.h"
@@ -17,6 +19,7 @@
 #include "Team/TeamScreens.h"
 #include "UI/Dialogs.h"
 #include "UI/QNSceneLayer.h"
+#include "UI/QNSceneManager.h"
 #include "UI/Qan/QNNPCNode.h"
 #include "UI/Qan/QNThingSlot.h"
 #include "UI/Screens.h"
@@ -65,10 +68,6 @@ void warn(const char* key) {
     showWarningDialog(text(key));
 }
 
-bool wearsGear(const PetData& pet) {
-    return std::ranges::any_of(pet.equips(), [](const ItemData& piece) { return piece.identifyid() > 0; });
-}
-
 int experienceOf(const PetData& pet) {
     const model::PBPetInfo* info = staticData().selectPetInfo(pet.dataid(), pet.quality());
     if (!info) return 0;
@@ -86,6 +85,12 @@ std::vector<PetData> foodBesides(int mainId) {
 
 QNFeedingCost costOf(int experience) {
     return {.coins = experience / kExperiencePerCoin, .experience = experience};
+}
+
+/// The evolution screen in place of this one, in a navigation controller of its own.
+void gotoEvolve() {
+    if (sayIfClosed(kFunctionPetEvolve)) return;
+    sceneManager().replaceNavigationLayer(create<QNPetEvolve>(), true);
 }
 
 void timeline(Node& root, const char* name) {
@@ -453,8 +458,9 @@ void QNUpgradeCCB::upgradeFinish() {
         if (main->level() < maxLevel() || guideManager().isRunning()) {
             timeline(*this, "havemain1");
         } else {
+            // The dialog is still closing in this frame; the evolution screen takes this one's place in the next.
             showConfirmDialog(
-                text("PetEvolve.Warning.MaxLevel"), [] { openScreen(QNScreenId::PetEvolve); }, {},
+                text("PetEvolve.Warning.MaxLevel"), [this] { scheduleOnce("gotoEvolve", 0, [] { gotoEvolve(); }); }, {},
                 text("PetUpgrade.GoEvolve"));
             timeline(*this, "main");
         }
