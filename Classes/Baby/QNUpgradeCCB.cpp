@@ -149,17 +149,17 @@ QNSceneLayer* QNUpgradeCCB::screen() const {
     return dynamic_cast<QNSceneLayer*>(parent());
 }
 
-const PetData* QNUpgradeCCB::mainPet() const {
-    return m_mainId ? playerData().getPetData(*m_mainId) : nullptr;
+std::optional<PetData> QNUpgradeCCB::mainPet() const {
+    return m_mainId ? playerData().pet(*m_mainId) : std::nullopt;
 }
 
 int QNUpgradeCCB::maxLevel() const {
-    const PetData* pet = mainPet();
+    const std::optional<PetData> pet = mainPet();
     return pet ? staticData().getPetMaxLevel(pet->star(), pet->quality()) : 0;
 }
 
 int QNUpgradeCCB::experienceToMax() const {
-    const PetData* pet = mainPet();
+    const std::optional<PetData> pet = mainPet();
     if (!pet) return 0;
     const auto total = [&](int level) { return staticData().selectExp(level, pet->quality()).expTotal; };
     return std::max(0, total(maxLevel() - 1) - total(pet->level() - 1) - pet->curexp());
@@ -168,15 +168,15 @@ int QNUpgradeCCB::experienceToMax() const {
 int QNUpgradeCCB::experienceOf(const std::vector<int>& petIds) const {
     int sum = 0;
     for (int id : petIds) {
-        if (const PetData* pet = playerData().getPetData(id)) sum += qan::experienceOf(*pet);
+        if (const std::optional<PetData> pet = playerData().pet(id)) sum += qan::experienceOf(*pet);
     }
     return sum;
 }
 
 void QNUpgradeCCB::updateMainPet() {
-    const PetData* pet = mainPet();
+    const std::optional<PetData> pet = mainPet();
     m_chooseMain->setVisible(!pet);
-    if (m_card) m_card->setVisible(pet != nullptr);
+    if (m_card) m_card->setVisible(pet.has_value());
     if (!pet) {
         m_upgradebtn->setEnabled(false);
         m_sortPetBtn->setEnabled(false);
@@ -202,7 +202,7 @@ void QNUpgradeCCB::updateMainPet() {
 }
 
 void QNUpgradeCCB::showAttributes(int level, Label& hp, Label& attack) const {
-    const PetData* pet = mainPet();
+    const std::optional<PetData> pet = mainPet();
     const auto grown = pet ? staticData().selectGrowedAttri(level, *pet) : std::nullopt;
     if (!grown) return;
     hp.setText(std::to_string(grown->hp));
@@ -216,14 +216,14 @@ void QNUpgradeCCB::updateEatenPets() {
     }
     m_eatenFigures.clear();
     clearLevelPreview();
-    const PetData* main = mainPet();
+    const std::optional<PetData> main = mainPet();
     const int sum = experienceOf(m_eatenIds);
     m_obtainExp->setText(std::to_string(sum));
     m_obtainCoin->setText(std::to_string(sum / kExperiencePerCoin));
     if (!main) return;
 
     for (size_t i = 0; i < m_eatenIds.size() && i < kMostEaten; ++i) {
-        const PetData* pet = playerData().getPetData(m_eatenIds[i]);
+        const std::optional<PetData> pet = playerData().pet(m_eatenIds[i]);
         if (!pet) continue;
         m_placeholder[i]->setVisible(false);
         m_slot[i]->setThing(Thing::ofPet(*pet));
@@ -297,7 +297,7 @@ void QNUpgradeCCB::openMainPicker() {
 
 void QNUpgradeCCB::openFoodPicker() {
     m_picking = Picking::Food;
-    const PetData* main = mainPet();
+    const std::optional<PetData> main = mainPet();
     if (!main) return warn("PetUpgrade.Warning.NoMainPet");
     if (main->level() >= maxLevel()) return warn("PetEvolve.Warning.MaxLevel");
     if (foodBesides(main->id()).empty()) return warn("PetUpgrade.Warning.NoPetsToChoose");
@@ -316,7 +316,7 @@ void QNUpgradeCCB::openFoodPicker() {
 }
 
 bool QNUpgradeCCB::QNPetsListMultiSelectCheck(QNPetsList& /*list*/, int petId) {
-    const PetData* pet = petId >= 0 ? playerData().getPetData(petId) : nullptr;
+    const std::optional<PetData> pet = playerData().pet(petId);
     if (!pet) return false;
     if (m_picking == Picking::MainPet) {
         // A step without its row in the database stops at the highest level of all.
@@ -349,7 +349,7 @@ void QNUpgradeCCB::QNPetsListUpgradeConfirm(QNPetsList& list) {
 }
 
 void QNUpgradeCCB::autoSelect() {
-    const PetData* main = mainPet();
+    const std::optional<PetData> main = mainPet();
     if (!main) return;
     if (m_autoSelected) return warn("PetUpgrade.Warning.AutoAlready");
 
@@ -373,7 +373,7 @@ void QNUpgradeCCB::autoSelect() {
 }
 
 void QNUpgradeCCB::upgrade() {
-    const PetData* main = mainPet();
+    const std::optional<PetData> main = mainPet();
     if (!main) return;
     if (m_eatenIds.empty()) return warn("PetUpgrade.Warning.NoEatenPets");
 
@@ -419,7 +419,7 @@ void QNUpgradeCCB::showUpgradeResult() {
     auto* burst = addChild(create<ParticleEmitter>(kResultParticles), 2);
     burst->setPosition(m_mainChoose->position());
 
-    const PetData* after = mainPet();
+    const std::optional<PetData> after = mainPet();
     std::vector<ActionPtr> climb;
     if (m_before && after) {
         const PetGrowth before{m_before->level(), m_before->curexp(), m_before->lvlupexp()};
@@ -454,7 +454,7 @@ void QNUpgradeCCB::upgradeFinish() {
     if (!isOnStage()) return;
     guideManager().unlockWait();
     m_before.reset();
-    if (const PetData* main = mainPet()) {
+    if (const std::optional<PetData> main = mainPet()) {
         if (main->level() < maxLevel() || guideManager().isRunning()) {
             timeline(*this, "havemain1");
         } else {

@@ -100,7 +100,7 @@ TEST_P(PetUpgrade, ANewRoleFeedsWhatTheFirstChestHeldUpOneLevelAndThenSeveral) {
     const int food = firstOf(kChestPet);
     ASSERT_GT(food, 0);
     chooseMainPet(starter);
-    ASSERT_NE(panel().mainPet(), nullptr);
+    ASSERT_TRUE(panel().mainPet());
     EXPECT_EQ(panel().mainPet()->id(), starter);
     EXPECT_EQ(label("m_levelLabel"), "1");
     EXPECT_EQ(label("m_obtainExp"), "0");
