@@ -17,6 +17,8 @@
 #include "UI/Qan/QNFateNode.h"
 #include "game/Player.h"
 #include "support/Arrival.h"
+#include "support/CampaignSetup.h"
+#include "support/FilmStrip.h"
 #include "support/Journey.h"
 #include "support/PetSteps.h"
 
@@ -77,10 +79,7 @@ protected:
         const size_t before = table.fates().size();
         tap(named("m_prize"));
         waitForReplies();
-        for (int frame = 1; !strip.empty() && frame <= 6; ++frame) {
-            wait(kReel / 6);
-            screenshot(strip + "_" + std::to_string(frame));
-        }
+        if (!strip.empty()) filmStrip(*this, strip, kReel + 0.3f, 0.1f);
         auto& reveal = waitFor<QNFateHuntReveal>();
         wait(0.2f);
         if (!strip.empty()) screenshot(strip + "_reveal");
@@ -271,6 +270,34 @@ TEST_P(FateHunt, HuntedFatesAreTakenAndSoldAndOneGoesOnTheHero) {
     waitUntilGone(ofClass<QNFateList>());
     EXPECT_EQ(playerData().snapshot().fatesonbody(0).identifyid(), taken);
     screenshot("fatehunt_fate_worn");
+}
+
+TEST_P(FateHunt, ANewRoleReachesTheTableWithTheStageThatOpensItAndIsToldWhatItLacks) {
+    arriveAsNewRole(*this);
+    tap(named("menuToggle"));
+    wait(0.5f);
+    EXPECT_FALSE(sees(named("menu_fate"))) << "the menu shows only what is open";
+    tap(named("menuToggle"));
+
+    passStagesThrough(server(), 2, 3);
+    wait(1);
+    while (sees("Great!")) {
+        tap("Great!");
+        wait(0.5f);
+    }
+    QNFateHuntCCB& table = openHunt();
+    EXPECT_EQ(table.level(), 0);
+    screenshot("fatehunt_new_role");
+
+    // A hunt that the purse cannot pay for is refused in the server's words, and the machine stays ready.
+    ASSERT_LT(coins(), kLevelCosts[0]);
+    tap(named("m_prize"));
+    waitForText("You need more coins to hunt at this level.");
+    tap(text("Common.Confirm"));
+    EXPECT_TRUE(table.isIdle());
+    EXPECT_TRUE(table.fates().empty());
+    tap(named("m_autoSlot"));
+    waitForText(text("Fate.Hunt.AutoVip", 5));
 }
 
 TEST_P(FateHunt, RepliesThatCannotBeShownLeaveTheTableReady) {
