@@ -88,7 +88,8 @@ void QNTalentInfo::setPosture(const PostureData& posture) {
         }
         m_skillNames[i]->setText(info ? info->name : "");
         if (!isOpen(i)) {
-            if (Sprite* lock = addLockLabel(frame, talent.opencondition())) {
+            // The plate is small: a tap tells the whole reason.
+            if (Sprite* lock = addLockLabel(frame, text("Formation.TalentLocked"))) {
                 lock->setTag(kLockTag);
                 lock->setZOrder(kLockZ);
             }
@@ -125,11 +126,17 @@ bool QNTalentInfo::isOpen(int index) const {
            m_posture->supertalent(index).open();
 }
 
+std::string QNTalentInfo::whyLocked(int index) const {
+    // A closed posture's talents wait for the posture, whatever they would need of their own.
+    if (!m_posture->open()) return text("Formation.PostureLocked");
+    return m_posture->supertalent(index).opencondition();
+}
+
 void QNTalentInfo::onTalentTap(int index) {
     for (const int guide : kTalentTappedGuides) guideManager().refUITriggered(guide);
     if (!m_posture || index >= m_posture->supertalent_size()) return;
     const TalentData& talent = m_posture->supertalent(index);
-    if (!isOpen(index)) return sceneManager().addRollMessage(talent.opencondition());
+    if (!isOpen(index)) return sceneManager().addRollMessage(whyLocked(index));
     m_chosenId = talent.id();
     selectSuperTalent(index);
 }

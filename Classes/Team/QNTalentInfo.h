@@ -41,6 +41,7 @@ private:
     void onTalentTap(int index);
     void onBackClick();
     bool isOpen(int index) const;
+    std::string whyLocked(int index) const;
 
     std::optional<protocol::PostureData> m_posture;
     std::array<RefPtr<Button>, kSuperTalents> m_skills;

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "UI/QNLayer.h"
+#include "scene/Sprite.h"
 #include "widgets/Button.h"
 
 namespace qan {
@@ -17,14 +18,17 @@ public:
 
     void bindLayout(LayoutBinder& layout) override;
     void setListener(QNTeamCtrlsListener* listener) { m_listener = listener; }
-    /// Moves the mark to the posture, counted from 0; nothing for another number.
-    void markPosture(int posture);
+    /// Marks the hero's own posture, and locks those not open yet, as the player's record has them.
+    void showPostures();
+    /// Whether the posture's button shows its lock.
+    bool showsLock(int posture) const;
     Button* postureButton(int posture) const;
 
 private:
     void onPostureTap(int posture);
 
     std::array<RefPtr<Button>, kPostures> m_talents;
+    std::array<RefPtr<Sprite>, kPostures> m_locks;
     QNTeamCtrlsListener* m_listener = nullptr;
 };
 

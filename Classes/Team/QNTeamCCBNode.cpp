@@ -44,7 +44,7 @@ void QNTeamCCBNode::setGoverForce(int used, int maximum) {
 }
 
 void QNTeamCCBNode::showPostures() {
-    m_talentList->markPosture(playerData().getCurrentPosture());
+    m_talentList->showPostures();
 }
 
 Button* QNTeamCCBNode::getSlotButton(int slot) const {

@@ -35,7 +35,7 @@ public:
     void setListener(QNTeamCCBNodeListener* listener) { m_listener = listener; }
     void setPowerSpeed(int power, int speed);
     void setGoverForce(int used, int maximum);
-    /// Marks the hero's own posture, as the player's record has it.
+    /// Marks the hero's own posture and locks the closed ones, as the player's record has them.
     void showPostures();
     /// Null for a slot that the layout lacks.
     Button* getSlotButton(int slot) const;

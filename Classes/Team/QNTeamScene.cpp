@@ -100,6 +100,7 @@ void QNTeamScene::onEnter() {
     observeSlices(*this, {QNSlice::Formation, QNSlice::Pets, QNSlice::Hero}, [this] {
         refreshFormation();
         updatePowerSpeed();
+        m_node->showPostures();
     });
     // What the roster's choice changed while it lay over the screen.
     refreshFormation();

@@ -296,6 +296,23 @@ TEST_P(Team, ALockedSuperTalentTellsWhatOpensIt) {
     tap(text("Formation.Back"));
     waitForReplies();
     EXPECT_EQ(playerData().getPosture(0)->supertalentid(), warrior.supertalent(0).id());
+
+    // The assassin's posture is closed at level 1: its button is locked, and so are both its talents.
+    QNTalentList& picker = team.formation().talentList();
+    EXPECT_FALSE(picker.showsLock(0));
+    EXPECT_TRUE(picker.showsLock(1));
+    tap(text("Common.Assassin"));
+    wait(0.3f);
+    screenshot("team_posture_locked");
+    for (int index = 0; index < 2; ++index) {
+        tapAt(info.talentFrame(index)->worldBox().center());
+        step(2);
+        EXPECT_EQ(info.chosenId(), -1);
+    }
+    waitForText(text("Formation.PostureLocked"));
+    tap(text("Formation.Back"));
+    waitForReplies();
+    EXPECT_EQ(playerData().getCurrentPosture(), 0);
 }
 
 TEST_P(Team, TheBondsBuffsFollowTheTeamAndTheCatalogIsAtHand) {
