@@ -3,6 +3,7 @@
 #include "Baby/BabyFeature.h"
 #include "Battle/BattleFeature.h"
 #include "Chat/ChatFeature.h"
+#include "Equipt/EquiptFeature.h"
 #include "Homeland/HomelandFeature.h"
 #include "Level/LevelFeature.h"
 #include "Login/LoginFeature.h"
@@ -19,9 +20,9 @@ namespace {
 
 /// One row for each feature, in alphabetical order.
 constexpr void (*kFeatures[])() = {
-    installBabyFeature,      installBattleFeature, installChatFeature, installHomelandFeature, installLevelFeature,
-    installLoginDaysFeature, installLoginFeature,  installMapFeature,  installMissionFeature,  installNoticeFeature,
-    installPrizeFeature,     installTalentFeature, installTeamFeature,
+    installBabyFeature,  installBattleFeature, installChatFeature,  installEquiptFeature, installHomelandFeature,
+    installLevelFeature, installLoginDaysFeature, installLoginFeature, installMapFeature, installMissionFeature,
+    installNoticeFeature, installPrizeFeature, installTalentFeature, installTeamFeature,
 };
 
 }  // namespace

@@ -63,7 +63,7 @@ struct NoReply {};
 /// Where a reply says that the server refused the request.
 enum class Refusal {
     None,    ///< It does not, or only in a way of its own that its reader knows.
-    Result,  ///< A false `result`, with the reason in `msg` where the reply has one.
+    Result,  ///< A false `result`, with the reason in `msg` or `errMsg` where the reply has one.
     Msg,     ///< A `msg` that is not empty.
 };
 
@@ -98,6 +98,7 @@ std::optional<std::string> refusalIn(const Exchange<In, Out, where>&, const Out&
     if constexpr (where == Refusal::Msg) refused = !reply.msg().empty();
     if (!refused) return std::nullopt;
     if constexpr (requires { reply.msg(); }) return std::string(reply.msg());
+    if constexpr (requires { reply.errmsg(); }) return std::string(reply.errmsg());
     return std::string();
 }
 
