@@ -20,9 +20,9 @@ namespace {
 
 /// One row for each feature, in alphabetical order.
 constexpr void (*kFeatures[])() = {
-    installBabyFeature,  installBattleFeature, installChatFeature,  installEquiptFeature, installHomelandFeature,
-    installLevelFeature, installLoginDaysFeature, installLoginFeature, installMapFeature, installMissionFeature,
-    installNoticeFeature, installPrizeFeature, installTalentFeature, installTeamFeature,
+    installBabyFeature,   installBattleFeature,    installChatFeature,   installEquiptFeature, installHomelandFeature,
+    installLevelFeature,  installLoginDaysFeature, installLoginFeature,  installMapFeature,    installMissionFeature,
+    installNoticeFeature, installPrizeFeature,     installTalentFeature, installTeamFeature,
 };
 
 }  // namespace

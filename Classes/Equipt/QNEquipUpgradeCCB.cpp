@@ -228,17 +228,16 @@ void QNEquipUpgradeCCB::requestUpgradeEquip() {
     strengthen.set_identifyid(m_equipId);
     // The grades that a success gains are counted from the piece as it was asked for.
     const int before = piece->upgradelvl();
-    request(
-        kEquipUpgrade, strengthen,
-        [this, before](const PBEquipUpgradeResponse* reply) {
-            inUpgrading(false);
-            if (!reply) return upgradeTurnedDown();
-            if (reply->identifyid() == m_equipId) showLevelsGained(reply->level() - before);
-            upgradeEquipCallback(*reply);
-        },
-        {.overlay = Overlay::None,
-         .onDropped = [this] { upgradeTurnedDown(); },
-         .onRefused = [this] { upgradeTurnedDown(); }});
+    request(kEquipUpgrade, strengthen,
+            [this, before](const PBEquipUpgradeResponse* reply) {
+                inUpgrading(false);
+                if (!reply) return upgradeTurnedDown();
+                if (reply->identifyid() == m_equipId) showLevelsGained(reply->level() - before);
+                upgradeEquipCallback(*reply);
+            },
+            {.overlay = Overlay::None,
+             .onDropped = [this] { upgradeTurnedDown(); },
+             .onRefused = [this] { upgradeTurnedDown(); }});
     inUpgrading(true);
     QNSoundManager::sharedInstance().stopAllEffects();
     QNSoundManager::sharedInstance().playEffect(kUpgradeSound);
@@ -259,19 +258,19 @@ void QNEquipUpgradeCCB::upgradeEquipCallback(const PBEquipUpgradeResponse& reply
 
 void QNEquipUpgradeCCB::showLevelsGained(int gained) {
     if (Node* old = m_upeffect->childByTag(kGainedTag)) old->removeFromParent();
-    auto* label = m_upeffect->addChild(create<BitmapLabel>(text("Equip.Upgrade.UpLevel", gained), kTitleFont), 1,
-                                       kGainedTag);
+    auto* label =
+        m_upeffect->addChild(create<BitmapLabel>(text("Equip.Upgrade.UpLevel", gained), kTitleFont), 1, kGainedTag);
     if (!label) return;
     label->setColor(kGainColor);
     label->setScale(kGainedStartScale);
     label->setOpacity(0);
-    playEffect({.node = label,
-                .action = act::together(act::fadeIn(0.2f), act::sequence(act::scaleTo(0.3f, 1.5f),
-                                                                         act::scaleTo(0.1f, 1.0f), act::delay(0.4f),
-                                                                         act::fadeOut(0.5f)))},
-               [label = WeakPtr<Node>(label)] {
-                   if (label) label->removeFromParent();
-               });
+    playEffect(
+        {.node = label,
+         .action = act::together(act::fadeIn(0.2f), act::sequence(act::scaleTo(0.3f, 1.5f), act::scaleTo(0.1f, 1.0f),
+                                                                  act::delay(0.4f), act::fadeOut(0.5f)))},
+        [label = WeakPtr<Node>(label)] {
+            if (label) label->removeFromParent();
+        });
 }
 
 void QNEquipUpgradeCCB::inUpgrading(bool upgrading) {

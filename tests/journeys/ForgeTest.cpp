@@ -88,7 +88,6 @@ protected:
         server().advanceTime(std::chrono::seconds(seconds));
         wait(0.1f);
     }
-
 };
 AT_EVERY_SIZE(Forge);
 
