@@ -10,6 +10,7 @@ set(toolkit_files Classes/Screens/UI/QNTable Classes/Screens/UI/QNCarousel Class
 set(raw_touch "(onTouch(es)?(Began|Moved|Ended|Cancelled)|ccTouch[A-Za-z]*|enableTouches)[ \t]*\\(")
 set(other_tap "([.>]|^[ \t]*)(onClick|setCall|setTouchEventCallBack|setTouchEvent|registerButtonEvent|setTapListener)[ \t]*\\(")
 set(foreign_call "([.]|->)m_call[ \t]*=")
+set(row_tap "[.]tap(Locked)?[ \t]*=")
 
 include(${CMAKE_CURRENT_LIST_DIR}/SourceChecks.cmake)
 
@@ -28,6 +29,7 @@ endforeach()
 
 check("${raw_touch}" "a screen takes touches through a widget: a tap area, a drag, a long press" ${outside})
 check("${other_tap}" "a tap is taken with onTap" ${outside})
+check("${row_tap}" "a table's rows take a tap with onTap" ${game})
 check("${foreign_call}" "m_call is the item node's own; a screen sets onTap" ${outside})
 
 if(faults)

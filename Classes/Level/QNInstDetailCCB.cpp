@@ -114,7 +114,7 @@ void QNInstDetailCCB::showDrops(const InstData& inst) {
         .look = {.size = kDropSize, .inner = kDropIconSize, .frame = "pet_btn2.png"},
         .cellSize = kDropPlace,
         .choice = QNChoice::One,
-        .tap = [this](int index) { onDropClick(index); },
+        .onTap = [this](int index) { onDropClick(index); },
     };
     m_dropTable = addChild(create<QNThingTable>(strip, cells));
     m_dropTable->setThings(std::move(drops));

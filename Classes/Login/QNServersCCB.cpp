@@ -64,7 +64,7 @@ void QNServersCCB::onLayoutLoaded() {
         .columns = kColumns,
         .count = [this] { return m_servers.size(); },
         .fill = [this](ServerCell& cell, int index) { cell.show(m_servers[index]); },
-        .tap = [this](int index) { pick(&m_servers[index]); },
+        .onTap = [this](int index) { pick(&m_servers[index]); },
     };
     m_table = m_contentBg->addChild(create<QNTable>(kLatestArea.size, rows));
     select(Page::Latest);

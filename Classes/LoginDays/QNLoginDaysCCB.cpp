@@ -87,7 +87,7 @@ void QNLoginDaysCCB::makeStrip() {
                 card.setDay(day);
                 card.setStat(stateOf(day));
             },
-        .tap =
+        .onTap =
             [this](int day) {
                 selectSlot(nullptr);
                 setCurIdx(day);

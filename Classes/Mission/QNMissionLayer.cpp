@@ -101,7 +101,7 @@ void QNMissionLayer::addList(float left) {
         .cellSize = kRowSize,
         .count = [this] { return static_cast<int>(m_missions.size()); },
         .fill = [this](MissionRow& row, int index) { row.show(m_missions[index], m_table->isSelected(index)); },
-        .tap =
+        .onTap =
             [this](int index) {
                 if (index != m_selectedRow) select(index);
             },

@@ -65,7 +65,12 @@ enum class Refusal {
     None,    ///< It does not, or only in a way of its own that its reader knows.
     Result,  ///< A false `result`, with the reason in `msg` or `errMsg` where the reply has one.
     Msg,     ///< A `msg` that is not empty.
+    Amount,  ///< Less than 1 of what it brings, as the `AmountIn` of its reply, beside its row, reads it.
 };
+
+/// How much a reply of a `Refusal::Amount` row brought. Each such reply names its field beside its row.
+template <class Reply>
+struct AmountIn;
 
 /// A request, the frame that answers it, and the types of both.
 template <class RequestMessage, class ReplyMessage, Refusal where = Refusal::None>
@@ -77,8 +82,17 @@ struct Exchange : Command {
     constexpr Exchange(Key key, Key answer, int32_t destination = kCurrentServer, uint8_t flag = kOrdinaryRequest)
         : Command(key, destination, flag), reply(answer) {}
 
+    /// The same row, with the text that tells the player of a refusal that comes without the server's words.
+    constexpr Exchange toldBy(const char* textKey) const {
+        Exchange told = *this;
+        told.unsaid = textKey;
+        return told;
+    }
+
     /// The key of the answer; a request that has none keeps the usual one, under which a failure is told.
     Command reply;
+    /// The key of the text for a refusal without words, or null when such a refusal goes unsaid.
+    const char* unsaid = nullptr;
 };
 
 /// A frame that comes unasked, or answers a request that this side does not make.
@@ -96,6 +110,7 @@ std::optional<std::string> refusalIn(const Exchange<In, Out, where>&, const Out&
     bool refused = false;
     if constexpr (where == Refusal::Result) refused = !reply.result();
     if constexpr (where == Refusal::Msg) refused = !reply.msg().empty();
+    if constexpr (where == Refusal::Amount) refused = AmountIn<Out>::of(reply) < 1;
     if (!refused) return std::nullopt;
     if constexpr (requires { reply.msg(); }) return std::string(reply.msg());
     if constexpr (requires { reply.errmsg(); }) return std::string(reply.errmsg());

@@ -45,8 +45,14 @@ inline constexpr Exchange<protocol::MsgLookPlayerRequest, protocol::MsgPlayerLog
                                                                                                         {48, 18}};
 /// Answered by a question, and then by the change that buying makes.
 inline constexpr Exchange<protocol::MsgPowerBuyRequest, NoReply> kPowerBuy{{58, 1}, {58, 2}};
-inline constexpr Exchange<protocol::MsgPopulationBuyRequest, protocol::MsgPopulationBuyResponse> kPopulationBuy{
-    {58, 84}, {58, 85}};
+/// A purchase that makes no room is refused without words; the server refuses with its reasons in a notice.
+inline constexpr auto kPopulationBuy =
+    Exchange<protocol::MsgPopulationBuyRequest, protocol::MsgPopulationBuyResponse, Refusal::Amount>{{58, 84}, {58, 85}}
+        .toldBy("PetList.BuyPopulationFail");
+template <>
+struct AmountIn<protocol::MsgPopulationBuyResponse> {
+    static int of(const auto& reply) { return reply.populationbuy(); }
+};
 
 // Levels.
 inline constexpr Exchange<protocol::MsgLevelListRequest, protocol::MsgLevelListResponse> kLevelList{{85, 1}, {85, 2}};

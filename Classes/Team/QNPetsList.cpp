@@ -417,9 +417,8 @@ void QNPetsList::buyPopulation() {
     log::info("buy population.");
     MsgPopulationBuyRequest message;
     message.set_confirm(true);
-    request(kPopulationBuy, message, [](const MsgPopulationBuyResponse* reply) {
-        if (reply && reply->populationbuy() <= 0) showWarningDialog(text("PetList.BuyPopulationFail"));
-    });
+    // The room comes with the push; a purchase that made none is told by the request.
+    request(kPopulationBuy, message, nullptr);
 }
 
 void QNPetsList::onSkillUpgradeClick() {

@@ -27,9 +27,8 @@ constexpr int kAutoHunts = 10;
 constexpr int kHighestFateLevel = 10;
 /// A fate sells for this many coins for each quality and level; a hunt also leaves a fragment for each level.
 constexpr int kCoinsPerQualityAndLevel = 500;
-/// The fate bag's cells beyond the first, and how many more can be bought.
-constexpr int kFateBagStart = 24;
-constexpr int kFateBagCellsToBuy = 60;
+/// The fate bag's cells, open and to be bought. A cell's price goes by its place in the bag.
+constexpr int kFateBagCells = 20;
 
 FateHuntState& stateOf(Player& player) {
     return *player.role().mutable_fate_hunt();
@@ -276,16 +275,16 @@ Reply<MsgDevourAllFateResponse> devourAll(Call& call, const MsgDevourAllFateRequ
 Reply<MsgExpandFateBagResponse> expandFateBag(Call& call, const MsgExpandFateBagRequest& request) {
     Player player = call.player();
     Snapshot& hero = *player.role().mutable_snapshot();
-    const int bought = hero.fatebagamount() - kFateBagStart;
-    if (request.num() < 1 || bought + request.num() > kFateBagCellsToBuy)
+    const int open = hero.fatebagamount();
+    if (request.num() < 1 || open + request.num() > kFateBagCells)
         return call.refuse("The fate bag cannot grow by so much.");
-    if (const auto refusal = payForCells(player, bought, request.num())) return call.refuse(*refusal);
-    hero.set_fatebagamount(hero.fatebagamount() + request.num());
+    if (const auto refusal = payForCells(player, open, request.num())) return call.refuse(*refusal);
+    hero.set_fatebagamount(open + request.num());
 
     MsgExpandFateBagResponse reply;
     reply.set_bagsize(hero.fatebagamount());
-    reply.set_curraddsize(hero.fatebagamount() - kFateBagStart);
-    reply.set_maxaddsize(kFateBagCellsToBuy);
+    reply.set_curraddsize(request.num());
+    reply.set_maxaddsize(kFateBagCells - hero.fatebagamount());
     return reply;
 }
 

@@ -21,7 +21,9 @@ constexpr int kHeroPlace = 4;
 constexpr int kBagSize = 40;
 constexpr int kVeteranBagSize = 80;
 constexpr int kBagMost = 120;
-constexpr int kFateBagSize = 24;
+/// The fate bag opens 8 of its 20 cells at first, and a veteran's 16, with room for one of every fate.
+constexpr int kFateBagSize = 8;
+constexpr int kVeteranFateBagSize = 16;
 /// No instance opens for a player whose pets fill the population; more can be bought. A veteran's house has room for
 /// many seasons of stages.
 constexpr int kPopulation = 30;
@@ -164,7 +166,7 @@ void furnish(Call& call) {
     hero.set_bagopen(player.isVeteran() ? kVeteranBagSize : kBagSize);
     hero.set_bagmax(kBagMost);
     hero.set_sellbagcnt(kBagMost - hero.bagopen());
-    hero.set_fatebagamount(kFateBagSize);
+    hero.set_fatebagamount(player.isVeteran() ? kVeteranFateBagSize : kFateBagSize);
     hero.set_population(player.isVeteran() ? kVeteranPopulation : kPopulation);
     hero.set_power(kPowerCap);
     hero.set_featsawardlvl(hero.level());

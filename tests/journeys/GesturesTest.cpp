@@ -91,7 +91,7 @@ TEST_F(Gestures, GridsAndStripsScrollAndReportTheCellUnderTheFinger) {
                 [](Node& row, int index) {
                     row.addChild(create<TextLabel>(std::to_string(index), 24))->setPosition({50, 50});
                 },
-            .tap = [this](int index) { m_log.add(std::to_string(index)); },
+            .onTap = [this](int index) { m_log.add(std::to_string(index)); },
         };
         auto* table = runningScreen()->addChild(create<QNTable>(Size(300, isStrip ? 100 : 300), rows));
         table->setPosition({400, 100});

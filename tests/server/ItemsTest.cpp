@@ -250,12 +250,19 @@ TEST_F(FateHuntTest, TheFateBagGrowsAndSellsFromTheReply) {
     EXPECT_THAT(hero().fatesinbag(), IsEmpty());
     EXPECT_EQ(hero().money(), money + 1500);
 
+    // A veteran's bag has 16 of its 20 cells open, and the 17th costs what its place in the bag does.
+    const int diamonds = hero().diamond();
     MsgExpandFateBagRequest grow;
     grow.set_num(1);
     const MsgExpandFateBagResponse grown = client->ask(kExpandFateBag, grow).replyTo(kExpandFateBag);
-    EXPECT_EQ(grown.bagsize(), 25);
-    EXPECT_EQ(grown.curraddsize(), 1);
-    EXPECT_EQ(hero().money(), money + 1500 - 10'000);
+    EXPECT_EQ(grown.bagsize(), 17);
+    EXPECT_EQ(grown.maxaddsize(), 3);
+    EXPECT_EQ(hero().diamond(), diamonds - 10);
+    EXPECT_EQ(hero().money(), money + 1500);
+
+    grow.set_num(4);
+    EXPECT_THAT(client->ask(kExpandFateBag, grow).keys(), ElementsAre("0,1")) << "past the 20th cell";
+    EXPECT_EQ(hero().fatebagamount(), 17);
 }
 
 }  // namespace

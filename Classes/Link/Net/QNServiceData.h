@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <type_traits>
 #include <utility>
 
@@ -19,6 +20,12 @@ public:
 
 private:
     T m_data{};
+};
+
+/// What a service makes of a reply that refuses, where it makes something else of the others: the server's words,
+/// which the screen that asked shows.
+struct QNRefused {
+    std::string reason;
 };
 
 /// A service's result, or a broadcast's object, as a T: the object itself when T is a Ref, else the value that a

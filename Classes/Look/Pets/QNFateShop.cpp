@@ -61,7 +61,7 @@ void QNFateShop::setShopData(const MsgOpenFateShopResponse& offers) {
                                   .count = [this] { return m_offers.fates_size(); },
                                   .make = [] { return readCCBNode<QNFateShopCell>("ccbi/fateshop_cell.ccbi"); },
                                   .fill = [this](QNFateShopCell& cell, int index) { fillCell(cell, index); },
-                                  .tap = [this](int index) { onTabelCellClick(index); },
+                                  .onTap = [this](int index) { onTabelCellClick(index); },
                                   .choice = QNChoice::One,
                               }));
     m_grid->setPosition({(windowSize().width - view.width) / 2, kGridCorner.y});

@@ -256,7 +256,7 @@ void QNGearChoice<Entry>::buildGrid() {
                          .indicatorSpace = kIndicatorSpace},
         .count = [this] { return static_cast<int>(m_entries.size()); },
         .fill = [this](QNGearCell& cell, int index) { fillCell(cell, index); },
-        .tap = [this](int index) { seletedCell(index); },
+        .onTap = [this](int index) { seletedCell(index); },
         .choice = QNChoice::One,
         .highlight = [] { return create<NineSlice>("ui_item_hl.png", kCellSize); },
     };

@@ -284,7 +284,7 @@ void QNCards::markSelected(QNCarouselCell& cell, bool selected) {
 }
 
 void QNCards::cellTouched(QNCarouselCell& cell) {
-    if (m_rows.tap) m_rows.tap(cell.index());
+    if (m_rows.onTap) m_rows.onTap(cell.index());
 }
 
 void QNCards::currentIndexChanged(int index) {

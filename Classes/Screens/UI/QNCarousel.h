@@ -145,7 +145,7 @@ struct QNCardRows {
     std::function<void(Card& card, bool selected)> mark{};
     QNChoice choice = QNChoice::None;
     /// After the tap has changed the selection.
-    std::function<void(int index)> tap{};
+    std::function<void(int index)> onTap{};
     std::function<void(int index)> current{};
     std::function<void(int index)> stop{};
 };
@@ -186,7 +186,7 @@ private:
     template <class Card>
     static QNCardRows<> withoutCardType(const QNCardRows<Card>& rows) {
         QNCardRows<> plain{rows.smallSize, rows.bigSize, rows.firstIndex, rows.count, {}, {}, {}, {},
-                           rows.choice,    rows.tap,     rows.current,    rows.stop};
+                           rows.choice,    rows.onTap,   rows.current,    rows.stop};
         plain.make = rows.make ? std::function<Node*()>(rows.make) : [] { return static_cast<Node*>(create<Card>()); };
         plain.fill = [fill = rows.fill](Node& card, int index) {
             if (auto* typed = dynamic_cast<Card*>(&card); typed && fill) fill(*typed, index);

@@ -22,8 +22,12 @@ void hideOverlay() {
 
 }  // namespace
 
-void showRefusal(const std::string& reason) {
-    if (!reason.empty()) showWarningDialog(reason);
+void showRefusal(const std::string& reason, const char* unsaid) {
+    if (!reason.empty()) {
+        showWarningDialog(reason);
+    } else if (unsaid) {
+        showWarningDialog(text(unsaid));
+    }
 }
 
 QNLayer::~QNLayer() = default;

@@ -33,8 +33,9 @@ struct ScreenRequestOptions {
     std::function<void()> onRefused{};
 };
 
-/// Tells the player why the server refused, in its own words. A refusal without words shows nothing.
-void showRefusal(const std::string& reason);
+/// Tells the player why the server refused, in its own words. A refusal without words is told by the text of `unsaid`
+/// where its row names one, and shows nothing otherwise.
+void showRefusal(const std::string& reason, const char* unsaid = nullptr);
 
 /// The base of every screen and panel. It can be filled from a layout, ask the server, play effects, hold the input,
 /// and close itself as a pop-up. What it holds ends when it leaves the stage.
@@ -52,16 +53,16 @@ public:
     void request(const Exchange<In, Out, refusal>& command, ReplyCallback<Answer<Result, Out>> callback,
                  ScreenRequestOptions options = {}) {
         checkAnswer<Result, Out>();
-        auto refusable = refusing<Result>(command, std::move(callback), options.onRefused);
-        send(command, nullptr, makeSegmentEvent(std::move(refusable)), std::move(options));
+        QNSegmentEvent event = refusing<Result>(command, std::move(callback), options.onRefused);
+        send(command, nullptr, std::move(event), std::move(options));
     }
 
     template <class Result = void, class In, class Out, Refusal refusal>
     void request(const Exchange<In, Out, refusal>& command, const std::type_identity_t<In>& message,
                  ReplyCallback<Answer<Result, Out>> callback, ScreenRequestOptions options = {}) {
         checkAnswer<Result, Out>();
-        auto refusable = refusing<Result>(command, std::move(callback), options.onRefused);
-        send(command, &message, makeSegmentEvent(std::move(refusable)), std::move(options));
+        QNSegmentEvent event = refusing<Result>(command, std::move(callback), options.onRefused);
+        send(command, &message, std::move(event), std::move(options));
     }
 
     /// For a command that the server answers only with a push: the overlay stays until the push's notification
@@ -97,20 +98,22 @@ private:
         WeakPtr<Node> overlay;
     };
 
+    /// The reply's event: a refusal, which the reply carries where the row says or which the route's service has
+    /// made of it, is shown and comes as null, or as a call of `onRefused`.
     template <class Result, class In, class Out, Refusal refusal>
-    static ReplyCallback<Answer<Result, Out>> refusing(const Exchange<In, Out, refusal>& command,
-                                                       ReplyCallback<Answer<Result, Out>> callback,
-                                                       std::function<void()> onRefused) {
-        if constexpr (refusal == Refusal::None || !std::is_same_v<Answer<Result, Out>, Out>) {
-            return callback;
-        } else {
-            return [command, callback = std::move(callback), onRefused = std::move(onRefused)](const Out* reply) {
-                const std::optional<std::string> refused = reply ? refusalIn(command, *reply) : std::nullopt;
-                if (refused) showRefusal(*refused);
-                if (refused && onRefused) return onRefused();
-                if (callback) callback(refused ? nullptr : reply);
-            };
-        }
+    static QNSegmentEvent refusing(const Exchange<In, Out, refusal>& command,
+                                   ReplyCallback<Answer<Result, Out>> callback, std::function<void()> onRefused) {
+        auto onReply = [command, callback = std::move(callback), onRefused = std::move(onRefused)](Ref* result) {
+            std::optional<std::string> refused;
+            if (const QNRefused* said = resultAs<QNRefused>(result)) refused = said->reason;
+            if constexpr (refusal != Refusal::None && std::is_same_v<Answer<Result, Out>, Out>) {
+                if (const Out* reply = resultAs<Out>(result)) refused = refusalIn(command, *reply);
+            }
+            if (refused) showRefusal(*refused, command.unsaid);
+            if (refused && onRefused) return onRefused();
+            if (callback) callback(refused ? nullptr : resultAs<Answer<Result, Out>>(result));
+        };
+        return {std::move(onReply)};
     }
 
     void send(const Command& command, const google::protobuf::MessageLite* message, QNSegmentEvent event,

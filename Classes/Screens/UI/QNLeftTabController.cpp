@@ -25,7 +25,7 @@ QNLeftTabController::QNLeftTabController(Size size, const std::vector<VQXTabView
         .count = [this] { return m_tabController->pageCount(); },
         .make = [buttonSize] { return create<QNLeftTabCell>(buttonSize); },
         .fill = [this](QNLeftTabCell& button, int index) { fillButton(button, index); },
-        .tap = [this](int index) { tapButton(index); },
+        .onTap = [this](int index) { tapButton(index); },
     };
     m_tableView = addChild(create<QNTable>(Size(tabWidth, size.height - kGapAboveColumn), buttons));
 }

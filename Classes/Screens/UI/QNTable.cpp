@@ -169,7 +169,7 @@ void QNTable::tableCellTouched(TableView&, TableCell& cell) {
     // The data may have shrunk while the finger was down.
     if (index >= numberOfCells()) return;
     if (index >= rowCount()) {
-        if (index >= openCount() && m_rows.places.tapLocked) m_rows.places.tapLocked(index);
+        if (index >= openCount() && m_rows.places.onTapLocked) m_rows.places.onTapLocked(index);
         return;
     }
     if (m_rows.choice == QNChoice::Many && isSelected(index)) {
@@ -177,7 +177,7 @@ void QNTable::tableCellTouched(TableView&, TableCell& cell) {
     } else if (m_rows.choice != QNChoice::None) {
         select(index);
     }
-    if (m_rows.tap) m_rows.tap(index);
+    if (m_rows.onTap) m_rows.onTap(index);
 }
 
 void QNTable::select(int index) {

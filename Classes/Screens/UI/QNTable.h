@@ -44,7 +44,7 @@ struct QNPlaces {
     std::function<int()> all{};
     std::string freeLook{};
     std::string lockedLook{};
-    std::function<void(int index)> tapLocked{};
+    std::function<void(int index)> onTapLocked{};
 };
 
 /// What a `QNTable` shows. A row is any node, centred in its cell.
@@ -62,7 +62,7 @@ struct QNRows {
     std::function<Row*()> make{};
     std::function<void(Row& row, int index)> fill{};
     /// After the tap has changed the selection.
-    std::function<void(int index)> tap{};
+    std::function<void(int index)> onTap{};
     QNChoice choice = QNChoice::None;
     /// Made once for each cell, and laid over the rows that are selected.
     std::function<Node*()> highlight{};
@@ -79,7 +79,7 @@ Node* holdInRow(Node& row, Node* content);
 ///         .cellSize = {600, 90},
 ///         .count = [this] { return m_mails.size(); },
 ///         .fill = [this](MailRow& row, int index) { row.show(m_mails[index]); },
-///         .tap = [this](int index) { open(m_mails[index]); },
+///         .onTap = [this](int index) { open(m_mails[index]); },
 ///         .choice = QNChoice::One,
 ///     }));
 ///     m_table->showWhenEmpty(create<TextLabel>(text("Mail.None"), 24));
@@ -136,7 +136,7 @@ private:
     template <class Row>
     static QNRows<> withoutRowType(const QNRows<Row>& rows) {
         QNRows<> plain{rows.cellSize, rows.columns, rows.direction, rows.pages, rows.count, rows.places, {}, {},
-                       rows.tap,      rows.choice,  rows.highlight};
+                       rows.onTap,    rows.choice,  rows.highlight};
         if (rows.make) {
             plain.make = rows.make;
         } else if constexpr (std::default_initializable<Row> && !std::same_as<Row, Node>) {

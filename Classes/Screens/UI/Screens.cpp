@@ -49,6 +49,7 @@ constexpr QNScreenRow kScreens[] = {
     {Bonds, "Bonds", PopUp},
     {EquipUpgrade, "EquipUpgrade", InFramedNavigation, kFunctionEquipUpgrade},
     {FateHunt, "FateHunt", Pushed, kFunctionFate},
+    {FateBag, "FateBag", InFramedNavigation, kFunctionFate},
     {Bag, "Bag", InFramedNavigation, kFunctionBag},
 
     {FateShop, "FateShop", Presented},

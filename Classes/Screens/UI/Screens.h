@@ -58,6 +58,7 @@ enum class QNScreenId {
     Bonds,
     EquipUpgrade,
     FateHunt,
+    FateBag,
     Bag,
     // The pages and pop-ups of the roster.
     FateShop,

@@ -24,7 +24,7 @@ QNRows<> VQXTabTableController::rowsOf(VQXTabTableController& grid, Size size,
             },
         .count = [&grid] { return grid.cellCount(); },
         .fill = [&grid](Node& row, int index) { holdInRow(row, grid.makeCell(index)); },
-        .tap =
+        .onTap =
             [&grid](int index) {
                 Node* cell = grid.getCellAtIdx(index);
                 if (cell && grid.m_delegate) grid.m_delegate->onTabelCellClick(*cell, index);

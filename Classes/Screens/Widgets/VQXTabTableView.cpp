@@ -60,7 +60,7 @@ void VQXTabTableView::loadResource() {
                 // Each cell is tagged with its place on the page.
                 if (cell) cell->setTag(place);
             },
-        .tap =
+        .onTap =
             [this](int place) {
                 Node* cell = getCellAtIdx(firstIndex() + place);
                 if (cell) m_delegate->onTabelCellClick(*cell, firstIndex() + place);

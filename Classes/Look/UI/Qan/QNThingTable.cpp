@@ -29,7 +29,7 @@ QNRows<QNThingSlot> QNThingTable::rowsOf(QNThingTable& table, const QNThingRows&
                 slot.setVisible(isKnown(thing));
                 slot.setSelected(table.isSelected(index));
             },
-        .tap = rows.tap ? rows.tap : [&table](int index) { table.describe(index); },
+        .onTap = rows.onTap ? rows.onTap : [&table](int index) { table.describe(index); },
         .choice = rows.choice,
     };
 }

@@ -21,7 +21,7 @@ struct QNThingRows {
     /// A selected slot shows its own mark.
     QNChoice choice = QNChoice::None;
     /// After the tap has changed the selection. Null describes the thing from the middle of its slot.
-    std::function<void(int index)> tap{};
+    std::function<void(int index)> onTap{};
 };
 
 /// A strip, a grid or pages of thing slots, filled from a list of things by one call. Each slot is made once and

@@ -3,7 +3,6 @@
 #include "Analytics/QNTDManager.h"
 #include "Commands.h"
 #include "Net/NetEvents.h"
-#include "QNScreenHooks.h"
 #include "core/NotificationCenter.h"
 
 namespace qan {
@@ -17,10 +16,7 @@ void QNNewMissionService::apply(const NewMissionPush& push) {
 }
 
 RefPtr<Ref> QNMissionFinishService::translate(const MissionFinishResponse& reply) {
-    if (const std::optional<std::string> refusal = refusalIn(kMissionFinish, reply)) {
-        screenHooks().showWarningDialog(*refusal);
-        return nullptr;
-    }
+    if (std::optional<std::string> refusal = refusalIn(kMissionFinish, reply)) return makeResult(QNRefused{*refusal});
     playerData().missionFinished(reply.missionid());
     NotificationCenter::sharedInstance().post(kMissionStateChangeEvent);
     return makeResult(QNAck{});

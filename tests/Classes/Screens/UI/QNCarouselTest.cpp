@@ -38,7 +38,7 @@ protected:
                                           .fill = [this](GearCard& card, int index) { card.show(m_gear[index]); },
                                           .mark = [](GearCard& card, bool selected) { card.selected = selected; },
                                           .choice = QNChoice::One,
-                                          .tap = [this](int index) { m_events.push_back("tap " + m_gear[index]); },
+                                          .onTap = [this](int index) { m_events.push_back("tap " + m_gear[index]); },
                                           .stop = [this](int index) { m_events.push_back("stop " + m_gear[index]); },
                                       }),
                       kCorner);

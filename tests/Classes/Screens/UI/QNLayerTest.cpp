@@ -4,9 +4,11 @@
 
 #include <gmock/gmock.h>
 
+#include "Data/QNResults.h"
 #include "Localize/Text.h"
 #include "Net/NetSettings.h"
 #include "Net/PendingRequests.h"
+#include "PBMission.pb.h"
 #include "PBNotify.pb.h"
 #include "PBPlayer.pb.h"
 #include "PBPrize.pb.h"
@@ -94,6 +96,42 @@ TEST_F(ScreenRequests, ARefusalIsShownInTheServersWordsAndTheCallbackGetsNull) {
     answer(signIn({.onRefused = [this] { m_heard.push_back("refused"); }}), false, "No.");
     EXPECT_THAT(m_heard, ElementsAre("refused"));
     EXPECT_THAT(m_client.takeShown(), ElementsAre("Notify.Warn: No."));
+}
+
+TEST_F(ScreenRequests, ARefusalThatTheServiceReadsOrThatHasNoWordsIsToldAsWell) {
+    // The missions' service makes an acknowledgement of the reply, and a refusal of the words that it carries.
+    const auto handIn = [this](const std::string& msg) {
+        const size_t count = requests().size();
+        m_panel->request<QNAck>(kMissionFinish, MissionFinishRequest(),
+                                [this](const QNAck* done) { m_heard.push_back(done ? "handed in" : "null"); });
+        MissionFinishResponse reply;
+        reply.set_msg(msg);
+        send(kMissionFinish.reply, awaitRequest(count + 1).serial, reply);
+    };
+    // A purchase of room that bought none is refused without the server's words, so its row's text tells it.
+    const auto buyRoom = [this](int places) {
+        const size_t count = requests().size();
+        m_panel->request(kPopulationBuy, MsgPopulationBuyRequest(), [this](const MsgPopulationBuyResponse* reply) {
+            m_heard.push_back(reply ? "room for " + std::to_string(reply->populationbuy()) : "null");
+        });
+        MsgPopulationBuyResponse reply;
+        reply.set_populationbuy(places);
+        send(kPopulationBuy.reply, awaitRequest(count + 1).serial, reply);
+    };
+    const std::tuple<std::function<void()>, std::vector<std::string>> cases[] = {
+        {[&] { handIn(""); }, {"handed in"}},
+        {[&] { handIn("Not done."); }, {"Notify.Warn: Not done.", "null"}},
+        {[&] { buyRoom(5); }, {"room for 5"}},
+        {[&] { buyRoom(0); }, {"Notify.Warn: " + text("PetList.BuyPopulationFail"), "null"}},
+        {[&] { buyRoom(-5); }, {"Notify.Warn: " + text("PetList.BuyPopulationFail"), "null"}},
+    };
+    for (const auto& [ask, expected] : cases) {
+        ask();
+        for (const std::string& line : m_client.takeShown()) m_heard.insert(m_heard.end() - 1, line);
+        EXPECT_EQ(m_heard, expected);
+        EXPECT_FALSE(m_client.isLoading());
+        m_heard.clear();
+    }
 }
 
 TEST_F(ScreenRequests, AKeptOverlayLastsAsLongAsTheEffectThatFollowsTheReply) {

@@ -35,7 +35,7 @@ protected:
                     row.shows = index;
                     ++m_fills;
                 },
-            .tap =
+            .onTap =
                 [this](int index) {
                     m_taps.push_back({index, m_table->selection()});
                 },
@@ -222,7 +222,7 @@ TEST_F(Table, PlacesPastTheRowsAreFreeUpToTheCapacityAndThenLocked) {
         .all = [] { return 10; },
         .freeLook = "pet_btn2.png",
         .lockedLook = "pet_itemslotlocked.png",
-        .tapLocked = [&](int index) { lockedTaps.push_back(index); },
+        .onTapLocked = [&](int index) { lockedTaps.push_back(index); },
     };
     grid.highlight = highlight;
     putTable({400, 300}, grid);

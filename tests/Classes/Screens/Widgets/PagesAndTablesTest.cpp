@@ -125,7 +125,7 @@ TEST_F(PagesAndTables, TableScrollsFromItsButtonsAndLeavesNoBlankRowAfterARemova
                 row.setTag(items[index]);
                 row.addChild(create<VQXButton>("ui_round_blue.png"))->onTap([&] { m_taps.push_back(-1); });
             },
-        .tap = [&](int index) { m_taps.push_back(items[index]); },
+        .onTap = [&](int index) { m_taps.push_back(items[index]); },
     };
     auto* table = put(create<QNTable>(Size(300, 290), rows), {0, 100});
     table->removeCellAtIndex(1);

@@ -58,7 +58,9 @@ TEST_F(PlayerServices, AMissionRunsFromItsPushToItsHandIn) {
     MissionFinishResponse reply;
     reply.set_missionid(1);
     reply.set_msg("Bag full");
-    EXPECT_FALSE(resultOf<QNAck>(kMissionFinish.reply, reply.SerializeAsString()));
+    // The refusal is left for the screen that asked to show.
+    const std::optional<QNRefused> refused = resultOf<QNRefused>(kMissionFinish.reply, reply.SerializeAsString());
+    EXPECT_EQ(refused ? refused->reason : "no refusal", "Bag full");
     EXPECT_TRUE(m_player.getPtrMission(1));
     const std::string cutRefusal = reply.SerializeAsString().substr(0, 4);
     EXPECT_FALSE(resultOf<QNAck>(kMissionFinish.reply, cutRefusal)) << "a damaged refusal is no hand-in";
@@ -66,7 +68,7 @@ TEST_F(PlayerServices, AMissionRunsFromItsPushToItsHandIn) {
     reply.clear_msg();
     EXPECT_TRUE(resultOf<QNAck>(kMissionFinish.reply, reply.SerializeAsString()));
     EXPECT_FALSE(m_player.getPtrMission(1));
-    EXPECT_THAT(m_client.shown.take(), ElementsAre("Notify.Warn: Bag full", kMissionStateChangeEvent));
+    EXPECT_THAT(m_client.shown.take(), ElementsAre(kMissionStateChangeEvent));
 }
 
 TEST_F(PlayerServices, ExactlyThePetsInTheFormationAreOnBattle) {
