@@ -33,7 +33,8 @@ void QNEquipCellCCB::bindLayout(LayoutBinder& layout) {
 
 void QNEquipCellCCB::onEnter() {
     QNLayer::onEnter();
-    if (m_decorated) return;
+    // A slot that no card has tagged, as the layout alone, keeps the frame of its layout.
+    if (m_decorated || !hasSlot()) return;
     m_decorated = true;
     // Each part has its own frame, which the slot learns only from its tag.
     const std::string frame = fmt::format("pet_equip_slot{}.png", slot());
@@ -50,7 +51,7 @@ void QNEquipCellCCB::setEquipItem(const protocol::ItemData* item) {
     if (m_icon) m_icon->removeFromParent();
     m_icon = nullptr;
     m_equiplevel->setVisible(false);
-    m_equipname->setText(QNLocalizeManager::sharedInstance().getEquipPartName(slot()));
+    m_equipname->setText(hasSlot() ? QNLocalizeManager::sharedInstance().getEquipPartName(slot()) : std::string());
     if (!m_item) return;
 
     const std::string picture = getThingIcon(Thing::ofItem(*m_item));

@@ -22,11 +22,13 @@ public:
 class QNEquipCellCCB : public QNLayer {
 public:
     static constexpr int kFirstSlotTag = 10;
+    static constexpr int kSlotCount = 8;
 
     void bindLayout(LayoutBinder& layout) override;
     void onEnter() override;
 
     int slot() const { return tag() - kFirstSlotTag; }
+    bool hasSlot() const { return slot() >= 0 && slot() < kSlotCount; }
     void setListener(QNEquipCellCCBListener* listener) { m_listener = listener; }
     /// Null, or a blank record, empties the slot.
     void setEquipItem(const protocol::ItemData* item);

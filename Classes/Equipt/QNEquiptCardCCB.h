@@ -21,7 +21,7 @@ public:
 /// the hero's alone). It marks the slot whose piece the forge is showing, and keeps the mark as it is drawn again.
 class QNEquiptCardCCB : public QNPetListViewCellCard, public QNEquipCellCCBListener {
 public:
-    static constexpr int kSlotCount = 8;
+    static constexpr int kSlotCount = QNEquipCellCCB::kSlotCount;
     /// The slot that only the hero has.
     static constexpr int kHeroOnlySlot = 7;
 

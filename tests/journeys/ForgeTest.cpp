@@ -19,6 +19,7 @@
 #include "game/Player.h"
 #include "scene/NineSlice.h"
 #include "support/Arrival.h"
+#include "support/CampaignSetup.h"
 #include "support/Journey.h"
 #include "text/BitmapLabel.h"
 #include "widgets/Button.h"
@@ -262,6 +263,21 @@ TEST_F(Forge, ThePanelComingBackOnStageIsNotWidenedAgainAndFollowsTheVipLevel) {
     EXPECT_EQ(boardWidth(), width);
     EXPECT_FALSE(sees(named("m_clock")));
     EXPECT_TRUE(sees("Strengthen"));
+}
+
+TEST_P(Forge, ANewRoleFindsItClosedUntilStageOneFiveAndThenWithoutGear) {
+    arriveAsNewRole(*this);
+    waitFor<QNMainScene1>();
+    tap(named("m_equip"));
+    waitForText("Opens after stage 1-5");
+    EXPECT_FALSE(sees(ofClass<QNEquiptUpgrade>()));
+
+    passStagesThrough(server(), 1, 5);
+    waitUntil([] { return dataManager().isFunctionOpen(kFunctionEquipUpgrade); });
+    QNEquiptUpgrade& forge = openForge();
+    EXPECT_EQ(panel(forge).equipId(), 0);
+    EXPECT_EQ(textOf(named("m_canUpgrade")), "---");
+    screenshot("forge_new_role");
 }
 
 }  // namespace
