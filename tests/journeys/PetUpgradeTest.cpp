@@ -14,6 +14,7 @@
 #include "game/Player.h"
 #include "support/Arrival.h"
 #include "support/CampaignSetup.h"
+#include "support/FilmStrip.h"
 #include "support/Journey.h"
 #include "support/PetSteps.h"
 #include "widgets/Button.h"
@@ -47,18 +48,9 @@ protected:
         tap(named("m_mainChoose"));
         waitFor<QNPetsList>();
         wait(0.5f);
-        turnTo(petId);
-        tapAt(bigCardOf(*this).worldBox().center());
+        pickFromCarousel(*this, petId);
         waitUntilGone(ofClass<QNPetsList>());
         wait(0.5f);
-    }
-
-    void turnTo(int petId) {
-        for (int turns = 0; bigCardOf(*this).petId() != petId; ++turns) {
-            ASSERT_LT(turns, 40) << "pet " << petId << " is not in the picker";
-            tap(named("nextPet"));
-            wait(0.6f);
-        }
     }
 
     std::string label(const char* member) { return textOf(named(member)); }
@@ -74,14 +66,12 @@ protected:
         return -1;
     }
 
-    /// Feeds, and takes a strip of pictures of the meal and of the bar's climb.
+    /// Feeds, and films the meal and then the bar's climb, which is quicker.
     void feed(const std::string& strip) {
         tap(named("m_upgradebtn"));
         waitForReplies();
-        for (int frame = 0; frame < 6; ++frame) {
-            wait(0.35f);
-            screenshot(strip + "_" + std::to_string(frame));
-        }
+        filmStrip(*this, strip + "_meal", 2.2f, 0.2f);
+        filmStrip(*this, strip + "_bar", 1.2f, 0.1f);
         // The food is forgotten once the bar has finished.
         waitUntil([&] { return panel().eatenIds().empty(); });
         wait(0.5f);
@@ -109,7 +99,7 @@ TEST_P(PetUpgrade, ANewRoleFeedsWhatTheFirstChestHeldUpOneLevelAndThenSeveral) {
     const int food = firstOf(kChestPet);
     ASSERT_GT(food, 0);
     chooseMainPet(starter);
-    ASSERT_NE(panel().mainPet(), nullptr);
+    ASSERT_TRUE(panel().mainPet());
     EXPECT_EQ(panel().mainPet()->id(), starter);
     EXPECT_EQ(label("m_levelLabel"), "1");
     EXPECT_EQ(label("m_obtainExp"), "0");
@@ -118,8 +108,7 @@ TEST_P(PetUpgrade, ANewRoleFeedsWhatTheFirstChestHeldUpOneLevelAndThenSeveral) {
     tap(named("m_slot1"));
     waitFor<QNPetsList>();
     wait(0.5f);
-    turnTo(food);
-    tapAt(bigCardOf(*this).worldBox().center());
+    pickFromCarousel(*this, food);
     wait(0.3f);
     tap(tagged(QNPetListInfoUpgradeTip::kConfirmTag));
     waitUntilGone(ofClass<QNPetsList>());

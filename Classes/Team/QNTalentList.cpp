@@ -1,0 +1,33 @@
+#include "Team/QNTalentList.h"
+
+#include <string>
+
+#include "Sound/QNSoundManager.h"
+#include "Team/QNTeamCtrlsListener.h"
+#include "layout/Timelines.h"
+
+namespace qan {
+
+void QNTalentList::bindLayout(LayoutBinder& layout) {
+    layout.require("m_talent", m_talents);
+    for (int posture = 0; posture < kPostures; ++posture)
+        layout.onTap("onTalent" + std::to_string(posture + 1) + "Click", [this, posture] { onPostureTap(posture); });
+    layout.onTap("onBuffClick", [this] {
+        if (m_listener) m_listener->QNTalentInfo_buffClick();
+    });
+}
+
+void QNTalentList::markPosture(int posture) {
+    if (posture >= 0 && posture < kPostures) runTimeline(this, "select" + std::to_string(posture + 1));
+}
+
+Button* QNTalentList::postureButton(int posture) const {
+    return posture >= 0 && posture < kPostures ? m_talents[posture].get() : nullptr;
+}
+
+void QNTalentList::onPostureTap(int posture) {
+    QNSoundManager::sharedInstance().playEffect("sound/tab_click.mp3");
+    if (m_listener) m_listener->QNTalentList_selectNotify(posture);
+}
+
+}  // namespace qan
