@@ -1,11 +1,22 @@
 #include "Fate/FateFeature.h"
 
+#include "Fate/QNFateHuntCCB.h"
+#include "Fate/QNFateHuntSlot.h"
 #include "UI/Screens.h"
+#include "layout/LayoutLibrary.h"
 
 namespace qan {
+namespace {
+
+constexpr LayoutClass kLayoutClasses[] = {
+    layoutClass<QNFateHuntCCB>("QNFateHuntCCB"),
+};
+
+}  // namespace
 
 void installFateFeature() {
-    // The hunt and the fate bag fill in their rows of the table of screens here as they come.
+    LayoutLibrary::sharedInstance().registerClasses(kLayoutClasses);
+    fillScreen<QNScreenId::FateHunt>([] { return create<QNFateHuntSlot>(); });
 }
 
 }  // namespace qan

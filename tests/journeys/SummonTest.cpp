@@ -9,10 +9,12 @@
 #include "Homeland/QNMainScene1.h"
 #include "Localize/Text.h"
 #include "PBPlayer.pb.h"
+#include "Pets/QNPetCard.h"
 #include "game/Player.h"
 #include "support/Arrival.h"
 #include "support/FilmStrip.h"
 #include "support/Journey.h"
+#include "text/CharMapLabel.h"
 
 namespace qan::test {
 namespace {
@@ -46,6 +48,12 @@ TEST_P(Summoning, EachPoolGivesOnePetWithItsDetailAndTenInTheirGrid) {
     arriveAsVeteran(*this);
     QNSummonCCB& altar = openAltar();
     screenshot("summon");
+    // The showcase shows each pet at the top of its line, and never past it.
+    const std::vector<Node*> cards = ofClass<QNPetCardCCB>().within(named("m_list")).shown();
+    ASSERT_FALSE(cards.empty());
+    for (const Node* card : cards) {
+        EXPECT_EQ(textOf(ofClass<CharMapLabel>().within(card)), textOf(named("m_maxStar").within(card)));
+    }
 
     const struct {
         const char* button;

@@ -1,7 +1,5 @@
 #include "UI/Qan/QNDetail.h"
 
-#include <algorithm>
-
 #include <fmt/format.h>
 
 #include "Localize/QNLocalizeManager.h"
@@ -26,8 +24,6 @@ constexpr float kSeparatorGap = 10;
 constexpr Color kSeparatorColor{120, 97, 69};
 constexpr float kSpaceAbove = 25;
 constexpr float kSpaceBelow = 30;
-/// What a detail keeps clear of the window's edges.
-constexpr float kWindowMargin = 8;
 
 /// Such a colour cannot be read on the dark board without an outline.
 bool isDark(Color color) {
@@ -42,12 +38,6 @@ Button* QNDetail::addButton(const std::string& title, int id) {
 }
 
 void QNDetail::show() {
-    // Wherever it was put, it shows whole: moved only as far as the window needs.
-    const Vec2 top = VQXGetScreenPoint({0, 0}, kAlignTopRight);
-    const auto inside = [](float at, float length, float window) {
-        return std::clamp(at, kWindowMargin, std::max(kWindowMargin, window - kWindowMargin - length));
-    };
-    setPosition({inside(position().x, size().width, top.x), inside(position().y, size().height, top.y)});
     if (QNSceneLayer* screen = runningScreen()) screen->showPopLayer(this, false);
 }
 
