@@ -1,11 +1,22 @@
 #include "Fate/FateFeature.h"
 
+#include "Fate/QNFateBagScene.h"
+#include "Fate/QNFateEatConfirm.h"
 #include "UI/Screens.h"
+#include "layout/LayoutLibrary.h"
 
 namespace qan {
+namespace {
+
+constexpr LayoutClass kLayoutClasses[] = {
+    layoutClass<QNFateEatConfirm>("QNFateEatConfirm"),
+};
+
+}  // namespace
 
 void installFateFeature() {
-    // The hunt and the fate bag fill in their rows of the table of screens here as they come.
+    LayoutLibrary::sharedInstance().registerClasses(kLayoutClasses);
+    fillScreen<QNScreenId::FateBag>([] { return create<QNFateBagScene>(); });
 }
 
 }  // namespace qan
