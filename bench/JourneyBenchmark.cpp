@@ -1,33 +1,27 @@
 // Plays the game as the journeys do, but draws every frame, and times the town, the map and the battle, the second
 // launch, the worst frame, and what the program holds in memory over a hundred rounds; and, on its own, the roster.
 
-#include <GLES2/gl2.h>
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
 #include <chrono>
 #include <fstream>
-#include <map>
-#include <optional>
-#include <thread>
 
 #include "Battle/QNBattleScene.h"
 #include "Benchmark.h"
-#include "FrameBeat.h"
 #include "Homeland/QNMainScene1.h"
 #include "Map/QNMapScene.h"
 #include "PBPlayer.pb.h"
 #include "Team/QNPetsList.h"
+#include "TimedPlay.h"
 #include "UI/QNSceneManager.h"
 #include "game/Player.h"
 #include "rules/Power.h"
-#include "scene/Director.h"
 #include "support/Arrival.h"
 #include "support/CampaignSetup.h"
 #include "support/GameDriver.h"
 #include "support/LevelSteps.h"
 #include "support/MapSteps.h"
-#include "support/OffscreenSurface.h"
 #include "support/PetSteps.h"
 
 namespace qan::bench {
@@ -43,13 +37,6 @@ constexpr char kStage[] = "Clover Gate";
 constexpr int kMostPages = 20;
 constexpr int kRosterPets = 30;
 constexpr int kRosterRounds = 3;
-
-/// What one kind of screen took, frame by frame.
-struct SceneFrames {
-    std::vector<double> gameMs;
-    std::vector<double> drawMs;
-    std::vector<double> drawCalls;
-};
 
 /// A battle lies over the screen that started it.
 const char* sceneOf(const GameDriver& game) {
@@ -73,59 +60,6 @@ double residentMegabytes(const std::string& field) {
 void forgetPeakMemory() {
     std::ofstream("/proc/self/clear_refs") << "5";
 }
-
-/// Every frame as the desktop shell makes it: the step and the recording, which are the game's own work, then the
-/// submission, finished as the swap would finish it.
-class TimedPlay {
-public:
-    TimedPlay() {
-        m_game.setFrameWork([this] { frame(); });
-    }
-
-    GameDriver& game() { return m_game; }
-
-    /// Frames keep to the shell's beat instead of running as fast as they can.
-    void keepToBeat(bool keeping) {
-        m_beat.reset();
-        if (keeping) m_beat.emplace(steady_clock::now());
-    }
-    /// Whether the frames count for the worst one, and for their scenes.
-    void count(bool counting) { m_counting = counting; }
-
-    double worstFrameMs() const { return m_worstFrameMs; }
-    const std::map<std::string, SceneFrames>& scenes() const { return m_scenes; }
-
-private:
-    void frame() {
-        m_game.surface().makeCurrent();
-        Director& director = Director::sharedInstance();
-        const double gameMs = millisecondsOf([&] {
-            director.step(test::kFrame);
-            director.recordFrame();
-        });
-        const int drawCalls = director.renderer().statistics().drawCalls;
-        const double drawMs = millisecondsOf([&] {
-            director.submitFrame();
-            glFinish();
-        });
-        if (m_counting) {
-            m_worstFrameMs = std::max(m_worstFrameMs, gameMs);
-            if (const char* scene = sceneOf(m_game)) {
-                SceneFrames& frames = m_scenes[scene];
-                frames.gameMs.push_back(gameMs);
-                frames.drawMs.push_back(drawMs);
-                frames.drawCalls.push_back(drawCalls);
-            }
-        }
-        if (m_beat) std::this_thread::sleep_until(m_beat->next(steady_clock::now(), test::kFrame));
-    }
-
-    GameDriver m_game;
-    std::optional<shell::FrameBeat> m_beat;
-    bool m_counting = false;
-    double m_worstFrameMs = 0;
-    std::map<std::string, SceneFrames> m_scenes;
-};
 
 /// The power that a hundred stages take would come back only over days.
 void restoreFullPower(GameDriver& game) {
@@ -182,7 +116,7 @@ void playRoster(GameDriver& game) {
 
 void run(Report& report) {
     forgetPeakMemory();
-    TimedPlay play;
+    TimedPlay play(sceneOf);
     GameDriver& game = play.game();
     game.server().changeConditions([&](server::Conditions& conditions) {
         conditions.readyRole = {.world = server::kVeteranWorld, .name = test::kHeroName};
@@ -213,13 +147,7 @@ void run(Report& report) {
     }
     const double soakEndMb = residentMegabytes("VmRSS");
 
-    for (const char* scene : {"town", "map", "battle"}) {
-        const SceneFrames& frames = play.scenes().at(scene);
-        report.addAtMost(fmt::format("{}.game_ms_p99", scene), percentile(frames.gameMs, 0.99), 2);
-        report.add(fmt::format("{}.game_ms", scene), median(frames.gameMs));
-        report.add(fmt::format("{}.draw_ms", scene), median(frames.drawMs));
-        report.addAtMost(fmt::format("{}.draw_calls", scene), median(frames.drawCalls), 30);
-    }
+    for (const char* scene : {"town", "map", "battle"}) play.reportScene(report, scene);
     report.addAtMost("launch_to_title_ms", launchMs, 1500);
     report.addAtMost("worst_frame_ms", play.worstFrameMs(), 33);
     report.addAtMost("peak_rss_mb", residentMegabytes("VmHWM"), 300);
@@ -233,18 +161,13 @@ void run(Report& report) {
 
 /// The roster alone, on the veterans' world.
 void runPets(Report& report) {
-    TimedPlay play;
+    TimedPlay play(sceneOf);
     GameDriver& game = play.game();
     game.surface();
     test::arriveAsVeteran(game);
     play.count(true);
     playRoster(game);
-
-    const SceneFrames& frames = play.scenes().at("pets");
-    report.addAtMost("pets.game_ms_p99", percentile(frames.gameMs, 0.99), 2);
-    report.add("pets.game_ms", median(frames.gameMs));
-    report.add("pets.draw_ms", median(frames.drawMs));
-    report.addAtMost("pets.draw_calls", median(frames.drawCalls), 30);
+    play.reportScene(report, "pets");
     if (const auto errors = game.takeErrors(); !errors.empty()) {
         throw std::runtime_error(fmt::format("The game logged errors: {}", fmt::join(errors, "; ")));
     }

@@ -72,15 +72,17 @@ class Library:
 
     def read(self, path):
         sheet = f"images/{path.stem}"
+        folders = False
         for statement in statements.read(path):
             name, *rest = statement.head.words
-            if name == "sheet" and len(rest) == 1:
-                sheet = rest[0]
+            if name == "sheet" and rest[1:] in ([], ["folders"]) and rest:
+                # With "folders", the names that have one are frames of the sheet too.
+                sheet, folders = rest[0], rest[1:] == ["folders"]
             elif name in self.statements:
                 raise BuildError(f"{statement.where}: {name} is already defined at {self.statements[name].where}")
             else:
                 self.statements[name] = statement
-                self.sheets[name] = "" if "/" in name else sheet
+                self.sheets[name] = sheet if folders or "/" not in name else ""
 
     def pictures(self):
         return [self.picture(statement, self.sheets[name]) for name, statement in self.statements.items()]

@@ -73,6 +73,14 @@ class BuilderTest(unittest.TestCase):
         self.assertEqual(self.frame("small.png")[0]["insets"], "1 2 3 4")
         self.assertLessEqual(max(self.image("ui/all.png").size), 2048)
 
+    def test_a_sheet_that_takes_folders_holds_the_pictures_whose_names_have_one(self):
+        self.write("art/a.art", "icon/own.png 8 : box\nsheet ui/icons folders\nicon/a.png 8 : box color=blue\nb.png 8 : box\n")
+        self.build()
+        self.assertEqual(self.frame("icon/a.png")[1].getpixel((4, 4)), BLUE)
+        self.assertEqual(self.frame("b.png")[1].getpixel((4, 4)), RED)
+        self.assertFalse((self.out / "icon/a.png").exists())
+        self.assertTrue((self.out / "icon/own.png").exists(), "before the line, a name with a folder is a file")
+
     def test_layers_are_placed_and_changed_by_their_options(self):
         self.write("art/own.svg", SVG % '<for x="[5]"><place x="{{x}}" y="5">box size=10 color=blue</place></for>')
         self.write("art/a.art", "p/a.png 40 : svg own.svg flip=x | box size=10 at=-8,8 color=blue hue=120 outline=3\n")

@@ -11,6 +11,7 @@
 #include "ModelPet.pb.h"
 #include "ModelVip.pb.h"
 #include "PBPrize.pb.h"
+#include "Resources/AssetLoader.h"
 #include "SModelPvp.pb.h"
 #include "io/Files.h"
 #include "support/Paths.h"
@@ -35,9 +36,11 @@ protected:
         return found;
     }
 
-    static void expectPicture(const char* stem, int id) {
-        const std::string name = fmt::format("{}{}.png", stem, id);
-        EXPECT_TRUE(Files::sharedInstance().exists(name)) << name;
+    static void expectPicture(const char* stem, int id) { expectPicture(fmt::format("{}{}.png", stem, id)); }
+    /// A file of its own, or a frame of a sheet.
+    static void expectPicture(const std::string& name) {
+        EXPECT_TRUE(Files::sharedInstance().exists(name) || !AssetLoader::getInstance().getTexturePlist(name).empty())
+            << name;
     }
 
     void expectWholePet(int id, const model::ConfigData& step, const model::PBPetInfo& info) {
@@ -79,7 +82,7 @@ TEST_F(PackagedDataTest, EveryTalentHasItsLevelsAndPictures) {
         EXPECT_TRUE(m_database.selectTalentInfo(id, talent->maxLevel)) << id;
         EXPECT_EQ(talent->iconId, id);
         expectPicture("icon/skill/skillicon", id);
-        EXPECT_TRUE(Files::sharedInstance().exists(talent->getBallEffect())) << id;
+        expectPicture(talent->getBallEffect());
     }
 }
 

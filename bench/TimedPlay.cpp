@@ -1,0 +1,61 @@
+#include "TimedPlay.h"
+
+#include <GLES2/gl2.h>
+#include <fmt/format.h>
+
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+
+#include "Benchmark.h"
+#include "scene/Director.h"
+#include "support/OffscreenSurface.h"
+
+namespace qan::bench {
+
+using namespace std::chrono;
+
+TimedPlay::TimedPlay(SceneOf sceneOf) : m_sceneOf(std::move(sceneOf)) {
+    m_game.setFrameWork([this] { frame(); });
+}
+
+void TimedPlay::keepToBeat(bool keeping) {
+    m_beat.reset();
+    if (keeping) m_beat.emplace(steady_clock::now());
+}
+
+void TimedPlay::frame() {
+    m_game.surface().makeCurrent();
+    Director& director = Director::sharedInstance();
+    const double gameMs = millisecondsOf([&] {
+        director.step(test::kFrame);
+        director.recordFrame();
+    });
+    const int drawCalls = director.renderer().statistics().drawCalls;
+    const double drawMs = millisecondsOf([&] {
+        director.submitFrame();
+        glFinish();
+    });
+    if (m_counting) {
+        m_worstFrameMs = std::max(m_worstFrameMs, gameMs);
+        if (const char* scene = m_sceneOf(m_game)) {
+            SceneFrames& frames = m_scenes[scene];
+            frames.gameMs.push_back(gameMs);
+            frames.drawMs.push_back(drawMs);
+            frames.drawCalls.push_back(drawCalls);
+        }
+    }
+    if (m_beat) std::this_thread::sleep_until(m_beat->next(steady_clock::now(), test::kFrame));
+}
+
+void TimedPlay::reportScene(Report& report, const std::string& scene) const {
+    const auto found = m_scenes.find(scene);
+    if (found == m_scenes.end()) throw std::runtime_error(fmt::format("No frame showed the {}", scene));
+    const SceneFrames& frames = found->second;
+    report.addAtMost(fmt::format("{}.game_ms_p99", scene), percentile(frames.gameMs, 0.99), 2);
+    report.add(fmt::format("{}.game_ms", scene), median(frames.gameMs));
+    report.add(fmt::format("{}.draw_ms", scene), median(frames.drawMs));
+    report.addAtMost(fmt::format("{}.draw_calls", scene), median(frames.drawCalls), 30);
+}
+
+}  // namespace qan::bench

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "FrameBeat.h"
+#include "support/GameDriver.h"
+
+namespace qan::bench {
+
+/// What one kind of screen took, frame by frame.
+struct SceneFrames {
+    std::vector<double> gameMs;
+    std::vector<double> drawMs;
+    std::vector<double> drawCalls;
+};
+
+class Report;
+
+/// Every frame as the desktop shell makes it: the step and the recording, which are the game's own work, then the
+/// submission, finished as the swap would finish it. Each frame counts for the scene that the given function names,
+/// if it names one.
+///
+///     TimedPlay play([](const test::GameDriver& game) { return game.sees(...) ? "bag" : nullptr; });
+class TimedPlay {
+public:
+    using SceneOf = std::function<const char*(const test::GameDriver&)>;
+
+    explicit TimedPlay(SceneOf sceneOf);
+
+    test::GameDriver& game() { return m_game; }
+
+    /// Frames keep to the shell's beat instead of running as fast as they can.
+    void keepToBeat(bool keeping);
+    /// Whether the frames count for the worst one, and for their scenes.
+    void count(bool counting) { m_counting = counting; }
+
+    double worstFrameMs() const { return m_worstFrameMs; }
+    const std::map<std::string, SceneFrames>& scenes() const { return m_scenes; }
+    /// The four figures of a scene: its frames' own work (99th percentile and median), their drawing and their draw
+    /// calls, with the targets that every scene has. A scene without frames throws.
+    void reportScene(Report& report, const std::string& scene) const;
+
+private:
+    void frame();
+
+    SceneOf m_sceneOf;
+    test::GameDriver m_game;
+    std::optional<shell::FrameBeat> m_beat;
+    bool m_counting = false;
+    double m_worstFrameMs = 0;
+    std::map<std::string, SceneFrames> m_scenes;
+};
+
+}  // namespace qan::bench
