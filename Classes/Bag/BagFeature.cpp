@@ -1,11 +1,25 @@
 #include "Bag/BagFeature.h"
 
 #include "Bag/QNBagScene.h"
+#include "Bag/QNEquipItemDropCCB.h"
+#include "Bag/QNEquipSyntheticCCB.h"
+#include "Bag/QNEquipSyntheticCellCCB.h"
 #include "UI/Screens.h"
+#include "layout/LayoutLibrary.h"
 
 namespace qan {
+namespace {
+
+constexpr LayoutClass kLayoutClasses[] = {
+    layoutClass<QNEquipItemDropCCB>("QNEquipItemDropCCB"),
+    layoutClass<QNEquipSyntheticCCB>("QNEquipSyntheticCCB"),
+    layoutClass<QNEquipSyntheticCellCCB>("QNEquipSyntheticCellCCB"),
+};
+
+}  // namespace
 
 void installBagFeature() {
+    LayoutLibrary::sharedInstance().registerClasses(kLayoutClasses);
     fillScreen<QNScreenId::Bag>([] { return create<QNBagScene>(); });
 }
 

@@ -1,5 +1,6 @@
 #include "Bag/QNBagScene.h"
 
+#include "Bag/QNEquipSynthetic.h"
 #include "Data/QNDataHelper.h"
 #include "Data/QNDataManager.h"
 #include "Data/QNPlayerData.h"
@@ -135,9 +136,8 @@ void QNBagScene::itemEquipCombineCallback(int identifyId) {
     if (const std::optional<protocol::ItemData> item = stillInBag(identifyId)) openCrafting(*item);
 }
 
-void QNBagScene::openCrafting(const protocol::ItemData& /*item*/) {
-    // The crafting screen is not there yet.
-    showComingSoon();
+void QNBagScene::openCrafting(const protocol::ItemData& item) {
+    present(create<QNEquipSynthetic>(item));
 }
 
 }  // namespace qan

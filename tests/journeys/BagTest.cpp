@@ -2,6 +2,7 @@
 // selling, buying locked cells at the price asked, and a material that a stage has dropped.
 
 #include "Bag/QNBagScene.h"
+#include "Bag/QNEquipSyntheticCCB.h"
 #include "Data/QNDataHelper.h"
 #include "Data/QNDataManager.h"
 #include "Data/QNPlayerData.h"
@@ -13,10 +14,10 @@
 #include "Widgets/VQXRadioList.h"
 #include "game/Player.h"
 #include "support/Arrival.h"
+#include "support/BagSteps.h"
 #include "support/CampaignSetup.h"
 #include "support/Journey.h"
 #include "support/LevelSteps.h"
-#include "support/MapSteps.h"
 #include "text/TextLabel.h"
 
 namespace qan::test {
@@ -31,37 +32,11 @@ constexpr int kRangerHatPlan = 1100;
 
 class Bag : public Journey {
 protected:
-    QNBagScene& openBag() {
-        if (!sees(named("menu_bag"))) tap(named("menuToggle"));
-        tap(named("menu_bag"));
-        auto& bag = waitFor<QNBagScene>();
-        wait(0.5f);
-        return bag;
-    }
-
+    QNBagScene& openBag() { return test::openBag(*this); }
     QNTable& grid() { return *find<QNBagScene>()->list()->grid(); }
+    void tapCell(int index) { tapBagCell(*this, index); }
 
-    /// Turns to the page that holds the cell by its dot, and taps the cell.
-    void tapCell(int index) {
-        QNTable& pages = grid();
-        if (pages.currentPage() != pages.pageOf(index)) {
-            tapAt(pages.indicator()->children().at(pages.pageOf(index))->worldBox().center());
-            wait(0.5f);
-        }
-        ASSERT_EQ(pages.currentPage(), pages.pageOf(index));
-        TableCell* cell = pages.cellAtIndex(index);
-        ASSERT_TRUE(cell) << "cell " << index;
-        tapAt(cell->worldBox().center());
-    }
-
-    /// The place in the bag of the first item of that model, or -1.
-    static int indexOf(int modelId) {
-        const auto& bag = playerData().snapshot().bagitems();
-        for (int i = 0; i < bag.size(); ++i) {
-            if (bag.Get(i).modelid() == modelId) return i;
-        }
-        return -1;
-    }
+    static int indexOf(int modelId) { return bagIndexOf(modelId); }
     static int idOf(int modelId) { return playerData().snapshot().bagitems(indexOf(modelId)).identifyid(); }
 
     /// The titles of the open detail's buttons, from the top.
@@ -146,7 +121,7 @@ TEST_P(Bag, PagesFromEndToEndWithTheItemsThenTheOpenAndTheLockedCells) {
     }
 }
 
-TEST_F(Bag, UsesAndSellsItemsAndSaysThatCraftingIsComingSoon) {
+TEST_F(Bag, UsesAndSellsItemsAndCraftsFromADrawingOrAPiece) {
     arriveAsVeteran(*this);
     openBag();
 
@@ -176,9 +151,11 @@ TEST_F(Bag, UsesAndSellsItemsAndSaysThatCraftingIsComingSoon) {
     for (const int modelId : {kRangerHatPlan, kScoutCap}) {
         tapCell(indexOf(modelId));
         tap(modelId == kScoutCap ? "Combine" : "Use");
-        waitForText(text("Common.FunctionExpecting"));
+        waitFor<QNEquipSyntheticCCB>();
         EXPECT_FALSE(sees(ofClass<QNBagItemDetail>()));
-        wait(2.5f);
+        tap(named("close"));
+        waitUntilGone(ofClass<QNEquipSyntheticCCB>());
+        wait(0.5f);
     }
     EXPECT_EQ(server().requests(kUseItem).size(), 1u) << "a drawing is not used up";
 }
@@ -282,19 +259,7 @@ TEST_F(Bag, AMaterialThatAStageDropsIsInTheBag) {
     arriveAsVeteran(*this);
     setFoes(server(), Foes::Feeble);
     const int logs = playerData().item(idOf(kOakLog))->count();
-    boardTheAirship(*this);
-    // The airship opens on the role's latest level, and the first is a few pages back.
-    for (int page = 0; page < 20 && !sees("Clover Gate"); ++page) {
-        tap(named("leftArrow"));
-        wait(1);
-    }
-    openDetail(*this, "Clover Gate");
-    setOut(*this);
-    playInstance(*this);  // Its first fight always drops a log.
-    tap("Continue");
-    if (sees("Continue")) tap("Continue");
-    tap(named("closeLevels"));
-    waitForTown(*this);
+    replayStageFromTown(*this, "Clover Gate");  // Its first fight always drops a log.
 
     openBag();
     const int index = indexOf(kOakLog);

@@ -5,6 +5,7 @@
 
 #include "Commands.h"
 #include "PBChange.pb.h"
+#include "PBEquip.pb.h"
 #include "PBLevel.pb.h"
 #include "PBNotify.pb.h"
 #include "game/ReadFile.h"
@@ -201,6 +202,31 @@ TEST_F(Campaign, ANewRoleClearsBothLevelsInOneSittingWithWhatTheyGive) {
     EXPECT_EQ(std::ranges::count_if(after.petdata(), &PetData::onbattle), 4);
     EXPECT_TRUE(std::ranges::max(after.petdata(), {}, &PetData::fightpower).onbattle()) << "a late find joins the team";
     EXPECT_GE(replyIn(meet(enter(kSuperLevel, 1))).instpass().star(), 2);
+}
+
+TEST_F(Campaign, ANewRoleFindsWhatTheFirstPlanTakesOnTheFirstStages) {
+    constexpr int kRangerHatPlan = 1100;
+    play();
+    setFoes(*server, Foes::Feeble);
+    change([](Player& player) { player.add(Purse::Power, 500); });
+    const auto plan = [&] {
+        const Snapshot role = hero();
+        const auto found = std::ranges::find(role.bagitems(), kRangerHatPlan, &ItemData::modelid);
+        return found == role.bagitems().end() ? -1 : found->identifyid();
+    };
+    const auto recipe = [&] {
+        PBSyntheticInfoRequest ask;
+        ask.set_drawingidentifyid(plan());
+        return client->ask(kSyntheticInfo, ask).replyTo(kSyntheticInfo);
+    };
+    // The plan and the materials drop by chance, on every visit; the piece is a star's gift.
+    for (int stageId = 1; stageId <= 4; ++stageId) meet(enter(1, stageId));
+    for (int visit = 0; visit < 16 && (plan() < 0 || recipe().flag() != 0); ++visit) meet(enter(1, 1 + visit % 4));
+    ASSERT_GT(plan(), 0);
+    ASSERT_EQ(recipe().flag(), 0) << "the piece that the plan improves, and its materials, are there";
+    PBSyntheticRequest craft;
+    craft.set_drawingidentifyid(plan());
+    EXPECT_EQ(client->ask(kSynthetic, craft).replyTo(kSynthetic).result(), 0);
 }
 
 TEST_F(Campaign, APassOpensWhatFollowsAfterItsReply) {

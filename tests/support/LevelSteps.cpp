@@ -4,6 +4,7 @@
 #include "Level/QNLevelScene.h"
 #include "Localize/Text.h"
 #include "Map/QNMapLayer.h"
+#include "support/Arrival.h"
 #include "support/GameDriver.h"
 #include "support/MapSteps.h"
 
@@ -31,6 +32,22 @@ void enterStageFromTown(GameDriver& game, const std::string& stage) {
     boardTheAirship(game);
     openDetail(game, stage);
     setOut(game);
+}
+
+void replayStageFromTown(GameDriver& game, const std::string& stage) {
+    boardTheAirship(game);
+    // The airship opens on the role's latest level.
+    for (int page = 0; page < 20 && !game.sees(stage); ++page) {
+        game.tap(named("leftArrow"));
+        game.wait(1);
+    }
+    openDetail(game, stage);
+    setOut(game);
+    playInstance(game);
+    game.tap("Continue");
+    if (game.sees("Continue")) game.tap("Continue");
+    game.tap(named("closeLevels"));
+    waitForTown(game);
 }
 
 }  // namespace qan::test

@@ -19,5 +19,8 @@ void openDetail(GameDriver& game, const std::string& stage);
 void setOut(GameDriver& game);
 /// All three: from the town onto the map of a stage of the level page that the airship opens on.
 void enterStageFromTown(GameDriver& game, const std::string& stage);
+/// Boards the airship, turns back to the page of a stage of an earlier level, plays it through, and comes back to the
+/// town.
+void replayStageFromTown(GameDriver& game, const std::string& stage);
 
 }  // namespace qan::test

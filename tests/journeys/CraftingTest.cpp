@@ -1,0 +1,192 @@
+// Crafting gear from a drawing in the bag: the recipe with its materials and what the result improves, where a
+// material drops down to the stage on the level screen, the craft and its effect, and the crafted piece on a pet.
+
+#include <algorithm>
+
+#include "Bag/QNBagScene.h"
+#include "Bag/QNEquipItemDropCCB.h"
+#include "Bag/QNEquipSyntheticCCB.h"
+#include "Bag/QNEquipSyntheticCellCCB.h"
+#include "Commands.h"
+#include "Data/QNDataManager.h"
+#include "Data/QNPlayerData.h"
+#include "Level/QNLevelScene.h"
+#include "LocalServer.h"
+#include "Localize/Text.h"
+#include "PBPlayer.pb.h"
+#include "Pets/QNGearChoice.h"
+#include "Pets/QNPetCard.h"
+#include "UI/Qan/QNBagItem.h"
+#include "game/Player.h"
+#include "support/Arrival.h"
+#include "support/BagSteps.h"
+#include "support/CampaignSetup.h"
+#include "support/Journey.h"
+#include "support/LevelSteps.h"
+#include "support/PetSteps.h"
+#include "text/Label.h"
+#include "widgets/Button.h"
+
+namespace qan::test {
+namespace {
+
+using namespace protocol;
+
+constexpr int kOakLog = 21;
+constexpr int kRangerHat = 200;
+constexpr int kRangerHatPlan = 1100;
+constexpr int kHatSlot = 0;
+
+int countOf(const MsgPlayerLoginResponse& player, int modelId) {
+    int count = 0;
+    for (const ItemData& item : player.bagitems()) count += item.modelid() == modelId ? item.count() : 0;
+    return count;
+}
+
+std::vector<int> idsOf(const MsgPlayerLoginResponse& player, int modelId) {
+    std::vector<int> ids;
+    for (const ItemData& item : player.bagitems()) {
+        if (item.modelid() == modelId) ids.push_back(item.identifyid());
+    }
+    return ids;
+}
+
+class Crafting : public Journey {
+protected:
+    QNEquipSyntheticCCB& panel() { return *find<QNEquipSyntheticCCB>(); }
+
+    /// From the bag, by the drawing's Use, and waits for the recipe.
+    void openCrafting(int drawing) {
+        tapBagCell(*this, bagIndexOf(drawing));
+        tap(text("Common.Use"));
+        waitFor<QNEquipSyntheticCCB>();
+        waitUntil([&] { return panel().combineInfo().has_value(); });
+        wait(0.5f);
+    }
+
+    QNEquipSyntheticCellCCB& cellOf(int modelId) {
+        for (int index = 0; index < QNEquipSyntheticCCB::kMostMaterials; ++index) {
+            const auto& info = panel().cell(index)->info();
+            if (info && info->item().modelid() == modelId) return *panel().cell(index);
+        }
+        ADD_FAILURE() << "no material " << modelId;
+        return *panel().cell(0);
+    }
+};
+AT_EVERY_SIZE(Crafting);
+
+TEST_F(Crafting, AMaterialDroppedOnAStageLeadsBackToItAndGoesIntoANewPieceThatAPetPutsOn) {
+    server().changeConditions([](server::Conditions& conditions) { conditions.tutorial = false; });
+    arriveAsVeteran(*this);
+    setFoes(server(), Foes::Feeble);
+    const int logs = countOf(playerData().snapshot(), kOakLog);
+    replayStageFromTown(*this, "Clover Gate");  // Its first fight always drops a log.
+
+    openBag(*this);
+    ASSERT_EQ(countOf(playerData().snapshot(), kOakLog), logs + 1);
+    openCrafting(kRangerHatPlan);
+    EXPECT_EQ(textOf(named("m_count").within(&cellOf(kOakLog))), fmt::format("{}/3", logs + 1));
+
+    // The log's detail says where it drops, and the first stage leads to its page, with an arrow at its place.
+    tap(&cellOf(kOakLog));
+    tap(text("Equip.Sythetic.Search"));
+    auto& drops = waitFor<QNEquipItemDropCCB>();
+    wait(0.5f);
+    EXPECT_EQ(drops.rowName(0)->text(), "Whispering Meadow Clover Gate");
+    tap(drops.rowName(0));
+    waitFor<QNLevelScene>();
+    wait(1);
+    EXPECT_TRUE(sees("Clover Gate"));
+    EXPECT_TRUE(sees(text("Equip.Sythetic.DropTip")));
+    screenshot("crafting_drop_stage");
+    tap(named("closeLevels"));
+    waitUntilGone(ofClass<QNLevelScene>());
+    tap(named("onCloseClick").within(ofClass<QNEquipItemDropCCB>()));
+    waitUntilGone(ofClass<QNEquipItemDropCCB>());
+
+    const std::vector<int> hatsBefore = idsOf(playerData().snapshot(), kRangerHat);
+    tap(panel().button());
+    waitForText(text("Equip.Sythetic.Sucess", "Ranger Hat"));
+    tap(text("Common.Confirm"));
+    waitFor<QNBagScene>();
+    EXPECT_EQ(countOf(playerData().snapshot(), kOakLog), logs + 1 - 3);
+    std::vector<int> hats = idsOf(playerData().snapshot(), kRangerHat);
+    std::erase_if(hats, [&](int id) { return std::ranges::count(hatsBefore, id) > 0; });
+    ASSERT_EQ(hats.size(), 1u) << "one new hat";
+    const int crafted = hats.front();
+    screenshot("crafting_back_in_bag");
+
+    // The roster's first pet puts the new hat on.
+    tap(named("close"));
+    waitForTown(*this);
+    openRosterByRoleButton(*this);
+    tap(named("m_equipbtn"));
+    flingCarousel(*this, -300);
+    wait(1);
+    const int petId = bigCardOf(*this).petId();
+    ASSERT_GT(petId, 0);
+    tap(cardSlot(kHatSlot));
+    auto& choice = waitFor<QNEquipList>();
+    const auto& entries = choice.entries();
+    const auto entry =
+        std::ranges::find(entries, crafted, [](const QNEquipInfoData& data) { return data.item.identifyid(); });
+    ASSERT_NE(entry, entries.end());
+    const int index = static_cast<int>(entry - entries.begin());
+    for (int turns = 0; turns < choice.grid()->pageCount() && !sees(choice.grid()->rowAt(index)); ++turns) {
+        flick(choice.grid(), {-300, 0});
+        wait(0.5f);
+    }
+    tap(choice.grid()->rowAt(index));
+    tap(text("Main.Equip"));
+    waitUntilGone(ofClass<QNEquipList>());
+    waitForReplies();
+    EXPECT_EQ(playerData().getPetData(petId)->equips(kHatSlot).identifyid(), crafted);
+    ASSERT_TRUE(server().withPlayer([&](server::Player& player) {
+        EXPECT_EQ(player.snapshot()
+                      .petdata(std::ranges::find(player.snapshot().petdata(), petId, &PetData::id) -
+                               player.snapshot().petdata().begin())
+                      .equips(kHatSlot)
+                      .identifyid(),
+                  crafted);
+    }));
+}
+
+TEST_P(Crafting, ACraftSpendsTheMaterialsOnceAndShowsTheRecipeBeforeIt) {
+    arriveAsVeteran(*this);
+    const int logs = countOf(playerData().snapshot(), kOakLog);
+    openBag(*this);
+    openCrafting(kRangerHatPlan);
+    EXPECT_TRUE(panel().button()->isEnabled());
+    EXPECT_EQ(textOf(named("m_equipName")), "Ranger Hat");
+    EXPECT_TRUE(sees(text("Equip.Sythetic.VIPNeed", text("Equip.Sythetic.VIPTip")))) << "a VIP3 is told of VIP4";
+    screenshot("crafting");
+    tap(&cellOf(kOakLog));
+    waitForText(text("Equip.Sythetic.Search"));
+    screenshot("crafting_material");
+    tap(text("Equip.Sythetic.Search"));
+    waitFor<QNEquipItemDropCCB>();
+    wait(0.5f);
+    screenshot("crafting_drops");
+    tap(named("onCloseClick").within(ofClass<QNEquipItemDropCCB>()));
+    waitUntilGone(ofClass<QNEquipItemDropCCB>());
+
+    // A second tap while the first craft is on its way, and another once it is done, craft nothing more.
+    server().setHolding(true);
+    tap(panel().button());
+    tap(panel().button());
+    server().setHolding(false);
+    waitFor(named("rays"));
+    wait(0.2f);
+    screenshot("crafting_consumed");
+    tap(panel().button());
+    wait(0.5f);
+    EXPECT_FALSE(sees(ofClass<QNBagItem>().within(ofClass<QNEquipSyntheticCellCCB>()))) << "the materials are gone";
+    waitForText(text("Equip.Sythetic.Sucess", "Ranger Hat"));
+    screenshot("crafting_done");
+    EXPECT_EQ(server().requests(kSynthetic).size(), 1u);
+    EXPECT_EQ(countOf(playerData().snapshot(), kOakLog), logs - 3);
+    EXPECT_EQ(countOf(server().snapshot(), kOakLog), logs - 3);
+}
+
+}  // namespace
+}  // namespace qan::test
