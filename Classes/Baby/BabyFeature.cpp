@@ -1,6 +1,8 @@
 #include "Baby/BabyFeature.h"
 
 #include "Baby/QNPetDetailCCB.h"
+#include "Baby/QNPetEvolve.h"
+#include "Baby/QNPetInfoNodeCCB.h"
 #include "Baby/QNPetSummonCell.h"
 #include "Baby/QNPetUpgrade.h"
 #include "Baby/QNSummonCCB.h"
@@ -13,10 +15,9 @@ namespace qan {
 namespace {
 
 constexpr LayoutClass kLayoutClasses[] = {
-    layoutClass<QNPetDetailCCB>("QNPetDetailCCB"),
-    layoutClass<QNPetSummonCell>("QNPetSummonCell"),
-    layoutClass<QNSummonCCB>("QNSummonCCB"),
-    layoutClass<QNUpgradeCCB>("QNUpgradeCCB"),
+    layoutClass<QNPetDetailCCB>("QNPetDetailCCB"),     layoutClass<QNPetEvolveCCB>("QNPetEvolveCCB"),
+    layoutClass<QNPetInfoNodeCCB>("QNPetInfoNodeCCB"), layoutClass<QNPetSummonCell>("QNPetSummonCell"),
+    layoutClass<QNSummonCCB>("QNSummonCCB"),           layoutClass<QNUpgradeCCB>("QNUpgradeCCB"),
 };
 
 }  // namespace
@@ -25,6 +26,7 @@ void installBabyFeature() {
     LayoutLibrary::sharedInstance().registerClasses(kLayoutClasses);
     fillScreen<QNScreenId::PetSummon>([] { return create<QNSummonScene>(); });
     fillScreen<QNScreenId::PetUpgrade>([] { return create<QNPetUpgrade>(); });
+    fillScreen<QNScreenId::PetEvolve>([] { return create<QNPetEvolve>(); });
 }
 
 }  // namespace qan

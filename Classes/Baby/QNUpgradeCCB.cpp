@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "Baby/EvolvePlan.h"
+#include "Baby/QNPetEvolve.h"
 #include "Data/PetFormulas.h"
 #include "Data/QNAttributes.h"
 #include "Data/QNDataManager.h"
@@ -17,6 +19,7 @@
 #include "Team/TeamScreens.h"
 #include "UI/Dialogs.h"
 #include "UI/QNSceneLayer.h"
+#include "UI/QNSceneManager.h"
 #include "UI/Qan/QNNPCNode.h"
 #include "UI/Qan/QNThingSlot.h"
 #include "UI/Screens.h"
@@ -65,10 +68,6 @@ void warn(const char* key) {
     showWarningDialog(text(key));
 }
 
-bool wearsGear(const PetData& pet) {
-    return std::ranges::any_of(pet.equips(), [](const ItemData& piece) { return piece.identifyid() > 0; });
-}
-
 int experienceOf(const PetData& pet) {
     const model::PBPetInfo* info = staticData().selectPetInfo(pet.dataid(), pet.quality());
     if (!info) return 0;
@@ -86,6 +85,12 @@ std::vector<PetData> foodBesides(int mainId) {
 
 QNFeedingCost costOf(int experience) {
     return {.coins = experience / kExperiencePerCoin, .experience = experience};
+}
+
+/// The evolution screen in place of this one, in a navigation controller of its own.
+void gotoEvolve() {
+    if (sayIfClosed(kFunctionPetEvolve)) return;
+    sceneManager().replaceNavigationLayer(create<QNPetEvolve>(), true);
 }
 
 void timeline(Node& root, const char* name) {
@@ -144,17 +149,17 @@ QNSceneLayer* QNUpgradeCCB::screen() const {
     return dynamic_cast<QNSceneLayer*>(parent());
 }
 
-const PetData* QNUpgradeCCB::mainPet() const {
-    return m_mainId ? playerData().getPetData(*m_mainId) : nullptr;
+std::optional<PetData> QNUpgradeCCB::mainPet() const {
+    return m_mainId ? playerData().pet(*m_mainId) : std::nullopt;
 }
 
 int QNUpgradeCCB::maxLevel() const {
-    const PetData* pet = mainPet();
+    const std::optional<PetData> pet = mainPet();
     return pet ? staticData().getPetMaxLevel(pet->star(), pet->quality()) : 0;
 }
 
 int QNUpgradeCCB::experienceToMax() const {
-    const PetData* pet = mainPet();
+    const std::optional<PetData> pet = mainPet();
     if (!pet) return 0;
     const auto total = [&](int level) { return staticData().selectExp(level, pet->quality()).expTotal; };
     return std::max(0, total(maxLevel() - 1) - total(pet->level() - 1) - pet->curexp());
@@ -163,15 +168,15 @@ int QNUpgradeCCB::experienceToMax() const {
 int QNUpgradeCCB::experienceOf(const std::vector<int>& petIds) const {
     int sum = 0;
     for (int id : petIds) {
-        if (const PetData* pet = playerData().getPetData(id)) sum += qan::experienceOf(*pet);
+        if (const std::optional<PetData> pet = playerData().pet(id)) sum += qan::experienceOf(*pet);
     }
     return sum;
 }
 
 void QNUpgradeCCB::updateMainPet() {
-    const PetData* pet = mainPet();
+    const std::optional<PetData> pet = mainPet();
     m_chooseMain->setVisible(!pet);
-    if (m_card) m_card->setVisible(pet != nullptr);
+    if (m_card) m_card->setVisible(pet.has_value());
     if (!pet) {
         m_upgradebtn->setEnabled(false);
         m_sortPetBtn->setEnabled(false);
@@ -197,7 +202,7 @@ void QNUpgradeCCB::updateMainPet() {
 }
 
 void QNUpgradeCCB::showAttributes(int level, Label& hp, Label& attack) const {
-    const PetData* pet = mainPet();
+    const std::optional<PetData> pet = mainPet();
     const auto grown = pet ? staticData().selectGrowedAttri(level, *pet) : std::nullopt;
     if (!grown) return;
     hp.setText(std::to_string(grown->hp));
@@ -211,14 +216,14 @@ void QNUpgradeCCB::updateEatenPets() {
     }
     m_eatenFigures.clear();
     clearLevelPreview();
-    const PetData* main = mainPet();
+    const std::optional<PetData> main = mainPet();
     const int sum = experienceOf(m_eatenIds);
     m_obtainExp->setText(std::to_string(sum));
     m_obtainCoin->setText(std::to_string(sum / kExperiencePerCoin));
     if (!main) return;
 
     for (size_t i = 0; i < m_eatenIds.size() && i < kMostEaten; ++i) {
-        const PetData* pet = playerData().getPetData(m_eatenIds[i]);
+        const std::optional<PetData> pet = playerData().pet(m_eatenIds[i]);
         if (!pet) continue;
         m_placeholder[i]->setVisible(false);
         m_slot[i]->setThing(Thing::ofPet(*pet));
@@ -292,7 +297,7 @@ void QNUpgradeCCB::openMainPicker() {
 
 void QNUpgradeCCB::openFoodPicker() {
     m_picking = Picking::Food;
-    const PetData* main = mainPet();
+    const std::optional<PetData> main = mainPet();
     if (!main) return warn("PetUpgrade.Warning.NoMainPet");
     if (main->level() >= maxLevel()) return warn("PetEvolve.Warning.MaxLevel");
     if (foodBesides(main->id()).empty()) return warn("PetUpgrade.Warning.NoPetsToChoose");
@@ -311,7 +316,7 @@ void QNUpgradeCCB::openFoodPicker() {
 }
 
 bool QNUpgradeCCB::QNPetsListMultiSelectCheck(QNPetsList& /*list*/, int petId) {
-    const PetData* pet = petId >= 0 ? playerData().getPetData(petId) : nullptr;
+    const std::optional<PetData> pet = playerData().pet(petId);
     if (!pet) return false;
     if (m_picking == Picking::MainPet) {
         // A step without its row in the database stops at the highest level of all.
@@ -344,7 +349,7 @@ void QNUpgradeCCB::QNPetsListUpgradeConfirm(QNPetsList& list) {
 }
 
 void QNUpgradeCCB::autoSelect() {
-    const PetData* main = mainPet();
+    const std::optional<PetData> main = mainPet();
     if (!main) return;
     if (m_autoSelected) return warn("PetUpgrade.Warning.AutoAlready");
 
@@ -368,7 +373,7 @@ void QNUpgradeCCB::autoSelect() {
 }
 
 void QNUpgradeCCB::upgrade() {
-    const PetData* main = mainPet();
+    const std::optional<PetData> main = mainPet();
     if (!main) return;
     if (m_eatenIds.empty()) return warn("PetUpgrade.Warning.NoEatenPets");
 
@@ -414,7 +419,7 @@ void QNUpgradeCCB::showUpgradeResult() {
     auto* burst = addChild(create<ParticleEmitter>(kResultParticles), 2);
     burst->setPosition(m_mainChoose->position());
 
-    const PetData* after = mainPet();
+    const std::optional<PetData> after = mainPet();
     std::vector<ActionPtr> climb;
     if (m_before && after) {
         const PetGrowth before{m_before->level(), m_before->curexp(), m_before->lvlupexp()};
@@ -449,12 +454,13 @@ void QNUpgradeCCB::upgradeFinish() {
     if (!isOnStage()) return;
     guideManager().unlockWait();
     m_before.reset();
-    if (const PetData* main = mainPet()) {
+    if (const std::optional<PetData> main = mainPet()) {
         if (main->level() < maxLevel() || guideManager().isRunning()) {
             timeline(*this, "havemain1");
         } else {
+            // The dialog is still closing in this frame; the evolution screen takes this one's place in the next.
             showConfirmDialog(
-                text("PetEvolve.Warning.MaxLevel"), [] { openScreen(QNScreenId::PetEvolve); }, {},
+                text("PetEvolve.Warning.MaxLevel"), [this] { scheduleOnce("gotoEvolve", 0, [] { gotoEvolve(); }); }, {},
                 text("PetUpgrade.GoEvolve"));
             timeline(*this, "main");
         }

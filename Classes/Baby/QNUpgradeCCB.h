@@ -37,7 +37,7 @@ public:
     void QNPetsListUpgradeConfirm(QNPetsList& list) override;
 
     /// Null while none is chosen, and when it has gone from the player's pets.
-    const protocol::PetData* mainPet() const;
+    std::optional<protocol::PetData> mainPet() const;
     const std::vector<int>& eatenIds() const { return m_eatenIds; }
     /// The level that the chosen food would reach; 0 without a preview.
     int previewedLevel() const { return m_previewedLevel; }

@@ -151,11 +151,14 @@ void QNMissionDetailCCB::finishAniCallBack() {
 bool QNMissionDetailCCB::showMissionGuide() {
     const MissionData* mission = playerData().getMainMission();
     if (!mission || mission->guidebeforeid() == kNoGuide) return false;
+    // Closing and the guide may change the missions: keep what is needed of this one.
+    const int missionId = mission->id();
+    const int guide = mission->guidebeforeid();
 
     closePopup();
-    log::info("Main mission: before {}", mission->guidebeforeid());
-    guideManager().showGuide(mission->guidebeforeid());
-    playerData().markMissionGuideShown(mission->id(), QNMissionGuide::Before);
+    log::info("Main mission: before {}", guide);
+    guideManager().showGuide(guide);
+    playerData().markMissionGuideShown(missionId, QNMissionGuide::Before);
     return true;
 }
 

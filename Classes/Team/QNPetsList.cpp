@@ -320,9 +320,8 @@ void QNPetsList::onFateCellClick(int slot) {
 }
 
 bool QNPetsList::wearsFate(int target, int slot) const {
-    const auto& hero = playerData().snapshot();
-    const PetData* pet = target == kHeroTargetId ? nullptr : playerData().getPetData(target);
-    const auto& fates = pet ? pet->fatesonbody() : hero.fatesonbody();
+    const std::optional<PetData> pet = target == kHeroTargetId ? std::nullopt : playerData().pet(target);
+    const auto& fates = pet ? pet->fatesonbody() : playerData().snapshot().fatesonbody();
     return slot >= 0 && slot < fates.size() && isFilledSlot(fates[slot]);
 }
 

@@ -57,6 +57,7 @@ enum class Function {
     OnlinePrize = 19,
     LoginDays = 21,
     PetUpgrade = 26,
+    PetEvolve = 30,
     Bag = 31,
     WaterSummon = 35,
     GrassSummon = 36

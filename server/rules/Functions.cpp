@@ -23,6 +23,8 @@ constexpr std::array kUnlocks = {
     Unlock{Function::PetList, kFromTheStart},
     // Feeding, early enough that the first stages' food and stars can be eaten within the first hour.
     Unlock{Function::PetUpgrade, instanceNumber(1, 1)},
+    // Evolution, once the chest of stage 1-4 has given the first book.
+    Unlock{Function::PetEvolve, instanceNumber(1, 4)},
     // What the roster's side panel turns the cards to: gear, skills and fates.
     Unlock{Function::Bag, instanceNumber(2, 3)},
     Unlock{Function::Talent, instanceNumber(2, 3)},

@@ -47,18 +47,9 @@ protected:
         tap(named("m_mainChoose"));
         waitFor<QNPetsList>();
         wait(0.5f);
-        turnTo(petId);
-        tapAt(bigCardOf(*this).worldBox().center());
+        pickFromCarousel(*this, petId);
         waitUntilGone(ofClass<QNPetsList>());
         wait(0.5f);
-    }
-
-    void turnTo(int petId) {
-        for (int turns = 0; bigCardOf(*this).petId() != petId; ++turns) {
-            ASSERT_LT(turns, 40) << "pet " << petId << " is not in the picker";
-            tap(named("nextPet"));
-            wait(0.6f);
-        }
     }
 
     std::string label(const char* member) { return textOf(named(member)); }
@@ -109,7 +100,7 @@ TEST_P(PetUpgrade, ANewRoleFeedsWhatTheFirstChestHeldUpOneLevelAndThenSeveral) {
     const int food = firstOf(kChestPet);
     ASSERT_GT(food, 0);
     chooseMainPet(starter);
-    ASSERT_NE(panel().mainPet(), nullptr);
+    ASSERT_TRUE(panel().mainPet());
     EXPECT_EQ(panel().mainPet()->id(), starter);
     EXPECT_EQ(label("m_levelLabel"), "1");
     EXPECT_EQ(label("m_obtainExp"), "0");
@@ -118,8 +109,7 @@ TEST_P(PetUpgrade, ANewRoleFeedsWhatTheFirstChestHeldUpOneLevelAndThenSeveral) {
     tap(named("m_slot1"));
     waitFor<QNPetsList>();
     wait(0.5f);
-    turnTo(food);
-    tapAt(bigCardOf(*this).worldBox().center());
+    pickFromCarousel(*this, food);
     wait(0.3f);
     tap(tagged(QNPetListInfoUpgradeTip::kConfirmTag));
     waitUntilGone(ofClass<QNPetsList>());

@@ -441,7 +441,7 @@ TEST_F(TownRules, TheMapsPanelsBearZeroMaximaAndTheBarEndsWithItsTown) {
     screen->addChild(create<QNHeroExpBar>());
     sceneManager().replaceLayer(screen);
     toggleMenu();
-    EXPECT_THAT(menu(), ElementsAre("upgrade", "team", "role", "backhome", "skill"));
+    EXPECT_THAT(menu(), ElementsAre("upgrade", "evolve", "team", "role", "backhome", "skill"));
     EXPECT_EQ(textOf(named("m_powerLabel")), "120/0");
     EXPECT_EQ(QNGameMenu::sharedInstance(), nullptr);
     screenshot("town_map_panels");

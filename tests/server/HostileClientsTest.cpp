@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <atomic>
 #include <random>
 #include <thread>
@@ -161,25 +162,48 @@ TEST_F(HostileClientsTest, StopsHearingAClientThatDoesNotRead) {
     WireClient deaf(*server);
     std::string burst;
     for (int serial = 1; serial <= 1000; ++serial) burst += deaf.frame(serial, kVersionCheck);
+    // Whatever the sockets hold, a server that hears on takes more in the end: the client writes until a settled
+    // server has neither heard a request nor left room for a byte, some rounds running.
+    constexpr std::size_t kHeardOn = std::size_t{256} << 20;
+    constexpr int kStalledRounds = 5;
     std::size_t written = 0;
+    std::uint64_t lastHeard = 0;
     std::string unwritten;
-    for (int round = 0; round < 400; ++round) {
+    for (int stalled = 0; stalled < kStalledRounds && written < kHeardOn;) {
         if (unwritten.empty()) unwritten = burst;
         const std::size_t size = deaf.writeSome(unwritten);
         unwritten.erase(0, size);
         written += size;
-        server->settle();
+        const std::uint64_t heard = server->settle().received;
+        stalled = size == 0 && heard == lastHeard ? stalled + 1 : 0;
+        lastHeard = heard;
     }
-    EXPECT_LT(written, 400 * burst.size()) << "the server stopped reading";
+    EXPECT_LT(written, kHeardOn) << "the server stopped reading";
     EXPECT_LT(server->heldBytes(), 2 * kUnread + (1 << 20));
     // Not settled with the server, which would wait for the deaf one too.
     WireClient other(server->gatewayPort());
     EXPECT_THAT(other.ask(kVersionCheck).keys(), ElementsAre("18,2"));
 
-    // Once it reads, it is heard again.
-    while (!deaf.collect().frames.empty()) {
+    // Once it reads, it is heard again: the rest of its last burst goes in, and a request after it is answered.
+    constexpr int kLast = 1 << 30;
+    Answers answers;
+    const auto hear = [&] {
+        const Answers more = deaf.collect();
+        answers.frames.insert(answers.frames.end(), more.frames.begin(), more.frames.end());
+        return !more.frames.empty();
+    };
+    for (int round = 0; !unwritten.empty() && round < 100'000; ++round) {
+        hear();
+        unwritten.erase(0, deaf.writeSome(unwritten));
     }
-    EXPECT_THAT(deaf.askAs(1 << 30, kVersionCheck).keys(), testing::Contains("18,2"));
+    ASSERT_TRUE(unwritten.empty()) << "the server does not hear it again";
+    deaf.write(deaf.frame(kLast, kVersionCheck));
+    const auto answered = [&] {
+        return std::ranges::find(answers.frames, kLast, &Response::serial) != answers.frames.end();
+    };
+    while (!answered() && hear()) {
+    }
+    EXPECT_TRUE(answered()) << answers.frames.size() << " frames came";
 }
 
 TEST_F(HostileClientsTest, TurnsAwayConnectionsBeyondItsLimitWithANotice) {

@@ -1,5 +1,7 @@
 #include "support/PetSteps.h"
 
+#include <string>
+
 #include "Pets/QNPetCard.h"
 #include "Pets/QNPetCardSlots.h"
 #include "Team/QNPetsList.h"
@@ -14,6 +16,7 @@ namespace {
 /// Along the small cells, where the carousel takes the finger.
 constexpr Vec2 kOnSmallCells{600, 100};
 constexpr int kMostFlings = 20;
+constexpr int kMostTurns = 40;
 
 QNPetListView& carouselOf(GameDriver& game) {
     auto* view = game.find<QNPetListView>();
@@ -61,6 +64,19 @@ QNPetCardCCB& bigCardOf(GameDriver& game) {
     auto* card = cell ? dynamic_cast<QNPetCardCCB*>(cell->card()) : nullptr;
     if (!card) throw DriverError("no big card");
     return *card;
+}
+
+void turnCarouselTo(GameDriver& game, int petId) {
+    for (int turns = 0; bigCardOf(game).petId() != petId; ++turns) {
+        if (turns == kMostTurns) throw DriverError("pet " + std::to_string(petId) + " is not in the list");
+        game.tap(named("nextPet"));
+        game.wait(0.6f);
+    }
+}
+
+void pickFromCarousel(GameDriver& game, int petId) {
+    turnCarouselTo(game, petId);
+    game.tapAt(bigCardOf(game).worldBox().center());
 }
 
 Target cardSlot(int index) {

@@ -27,6 +27,10 @@ void flingToEnd(GameDriver& game, bool last);
 
 /// The card of the big cell.
 QNPetCardCCB& bigCardOf(GameDriver& game);
+/// Turns the carousel on, one card at a time, until the big card is that pet's.
+void turnCarouselTo(GameDriver& game, int petId);
+/// Turns to the pet, and taps its big card.
+void pickFromCarousel(GameDriver& game, int petId);
 /// An equipment or fate slot of the big card's overlay.
 Target cardSlot(int index);
 

@@ -30,6 +30,9 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
+/// How long a frame delivers pushes for, once it has delivered the replies and what came before them.
+constexpr auto kFrameBudget = std::chrono::milliseconds(4);
+
 /// More than the sockets' buffers hold.
 constexpr size_t kBlockingSize = 32 * 1024 * 1024;
 
@@ -220,8 +223,11 @@ TEST_F(Link, AFrameDeliversWhatItsBudgetAllowsButNeverLessThanTheRepliesAndWhatC
         return waitUntil([&] { return link().liveSocket()->bytesHandled() == before + frames.size(); });
     };
     ASSERT_TRUE(arrive(pushes(kPushes)));
+    // However long a push takes on a busy machine, the frame goes on until its budget is spent, and all of them
+    // take longer than that.
+    const auto frameStart = std::chrono::steady_clock::now();
     pass(0);
-    EXPECT_GE(m_payloads.size(), 2u) << "more than one a frame";
+    EXPECT_GE(std::chrono::steady_clock::now() - frameStart, kFrameBudget) << m_payloads.size() << " delivered";
     EXPECT_LT(m_payloads.size(), kPushes) << "less than takes longer than the budget";
 
     ASSERT_TRUE(arrive(pushesThenReply(kPushes, serial)));

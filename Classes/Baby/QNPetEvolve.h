@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Baby/QNPetEvolveCCB.h"
+#include "UI/QNPanelLayer.h"
+
+namespace qan {
+
+/// The evolution screen: a page in a framed navigation controller that holds the evolution panel, with the coins
+/// that evolving spends.
+class QNPetEvolve : public QNPanelLayer<QNPetEvolveCCB> {
+public:
+    QNPetEvolve() : QNPanelLayer("ccbi/pet_evolve.ccbi") {}
+
+    bool init() override;
+    const QNScreenFrame& frame() const override;
+    void popInRootLayerNotify() override;
+
+    QNPetEvolveCCB& evolution() const { return panel(); }
+
+private:
+    static const QNScreenFrame kFrame;
+};
+
+}  // namespace qan
