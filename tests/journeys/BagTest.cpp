@@ -13,6 +13,8 @@
 #include "UI/Qan/QNBagItemDetail.h"
 #include "Widgets/VQXRadioList.h"
 #include "game/Player.h"
+#include "render/FrameCache.h"
+#include "scene/Sprite.h"
 #include "support/Arrival.h"
 #include "support/BagSteps.h"
 #include "support/CampaignSetup.h"
@@ -41,11 +43,22 @@ protected:
 
     /// The titles of the open detail's buttons, from the top.
     std::vector<std::string> offered() {
-        std::vector<std::string> titles;
-        for (const std::string title : {"Combine", "Use", "Sell"}) {
-            if (sees(title)) titles.push_back(title);
+        std::vector<std::pair<float, std::string>> buttons;
+        for (const std::string title : {"Sell", "Use", "Combine"}) {
+            if (sees(title)) buttons.emplace_back(-placeOf(title).y, title);
         }
+        std::ranges::sort(buttons);
+        std::vector<std::string> titles;
+        for (const auto& button : buttons) titles.push_back(button.second);
         return titles;
+    }
+
+    static bool hasCraftMark(const Node& cell) {
+        const SpriteFrame* mark = FrameCache::sharedInstance().find("ui_confirm1.png");
+        return std::ranges::any_of(cell.children(), [mark](const auto& child) {
+            const auto* sprite = dynamic_cast<const Sprite*>(child.get());
+            return sprite && sprite->isVisible() && sprite->frame() == mark;
+        });
     }
 
     int serverCount(int identifyId) {
@@ -95,21 +108,24 @@ TEST_P(Bag, PagesFromEndToEndWithTheItemsThenTheOpenAndTheLockedCells) {
         EXPECT_EQ(pages.currentPage(), page);
     }
 
-    // Each item offers what can be done with it, in this order, and the one tapped is highlighted.
+    // Each item offers what can be done with it, in this order, and the one tapped is highlighted. Only a piece that
+    // can be crafted further is marked.
     const struct {
         int modelId;
         std::vector<std::string> offered;
+        bool marked;
     } items[] = {
-        {kScoutCap, {"Combine", "Sell"}},  // the bag holds its drawing
-        {kRangerHatPlan, {"Use", "Sell"}},
-        {kBerryTart, {"Use", "Sell"}},
-        {kOakLog, {"Sell"}},
+        {kScoutCap, {"Combine", "Sell"}, true},  // the bag holds its drawing
+        {kRangerHatPlan, {"Use", "Sell"}, false},
+        {kBerryTart, {"Use", "Sell"}, false},
+        {kOakLog, {"Sell"}, false},
     };
-    for (const auto& [modelId, expected] : items) {
+    for (const auto& [modelId, expected, marked] : items) {
         SCOPED_TRACE(modelId);
         const int index = indexOf(modelId);
         ASSERT_GE(index, 0);
         tapCell(index);
+        EXPECT_EQ(hasCraftMark(*pages.rowAt(index)), marked);
         ASSERT_TRUE(sees(ofClass<QNBagItemDetail>()));
         EXPECT_EQ(find<QNBagItemDetail>()->getItemData()->identifyid(), hero.bagitems(index).identifyid());
         EXPECT_TRUE(sees(QNDataHelper::getItemModel(modelId)->name()));
@@ -119,6 +135,29 @@ TEST_P(Bag, PagesFromEndToEndWithTheItemsThenTheOpenAndTheLockedCells) {
         closeDetail();
         EXPECT_TRUE(pages.selection().empty()) << "the highlight goes with the detail";
     }
+}
+
+TEST_P(Bag, ANewRoleFindsItEmptyWithFortyCellsOpenOnceTheStageThatOpensItIsPassed) {
+    arriveAsNewRole(*this);
+    tap(named("menuToggle"));
+    wait(0.5f);
+    EXPECT_FALSE(sees(named("menu_bag"))) << "the menu shows only what is open";
+    tap(named("menuToggle"));
+
+    passStagesThrough(server(), 2, 3);
+    wait(1);
+    // The news of what the stages have opened comes first.
+    while (sees("Great!")) {
+        tap("Great!");
+        wait(0.5f);
+    }
+    openBag();
+    const auto& hero = playerData().snapshot();
+    ASSERT_EQ(hero.bagitems_size(), 0);
+    EXPECT_EQ(hero.bagopen(), 40);
+    EXPECT_EQ(grid().placeCount(), hero.bagmax());
+    EXPECT_EQ(grid().rowAt(0), nullptr);
+    screenshot("bag_new_role");
 }
 
 TEST_F(Bag, UsesAndSellsItemsAndCraftsFromADrawingOrAPiece) {
