@@ -16,7 +16,6 @@
 #include "PBFate.pb.h"
 #include "PBPlayer.pb.h"
 #include "UI/QNSceneManager.h"
-#include "UI/Screens.h"
 #include "game/Player.h"
 #include "support/Arrival.h"
 #include "support/CampaignSetup.h"
@@ -40,7 +39,9 @@ constexpr int kGrowingTag = 11;
 class FateBag : public Journey {
 protected:
     QNFateBagScene& openFateBag() {
-        openScreen(QNScreenId::FateBag);  // DEVONLY
+        if (!sees(named("menu_fate"))) tap(named("menuToggle"));
+        tap(named("menu_fate"));
+        tap(named("m_fatebag"));
         auto& bag = waitFor<QNFateBagScene>();
         wait(0.5f);
         return bag;
