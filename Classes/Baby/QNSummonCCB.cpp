@@ -33,13 +33,15 @@ constexpr int kTimesOne = 1;
 constexpr int kTimesTen = 10;
 constexpr int kGridColumns = 5;
 constexpr float kGridRowY = (kStandardHeight - 400) * 0.5f + 200;
-constexpr float kGridStep = (kStandardWidth - 200) / kGridColumns;
-constexpr float kGridLeft = 100;
+/// From one card's place to the next: the cards stand close, clear of the pools' buttons at the window's sides.
+constexpr float kGridStep = 140;
 constexpr float kGridRowGap = 200;
 constexpr float kCardInterval = 0.2f;
 constexpr float kCardFlight = 0.4f;
-constexpr float kFigureRise = 140;
-constexpr float kGhostRise = 100;
+/// The new pet stands on the altar, large, and its ghosts shrink into it.
+constexpr Vec2 kOnTheAltar{0, -66};
+constexpr float kFigureScale = 2.2f;
+constexpr float kGhostRise = 40;
 constexpr float kDetailDelay = 1.5f;
 constexpr int kGhosts = 3;
 constexpr char kMagicCircle[] = "effect/fazhen.png";
@@ -183,11 +185,11 @@ void QNSummonCCB::showOnePet(const PetData& pet) {
     if (!info) return backToNormal();
     holdInput();
     m_shown = addChild(create<Node>(), 2);
-    const Vec2 feet = VQXGetScreenPoint({0, kFigureRise}, kAlignBottom);
+    const Vec2 feet = VQXGetScreenPoint(kOnTheAltar, kAlignCenter);
     for (int ghost = 0; ghost < kGhosts; ++ghost) {
         auto* figure = m_shown->addChild(create<QNNPCNode>(info->ccbid()), 3);
-        figure->setNPCScale(3.0f - ghost * 0.8f);
-        figure->setPosition(feet + Vec2{0, kGhostRise - ghost * 30.0f});
+        figure->setNPCScale(kFigureScale + (kGhosts - ghost) * 0.5f);
+        figure->setPosition(feet + Vec2{0, kGhostRise - ghost * 15.0f});
         figure->setOpacity(160);
         figure->setVisible(false);
         figure->runAction(act::sequence(act::delay(ghost * 0.1f), act::show(), act::fadeOut(0.8f), act::removeSelf()));
@@ -196,6 +198,7 @@ void QNSummonCCB::showOnePet(const PetData& pet) {
     circle->setVisible(false);
     circle->runAction(act::sequence(act::delay(0.2f), act::show()));
     auto* figure = m_shown->addChild(create<QNNPCNode>(info->ccbid()), 4);
+    figure->setNPCScale(kFigureScale);
     figure->setPosition(feet);
     figure->setVisible(false);
     figure->runAction(act::sequence(act::delay(0.3f), act::show()));
@@ -215,10 +218,12 @@ void QNSummonCCB::showOnePet(const PetData& pet) {
 
 void QNSummonCCB::showTenPets() {
     const Vec2 centre = VQXGetScreenPoint({0, 0}, kAlignCenter);
-    const float left = getHorizonSpace() + kGridLeft;
     for (int index = 0; index < std::ssize(m_summoned); ++index) {
         auto* cell = QNPetSummonCell::readNode();
         if (!cell) continue;
+        // The grid stands in the middle of the window.
+        const float left =
+            getHorizonSpace() + (kStandardWidth - (kGridColumns - 1) * kGridStep - cell->size().width) * 0.5f;
         cell->setPetInfo(m_summoned[index]);
         cell->onTap([this](const PetData& pet) { openDetailPage(pet); });
         cell->setVisible(false);

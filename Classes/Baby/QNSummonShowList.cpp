@@ -11,9 +11,8 @@ namespace {
 
 constexpr float kCardGap = 20;
 constexpr float kScrollSpeed = 60;
-/// A showcase shows the top of each pet's line.
+/// A showcase shows each pet of a fine quality, at the top star of its line.
 constexpr int kShowQuality = 3;
-constexpr int kShowStars = 7;
 
 float leftOf(const Node& card) {
     return card.boundingBox().origin.x;
@@ -47,7 +46,7 @@ void QNSummonShowList::setShowPets(const std::vector<int>& dataIds) {
         if (!info) continue;
         QNPetCardCCB* card = QNPetCardCCB::readNode();
         if (!card) continue;
-        card->showPetInfo(*info, kShowStars);
+        card->showPetInfo(*info, info->starmax());
         card->setScale(m_size.height / card->size().height);
         m_container->addChild(card);
         card->setY(card->position().y - card->boundingBox().origin.y);

@@ -54,6 +54,8 @@ constexpr const char* kResultParticles = "particle/particle_upbomb.plist";
 /// The burst dies down after the bar has stopped, and the screen is then handed back.
 constexpr float kParticlesSettle = 0.1f;
 constexpr const char* kLevelUpSound = "sound/level_up.mp3";
+constexpr float kLevelPop = 0.08f;
+constexpr float kLevelPopScale = 1.5f;
 
 // What the tutorial waits for.
 constexpr int kMainPickerGuide = 520;
@@ -209,11 +211,15 @@ void QNUpgradeCCB::showAttributes(int level, Label& hp, Label& attack) const {
     attack.setText(std::to_string(std::max(0, grown->powerAtk > 0 ? grown->powerAtk : grown->magicAtk)));
 }
 
-void QNUpgradeCCB::updateEatenPets() {
+void QNUpgradeCCB::emptyFoodSlots() {
     for (size_t i = 0; i < kMostEaten; ++i) {
         m_slot[i]->setThing({});
         m_placeholder[i]->setVisible(true);
     }
+}
+
+void QNUpgradeCCB::updateEatenPets() {
+    emptyFoodSlots();
     m_eatenFigures.clear();
     clearLevelPreview();
     const std::optional<PetData> main = mainPet();
@@ -415,6 +421,10 @@ void QNUpgradeCCB::showUpgradeResult() {
     if (!isOnStage()) return;
     m_previewBar->stopAllActions();
     m_previewBar->setVisible(false);
+    // The food has run into the main pet: its slots stand empty while the bar climbs.
+    emptyFoodSlots();
+    m_obtainExp->setText("0");
+    m_obtainCoin->setText("0");
 
     auto* burst = addChild(create<ParticleEmitter>(kResultParticles), 2);
     burst->setPosition(m_mainChoose->position());
@@ -447,6 +457,10 @@ void QNUpgradeCCB::showUpgradeResult() {
 
 void QNUpgradeCCB::changeLevel(int level) {
     m_levelLabel->setText(std::to_string(level));
+    // Each level gained springs up as the bar starts again, so that the climb reads as one level after another.
+    m_levelLabel->stopAllActions();
+    m_levelLabel->setScale(1);
+    m_levelLabel->runAction(act::sequence(act::scaleTo(kLevelPop, kLevelPopScale), act::scaleTo(kLevelPop, 1)));
     showAttributes(level, *m_hpLabel, *m_phAtkLabel);
 }
 

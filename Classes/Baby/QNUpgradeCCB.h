@@ -53,6 +53,7 @@ private:
 
     void updateMainPet();
     void showAttributes(int level, Label& hp, Label& attack) const;
+    void emptyFoodSlots();
     void updateEatenPets();
     void clearEatenPets();
     void clearLevelPreview();

@@ -34,7 +34,7 @@ const QNScreenFrame& QNBagScene::frame() const {
 }
 
 bool QNBagScene::init() {
-    if (!QNSceneLayer::init()) return false;
+    if (!QNPrizeSceneLayer::init()) return false;
     m_list = addChild(create<QNBagList>(this));
     if (!m_list) return false;
     m_list->setBagPages();
@@ -43,7 +43,7 @@ bool QNBagScene::init() {
 }
 
 void QNBagScene::onEnter() {
-    QNSceneLayer::onEnter();
+    QNPrizeSceneLayer::onEnter();
     // The pages were just built for the first entry; a later one finds the bag as another page has left it.
     if (!std::exchange(m_firstEntry, false)) updateData();
     observeSlices(*this, {QNSlice::Bag}, [this] { updateData(); });

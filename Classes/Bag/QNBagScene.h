@@ -4,7 +4,7 @@
 
 #include "Bag/QNBagList.h"
 #include "PBForward.h"
-#include "UI/QNSceneLayer.h"
+#include "UI/Qan/QNPrizeSceneLayer.h"
 #include "Widgets/VQXItemDetail.h"
 
 namespace qan {
@@ -12,10 +12,11 @@ namespace qan {
 class QNBagItemDetail;
 
 /// The item bag, a page of a framed navigation controller: the player's items on pages, each with a detail that offers
-/// to combine, use or sell it, and the locked cells, which the player may buy.
+/// to combine, use or sell it, and the locked cells, which the player may buy. What an item gives when it is used
+/// floats up over it.
 ///
 ///     openScreen(QNScreenId::Bag);
-class QNBagScene : public QNSceneLayer, public QNBagListDelegate, public VQXItemDetailListener {
+class QNBagScene : public QNPrizeSceneLayer, public QNBagListDelegate, public VQXItemDetailListener {
 public:
     /// The ids of the detail's buttons.
     enum ItemButton { kUse = 2, kSell = 3, kCombine = 4 };

@@ -2,6 +2,8 @@
 
 #include "Fate/QNFateBagScene.h"
 #include "Fate/QNFateEatConfirm.h"
+#include "Fate/QNFateHuntCCB.h"
+#include "Fate/QNFateHuntSlot.h"
 #include "UI/Screens.h"
 #include "layout/LayoutLibrary.h"
 
@@ -10,6 +12,7 @@ namespace {
 
 constexpr LayoutClass kLayoutClasses[] = {
     layoutClass<QNFateEatConfirm>("QNFateEatConfirm"),
+    layoutClass<QNFateHuntCCB>("QNFateHuntCCB"),
 };
 
 }  // namespace
@@ -17,6 +20,7 @@ constexpr LayoutClass kLayoutClasses[] = {
 void installFateFeature() {
     LayoutLibrary::sharedInstance().registerClasses(kLayoutClasses);
     fillScreen<QNScreenId::FateBag>([] { return create<QNFateBagScene>(); });
+    fillScreen<QNScreenId::FateHunt>([] { return create<QNFateHuntSlot>(); });
 }
 
 }  // namespace qan

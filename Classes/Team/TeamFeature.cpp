@@ -7,13 +7,26 @@
 #include "Pets/PetScreens.h"
 #include "Pets/QNFateShop.h"
 #include "Pets/QNGearChoice.h"
+#include "Team/QNBuffList.h"
 #include "Team/QNFetterLayer.h"
 #include "Team/QNPetsList.h"
+#include "Team/QNTalentInfo.h"
+#include "Team/QNTalentList.h"
+#include "Team/QNTeamCCBNode.h"
+#include "Team/QNTeamScene.h"
 #include "Team/TeamScreens.h"
 #include "UI/Screens.h"
+#include "layout/LayoutLibrary.h"
 
 namespace qan {
 namespace {
+
+constexpr LayoutClass kLayoutClasses[] = {
+    layoutClass<QNTeamCCBNode>("QNTeamCCBNode"),
+    layoutClass<QNTalentList>("QNTalentList"),
+    layoutClass<QNTalentInfo>("QNTalentInfo"),
+    layoutClass<QNBuffList>("QNBuffList"),
+};
 
 /// The pets that suit the picker, in its order, on a list that is ready to be shown.
 Node* makePetList(const QNPetPicker& picker) {
@@ -53,6 +66,8 @@ Node* makeGearChoice(const QNGearChoiceEntry<Entry>& entry) {
 }  // namespace
 
 void installTeamFeature() {
+    LayoutLibrary::sharedInstance().registerClasses(kLayoutClasses);
+    fillScreen<QNScreenId::Team>([] { return create<QNTeamScene>(); });
     fillScreen<QNScreenId::PetList>(makePetList);
     fillScreen<QNScreenId::FateShop>(makeFateShop);
     fillScreen<QNScreenId::GearChoice>(makeGearChoice<QNEquipInfoData>);

@@ -89,8 +89,8 @@ public:
     /// Scrolls as little as is needed to show the whole of a cell.
     void scrollToCell(int index);
 
-    /// A cell that has left sight, or null.
-    TableCell* dequeueCell();
+    /// A cell that has left sight, or null. A table that shows cells of another's in its own may hand those out.
+    virtual TableCell* dequeueCell();
     /// For a table whose cells are all of one class.
     template <class T, class... Args>
     T* reuseOrCreateCell(Args&&... args) {
@@ -113,6 +113,8 @@ protected:
     };
 
     virtual Arrangement measureCells();
+    /// For a table that shows a cell in a place of its own choosing.
+    static void setIndexOf(TableCell& cell, int index) { cell.m_index = index; }
     /// Where a cell is now; the measured place, unless places move with the offset.
     virtual Rect placeOfCell(int index) const { return m_places[index]; }
     /// Shows the cells whose places touch the view, and recycles the others.

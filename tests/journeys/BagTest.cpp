@@ -6,6 +6,7 @@
 #include "Data/QNDataHelper.h"
 #include "Data/QNDataManager.h"
 #include "Data/QNPlayerData.h"
+#include "Localize/CoinText.h"
 #include "Localize/Text.h"
 #include "ModelItem.pb.h"
 #include "PBPlayer.pb.h"
@@ -164,7 +165,7 @@ TEST_F(Bag, UsesAndSellsItemsAndCraftsFromADrawingOrAPiece) {
     arriveAsVeteran(*this);
     openBag();
 
-    // Using one of a stack leaves one less.
+    // Using one of a stack leaves one less, and says what it gave.
     const int tart = idOf(kBerryTart);
     const int tarts = serverCount(tart);
     ASSERT_GT(tarts, 1);
@@ -172,10 +173,12 @@ TEST_F(Bag, UsesAndSellsItemsAndCraftsFromADrawingOrAPiece) {
     tap("Use");
     waitUntil([&] { return playerData().item(tart) && playerData().item(tart)->count() == tarts - 1; });
     EXPECT_EQ(serverCount(tart), tarts - 1);
+    waitForText(text("Common.Power") + " +20");  // what a tart gives floats up
+    screenshot("bag_used");
     EXPECT_EQ(grid().rowAt<QNBagItem>(indexOf(kBerryTart))->countLabel()->text(), std::to_string(tarts - 1));
     EXPECT_TRUE(grid().selection().empty());
 
-    // Selling takes the whole stack for its price.
+    // Selling takes the whole stack for its price, which floats up.
     const int logs = idOf(kOakLog);
     const protocol::ItemData sold = *playerData().item(logs);
     const int coins = server().snapshot().money();
@@ -185,6 +188,8 @@ TEST_F(Bag, UsesAndSellsItemsAndCraftsFromADrawingOrAPiece) {
     EXPECT_EQ(serverCount(logs), 0);
     EXPECT_EQ(server().snapshot().money(), coins + sold.price() * sold.count());
     EXPECT_EQ(indexOf(kOakLog), -1);
+    waitForText("+" + text("Common.ACountOfCoin", convertCoinNumber(sold.price() * sold.count())));
+    screenshot("bag_sold");
 
     // A drawing is used at the crafting screen, and so is a piece that can be combined.
     for (const int modelId : {kRangerHatPlan, kScoutCap}) {

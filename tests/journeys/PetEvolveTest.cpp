@@ -12,6 +12,7 @@
 #include "ModelPet.pb.h"
 #include "PBPlayer.pb.h"
 #include "Team/QNPetsList.h"
+#include "UI/Qan/QNDetail.h"
 #include "UI/Qan/QNNPCNode.h"
 #include "game/Player.h"
 #include "support/Arrival.h"
@@ -186,6 +187,14 @@ TEST_P(PetEvolve, AVeteranTakesTheFireStarterToItsLastStep) {
     EXPECT_EQ(panel().materialIds().size(), 3u);
     EXPECT_FALSE(evolveEnabled());
     screenshot("pet_evolve_twin_missing");
+
+    // A slot describes its material.
+    tap(named("m_material4"));
+    waitFor<QNDetail>();
+    EXPECT_TRUE(sees(containing("Wishlet")));
+    screenshot("pet_evolve_material_detail");
+    tapAt({10, 10});
+    waitUntilGone(ofClass<QNDetail>());
 
     // The first blue one wears gear, so it cannot be given up, but it can evolve: at its top, it takes the other blue
     // one and two books to become purple.

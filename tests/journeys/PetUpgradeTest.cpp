@@ -14,6 +14,7 @@
 #include "game/Player.h"
 #include "support/Arrival.h"
 #include "support/CampaignSetup.h"
+#include "support/FilmStrip.h"
 #include "support/Journey.h"
 #include "support/PetSteps.h"
 #include "widgets/Button.h"
@@ -65,14 +66,12 @@ protected:
         return -1;
     }
 
-    /// Feeds, and takes a strip of pictures of the meal and of the bar's climb.
+    /// Feeds, and films the meal and then the bar's climb, which is quicker.
     void feed(const std::string& strip) {
         tap(named("m_upgradebtn"));
         waitForReplies();
-        for (int frame = 0; frame < 6; ++frame) {
-            wait(0.35f);
-            screenshot(strip + "_" + std::to_string(frame));
-        }
+        filmStrip(*this, strip + "_meal", 2.2f, 0.2f);
+        filmStrip(*this, strip + "_bar", 1.2f, 0.1f);
         // The food is forgotten once the bar has finished.
         waitUntil([&] { return panel().eatenIds().empty(); });
         wait(0.5f);

@@ -9,9 +9,12 @@
 #include "Homeland/QNMainScene1.h"
 #include "Localize/Text.h"
 #include "PBPlayer.pb.h"
+#include "Pets/QNPetCard.h"
 #include "game/Player.h"
 #include "support/Arrival.h"
+#include "support/FilmStrip.h"
 #include "support/Journey.h"
+#include "text/CharMapLabel.h"
 
 namespace qan::test {
 namespace {
@@ -45,6 +48,12 @@ TEST_P(Summoning, EachPoolGivesOnePetWithItsDetailAndTenInTheirGrid) {
     arriveAsVeteran(*this);
     QNSummonCCB& altar = openAltar();
     screenshot("summon");
+    // The showcase shows each pet at the top of its line, and never past it.
+    const std::vector<Node*> cards = ofClass<QNPetCardCCB>().within(named("m_list")).shown();
+    ASSERT_FALSE(cards.empty());
+    for (const Node* card : cards) {
+        EXPECT_EQ(textOf(ofClass<CharMapLabel>().within(card)), textOf(named("m_maxStar").within(card)));
+    }
 
     const struct {
         const char* button;
@@ -65,12 +74,7 @@ TEST_P(Summoning, EachPoolGivesOnePetWithItsDetailAndTenInTheirGrid) {
         waitForReplies();
         EXPECT_EQ(pets(), before + 1) << name;  // The pet has joined before any effect shows it.
         EXPECT_FALSE(altar.isIdle());
-        if (pool == QNSummonPool::Fire) {
-            for (const int frame : {1, 2, 3, 4}) {
-                wait(0.3f);
-                screenshot("summon_effect_" + std::to_string(frame));
-            }
-        }
+        if (pool == QNSummonPool::Fire) filmStrip(*this, "summon_one_strip", 3.4f, 0.2f);
         waitFor<QNPetDetailPopLayer>();
         const PetData& summoned = playerData().snapshot().petdata(before);
         EXPECT_EQ(find<QNPetDetailPopLayer>()->panel() != nullptr, true);
@@ -86,6 +90,7 @@ TEST_P(Summoning, EachPoolGivesOnePetWithItsDetailAndTenInTheirGrid) {
         tap(named("m_btn2"));
         waitForReplies();
         EXPECT_EQ(pets(), before + 10) << name;
+        if (pool == QNSummonPool::Fire) filmStrip(*this, "summon_ten_strip", 3.6f, 0.2f);
         wait(1.6f + 0.2f * 9 + 0.4f);
         EXPECT_EQ(count(ofClass<QNPetSummonCell>()), 10);
         if (pool == QNSummonPool::Fire) screenshot("summon_ten");

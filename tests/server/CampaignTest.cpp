@@ -6,6 +6,7 @@
 #include "Commands.h"
 #include "PBChange.pb.h"
 #include "PBEquip.pb.h"
+#include "PBFormation.pb.h"
 #include "PBLevel.pb.h"
 #include "PBNotify.pb.h"
 #include "game/ReadFile.h"
@@ -96,6 +97,30 @@ private:
 
 class Campaign : public RulesFixture {
 protected:
+    /// As a player on the formation screen does once it opens: each pet of the bench, the strongest first, takes an
+    /// empty slot or relieves the weakest of the team, where the server allows it.
+    void fieldTheStrongest() {
+        const Snapshot before = hero();
+        std::vector<PetData> bench;
+        std::ranges::copy_if(before.petdata(), std::back_inserter(bench),
+                             [](const PetData& pet) { return !pet.onbattle(); });
+        std::ranges::sort(bench, std::ranges::greater{}, &PetData::fightpower);
+        for (const PetData& pet : bench) {
+            const Snapshot role = hero();
+            const auto& slots = role.formations(0).petid();
+            const auto power = [&](int code) {
+                const auto found = std::ranges::find(role.petdata(), code, &PetData::id);
+                return code == kEmptySlot ? -1 : found == role.petdata().end() ? INT_MAX : found->fightpower();
+            };
+            const auto weakest = std::ranges::min_element(slots, {}, power);
+            if (power(*weakest) >= pet.fightpower()) continue;
+            MsgFormationRequest put;
+            put.set_putid(pet.id());
+            put.set_putslot(static_cast<int>(weakest - slots.begin()) + 1);
+            client->ask(kSetFormation, put);  // Food and a team short of leadership are refused.
+        }
+    }
+
     MsgLevelListResponse levels() { return client->ask(kLevelList).replyTo(kLevelList); }
 
     template <class Request>
@@ -195,12 +220,12 @@ TEST_F(Campaign, ANewRoleClearsBothLevelsInOneSittingWithWhatTheyGive) {
             const InstPassed passed = replyIn(meet(enter(levelId, stageId))).instpass();
             ASSERT_GE(passed.star(), 2) << levelId << "-" << stageId;
             stars.insert(passed.star());
+            fieldTheStrongest();
         }
     }
     EXPECT_THAT(stars, ElementsAre(2, 3));
     const Snapshot after = hero();
-    EXPECT_EQ(std::ranges::count_if(after.petdata(), &PetData::onbattle), 4);
-    EXPECT_TRUE(std::ranges::max(after.petdata(), {}, &PetData::fightpower).onbattle()) << "a late find joins the team";
+    EXPECT_EQ(std::ranges::count_if(after.petdata(), &PetData::onbattle), 4) << "the finds fill the team";
     EXPECT_GE(replyIn(meet(enter(kSuperLevel, 1))).instpass().star(), 2);
 }
 

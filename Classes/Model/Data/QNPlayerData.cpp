@@ -232,6 +232,16 @@ void QNPlayerData::applyPostureOpen(const MsgPostureOpenPush& push) {
     changed(QNSlice::Hero);
 }
 
+void QNPlayerData::applyPostureChoice(int postureId, int superTalentId) {
+    PostureData* chosen = m_hasSnapshot ? postureRecord(postureId) : nullptr;
+    if (!chosen) return;
+    const Batch batch(*this);
+    for (PostureData& posture : *m_loginResponse->mutable_posturedata()) posture.set_current(false);
+    chosen->set_current(true);
+    chosen->set_supertalentid(superTalentId);
+    changed(QNSlice::Hero);
+}
+
 void QNPlayerData::applyTalentLevel(const MsgTalentLvlUpResponse& reply) {
     if (!m_hasSnapshot || !reply.result()) return;
     const Batch batch(*this);

@@ -78,6 +78,9 @@ public:
     void applyFormation(const protocol::MsgFormationResponse& reply);
     /// Opens a posture with its first super talent.
     void applyPostureOpen(const protocol::MsgPostureOpenPush& push);
+    /// Makes the posture the hero's own with the super talent chosen for it, as a granted choice does: the server's
+    /// reply names neither, so the screen that asked tells them. Nothing for a posture that the hero lacks.
+    void applyPostureChoice(int postureId, int superTalentId);
     /// Raises the hero's talent that the reply names, in every posture, to the level that it gives.
     void applyTalentLevel(const protocol::MsgTalentLvlUpResponse& reply);
 

@@ -122,7 +122,9 @@ Node* QNTable::findRow(int index) const {
 }
 
 TableCell* QNTable::tableCellAtIndex(TableView&, int index) {
-    auto* cell = reuseOrCreateCell<QNTableCell>();
+    // The table's own cells, whatever a face hands out as its cells.
+    auto* cell = dynamic_cast<QNTableCell*>(TableView::dequeueCell());
+    if (!cell) cell = create<QNTableCell>();
     cell->setSize(m_rows.cellSize);
     fillCell(*cell, index);
     return cell;
@@ -253,6 +255,11 @@ void QNTable::setPageGrid(int rows, int columns) {
     if (!m_rows.pages) return;
     m_rows.pages->rows = rows;
     m_rows.pages->columns = columns;
+}
+
+void QNTable::setCells(Size cellSize, int columns) {
+    m_rows.cellSize = cellSize;
+    m_rows.columns = std::max(columns, 1);
 }
 
 void QNTable::didScroll() {

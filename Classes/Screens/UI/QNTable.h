@@ -130,7 +130,10 @@ public:
 protected:
     /// For a face whose grid is given after it is made.
     void setPageGrid(int rows, int columns);
+    /// For a face whose cells' size and columns are asked for as the table is measured.
+    void setCells(Size cellSize, int columns);
     void didScroll() override;
+    Arrangement measureCells() override;
 
 private:
     template <class Row>
@@ -161,7 +164,6 @@ private:
     int dotAt(const Touch& touch) const;
     void showEmptyLook();
 
-    Arrangement measureCells() override;
     int numberOfCellsInTableView(TableView&) override { return numberOfCells(); }
     Size cellSizeForTable(TableView&) override { return m_rows.cellSize; }
     TableCell* tableCellAtIndex(TableView& table, int index) override;

@@ -156,6 +156,43 @@ TEST_F(PagesAndTables, GridGivesATapBesideItToTheNearestPlace) {
     grid->removeFromParent();
 }
 
+// The grid's data source hands out cells of its own, as an engine table's would, and they come back to it.
+TEST_F(PagesAndTables, GridHandsOutItsCellsAgainAndAsksForItsColumnsOnEveryReload) {
+    struct Source : VQXRowLineTableViewDataSource, VQXTableViewDelegate {
+        int numberOfColumnsInRow(TableView&) override { return columns; }
+        int numberOfCellsInTableView(TableView&) override { return 60; }
+        Size cellSizeForTable(TableView&) override { return {100, 50}; }
+        TableCell* tableCellAtIndex(TableView& table, int) override {
+            if (auto* cell = table.dequeueCell()) return cell;
+            ++made;
+            return create<TableCell>();
+        }
+        void tableCellTouched(TableView&, TableCell& cell) override { taps.push_back(cell.index()); }
+        int columns = 2;
+        int made = 0;
+        std::vector<int> taps;
+    } source;
+    auto* grid = put(create<VQXRowLineTableView>(&source, Size(400, 200)), {});
+    grid->setDelegate(&source);
+    const int inSight = source.made;
+    EXPECT_GT(inSight, 0);
+    EXPECT_LE(inSight, 2 * 5) << "two columns of four rows, and one more row that peeps in";
+    for (float offset = grid->contentOffset().y; offset <= grid->maxOffset().y; offset += 20) {
+        grid->setContentOffset({0, offset});
+    }
+    EXPECT_LE(source.made, inSight + 2) << "a cell that leaves sight is filled again";
+
+    // At the top left, then in the third place of the first row once there are four columns.
+    grid->scrollToStart();
+    tapAt({250, 175});
+    source.columns = 4;
+    grid->reloadData();
+    grid->scrollToStart();
+    tapAt({250, 175});
+    EXPECT_THAT(source.taps, ElementsAre(1, 2));
+    grid->removeFromParent();
+}
+
 TEST_F(PagesAndTables, EveryWidgetFindsItsPictures) {
     put(create<NineSlice>("ui_board2.png", kWindow), kWindow.center());
     putTabs({"Mail", "Rewards", "Leaderboard"}, {600, 560})->setPosition({30, 40});

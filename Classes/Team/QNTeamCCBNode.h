@@ -1,0 +1,66 @@
+#pragma once
+
+#include "Team/QNTeamCtrlsListener.h"
+#include "UI/QNLayer.h"
+#include "text/Label.h"
+#include "widgets/Button.h"
+
+namespace qan {
+
+class QNBuffList;
+class QNTalentInfo;
+class QNTalentList;
+
+/// Told of a tap on a slot of the formation.
+class QNTeamCCBNodeListener {
+public:
+    virtual void petSlotClickNotify(int slot) = 0;
+
+protected:
+    ~QNTeamCCBNodeListener() = default;
+};
+
+/// The formation's layout, "ccbi/team.ccbi": nine slot buttons tagged 10 to 18, the team's power, speed and gover
+/// force, and the posture area, which shows the posture picker, one posture's super talents or the bonds' buffs. It
+/// keeps the hero's posture in step with the server.
+class QNTeamCCBNode : public QNLayer, public QNTeamCtrlsListener {
+public:
+    static constexpr int kSlots = 9;
+    static constexpr int kFirstSlotTag = 10;
+
+    void bindLayout(LayoutBinder& layout) override;
+    void onLayoutLoaded() override;
+    void onEnter() override;
+
+    void setListener(QNTeamCCBNodeListener* listener) { m_listener = listener; }
+    void setPowerSpeed(int power, int speed);
+    void setGoverForce(int used, int maximum);
+    /// Marks the hero's own posture and locks the closed ones, as the player's record has them.
+    void showPostures();
+    /// Null for a slot that the layout lacks.
+    Button* getSlotButton(int slot) const;
+
+    QNTalentList& talentList() const { return *m_talentList; }
+    QNTalentInfo& talentInfo() const { return *m_talentInfo; }
+    /// Null until the bonds' buffs are first shown.
+    QNBuffList* buffList() const { return m_buffList.get(); }
+
+    void QNTalentList_selectNotify(int posture) override;
+    void QNTalentInfo_backNotify(int postureId, int superTalentId) override;
+    void QNTalentInfo_buffClick() override;
+    void onAwakeBtnClick() override;
+
+private:
+    void showPicker();
+    void selectSkill(int postureId, int superTalentId);
+
+    RefPtr<Label> m_power;
+    RefPtr<Label> m_speed;
+    RefPtr<Label> m_gover;
+    RefPtr<QNTalentList> m_talentList;
+    RefPtr<QNTalentInfo> m_talentInfo;
+    RefPtr<QNBuffList> m_buffList;
+    QNTeamCCBNodeListener* m_listener = nullptr;
+};
+
+}  // namespace qan

@@ -1,0 +1,258 @@
+#include "Team/QNTeamScene.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "Data/PetFormulas.h"
+#include "Data/QNDataManager.h"
+#include "Data/QNPlayerData.h"
+#include "Data/QNResults.h"
+#include "Data/QNSlices.h"
+#include "Data/QNUnitCodes.h"
+#include "Guide/QNGuideManager.h"
+#include "Localize/Text.h"
+#include "ModelPet.pb.h"
+#include "PBFormation.pb.h"
+#include "PBPlayer.pb.h"
+#include "Resources/Icons.h"
+#include "Resources/Layouts.h"
+#include "Resources/Quality.h"
+#include "Sound/QNSoundManager.h"
+#include "Team/FormationGover.h"
+#include "Team/QNBuffList.h"
+#include "Team/QNPetsList.h"
+#include "Team/QNTalentInfo.h"
+#include "Team/QNTalentList.h"
+#include "Team/TeamScreens.h"
+#include "UI/Dialogs.h"
+#include "UI/QNSceneManager.h"
+#include "UI/Qan/LockLabel.h"
+#include "UI/ScreenPoint.h"
+#include "UI/Screens.h"
+#include "UI/Toasts.h"
+#include "UI/UIConstants.h"
+#include "core/Log.h"
+#include "scene/Sprite.h"
+
+namespace qan {
+namespace {
+
+using namespace protocol;
+
+constexpr int kPictureTag = 10;
+constexpr int kFrameTag = 11;
+constexpr int kPictureZ = 1;
+constexpr float kPictureScale = 0.9f;
+/// Ahead of the slot buttons, so that a touch on a unit may become a drag.
+constexpr int kDragPriority = -30;
+constexpr int kMostUnitsOnBattle = 5;
+constexpr int kHeroPlace = 4;
+constexpr int kCentreSlotGuide = 517;
+
+void warn(const char* key) {
+    showWarningDialog(text(key));
+}
+
+int goverOf(int petId) {
+    const PetData* pet = playerData().getPetData(petId);
+    const model::ConfigData* step = pet ? staticData().selectPetConfig(pet->star(), pet->quality()) : nullptr;
+    return step ? step->goverforce() : 0;
+}
+
+std::vector<int> formationSlots() {
+    const auto& formations = playerData().snapshot().formations();
+    if (formations.empty()) return {};
+    return {formations[0].petid().begin(), formations[0].petid().end()};
+}
+
+}  // namespace
+
+const QNScreenFrame QNTeamScene::kFrame{.title = "Main.Formation", .sounds = true};
+
+bool QNTeamScene::init() {
+    if (!QNSceneLayer::init()) return false;
+    QNSoundManager::sharedInstance().stopAllEffects();
+    m_node = readCCBNode<QNTeamCCBNode>("ccbi/team.ccbi");
+    if (!m_node) return false;
+    m_node->setListener(this);
+    m_node->setPosition({getHorizonSpace(), 0});
+    addChild(m_node);
+
+    m_drag = addChild(create<DragAndDrop>(kDragPriority));
+    m_drag->onDrop([this](Node& picture, Node& target) { return dropOnSlot(picture, target); });
+    m_drag->onTap([this](Node& picture) {
+        QNSoundManager::sharedInstance().playEffect("sound/btn_click.mp3");
+        petSlotClickNotify(slotOf(picture));
+    });
+    for (int slot = 0; slot < QNTeamCCBNode::kSlots; ++slot) {
+        Button* button = m_node->getSlotButton(slot);
+        if (!button) continue;
+        m_drag->addTarget(*button);
+        button->onTap([this, slot] { petSlotClickNotify(slot); });
+    }
+    refreshFormation();
+    m_node->showPostures();
+    return true;
+}
+
+void QNTeamScene::onEnter() {
+    QNSceneLayer::onEnter();
+    observeSlices(*this, {QNSlice::Formation, QNSlice::Pets, QNSlice::Hero}, [this] {
+        refreshFormation();
+        updatePowerSpeed();
+        m_node->showPostures();
+    });
+    // What the roster's choice changed while it lay over the screen.
+    refreshFormation();
+    updatePowerSpeed();
+}
+
+const QNScreenFrame& QNTeamScene::frame() const {
+    return kFrame;
+}
+
+void QNTeamScene::popInRootLayerNotify() {
+    sceneManager().popLayer();
+}
+
+void QNTeamScene::refreshFormation() {
+    const std::vector<int> slots = formationSlots();
+    for (int slot = 0; slot < std::ssize(slots); ++slot) {
+        const int value = slots[slot];
+        if (!isPetId(value)) {
+            setSlotValue(slot, value, 1);
+            continue;
+        }
+        const PetData* pet = playerData().getPetData(value);
+        if (!pet) continue;
+        const model::PBPetInfo* info = staticData().selectPetInfo(pet->dataid(), pet->quality());
+        setSlotValue(slot, info ? info->ccbid() : 1, info ? pet->quality() : 1);
+    }
+}
+
+void QNTeamScene::setSlotValue(int slot, int value, int quality) {
+    Button* button = m_node->getSlotButton(slot);
+    if (!button) return;
+    if (value < 0 && value != kSlotLocked && value != kSlotEmpty && value != kSlotHero) return;
+    if (Node* old = button->childByTag(kPictureTag)) m_drag->removeDraggable(*old);
+    button->removeChildByTag(kPictureTag);
+    button->removeChildByTag(kFrameTag);
+    if (value == kSlotEmpty) return;
+    if (value == kSlotLocked) {
+        if (Sprite* lock = addLockLabel(*button, text("Formation.UnlockSlot", playerData().getUnlockLevel(slot)))) {
+            lock->setTag(kPictureTag);
+            lock->setZOrder(kPictureZ);
+        }
+        return;
+    }
+
+    auto* picture = create<Sprite>(getUnitIcon(value));
+    if (!picture) return;
+    picture->setScale(kPictureScale);
+    picture->setPosition(button->size().center());
+    button->addChild(picture, kPictureZ, kPictureTag);
+    m_drag->addDraggable(*picture);
+    if (value == kSlotHero) return;
+    if (auto* border = create<Sprite>(getPetQualityBorder(quality).icon)) {
+        border->setScale(kPictureScale * picture->size().width / border->size().width);
+        border->setPosition(button->size().center());
+        button->addChild(border, kPictureZ + 1, kFrameTag);
+    }
+}
+
+void QNTeamScene::updatePowerSpeed() {
+    int gover = 0;
+    for (const int code : formationSlots()) {
+        if (isPetId(code)) gover += goverOf(code);
+    }
+    m_node->setPowerSpeed(playerData().getFormationPower(0), playerData().getFormationSpeed(0));
+    m_node->setGoverForce(gover, playerData().snapshot().goverforce());
+}
+
+bool QNTeamScene::checkGover(int petId, int slot) const {
+    if (goverForceAfterPutting(formationSlots(), petId, slot, goverOf) <= playerData().snapshot().goverforce())
+        return true;
+    showPopInfo(text("Formation.GoverForce"));
+    return false;
+}
+
+int QNTeamScene::slotOf(const Node& node) const {
+    for (int slot = 0; slot < QNTeamCCBNode::kSlots; ++slot) {
+        const Button* button = m_node->getSlotButton(slot);
+        if (button && (&node == button || node.parent() == button)) return slot;
+    }
+    return -1;
+}
+
+bool QNTeamScene::dropOnSlot(Node& picture, Node& target) {
+    const int from = slotOf(picture);
+    const int to = slotOf(target);
+    if (from < 0 || to < 0 || from == to) return false;
+    if (playerData().getFormationSlot(to) == kSlotLocked) {
+        warn("Formation.Warning.locked");
+        return false;
+    }
+    m_selectedSlot = from;
+    requestFormationChange(playerData().getFormationSlot(from), to + 1, [this] { m_selectedSlot = -1; });
+    return true;
+}
+
+void QNTeamScene::petSlotClickNotify(int slot) {
+    if (slot < 0) return;
+    if (slot == kHeroPlace) guideManager().refUITriggered(kCentreSlotGuide);
+    const int value = playerData().getFormationSlot(slot);
+    if (value == kSlotLocked) return warn("Formation.Warning.locked");
+    if (value == kSlotEmpty && playerData().getOnbattleUnitCount() >= kMostUnitsOnBattle)
+        return showPopInfo(text("Formation.Warning.OnbattleMax"));
+    if (value == kSlotHero) return warn("Formation.Warning.Hero");
+    openPicker(slot);
+}
+
+void QNTeamScene::openPicker(int slot) {
+    const int value = playerData().getFormationSlot(slot);
+    const auto& owned = playerData().snapshot().petdata();
+    std::vector<int> onBattle;
+    for (const PetData& pet : owned) {
+        if (pet.onbattle()) onBattle.push_back(pet.id());
+    }
+    // An empty slot takes a pet from the bench; an occupied one may also change places with one of the team.
+    const std::vector<int> leftOut = value == kSlotEmpty ? onBattle : std::vector<int>{};
+    std::vector<PetData> candidates(owned.begin(), owned.end());
+    std::erase_if(candidates, [&](const PetData& pet) { return std::ranges::count(leftOut, pet.id()) > 0; });
+    sortPetListDatas(staticData(), owned, candidates, PetListPurpose::Formation);
+    if (candidates.empty()) return warn("Formation.Warning.ZeroPet");
+
+    m_selectedSlot = slot;
+    const QNPetPicker picker{.type = QNPetsListType::PickOne,
+                             .heroFirst = false,
+                             .purpose = PetListPurpose::Formation,
+                             .selectedId = value,
+                             .listener = this,
+                             .formationButton = true,
+                             .leftOut = leftOut,
+                             .tip = QNPetListInfo::TitleTip::Team};
+    auto* list = dynamic_cast<QNPetsList*>(makeScreen<QNScreenId::PetList>(picker));
+    m_picker = list;
+    present(list);
+}
+
+void QNTeamScene::QNPetsListPetUpDownNotify(int petId, bool up) {
+    if (up && !checkGover(petId, m_selectedSlot)) return;
+    requestFormationChange(petId, up ? m_selectedSlot + 1 : -1, [this] {
+        m_selectedSlot = -1;
+        if (QNPetsList* list = m_picker.get()) closePicker(*list);
+    });
+}
+
+void QNTeamScene::requestFormationChange(int petId, int newSlot, std::function<void()> done) {
+    log::info("QNTeamScene drag: slot {}, pet {}, newslot {}", m_selectedSlot + 1, petId, newSlot);
+    MsgFormationRequest change;
+    change.set_putid(petId);
+    change.set_putslot(newSlot);
+    // The record has applied whatever the server allowed by the time this is called, and the slices have redrawn
+    // the grid; a refusal leaves it as it was.
+    request<QNAck>(kSetFormation, change, [done = std::move(done)](const QNAck*) { done(); },
+                   {.onDropped = [this] { m_selectedSlot = -1; }});
+}
+
+}  // namespace qan

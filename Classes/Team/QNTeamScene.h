@@ -1,0 +1,51 @@
+#pragma once
+
+#include "Pets/PetListeners.h"
+#include "Team/QNTeamCCBNode.h"
+#include "UI/QNSceneLayer.h"
+#include "widgets/DragAndDrop.h"
+
+namespace qan {
+
+class QNPetsList;
+
+/// The formation screen: the hero and up to four pets on a 3 x 3 grid, dragged between slots or picked for a slot
+/// from the roster, with the team's figures, the hero's postures and the bonds' buffs. The server decides every
+/// change; the screen draws what the record holds once it has applied the reply.
+///
+///     openScreen(QNScreenId::Team);
+class QNTeamScene : public QNSceneLayer, public QNTeamCCBNodeListener, public QNPetsListListener {
+public:
+    bool init() override;
+    void onEnter() override;
+    const QNScreenFrame& frame() const override;
+    void popInRootLayerNotify() override;
+
+    QNTeamCCBNode& formation() const { return *m_node; }
+    DragAndDrop& dragging() const { return *m_drag; }
+    /// The slot that a tap has opened, or -1.
+    int selectedSlot() const { return m_selectedSlot; }
+
+    void petSlotClickNotify(int slot) override;
+    void QNPetsListCellSelected(QNPetsList& /*list*/, int /*petId*/) override {}
+    void QNPetsListPetUpDownNotify(int petId, bool up) override;
+
+private:
+    void refreshFormation();
+    void setSlotValue(int slot, int value, int quality);
+    void updatePowerSpeed();
+    /// Whether the team has the gover force for the pet in the slot; says why not when it has not.
+    bool checkGover(int petId, int slot) const;
+    int slotOf(const Node& node) const;
+    bool dropOnSlot(Node& picture, Node& target);
+    void openPicker(int slot);
+    void requestFormationChange(int petId, int newSlot, std::function<void()> done);
+
+    static const QNScreenFrame kFrame;
+    RefPtr<QNTeamCCBNode> m_node;
+    RefPtr<DragAndDrop> m_drag;
+    WeakPtr<QNPetsList> m_picker;
+    int m_selectedSlot = -1;
+};
+
+}  // namespace qan
