@@ -4,6 +4,7 @@
 #include "Bag/BagFeature.h"
 #include "Battle/BattleFeature.h"
 #include "Chat/ChatFeature.h"
+#include "Equipt/EquiptFeature.h"
 #include "Fate/FateFeature.h"
 #include "Homeland/HomelandFeature.h"
 #include "Level/LevelFeature.h"
@@ -21,9 +22,10 @@ namespace {
 
 /// One row for each feature, in alphabetical order.
 constexpr void (*kFeatures[])() = {
-    installBabyFeature,     installBagFeature,    installBattleFeature,    installChatFeature,   installFateFeature,
-    installHomelandFeature, installLevelFeature,  installLoginDaysFeature, installLoginFeature,  installMapFeature,
-    installMissionFeature,  installNoticeFeature, installPrizeFeature,     installTalentFeature, installTeamFeature,
+    installBabyFeature,      installBagFeature,   installBattleFeature,   installChatFeature,
+    installEquiptFeature,    installFateFeature,  installHomelandFeature, installLevelFeature,
+    installLoginDaysFeature, installLoginFeature, installMapFeature,      installMissionFeature,
+    installNoticeFeature,    installPrizeFeature, installTalentFeature,   installTeamFeature,
 };
 
 }  // namespace

@@ -203,8 +203,9 @@ void QNEquipSyntheticCCB::onSyntheticClick() {
 }
 
 void QNEquipSyntheticCCB::syntheticCallback(const PBSyntheticResponse* reply) {
-    // A refusal has been shown in the server's words, and the player may try again.
-    if (!reply) {
+    // A refusal leaves the screen as it was, and the player may try again.
+    if (!reply || reply->result() != 0) {
+        if (reply) showRefusal(reply->msg());
         m_craft = Craft::Idle;
         return;
     }

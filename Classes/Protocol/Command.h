@@ -63,7 +63,7 @@ struct NoReply {};
 /// Where a reply says that the server refused the request.
 enum class Refusal {
     None,    ///< It does not, or only in a way of its own that its reader knows.
-    Result,  ///< A false `result`, with the reason in `msg` where the reply has one.
+    Result,  ///< A false `result`, with the reason in `msg` or `errMsg` where the reply has one.
     Msg,     ///< A `msg` that is not empty.
     Amount,  ///< Less than 1 of what it brings, as the `AmountIn` of its reply, beside its row, reads it.
 };
@@ -113,6 +113,7 @@ std::optional<std::string> refusalIn(const Exchange<In, Out, where>&, const Out&
     if constexpr (where == Refusal::Amount) refused = AmountIn<Out>::of(reply) < 1;
     if (!refused) return std::nullopt;
     if constexpr (requires { reply.msg(); }) return std::string(reply.msg());
+    if constexpr (requires { reply.errmsg(); }) return std::string(reply.errmsg());
     return std::string();
 }
 

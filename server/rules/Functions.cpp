@@ -31,6 +31,8 @@ constexpr std::array kUnlocks = {
     Unlock{Function::Bag, instanceNumber(2, 3)},
     Unlock{Function::Talent, instanceNumber(2, 3)},
     Unlock{Function::Fate, instanceNumber(2, 3)},
+    // The forge, by the time that the first stages have dropped some gear and coins to strengthen it with.
+    Unlock{Function::EquipUpgrade, instanceNumber(1, 5)},
     // The altars: fire as soon as the first login gift pays for a pet, the others as the campaign goes on.
     Unlock{Function::FireSummon, instanceNumber(1, 2)},
     Unlock{Function::WaterSummon, instanceNumber(1, 5)},

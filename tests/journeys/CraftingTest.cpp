@@ -35,6 +35,8 @@ using namespace protocol;
 constexpr int kOakLog = 21;
 constexpr int kRangerHat = 200;
 constexpr int kRangerHatPlan = 1100;
+constexpr int kMoonShell = 25;  // Dropped only in the second level.
+constexpr int kStarCrownPlan = 1200;
 constexpr int kHatSlot = 0;
 
 int countOf(const MsgPlayerLoginResponse& player, int modelId) {
@@ -151,6 +153,24 @@ TEST_F(Crafting, AMaterialDroppedOnAStageLeadsBackToItAndGoesIntoANewPieceThatAP
     }));
 }
 
+TEST_P(Crafting, ANewRoleSeesWhatItLacksAndCannotCraftYet) {
+    arriveAsNewRole(*this);
+    passStagesThrough(server(), 2, 3);  // where the bag opens
+    ASSERT_TRUE(server().withPlayer([](server::Player& player) { player.addItem(kRangerHatPlan); }));
+    waitUntil([] { return bagIndexOf(kRangerHatPlan) >= 0; });
+    // The news of what the stages have opened comes first.
+    while (sees("Great!")) {
+        tap("Great!");
+        wait(0.5f);
+    }
+    openBag(*this);
+    openCrafting(kRangerHatPlan);
+    EXPECT_FALSE(panel().button()->isEnabled());
+    EXPECT_EQ(textOf(named("m_count").within(&cellOf(kOakLog))), "0/3");
+    EXPECT_TRUE(sees(text("Equip.Sythetic.VIPNeed", text("Equip.Sythetic.VIPTip"))));
+    screenshot("crafting_new_role");
+}
+
 TEST_P(Crafting, ACraftSpendsTheMaterialsOnceAndShowsTheRecipeBeforeIt) {
     arriveAsVeteran(*this);
     const int logs = countOf(playerData().snapshot(), kOakLog);
@@ -186,6 +206,54 @@ TEST_P(Crafting, ACraftSpendsTheMaterialsOnceAndShowsTheRecipeBeforeIt) {
     EXPECT_EQ(server().requests(kSynthetic).size(), 1u);
     EXPECT_EQ(countOf(playerData().snapshot(), kOakLog), logs - 3);
     EXPECT_EQ(countOf(server().snapshot(), kOakLog), logs - 3);
+}
+
+TEST_F(Crafting, AMaterialLeadsToALaterLevelAPieceToNowhereAndACraftWithoutItIsRefused) {
+    arriveAsVeteran(*this);
+    const int plans = countOf(playerData().snapshot(), kStarCrownPlan);
+    openBag(*this);
+    openCrafting(kStarCrownPlan);
+    EXPECT_TRUE(panel().button()->isEnabled());
+
+    // The shells drop in the second level, whose page the level screen turns to.
+    tap(&cellOf(kMoonShell));
+    tap(text("Equip.Sythetic.Search"));
+    auto& drops = waitFor<QNEquipItemDropCCB>();
+    wait(0.5f);
+    ASSERT_TRUE(drops.isRowShown(0));
+    EXPECT_THAT(drops.rowName(0)->text(), testing::StartsWith("Frostwind Pass "));
+    tap(drops.rowName(0));
+    waitFor<QNLevelScene>();
+    wait(1.5f);
+    EXPECT_TRUE(sees("Frostwind Pass"));
+    EXPECT_TRUE(sees(text("Equip.Sythetic.DropTip")));
+    screenshot("crafting_drop_later_level");
+    tap(named("closeLevels"));
+    waitUntilGone(ofClass<QNLevelScene>());
+    tap(named("onCloseClick").within(ofClass<QNEquipItemDropCCB>()));
+
+    // No stage drops the hat that the plan improves.
+    tap(&cellOf(kRangerHat));
+    tap(text("Equip.Sythetic.Search"));
+    waitForText(text("Equip.Sythetic.CantFind"));
+    EXPECT_FALSE(sees(ofClass<QNEquipItemDropCCB>()));
+    tap(text("Common.Confirm"));
+
+    // The server takes the shells away: their count follows, and the craft is refused in the server's words.
+    ASSERT_TRUE(server().withPlayer([](server::Player& player) {
+        std::vector<std::pair<int, int>> shells;
+        for (const ItemData& item : player.snapshot().bagitems()) {
+            if (item.modelid() == kMoonShell) shells.emplace_back(item.identifyid(), item.count());
+        }
+        for (const auto& [id, count] : shells) EXPECT_TRUE(player.takeItem(id, count));
+    }));
+    waitUntil([&] { return textOf(named("m_count").within(&cellOf(kMoonShell))) == "0/2"; });
+    tap(panel().button());
+    waitForText("Some of the materials are missing.");
+    EXPECT_FALSE(sees(containing("is ready")));
+    tap(text("Common.Confirm"));
+    EXPECT_TRUE(panel().button()->isEnabled()) << "the player may try again";
+    EXPECT_EQ(countOf(server().snapshot(), kStarCrownPlan), plans) << "nothing was spent";
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <typeindex>
 
 #include "Commands.h"
+#include "PBEquip.pb.h"
 #include "PBLevel.pb.h"
 #include "PBMission.pb.h"
 #include "PBPet.pb.h"
@@ -131,6 +132,10 @@ TEST(CommandTable, TellsARefusalWhereTheReplyCarriesIt) {
     EXPECT_EQ(refusalIn(kPetSwallow, swallowed), "");
     swallowed.set_result(true);
     EXPECT_EQ(refusalIn(kPetSwallow, swallowed), std::nullopt);
+
+    protocol::PBEquipUpgradeResponse strengthened;  // Its reason has a name of its own.
+    strengthened.set_errmsg("It failed.");
+    EXPECT_EQ(refusalIn(kEquipUpgrade, strengthened), "It failed.");
 }
 
 }  // namespace

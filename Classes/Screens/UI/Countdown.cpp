@@ -23,12 +23,16 @@ void countDown(Label& label, Countdown countdown) {
     const auto leftNow = [end] { return std::max<int64_t>(end - now(), 0); };
     int64_t shown = leftNow();
     label.setText(countdown.describe(shown));
+    if (countdown.onSecond) countdown.onSecond(shown);
     // Looked at every frame, as the wall clock does not keep to the game's time scale.
     label.schedule(kCountdownTimer, 0,
                    [&label, leftNow, shown, describe = std::move(countdown.describe),
-                    onZero = std::move(countdown.onZero)](float) mutable {
+                    onSecond = std::move(countdown.onSecond), onZero = std::move(countdown.onZero)](float) mutable {
                        const int64_t left = leftNow();
-                       if (left != shown) label.setText(describe(shown = left));
+                       if (left != shown) {
+                           label.setText(describe(shown = left));
+                           if (onSecond) onSecond(left);
+                       }
                        if (left > 0) return;
                        // Ending the timer keeps its callback, and so this one's captures, to the end of the frame.
                        stopCountdown(label);

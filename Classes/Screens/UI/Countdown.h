@@ -22,6 +22,9 @@ struct Countdown {
     int64_t seconds = 0;
     /// The words for the seconds left; the duration in words when left empty. It is given 0 once, as the count ends.
     std::function<std::string(int64_t left)> describe;
+    /// Called with the seconds left each time the label shows a new count, the first one included, as for a button
+    /// that opens once enough of the wait has passed.
+    std::function<void(int64_t left)> onSecond;
     /// Called once, when the count has reached zero; the label may be changed or removed in it.
     std::function<void()> onZero;
 };

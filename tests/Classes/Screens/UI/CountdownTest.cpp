@@ -73,6 +73,17 @@ TEST_F(CountdownTest, ALabelOffStageCatchesUpAndANewCountReplacesTheOld) {
     EXPECT_EQ(m_ends, (std::vector<std::string>{"second", "third"}));
 }
 
+TEST_F(CountdownTest, TellsEachNewCountOnceAndAPauseAsOneJump) {
+    std::vector<int64_t> heard;
+    countDown(*m_label, {.seconds = 5, .onSecond = [&heard](int64_t left) { heard.push_back(left); }});
+    stepFrames(10);
+    waitSeconds(1);
+    // A long pause between frames, as when the game was in the background.
+    waitSeconds(3);
+    waitSeconds(30);
+    EXPECT_EQ(heard, (std::vector<int64_t>{5, 4, 1, 0}));
+}
+
 TEST_F(CountdownTest, TheLabelMayBeRemovedAsItsCountEnds) {
     const RefPtr<TextLabel> label = m_label;
     countDown(*label, {.seconds = 1, .onZero = [&label] { label->removeFromParent(); }});

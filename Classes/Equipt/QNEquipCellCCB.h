@@ -1,0 +1,54 @@
+#pragma once
+
+#include <optional>
+
+#include "PBItem.pb.h"
+#include "UI/QNLayer.h"
+
+namespace qan {
+
+class Button;
+class Label;
+
+class QNEquipCellCCBListener {
+public:
+    virtual ~QNEquipCellCCBListener() = default;
+    virtual void equipPressedNotify(int slot) = 0;
+};
+
+/// One equipment slot of a forge card, "ccbi/equip_cell.ccbi": the slot's frame, the icon of the piece worn there,
+/// the piece's name (the part's while the slot is empty) and its strengthening grade. Its tag is its slot plus
+/// `kFirstSlotTag`. A tap tells the listener which slot it is.
+class QNEquipCellCCB : public QNLayer {
+public:
+    static constexpr int kFirstSlotTag = 10;
+    static constexpr int kSlotCount = 8;
+
+    void bindLayout(LayoutBinder& layout) override;
+    void onEnter() override;
+
+    int slot() const { return tag() - kFirstSlotTag; }
+    bool hasSlot() const { return slot() >= 0 && slot() < kSlotCount; }
+    void setListener(QNEquipCellCCBListener* listener) { m_listener = listener; }
+    /// Null, or a blank record, empties the slot.
+    void setEquipItem(const protocol::ItemData* item);
+    /// The identity of the piece shown; 0 while the slot is empty.
+    int shownId() const { return m_item ? m_item->identifyid() : 0; }
+    void setSelected(bool selected);
+    bool isSelected() const { return m_selected; }
+
+private:
+    void press();
+
+    RefPtr<Button> m_button;
+    RefPtr<Label> m_equipname;
+    RefPtr<Label> m_equiplevel;
+    RefPtr<Node> m_icon;
+    RefPtr<Node> m_mark;
+    QNEquipCellCCBListener* m_listener = nullptr;
+    std::optional<protocol::ItemData> m_item;
+    bool m_selected = false;
+    bool m_decorated = false;
+};
+
+}  // namespace qan
