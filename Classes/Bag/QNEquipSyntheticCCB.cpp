@@ -203,9 +203,8 @@ void QNEquipSyntheticCCB::onSyntheticClick() {
 }
 
 void QNEquipSyntheticCCB::syntheticCallback(const PBSyntheticResponse* reply) {
-    // A refusal leaves the screen as it was, and the player may try again.
-    if (!reply || reply->result() != 0) {
-        if (reply) showRefusal(reply->msg());
+    // A refusal, told in the server's words, leaves the screen as it was, and the player may try again.
+    if (!reply) {
         m_craft = Craft::Idle;
         return;
     }

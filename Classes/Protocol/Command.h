@@ -64,6 +64,7 @@ struct NoReply {};
 enum class Refusal {
     None,    ///< It does not, or only in a way of its own that its reader knows.
     Result,  ///< A false `result`, with the reason in `msg` or `errMsg` where the reply has one.
+    Code,    ///< A `result` that is not 0, which is the code of success; the reason as for `Result`.
     Msg,     ///< A `msg` that is not empty.
     Amount,  ///< Less than 1 of what it brings, as the `AmountIn` of its reply, beside its row, reads it.
 };
@@ -109,6 +110,7 @@ template <class In, class Out, Refusal where>
 std::optional<std::string> refusalIn(const Exchange<In, Out, where>&, const Out& reply) {
     bool refused = false;
     if constexpr (where == Refusal::Result) refused = !reply.result();
+    if constexpr (where == Refusal::Code) refused = reply.result() != 0;
     if constexpr (where == Refusal::Msg) refused = !reply.msg().empty();
     if constexpr (where == Refusal::Amount) refused = AmountIn<Out>::of(reply) < 1;
     if (!refused) return std::nullopt;

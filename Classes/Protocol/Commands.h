@@ -114,8 +114,8 @@ inline constexpr Exchange<protocol::PBEquipUpgradeRequest, protocol::PBEquipUpgr
     kEquipUpgrade{{53, 21}, {53, 22}};
 inline constexpr Exchange<protocol::PBSyntheticInfoRequest, protocol::PBSyntheticInfoResponse> kSyntheticInfo{{56, 1},
                                                                                                               {56, 2}};
-/// Refused by a `result` that is not 0.
-inline constexpr Exchange<protocol::PBSyntheticRequest, protocol::PBSyntheticResponse> kSynthetic{{56, 3}, {56, 4}};
+inline constexpr Exchange<protocol::PBSyntheticRequest, protocol::PBSyntheticResponse, Refusal::Code> kSynthetic{
+    {56, 3}, {56, 4}};
 inline constexpr Exchange<protocol::MsgSellItemRequest, NoReply> kSellItem{{56, 5}, {56, 6}};
 inline constexpr Exchange<protocol::MsgItemViewRequest, protocol::MsgItemViewResponse> kItemView{{56, 6}, {56, 7}};
 inline constexpr Exchange<protocol::MsgUseItemRequest, protocol::MsgUseItemResponse, Refusal::Result> kUseItem{

@@ -136,6 +136,12 @@ TEST(CommandTable, TellsARefusalWhereTheReplyCarriesIt) {
     protocol::PBEquipUpgradeResponse strengthened;  // Its reason has a name of its own.
     strengthened.set_errmsg("It failed.");
     EXPECT_EQ(refusalIn(kEquipUpgrade, strengthened), "It failed.");
+
+    protocol::PBSyntheticResponse crafted;  // Its result is a code, and 0 is success.
+    EXPECT_EQ(refusalIn(kSynthetic, crafted), std::nullopt);
+    crafted.set_result(3);
+    crafted.set_msg("Not enough wood.");
+    EXPECT_EQ(refusalIn(kSynthetic, crafted), "Not enough wood.");
 }
 
 }  // namespace
