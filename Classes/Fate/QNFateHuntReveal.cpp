@@ -29,6 +29,7 @@ constexpr float kTipWidth = 440;
 constexpr float kLineFontSize = 24;
 constexpr float kColumnHeight = 126;
 constexpr float kRaysTurn = 12;
+constexpr float kRaysSize = 190;
 /// From the board's middle.
 constexpr Vec2 kTitleAt{0, 150};
 constexpr Vec2 kTipAt{0, 92};
@@ -53,12 +54,14 @@ bool QNFateHuntReveal::init() {
     addChild(create<ColorLayer>(kDim));
 
     const Vec2 centre = VQXGetScreenPoint({0, 0}, kAlignCenter);
-    auto* rays = addChild(create<Sprite>("ui_rays.png"));
-    rays->setPosition(centre + kFateAt);
-    rays->setColor(getFateQualityColor(model->quality()));
-    rays->runAction(act::forever(act::rotateBy(1, kRaysTurn)));
     auto* board = addChild(create<Sprite>("images/fatehunt/fatehunt_dialog2.png"));
     board->setPosition(centre);
+    // The fate shines on the board in its quality's colour.
+    auto* rays = addChild(create<Sprite>("ui_rays.png"));
+    rays->setPosition(centre + kFateAt);
+    rays->setScale(kRaysSize / std::max(rays->size().width, 1.0f));
+    rays->setColor(getFateQualityColor(model->quality()));
+    rays->runAction(act::forever(act::rotateBy(1, kRaysTurn)));
 
     auto* title = addChild(create<BitmapLabel>(text("Fate.Hunt.GivePrize"), kUIBitmapFont));
     title->setColor(kYellow);

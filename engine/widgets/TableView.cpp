@@ -144,6 +144,7 @@ void TableView::refreshCells() {
     const Rect view{-contentOffset(), size()};
     const auto isInSight = [&](int index) {
         if (index >= cellCount()) return false;
+        if (m_keepsEveryCell) return true;
         const Rect place = placeOfCell(index);
         return direction() == ScrollDirection::Horizontal ? place.maxX() > view.minX() && place.minX() <= view.maxX()
                                                           : place.minY() < view.maxY() && place.maxY() >= view.minY();

@@ -88,6 +88,8 @@ public:
     }
     /// Scrolls as little as is needed to show the whole of a cell.
     void scrollToCell(int index);
+    /// Keeps every cell on stage, in sight or not: for a few large cells that others look into, such as pages.
+    void setKeepsEveryCell(bool keeps) { m_keepsEveryCell = keeps; }
 
     /// A cell that has left sight, or null. A table that shows cells of another's in its own may hand those out.
     virtual TableCell* dequeueCell();
@@ -139,6 +141,7 @@ private:
     TableDelegate* m_delegate = nullptr;
     FillOrder m_fillOrder = FillOrder::TopDown;
     bool m_loaded = false;
+    bool m_keepsEveryCell = false;
     std::vector<Rect> m_places;
     std::map<int, RefPtr<TableCell>> m_shown;
     std::vector<RefPtr<TableCell>> m_spare;

@@ -153,6 +153,36 @@ TEST_F(Crafting, AMaterialDroppedOnAStageLeadsBackToItAndGoesIntoANewPieceThatAP
     }));
 }
 
+TEST_F(Crafting, ARecipeShowsSixMaterialsAtMostCountsThemInColourAndComparesOnlyWithThePlansPiece) {
+    arriveAsVeteran(*this);
+    // A recipe of seven materials without the hat that the plan improves, and with too few of the second.
+    PBSyntheticInfoResponse recipe;
+    recipe.mutable_resultitem()->set_modelid(kRangerHat);
+    recipe.mutable_resultitem()->add_attrs()->set_id(10);
+    recipe.set_flag(1);
+    for (int n = 0; n < 7; ++n) {
+        SyntheticInfo& material = *recipe.add_infos();
+        material.mutable_item()->set_modelid(kOakLog + n % 5);
+        material.set_needcnt(2);
+        material.set_currcnt(n == 1 ? 1 : 2);
+    }
+    server().answerNext({.key = kSyntheticInfo.reply, .payload = recipe.SerializeAsString()}, kSyntheticInfo);
+    openBag(*this);
+    openCrafting(kRangerHatPlan);
+
+    for (int index = 0; index < QNEquipSyntheticCCB::kMostMaterials; ++index) {
+        ASSERT_TRUE(panel().cell(index)->info()) << index;
+        EXPECT_EQ(panel().cell(index)->info()->item().modelid(), kOakLog + index % 5);
+    }
+    const auto countColour = [&](int index) {
+        return find<Label>(named("m_count").within(panel().cell(index)))->color();
+    };
+    EXPECT_EQ(countColour(0), Color(0, 255, 0)) << "as many as needed";
+    EXPECT_EQ(countColour(1), Color(255, 0, 0)) << "fewer";
+    EXPECT_TRUE(panel().attributeRows()->children().empty()) << "nothing to compare with";
+    EXPECT_FALSE(panel().button()->isEnabled());
+}
+
 TEST_P(Crafting, ANewRoleSeesWhatItLacksAndCannotCraftYet) {
     arriveAsNewRole(*this);
     passStagesThrough(server(), 2, 3);  // where the bag opens

@@ -279,6 +279,13 @@ TEST_P(Team, EachPostureTakesTheSuperTalentChosenForIt) {
     tap(text("Formation.Back"));
     waitForReplies();
     EXPECT_EQ(playerData().getCurrentPosture(), 2);
+
+    // Opened again, the picker marks the wizard's posture.
+    tap(named("close"));
+    waitUntilGone(ofClass<QNTeamScene>());
+    QNTeamScene& again = openTeam();
+    const float marked = find<Node>(named("mark"))->worldBox().center().y;
+    EXPECT_NEAR(marked, again.formation().talentList().postureButton(2)->worldBox().center().y, 1);
 }
 
 TEST_P(Team, ALockedSuperTalentTellsWhatOpensIt) {

@@ -257,6 +257,10 @@ void QNTable::setPageGrid(int rows, int columns) {
     m_rows.pages->columns = columns;
 }
 
+void QNTable::setIndicatorSpace(float space) {
+    if (m_rows.pages) m_rows.pages->indicatorSpace = space;
+}
+
 void QNTable::setCells(Size cellSize, int columns) {
     m_rows.cellSize = cellSize;
     m_rows.columns = std::max(columns, 1);

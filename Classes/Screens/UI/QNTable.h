@@ -130,6 +130,8 @@ public:
 protected:
     /// For a face whose grid is given after it is made.
     void setPageGrid(int rows, int columns);
+    /// For a face whose owner says how far the dots stand from the pages after it is made.
+    void setIndicatorSpace(float space);
     /// For a face whose cells' size and columns are asked for as the table is measured.
     void setCells(Size cellSize, int columns);
     void didScroll() override;

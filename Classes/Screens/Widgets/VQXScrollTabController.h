@@ -1,11 +1,12 @@
 #pragma once
 
-#include "Widgets/PageSwipe.h"
+#include <vector>
+
+#include "UI/QNTable.h"
 #include "Widgets/VQXTabController.h"
 
 namespace qan {
 
-class ScrollView;
 class VQXRadioList;
 
 class VQXScrollTabControllerListener : public VQXTabControllerListener {
@@ -19,39 +20,45 @@ protected:
     ~VQXScrollTabControllerListener() = default;
 };
 
-/// Pages side by side, which follow the finger and turn, one at a time, on a quick swipe. With an indicator it grows
-/// taller on entering the stage, and the pages move up. It swallows no touch.
-class VQXScrollTabController : public VQXTabController {
+/// Pages side by side, which follow the finger and turn, one at a time, on a quick swipe: the face of `QNTable` for
+/// pages that build themselves when they are first seen. Every page stays on stage, so that what lies on a page out of
+/// sight can still be found and pointed at. With an indicator it grows taller on entering the stage, and the pages
+/// move up. It swallows no touch.
+class VQXScrollTabController : public QNTable {
 public:
     explicit VQXScrollTabController(Size size);
 
-    void addTabView(VQXTabView* page) override;
-    /// Setting the current page again brings it back into place.
-    void setCurrentView(int index, bool animate = false) override;
+    /// The page takes the size of the pages. Null is ignored.
+    void addTabView(VQXTabView* page);
+    int pageCount() const { return static_cast<int>(m_pages.size()); }
+    /// Null for an index out of range, and for a page that is not a T.
+    template <class T = VQXTabView>
+    T* getTabView(int index) const {
+        return index >= 0 && index < pageCount() ? dynamic_cast<T*>(m_pages[index].get()) : nullptr;
+    }
 
-    bool onTouchBegan(const Touch& touch) override;
-    void onTouchMoved(const Touch& touch) override;
-    void onTouchEnded(const Touch& touch) override;
-    void onTouchCancelled(const Touch& touch) override;
+    /// -1 until a page is shown.
+    int currentIndex() const { return m_shown ? currentPage() : -1; }
+    /// Setting the current page again brings it back into place. An index out of range is ignored.
+    void setCurrentView(int index, bool animate = false);
+    /// Loads the current page again now, and each other one when it is next shown.
+    void reloadPages();
+
+    void onEnter() override;
 
     VQXScrollTabControllerListener* m_scrollListener = nullptr;
 
 protected:
-    void laterInit() override;
+    void didScroll() override;
 
 private:
-    void addIndicator();
-    float offsetOfPage(int index) const { return -size().width * static_cast<float>(index); }
-    /// How far the pages are from the current one's place, positive towards the page before.
-    float pull() const;
-    /// The page that the finger has pulled into sight, or the current one.
-    int checkNextPage() const;
+    void turned(int page, int before);
 
-    RefPtr<ScrollView> m_scrollView;
-    RefPtr<VQXRadioList> m_indicator;
-    bool m_touched = false;
-    Vec2 m_followedTo;  // in world space
-    PageSwipe m_swipe;
+    /// The size of a page, without the indicator.
+    Size m_pageSize;
+    std::vector<RefPtr<VQXTabView>> m_pages;
+    bool m_shown = false;
+    bool m_entered = false;
 };
 
 }  // namespace qan

@@ -8,6 +8,7 @@
 #include "Widgets/VQXRadioList.h"
 #include "Widgets/VQXRadioTouch.h"
 #include "Widgets/VQXRowLineTableView.h"
+#include "Widgets/VQXScrollTabController.h"
 #include "Widgets/VQXTabTableController.h"
 #include "core/Clock.h"
 #include "scene/NineSlice.h"
@@ -78,6 +79,43 @@ TEST_F(PagesAndTables, OnlyAQuickLongSwipeTurnsAPageAndNoSwipeTaps) {
 
     for (Vec2 point : {Vec2(55, 300), Vec2(165, 300), Vec2(108, 300)}) tapAt(point);
     EXPECT_THAT(m_taps, ElementsAre(24));
+}
+
+TEST_F(PagesAndTables, ScrollPagesStayOnStageAndBuildThemselvesWhenFirstSeen) {
+    Clock::sharedInstance().freeze(5'000'000);
+    auto* pages = create<VQXScrollTabController>(Size(440, 330));
+    pages->m_scrollListener = this;
+    for (int page = 0; page < 3; ++page) pages->addTabView(create<BlankPage>());
+    const auto loads = [pages] {
+        std::vector<int> counts;
+        for (int page = 0; page < pages->pageCount(); ++page)
+            counts.push_back(pages->getTabView<BlankPage>(page)->loads);
+        return counts;
+    };
+    EXPECT_EQ(pages->currentIndex(), -1);
+    pages->setCurrentView(1);
+    pages->setCurrentView(3);
+    EXPECT_THAT(m_turns, ElementsAre(1));
+    EXPECT_THAT(loads(), ElementsAre(0, 1, 0));
+
+    put(pages, {});
+    ASSERT_TRUE(m_dots);
+    EXPECT_TRUE(m_dots->isOn(1));
+    for (int page = 0; page < 3; ++page) EXPECT_TRUE(pages->getTabView(page)->isOnStage()) << "out of sight too";
+    // Pulled into sight, a page builds itself, though a slow drag turns none.
+    swipe(-200, 24);
+    EXPECT_THAT(loads(), ElementsAre(0, 1, 1));
+    swipe(60, 6);
+    EXPECT_THAT(m_turns, ElementsAre(1, 0));
+    EXPECT_EQ(pages->currentIndex(), 0);
+    EXPECT_THAT(loads(), ElementsAre(1, 1, 1));
+
+    pages->reloadPages();
+    EXPECT_THAT(loads(), ElementsAre(2, 1, 1));
+    pages->setCurrentView(2, true);
+    stepSeconds(0.3f);
+    EXPECT_THAT(loads(), ElementsAre(2, 2, 2)) << "the page passed on the way is seen again";
+    pages->removeFromParent();
 }
 
 TEST_F(PagesAndTables, AFixedGridFillsThePlacesPastItsCellsFromTheDelegate) {
