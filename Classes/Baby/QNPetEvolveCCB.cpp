@@ -73,10 +73,9 @@ void QNPetEvolveCCB::bindLayout(LayoutBinder& layout) {
 
 void QNPetEvolveCCB::onLayoutLoaded() {
     m_mainnode->setMainNode(true);
+    // Either card changes the pet that evolves.
     m_mainnode->onFrameTap([this] { openMainPicker(); });
-    m_newnode->onFrameTap([this] {
-        if (!mainPet()) openMainPicker();
-    });
+    m_newnode->onFrameTap([this] { openMainPicker(); });
     m_newnode->setLevelColor(kLevelReached);
     m_button->setEnabled(false);
 }

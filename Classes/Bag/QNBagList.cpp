@@ -70,7 +70,7 @@ void QNBagList::setBagPages() {
 
 void QNBagList::refreshBag() {
     if (!m_grid) return;
-    m_grid->clearSelection();
+    disCurrentCell();
     m_grid->reloadData();
 }
 

@@ -26,7 +26,8 @@ public:
 
     /// Builds the pages, as many as the cells fill.
     void setBagPages();
-    /// Draws the pages again from the bag as it is now, with no cell highlighted.
+    /// Draws the pages again from the bag as it is now, with no item highlighted; the cells that a question offers stay
+    /// marked.
     void refreshBag();
     /// Takes the highlight off the item tapped last.
     void disCurrentCell();

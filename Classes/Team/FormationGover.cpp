@@ -1,9 +1,15 @@
 #include "Team/FormationGover.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
+#include "Data/QNDataManager.h"
 #include "Data/QNUnitCodes.h"
+#include "ModelPet.pb.h"
+#include "PBFormation.pb.h"
+#include "PBPet.pb.h"
+#include "PBPlayer.pb.h"
 
 namespace qan {
 
@@ -17,6 +23,22 @@ int goverForceAfterPutting(std::span<const int> slots, int petId, int slot, cons
     int sum = 0;
     for (const int code : team) {
         if (isPetId(code)) sum += costOf(code);
+    }
+    return sum;
+}
+
+int goverOfPet(int petId) {
+    const std::optional<protocol::PetData> pet = playerData().pet(petId);
+    const model::ConfigData* step = pet ? staticData().selectPetConfig(pet->star(), pet->quality()) : nullptr;
+    return step ? step->goverforce() : 0;
+}
+
+int formationGover() {
+    const auto& formations = playerData().snapshot().formations();
+    int sum = 0;
+    if (formations.empty()) return sum;
+    for (const int code : formations[0].petid()) {
+        if (isPetId(code)) sum += goverOfPet(code);
     }
     return sum;
 }

@@ -11,4 +11,9 @@ namespace qan {
 /// the bench sends the slot's pet to the bench. `costOf` gives a pet's gover force by its id.
 int goverForceAfterPutting(std::span<const int> slots, int petId, int slot, const std::function<int(int)>& costOf);
 
+/// A pet's gover force, by its star and quality; 0 for an id of no pet of the player's.
+int goverOfPet(int petId);
+/// What the fighting formation spends of the hero's gover force, who spends none.
+int formationGover();
+
 }  // namespace qan

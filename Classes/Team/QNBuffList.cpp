@@ -6,7 +6,6 @@
 #include "PBFormation.pb.h"
 #include "Resources/Layouts.h"
 #include "Team/QNTeamCtrlsListener.h"
-#include "UI/Screens.h"
 
 namespace qan {
 
@@ -15,7 +14,6 @@ void QNBuffList::bindLayout(LayoutBinder& layout) {
     layout.onTap("onAwakeClick", [this] {
         if (m_listener) m_listener->onAwakeBtnClick();
     });
-    layout.onTap("onAtlasClick", [] { openScreen(QNScreenId::Bonds); });
 }
 
 void QNBuffList::onEnter() {

@@ -22,6 +22,7 @@
 #include "Pets/QNPetCard.h"
 #include "Pets/QNPetListInfo.h"
 #include "Sound/QNSoundManager.h"
+#include "Team/FormationGover.h"
 #include "UI/Dialogs.h"
 #include "UI/QNSceneManager.h"
 #include "UI/Qan/QNArrowDetail.h"
@@ -108,16 +109,7 @@ void QNPetsList::updatePopulation() {
 }
 
 void QNPetsList::updatePetsGoverForce() {
-    const auto& player = playerData().snapshot();
-    int used = 0;
-    if (!player.formations().empty()) {
-        for (const int id : player.formations(0).petid()) {
-            const std::optional<PetData> pet = id == kHeroPetId ? std::nullopt : playerData().pet(id);
-            const auto* config = pet ? staticData().selectPetConfig(pet->star(), pet->quality()) : nullptr;
-            if (config) used += config->goverforce();
-        }
-    }
-    m_goverForce->setValue(fmt::format("{}/{}", used, player.goverforce()));
+    m_goverForce->setValue(fmt::format("{}/{}", formationGover(), playerData().snapshot().goverforce()));
 }
 
 void QNPetsList::updatePetsData() {

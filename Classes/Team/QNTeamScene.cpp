@@ -53,12 +53,6 @@ void warn(const char* key) {
     showWarningDialog(text(key));
 }
 
-int goverOf(int petId) {
-    const PetData* pet = playerData().getPetData(petId);
-    const model::ConfigData* step = pet ? staticData().selectPetConfig(pet->star(), pet->quality()) : nullptr;
-    return step ? step->goverforce() : 0;
-}
-
 std::vector<int> formationSlots() {
     const auto& formations = playerData().snapshot().formations();
     if (formations.empty()) return {};
@@ -161,16 +155,12 @@ void QNTeamScene::setSlotValue(int slot, int value, int quality) {
 }
 
 void QNTeamScene::updatePowerSpeed() {
-    int gover = 0;
-    for (const int code : formationSlots()) {
-        if (isPetId(code)) gover += goverOf(code);
-    }
     m_node->setPowerSpeed(playerData().getFormationPower(0), playerData().getFormationSpeed(0));
-    m_node->setGoverForce(gover, playerData().snapshot().goverforce());
+    m_node->setGoverForce(formationGover(), playerData().snapshot().goverforce());
 }
 
 bool QNTeamScene::checkGover(int petId, int slot) const {
-    if (goverForceAfterPutting(formationSlots(), petId, slot, goverOf) <= playerData().snapshot().goverforce())
+    if (goverForceAfterPutting(formationSlots(), petId, slot, goverOfPet) <= playerData().snapshot().goverforce())
         return true;
     showPopInfo(text("Formation.GoverForce"));
     return false;

@@ -261,6 +261,11 @@ TEST_F(Bag, BuysLockedCellsAtThePriceAskedAndIsRefusedForWantOfDiamonds) {
     waitForText(text("Item.OpenBagTip1", 170'000, 3));
     EXPECT_THAT(grid().selection(), ElementsAre(open, open + 1, open + 2));
     screenshot("bag_buy_cells");
+    // A change of the bag while the question waits leaves the chosen cells marked.
+    const int logs = playerData().item(idOf(kOakLog))->count();
+    ASSERT_TRUE(server().withPlayer([](server::Player& player) { player.addItem(kOakLog); }));
+    waitUntil([&] { return playerData().item(idOf(kOakLog))->count() == logs + 1; });
+    EXPECT_THAT(grid().selection(), ElementsAre(open, open + 1, open + 2));
     tap(text("Common.Cancel"));
     EXPECT_TRUE(grid().selection().empty());
     EXPECT_TRUE(server().requests(kExpandItemBag).empty());

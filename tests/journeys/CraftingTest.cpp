@@ -23,6 +23,7 @@
 #include "support/CampaignSetup.h"
 #include "support/Journey.h"
 #include "support/LevelSteps.h"
+#include "support/MapSteps.h"
 #include "support/PetSteps.h"
 #include "text/Label.h"
 #include "widgets/Button.h"
@@ -236,6 +237,32 @@ TEST_P(Crafting, ACraftSpendsTheMaterialsOnceAndShowsTheRecipeBeforeIt) {
     EXPECT_EQ(server().requests(kSynthetic).size(), 1u);
     EXPECT_EQ(countOf(playerData().snapshot(), kOakLog), logs - 3);
     EXPECT_EQ(countOf(server().snapshot(), kOakLog), logs - 3);
+}
+
+TEST_F(Crafting, APlayerWhoFollowsADropSourceAndPlaysTheStageComesBackToTheRecipeWithTheFind) {
+    server().changeConditions([](server::Conditions& conditions) { conditions.tutorial = false; });
+    arriveAsVeteran(*this);
+    setFoes(server(), Foes::Feeble);
+    const int logs = countOf(playerData().snapshot(), kOakLog);
+    openBag(*this);
+    openCrafting(kRangerHatPlan);
+    tap(&cellOf(kOakLog));
+    tap(text("Equip.Sythetic.Search"));
+    tap(waitFor<QNEquipItemDropCCB>().rowName(0));
+    waitFor<QNLevelScene>();
+    wait(1);
+
+    openDetail(*this, "Clover Gate");
+    setOut(*this);
+    playInstance(*this);  // Its first fight always drops a log.
+    tap("Continue");
+    if (sees("Continue")) tap("Continue");
+    waitFor<QNLevelScene>();
+    tap(named("closeLevels"));
+    waitUntilGone(ofClass<QNLevelScene>());
+    waitForReplies();
+    EXPECT_TRUE(sees(ofClass<QNEquipSyntheticCCB>()));
+    EXPECT_EQ(textOf(named("m_count").within(&cellOf(kOakLog))), fmt::format("{}/3", logs + 1));
 }
 
 TEST_F(Crafting, AMaterialLeadsToALaterLevelAPieceToNowhereAndACraftWithoutItIsRefused) {

@@ -170,6 +170,11 @@ TEST_P(FateHunt, TheAutomaticHuntFillsTheTableAndLeavesTheLevelAlone) {
     EXPECT_EQ(table.fates().size(), 10u);
     EXPECT_EQ(shownTable(table), serverTable());
     EXPECT_EQ(table.level(), level);
+    // Six to a row: the seventh fate begins the second.
+    const Rect first = table.grid().rowAt(0)->worldBox();
+    const Rect seventh = table.grid().rowAt(6)->worldBox();
+    EXPECT_FLOAT_EQ(seventh.origin.x, first.origin.x);
+    EXPECT_LT(seventh.origin.y, first.origin.y);
 
     // A second run stops where the table is full, and a third is refused in the server's words.
     tap(named("m_autoSlot"));
@@ -350,6 +355,15 @@ TEST_P(FateHunt, RepliesThatCannotBeShownLeaveTheTableReady) {
     EXPECT_TRUE(table.isIdle());
     EXPECT_FALSE(sees(ofClass<QNFateHuntReveal>()));
     screenshot("fatehunt_unknown");
+
+    // An automatic hunt that found nothing holds nothing up.
+    MsgAutoHuntFateResponse none;
+    none.set_code(1);
+    server().answerNext({.key = kAutoHuntFate.reply, .payload = none.SerializeAsString()}, kAutoHuntFate);
+    tap(named("m_autoSlot"));
+    waitForReplies();
+    EXPECT_TRUE(table.isIdle());
+    EXPECT_TRUE(table.fates().empty());
 
     // And the next hunt plays as usual.
     huntOnce(table);

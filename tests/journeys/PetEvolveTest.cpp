@@ -3,6 +3,9 @@
 // starter to the top and follows the offer into its first evolution, and a veteran who takes the fire starter to its
 // last step.
 
+#include <filesystem>
+#include <fstream>
+
 #include "Baby/QNPetEvolveCCB.h"
 #include "Baby/QNPetInfoNodeCCB.h"
 #include "Baby/QNUpgradeCCB.h"
@@ -238,6 +241,33 @@ TEST_P(PetEvolve, AVeteranTakesTheFireStarterToItsLastStep) {
     const auto* info = staticData().selectPetInfo(kFireStarter, 4);
     ASSERT_NE(info, nullptr);
     EXPECT_EQ(pet(blues[0])->star(), info->starmax());
+}
+
+TEST_P(PetEvolve, AnEffectThatCannotBeReadStillEndsInTheNewFormWithTheScreenFree) {
+    arriveAsVeteran(*this);
+    step(2);
+    openFromTheMenu("menu_evolve");
+    waitFor<QNPetEvolveCCB>();
+    wait(0.5f);
+    const int main = idsOf(kFireStarter, 2).front();
+    chooseMainPet(main);
+    ASSERT_TRUE(evolveEnabled());
+
+    std::filesystem::create_directories(dataDir() / "ccbi");
+    std::ofstream(dataDir() / "ccbi/pet_upgrade_effect.ccbi") << "damaged";
+    expectError("pet_upgrade_effect.ccbi");
+    tap(named("m_button"));
+    waitForReplies();
+    wait(3);
+    EXPECT_EQ(pet(main)->star(), 4);
+    EXPECT_EQ(panel().mainPet(), nullptr) << "the pet is chosen anew";
+    screenshot("pet_evolve_without_effect");
+
+    // Nothing holds the touches: the picker opens, and the screen closes.
+    chooseMainPet(main);
+    EXPECT_EQ(line("m_mainnode", "m_orgLv"), "30/45");
+    tap(named("close"));
+    waitUntilGone(ofClass<QNPetEvolveCCB>());
 }
 
 }  // namespace

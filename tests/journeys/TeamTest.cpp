@@ -17,13 +17,11 @@
 #include "PBPlayer.pb.h"
 #include "Pets/QNPetCard.h"
 #include "Team/QNBuffList.h"
-#include "Team/QNFetterLayer.h"
 #include "Team/QNPetsList.h"
 #include "Team/QNTalentInfo.h"
 #include "Team/QNTalentList.h"
 #include "Team/QNTeamScene.h"
 #include "UI/Qan/QNArrowDetail.h"
-#include "UI/Qan/QNPetDetail.h"
 #include "input/TouchDispatcher.h"
 #include "support/Arrival.h"
 #include "support/Battles.h"
@@ -322,7 +320,7 @@ TEST_P(Team, ALockedSuperTalentTellsWhatOpensIt) {
     EXPECT_EQ(playerData().getCurrentPosture(), 0);
 }
 
-TEST_P(Team, TheBondsBuffsFollowTheTeamAndTheCatalogIsAtHand) {
+TEST_P(Team, TheBondsBuffsFollowTheTeam) {
     arriveWithTheTeamOpen();
     QNTeamScene& team = openTeam();
     tap(text("Formation.Bonds"));
@@ -367,16 +365,6 @@ TEST_P(Team, TheBondsBuffsFollowTheTeamAndTheCatalogIsAtHand) {
     EXPECT_EQ(buffs.fetterCount(), 1);
     EXPECT_TRUE(sees(oldPals.name));
     EXPECT_FALSE(sees(text("Formation.BuffsGuide")));
-
-    // The catalog, and an owned pet's detail from it.
-    tap(text("Formation.AllBonds"));
-    QNFetterLayer& catalog = waitFor<QNFetterLayer>();
-    wait(0.5f);
-    QNFetterView& page = *catalog.page(0);
-    tapAt(page.grid()->rowAt(0)->worldBox().center());
-    tap(text("Main.PetDetail"));
-    waitFor<QNPetDetail>();
-    screenshot("team_bond_pet");
 }
 
 TEST_P(Team, TheNextBattleFightsWithTheFormationAndShowsItsBond) {

@@ -5,23 +5,21 @@
 
 #include "Data/QNDataManager.h"
 #include "Data/QNPlayerData.h"
+#include "Data/Thing.h"
 #include "Localize/Text.h"
 #include "Localize/UnitText.h"
 #include "ModelFate.pb.h"
 #include "PBPlayer.pb.h"
 #include "Pets/PetListeners.h"
 #include "Pets/QNFateShopCell.h"
-#include "Resources/Icons.h"
 #include "Resources/Layouts.h"
 #include "UI/QNSceneManager.h"
 #include "UI/QNTable.h"
+#include "UI/Qan/Obtained.h"
 #include "UI/Qan/QNFateDetail.h"
-#include "UI/SortContainer.h"
 #include "UI/Toasts.h"
 #include "Widgets/VQXRadioList.h"
-#include "scene/Sprite.h"
 #include "scene/Viewport.h"
-#include "text/TextLabel.h"
 
 namespace qan {
 
@@ -36,10 +34,6 @@ constexpr float kIndicatorSpace = 5;
 /// From a cell's corner to where its detail opens.
 constexpr Vec2 kDetailOffset{60, 60};
 constexpr Color kLossColor{255, 86, 72};
-/// Blue, light enough to read on the toast.
-constexpr Color kGainColor{130, 196, 255};
-constexpr float kGainFontSize = 36;
-constexpr float kGainSpacing = 5;
 
 }  // namespace
 
@@ -115,13 +109,8 @@ void QNFateShop::exchangeResponse(const MsgBuyFateResponse* reply) {
     if (!model) return;
     if (m_listener) m_listener->buyFateNotify(fate);
     showPopInfo(withUnit(-model->debrisneed(), text("Common.fragment")), kLossColor, 0);
-
-    auto* gain = create<Node>();
-    gain->addChild(create<Sprite>(getItemFilename(model->iconid())));
-    auto* line = gain->addChild(create<TextLabel>(text("Equip.Sythetic.Obtain", model->name(), 1), kGainFontSize));
-    line->setColor(kGainColor);
-    sortContainerNode(*gain, kGainSpacing);
-    showPopInfo(gain, 1);
+    const Thing got[] = {Thing::ofFate(fate)};
+    showObtained(got, {.words = "Equip.Sythetic.Obtain", .after = 1});
 }
 
 }  // namespace qan

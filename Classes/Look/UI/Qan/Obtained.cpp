@@ -16,15 +16,14 @@ constexpr float kSpacing = 5;
 
 }  // namespace
 
-void showObtained(std::span<const Thing> things) {
-    int order = 0;
+void showObtained(std::span<const Thing> things, ObtainedToasts toasts) {
+    int order = toasts.after;
     for (const Thing& thing : things) {
         if (!isKnown(thing)) continue;
         auto* line = create<Node>();
         const std::string icon = getThingIcon(thing);
         if (!icon.empty()) line->addChild(create<Sprite>(icon));
-        auto* words =
-            line->addChild(create<TextLabel>(text("Common.Obtained", thingName(thing), thing.count), kFontSize));
+        auto* words = line->addChild(create<TextLabel>(text(toasts.words, thingName(thing), thing.count), kFontSize));
         words->setColor(kGainColor);
         sortContainerNode(*line, kSpacing);
         showPopInfo(line, order++);
