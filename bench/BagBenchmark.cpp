@@ -10,6 +10,7 @@
 #include "Benchmark.h"
 #include "Data/QNDataManager.h"
 #include "Data/QNPlayerData.h"
+#include "Fate/QNFateBagScene.h"
 #include "PBPlayer.pb.h"
 #include "TimedPlay.h"
 #include "UI/QNTable.h"
@@ -25,13 +26,17 @@ using test::named;
 
 constexpr int kRounds = 5;
 /// Equipment does not stack: each piece takes a cell of its own.
+constexpr int kFateBagCells = 20;
+constexpr int kFirstFate = 501;
+constexpr int kFateKinds = 12;
 constexpr int kPieces[] = {100, 101, 102, 103, 104, 105, 106, 107, 200, 201, 202, 203,
                            204, 205, 206, 207, 300, 301, 302, 303, 304, 305, 306, 307};
 
-/// A bag whose pages the scene turns: how it is opened from the town, its pages, and how it is closed again.
+/// A bag whose pages the scene turns: how it is opened from the town, its pages, and how many cells it has when full.
 struct PagedBag {
     std::function<void(GameDriver&)> open;
     std::function<QNTable&(GameDriver&)> pages;
+    std::function<int(const protocol::MsgPlayerLoginResponse&)> cells;
 };
 
 const PagedBag kBags[] = {
@@ -40,15 +45,24 @@ const PagedBag kBags[] = {
          game.tap(named("menu_bag"));
          game.waitFor<QNBagScene>();
      },
-     [](GameDriver& game) -> QNTable& { return *game.find<QNBagScene>()->list()->grid(); }},
-    // The fate bag's pages join the scene here, once its screen is there.
+     [](GameDriver& game) -> QNTable& { return *game.find<QNBagScene>()->list()->grid(); },
+     [](const protocol::MsgPlayerLoginResponse& hero) { return hero.bagmax(); }},
+    // The fate bag, from the fate hunt's bag button.
+    {[](GameDriver& game) {
+         if (!game.sees(named("menu_fate"))) game.tap(named("menuToggle"));
+         game.tap(named("menu_fate"));
+         game.tap(named("m_fatebag"));
+         game.waitFor<QNFateBagScene>();
+     },
+     [](GameDriver& game) -> QNTable& { return *game.find<QNFateBagScene>()->list()->grid(); },
+     [](const protocol::MsgPlayerLoginResponse& hero) { return hero.fatebagamount(); }},
 };
 
 const char* sceneOf(const GameDriver& game) {
-    return game.sees(test::ofClass<QNBagScene>()) ? "bag" : nullptr;
+    return game.sees(test::ofClass<QNBagScene>()) || game.sees(test::ofClass<QNFateBagScene>()) ? "bag" : nullptr;
 }
 
-/// Every cell open and holding an item, as a player who has long played finds the bag.
+/// Every cell of both bags open and holding an item or a fate, as a player who has long played finds them.
 void fillTheBag(GameDriver& game) {
     game.server().withPlayer([](server::Player& player) {
         protocol::MsgPlayerLoginResponse& hero = *player.role().mutable_snapshot();
@@ -57,14 +71,24 @@ void fillTheBag(GameDriver& game) {
         for (int n = 0; player.snapshot().bagitems_size() < hero.bagmax(); ++n) {
             player.addItem(kPieces[n % std::size(kPieces)]);
         }
+        hero.set_fatebagamount(kFateBagCells);
+        for (int n = 0; player.snapshot().fatesinbag_size() < kFateBagCells; ++n) {
+            (void)player.addFate(kFirstFate + n % kFateKinds);
+        }
     });
     test::comeBack(game);
 }
 
-/// Swipes from the first page to the last, and back.
+/// Swipes from the first page to the last, and back. A bag of one page is swiped both ways, and springs back.
 void pageThrough(GameDriver& game, QNTable& pages) {
     const Rect box = pages.worldBox();
     const float y = box.center().y;
+    if (pages.pageCount() == 1) {
+        game.drag({box.maxX() - 40, y}, {box.minX() + 40, y});
+        game.wait(0.4f);
+        game.drag({box.minX() + 40, y}, {box.maxX() - 40, y});
+        game.wait(0.4f);
+    }
     for (int page = 1; page < pages.pageCount(); ++page) {
         game.drag({box.maxX() - 40, y}, {box.minX() + 40, y});
         game.wait(0.4f);
@@ -86,11 +110,14 @@ void run(Report& report) {
         bag.open(game);
         game.wait(0.5f);
         QNTable& pages = bag.pages(game);
-        if (pages.placeCount() != game.server().snapshot().bagmax()) throw std::runtime_error("The bag is not full");
+        if (pages.placeCount() != bag.cells(game.server().snapshot())) throw std::runtime_error("The bag is not full");
         play.count(true);
         for (int round = 0; round < kRounds; ++round) pageThrough(game, pages);
         play.count(false);
+        // Back to the town, past the fate hunt that the fate bag was opened from.
         game.tap(named("close"));
+        game.wait(0.5f);
+        if (game.sees(named("closeFateHunt"))) game.tap(named("closeFateHunt"));
         test::waitForTown(game);
     }
     play.reportScene(report, "bag");

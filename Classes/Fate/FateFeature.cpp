@@ -1,5 +1,7 @@
 #include "Fate/FateFeature.h"
 
+#include "Fate/QNFateBagScene.h"
+#include "Fate/QNFateEatConfirm.h"
 #include "Fate/QNFateHuntCCB.h"
 #include "Fate/QNFateHuntSlot.h"
 #include "UI/Screens.h"
@@ -9,6 +11,7 @@ namespace qan {
 namespace {
 
 constexpr LayoutClass kLayoutClasses[] = {
+    layoutClass<QNFateEatConfirm>("QNFateEatConfirm"),
     layoutClass<QNFateHuntCCB>("QNFateHuntCCB"),
 };
 
@@ -16,6 +19,7 @@ constexpr LayoutClass kLayoutClasses[] = {
 
 void installFateFeature() {
     LayoutLibrary::sharedInstance().registerClasses(kLayoutClasses);
+    fillScreen<QNScreenId::FateBag>([] { return create<QNFateBagScene>(); });
     fillScreen<QNScreenId::FateHunt>([] { return create<QNFateHuntSlot>(); });
 }
 

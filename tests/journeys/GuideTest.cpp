@@ -101,8 +101,14 @@ class Guide : public Journey {
 protected:
     void SetUp() override {
         launchBlankScreen();
-        receive(kPlayerLogin.reply, makePlayer());
-        playerData().mutableSnapshot()->set_gender(GENDER_FEMALE);
+        logIn(GENDER_FEMALE);
+    }
+
+    /// As the server's reply to the login says who the hero is.
+    void logIn(int gender) {
+        MsgPlayerLoginResponse player = makePlayer();
+        player.set_gender(gender);
+        receive(kPlayerLogin.reply, player);
     }
 
     void define(int id, const std::vector<Step>& steps) {
@@ -252,7 +258,7 @@ TEST_F(Guide, TheCompanionIsOfTheOtherGender) {
     action.set_action(TALKER_SPEAK);
     for (const auto& [gender, picture] : {std::pair{GENDER_FEMALE, "petimage/roleImage_man.png"},
                                           std::pair{GENDER_MALE, "petimage/roleImage_girl.png"}}) {
-        playerData().mutableSnapshot()->set_gender(gender);
+        logIn(gender);
         QNRootDialog* dialog = showTalkDialog(action, nullptr, {});
         // The story box shows a bust, a part of the picture.
         const Texture* texture = FrameCache::sharedInstance().frame(picture)->texture();
