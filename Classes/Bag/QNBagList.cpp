@@ -1,12 +1,10 @@
 #include "Bag/QNBagList.h"
 
-#include "Data/BagCells.h"
 #include "Data/QNDataManager.h"
 #include "Data/QNPlayerData.h"
 #include "Localize/Text.h"
 #include "PBItem.pb.h"
 #include "PBPlayer.pb.h"
-#include "UI/Dialogs.h"
 #include "UI/Qan/Panels.h"
 #include "UI/Qan/QNBagItem.h"
 #include "scene/Viewport.h"
@@ -76,7 +74,7 @@ void QNBagList::refreshBag() {
 
 void QNBagList::disCurrentCell() {
     // The cells chosen for buying keep their highlights until the question is answered.
-    if (m_grid && m_chosenCount == 0) m_grid->clearSelection();
+    if (m_grid && m_offer.chosenCount() == 0) m_grid->clearSelection();
 }
 
 int QNBagList::openedBagCount() const {
@@ -91,27 +89,12 @@ void QNBagList::tapItem(int index) {
 
 void QNBagList::offerCellsUpTo(int index) {
     const int open = openedBagCount();
-    m_chosenCount = index - open + 1;
-    if (m_chosenCount <= 0) return void(m_chosenCount = 0);
-    // Only the chosen cells that are on the page in sight are drawn highlighted; the others are chosen all the same.
-    std::vector<int> chosen;
-    for (int cell = open; cell <= index; ++cell) chosen.push_back(cell);
-    m_grid->setSelection(chosen);
-
-    const std::string question = cellPriceQuestion(priceOfCells(hero().buybagcnt(), m_chosenCount), m_chosenCount);
-    showConfirmDialog(
-        question, [this] { confirmOpenBag(); }, [this] { cancelOpenBag(); });
+    m_offer.offerUpTo(*m_grid, open, index, hero().buybagcnt(), [this](int count) { confirmOpenBag(count); });
 }
 
-void QNBagList::cancelOpenBag() {
-    m_chosenCount = 0;
-    m_grid->clearSelection();
-}
-
-void QNBagList::confirmOpenBag() {
+void QNBagList::confirmOpenBag(int count) {
     protocol::MsgExpandItemBagRequest message;
-    message.set_num(m_chosenCount);
-    cancelOpenBag();
+    message.set_num(count);
     // The model writes the new size, and the screen draws the pages again when it hears of it.
     request(kExpandItemBag, message, [](const protocol::MsgExpandItemBagResponse*) {});
 }

@@ -113,9 +113,6 @@ void QNEquipUpgradeCCB::onLayoutLoaded() {
     }
     for (const auto& child : children()) child->setX(child->position().x + margin);
     setSize({size().width + 2 * margin, size().height});
-    for (Node* row : {m_sucessRateNode.get(), m_nextRow.get(), m_costRow.get(), m_clockRow.get()}) {
-        sortContainerNode(*row, kRowGap);
-    }
     clearTerms();
 }
 
@@ -156,8 +153,14 @@ void QNEquipUpgradeCCB::clearTerms() {
     if (m_icon) m_icon->removeFromParent();
     m_icon = nullptr;
     stopCountdown(*m_clock);
-    for (Label* label : {m_rateValue.get(), m_costValue.get(), m_clock.get(), m_nextLevel.get()}) label->setText("");
-    m_canUpgrade->setText(kNoValue);
+    // Dashes rather than blanks, so that no caption seems to have lost its value.
+    for (Label* label : {m_rateValue.get(), m_costValue.get(), m_clock.get(), m_nextLevel.get(), m_canUpgrade.get()}) {
+        label->setText(kNoValue);
+    }
+    m_clock->setColor(kWhite);
+    for (Node* row : {m_sucessRateNode.get(), m_nextRow.get(), m_costRow.get(), m_clockRow.get()}) {
+        sortContainerNode(*row, kRowGap);
+    }
     m_plusNode->removeAllChildren();
 }
 

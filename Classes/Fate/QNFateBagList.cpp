@@ -1,13 +1,11 @@
 #include "Fate/QNFateBagList.h"
 
 #include "Commands.h"
-#include "Data/BagCells.h"
 #include "Data/QNDataManager.h"
 #include "Data/QNPlayerData.h"
 #include "Fate/QNFateBagItem.h"
 #include "PBFate.pb.h"
 #include "PBPlayer.pb.h"
-#include "UI/Dialogs.h"
 #include "UI/Qan/Panels.h"
 #include "scene/NineSlice.h"
 #include "scene/Viewport.h"
@@ -73,7 +71,7 @@ void QNFateBagList::refreshBag() {
 
 void QNFateBagList::disCurrentCell() {
     // The cells chosen for buying keep their highlights until the question is answered.
-    if (m_chosenCount == 0) m_grid->clearSelection();
+    if (m_offer.chosenCount() == 0) m_grid->clearSelection();
 }
 
 int QNFateBagList::openedBagCount() const {
@@ -89,26 +87,12 @@ void QNFateBagList::onTabelCellClick(int index) {
 
 void QNFateBagList::offerCellsUpTo(int index) {
     const int open = openedBagCount();
-    m_chosenCount = index - open + 1;
-    if (m_chosenCount <= 0) return void(m_chosenCount = 0);
-    // The chosen cells that lie on a page out of sight are lit when that page is seen.
-    std::vector<int> chosen;
-    for (int cell = open; cell <= index; ++cell) chosen.push_back(cell);
-    m_grid->setSelection(chosen);
-    showConfirmDialog(
-        cellPriceQuestion(priceOfCells(open, m_chosenCount), m_chosenCount), [this] { confirmOpenBag(); },
-        [this] { cancelOpenBag(); });
+    m_offer.offerUpTo(*m_grid, open, index, open, [this](int count) { confirmOpenBag(count); });
 }
 
-void QNFateBagList::cancelOpenBag() {
-    m_chosenCount = 0;
-    m_grid->clearSelection();
-}
-
-void QNFateBagList::confirmOpenBag() {
+void QNFateBagList::confirmOpenBag(int count) {
     protocol::MsgExpandFateBagRequest message;
-    message.set_num(m_chosenCount);
-    cancelOpenBag();
+    message.set_num(count);
     // The model writes the new size, and the screen draws the pages again when it hears of it.
     request(kExpandFateBag, message, [](const protocol::MsgExpandFateBagResponse*) {});
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PBForward.h"
+#include "UI/CellOffer.h"
 #include "UI/QNLayer.h"
 #include "UI/QNTable.h"
 
@@ -37,19 +38,18 @@ public:
     void disCurrentCell();
     int openedBagCount() const;
     /// The locked cells that the question on screen offers; 0 when there is none.
-    int chosenCount() const { return m_chosenCount; }
+    int chosenCount() const { return m_offer.chosenCount(); }
 
     QNTable* grid() const { return m_grid; }
 
 private:
     void onTabelCellClick(int index);
     void offerCellsUpTo(int index);
-    void confirmOpenBag();
-    void cancelOpenBag();
+    void confirmOpenBag(int count);
 
     QNFateBagListDelegate* m_delegate;
     RefPtr<QNTable> m_grid;
-    int m_chosenCount = 0;
+    QNCellOffer m_offer;
 };
 
 }  // namespace qan

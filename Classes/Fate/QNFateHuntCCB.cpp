@@ -371,11 +371,9 @@ void QNFateHuntCCB::openFate(int index) {
     detail->onTap(kFateTakeAll, action([this] { takeAll(); }));
     detail->onTap(kFateSell, action([this, identifyId] { sell(identifyId); }));
     detail->onTap(kFateSellAll, action([this] { sellAll(); }));
-    // Under the fate, as far as the window allows.
+    // Under the fate; the detail keeps itself inside the window.
     const Vec2 corner = node->toWorld({0, 0});
-    const Size room{windowSize().width - detail->size().width, windowSize().height - detail->size().height};
-    detail->setPosition(
-        {std::clamp(corner.x, 0.0f, room.width), std::clamp(corner.y - detail->size().height, 0.0f, room.height)});
+    detail->setPosition(corner - Vec2{0, detail->size().height});
     detail->show();
 }
 
