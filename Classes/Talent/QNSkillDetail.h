@@ -16,7 +16,7 @@ public:
     void setTalent(const protocol::TalentData& talent);
     const protocol::TalentData& talent() const { return m_talent; }
     /// A standard button, under the lines.
-    Button* addButton(const std::string& title, int id);
+    Button* addButton(const std::string& title, int id) override;
 
 private:
     void showSkill(const QNSkillData& skill, int level);

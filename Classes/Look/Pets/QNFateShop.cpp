@@ -13,10 +13,10 @@
 #include "Pets/PetListeners.h"
 #include "Pets/QNFateShopCell.h"
 #include "Resources/Layouts.h"
-#include "UI/QNSceneManager.h"
 #include "UI/QNTable.h"
 #include "UI/Qan/Obtained.h"
 #include "UI/Qan/QNFateDetail.h"
+#include "UI/Qan/ThingDetail.h"
 #include "UI/Toasts.h"
 #include "Widgets/VQXRadioList.h"
 #include "scene/Viewport.h"
@@ -85,17 +85,12 @@ void QNFateShop::onTabelCellClick(int index) {
     if (index < 0 || index >= m_offers.fates_size()) return;
     const auto* cell = m_grid->rowAt<QNFateShopCell>(index);
     const PBFateData fate = m_offers.fates(index);
-    auto* detail = create<QNFateDetail>(&fate);
-    detail->addButton(text("Fate.Shop.Exchange"), kFateExchange);
-    detail->onTap(kFateExchange, [this, fate] { onExchangeClick(fate); });
     const Vec2 corner = cell ? cell->toWorld({}) + kDetailOffset : windowSize().center();
-    detail->setPosition({corner.x, corner.y - detail->size().height});
-    detail->show();
+    showDetail(create<QNFateDetail>(&fate), {{text("Fate.Shop.Exchange"), [this, fate] { onExchangeClick(fate); }}},
+               corner, QNDetailCorner::UpperLeft);
 }
 
 void QNFateShop::onExchangeClick(const PBFateData& fate) {
-    // The detail lies over the whole screen, not over this page.
-    if (QNSceneLayer* screen = runningScreen()) screen->removeNormalLayer();
     MsgBuyFateRequest buy;
     buy.set_modelid(fate.modelid());
     request<MsgBuyFateResponse>(kBuyFate, buy, [this](const MsgBuyFateResponse* reply) { exchangeResponse(reply); });

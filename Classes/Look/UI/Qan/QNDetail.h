@@ -15,8 +15,8 @@ namespace qan {
 class QNDetail : public VQXItemDetail {
 public:
     using VQXItemDetail::addButton;
-    /// Adds a standard button, and returns it.
-    Button* addButton(const std::string& title, int id);
+    /// Adds a standard button, and returns it. A detail that lays its buttons out its own way overrides it.
+    virtual Button* addButton(const std::string& title, int id);
 
     /// As a pop layer of the running screen.
     void show() override;

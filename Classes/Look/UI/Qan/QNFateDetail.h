@@ -17,7 +17,7 @@ public:
     explicit QNFateDetail(const protocol::PBFateData* fate = nullptr, bool fromModel = false);
 
     /// A standard button, under the lines and inside the board.
-    Button* addButton(const std::string& title, int id);
+    Button* addButton(const std::string& title, int id) override;
 
     /// Keeps a copy. With `fromModel` the attributes are the model's, and there is no experience. Null changes nothing.
     void setFateData(const protocol::PBFateData* fate, bool fromModel);

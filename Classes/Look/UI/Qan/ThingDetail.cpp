@@ -34,7 +34,11 @@ QNDetail* describeThing(const Thing& thing) {
 }
 
 QNDetail* showThingDetail(const Thing& thing, const std::vector<QNThingAction>& actions, std::optional<Vec2> corner) {
-    QNDetail* detail = describeThing(thing);
+    return showDetail(describeThing(thing), actions, corner);
+}
+
+QNDetail* showDetail(QNDetail* detail, const std::vector<QNThingAction>& actions, std::optional<Vec2> corner,
+                     QNDetailCorner at) {
     if (!detail) return nullptr;
     int id = 0;
     for (const QNThingAction& action : actions) {
@@ -49,7 +53,9 @@ QNDetail* showThingDetail(const Thing& thing, const std::vector<QNThingAction>& 
         detail->showCentered();
         return detail;
     }
-    detail->setPosition(*corner);
+    // The buttons have grown the detail: only now is its height known.
+    const float drop = at == QNDetailCorner::UpperLeft ? detail->size().height : 0;
+    detail->setPosition({corner->x, corner->y - drop});
     detail->show();
     return detail;
 }

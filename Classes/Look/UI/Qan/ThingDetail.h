@@ -29,6 +29,17 @@ QNDetail* describeThing(const Thing& thing);
 ///     slot->worldBox().center());
 QNDetail* showThingDetail(const Thing& thing, const std::vector<QNThingAction>& actions,
                           std::optional<Vec2> corner = std::nullopt);
+
+/// Which corner of a detail stands at the point it is shown at.
+enum class QNDetailCorner { LowerLeft, UpperLeft };
+
+/// Gives a detail its buttons and shows it, as `showThingDetail` does, for a detail that tells more than the model,
+/// such as an offered fate's own level and attributes. Null shows nothing.
+///
+///     showDetail(create<QNFateDetail>(&offer), {{text("Fate.Shop.Exchange"), [this, offer] { buy(offer); }}},
+///                cell->toWorld({}), QNDetailCorner::UpperLeft);
+QNDetail* showDetail(QNDetail* detail, const std::vector<QNThingAction>& actions,
+                     std::optional<Vec2> corner = std::nullopt, QNDetailCorner at = QNDetailCorner::LowerLeft);
 inline QNDetail* showThingDetail(const Thing& thing) {
     return showThingDetail(thing, {});
 }

@@ -114,6 +114,16 @@ TEST_F(FateShop, ATapHighlightsOneOfferAndDescribesIt) {
     const std::vector<Button*> buttons = allIn<Button>(*detail);
     ASSERT_EQ(buttons.size(), 1u);
     EXPECT_EQ(buttons[0]->titleLabel()->text(), text("Fate.Shop.Exchange"));
+    // It hangs from a point just inside the tapped cell, and the purchase closes it.
+    const Vec2 hook = cell(1).toWorld({}) + Vec2(60, 60);
+    EXPECT_EQ(detail->toWorld({0, detail->size().height}), hook);
+    const Rect board = detail->worldBox();
+    const Rect button = buttons[0]->worldBox();
+    EXPECT_TRUE(board.contains(button.origin) &&
+                board.contains(button.origin + Vec2(button.size.width, button.size.height)))
+        << "the button stands inside the board";
+    tapAt(buttons[0]->worldBox().center());
+    EXPECT_EQ(runningScreen()->currentNormalLayer(), nullptr);
 }
 
 }  // namespace
