@@ -127,8 +127,8 @@ void QNInstDetailCCB::showDrops(const InstData& inst) {
 void QNInstDetailCCB::onHeadIconClick(int index) {
     const InstData* inst = dataManager().levels().getInstData(QNLevelKind::Normal, m_inst);
     const InstHeadIcon* prize = inst ? elementAt(inst->headicon(), index) : nullptr;
-    if (!prize) return;
-    create<QNBagItemDetail>(&prize->item(), false)->showCentered();
+    // The item itself, whose own attributes and price the model lacks.
+    if (prize) showDetail(create<QNBagItemDetail>(&prize->item(), false), {});
 }
 
 void QNInstDetailCCB::onDropClick(int index) {

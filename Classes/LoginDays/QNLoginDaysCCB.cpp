@@ -89,7 +89,7 @@ void QNLoginDaysCCB::makeStrip() {
             },
         .onTap =
             [this](int day) {
-                selectSlot(nullptr);
+                m_prizeChoice.clear();
                 setCurIdx(day);
             },
         .choice = QNChoice::One,
@@ -119,14 +119,8 @@ void QNLoginDaysCCB::showPrize() {
 }
 
 void QNLoginDaysCCB::onPrizeClick(QNThingSlot& slot) {
-    selectSlot(&slot);
+    m_prizeChoice.choose(&slot);
     showThingDetail(slot.thing());
-}
-
-void QNLoginDaysCCB::selectSlot(QNThingSlot* slot) {
-    if (m_selectedSlot) m_selectedSlot->setSelected(false);
-    m_selectedSlot = slot;
-    if (m_selectedSlot) m_selectedSlot->setSelected(true);
 }
 
 void QNLoginDaysCCB::turnPage(float distance) {

@@ -5,13 +5,13 @@
 
 #include "PBForward.h"
 #include "UI/QNLayer.h"
+#include "UI/Qan/QNThingSlot.h"
 
 namespace qan {
 
 class Button;
 class Label;
 class QNTable;
-class QNThingSlot;
 class Sprite;
 
 class QNLoginDaysCCBListener {
@@ -43,14 +43,13 @@ private:
     void makeStrip();
     void showPrize();
     void onPrizeClick(QNThingSlot& slot);
-    void selectSlot(QNThingSlot* slot);
     void turnPage(float distance);
 
     QNLoginDaysCCBListener* m_listener = nullptr;
     std::shared_ptr<const protocol::MsgCampaignOpenResponse> m_campaign;
     int m_curIdx = 0;
     RefPtr<QNTable> m_table;
-    RefPtr<QNThingSlot> m_selectedSlot;
+    QNSlotChoice m_prizeChoice;
 
     RefPtr<Node> m_nodeTable;
     RefPtr<Sprite> m_spPetShow;

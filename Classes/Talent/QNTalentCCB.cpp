@@ -30,8 +30,8 @@ constexpr int kUpgradeButton = 0;
 constexpr Color kDoneColor{0, 255, 0};
 /// The timelines that mark each posture's tab.
 constexpr std::array<const char*, kPostures> kTabTimelines = {"zhanshi", "cike", "fashi"};
-/// From a cell's lower left corner to where its detail's upper left corner opens.
-constexpr Vec2 kDetailOffset{50, 50};
+/// Between a cell and the detail that opens beside it.
+constexpr float kDetailGap = 6;
 
 }  // namespace
 
@@ -119,8 +119,12 @@ void QNTalentCCB::onTabelCellClick(Node& cell, int index) {
         detail->hide();
         onUpgradeClick(chosen);
     });
-    const Vec2 corner = cell.toWorld({}) + kDetailOffset;
-    detail->setPosition({corner.x, corner.y - detail->size().height});
+    // Beside the cell, level with its top, on the side of the grid's middle: so it stays over the grid and leaves
+    // the points at its right in sight. Near the bottom the detail keeps itself inside the window.
+    const Rect box = cell.worldBox();
+    const bool leftward = box.maxX() > m_content->worldBox().center().x;
+    const float x = leftward ? box.minX() - kDetailGap - detail->size().width : box.maxX() + kDetailGap;
+    detail->setPosition({x, box.maxY() - detail->size().height});
     detail->show();
 }
 

@@ -255,10 +255,10 @@ TEST_F(Bag, BuysLockedCellsAtThePriceAskedAndIsRefusedForWantOfDiamonds) {
     // cells bought so far, and nothing is sent before the player agrees: the first ten bought take coins, then
     // diamonds.
     tapCell(open + 10);
-    waitForText(text("Item.OpenBagTip2", 4'920'000, 5, 11));
+    waitForText(text("Item.OpenBagTip2", "4,920,000", 5, 11));
     tap(text("Common.Cancel"));
     tapCell(open + 2);
-    waitForText(text("Item.OpenBagTip1", 170'000, 3));
+    waitForText(text("Item.OpenBagTip1", "170,000", 3));
     EXPECT_THAT(grid().selection(), ElementsAre(open, open + 1, open + 2));
     screenshot("bag_buy_cells");
     // A change of the bag while the question waits leaves the chosen cells marked.
@@ -272,8 +272,8 @@ TEST_F(Bag, BuysLockedCellsAtThePriceAskedAndIsRefusedForWantOfDiamonds) {
 
     const struct {
         int upTo;
-        int coins;
-    } purchases[] = {{open + 2, 170'000}, {open + 9, 4'750'000}};
+        const char* coins;
+    } purchases[] = {{open + 2, "170,000"}, {open + 9, "4,750,000"}};
     for (const auto& [upTo, coins] : purchases) {
         const int bought = hero.bagopen();
         tapCell(upTo);

@@ -275,18 +275,18 @@ TEST_P(FateBag, BuysLockedCellsAtThePriceOfTheirPlaces) {
     // The question names the price of the cells from the first locked one up to the one tapped, and nothing is sent
     // before the player agrees: the first ten cells of the bag take coins, those after them diamonds.
     tapCell(11);
-    waitForText(text("Item.OpenBagTip2", 1'040'000 + 1'280'000, 10, 4));
+    waitForText(text("Item.OpenBagTip2", "2,320,000", 10, 4));
     EXPECT_THAT(grid().selection(), ElementsAre(8, 9, 10, 11));
     screenshot("fatebag_buy_cells");
     tap(text("Common.Cancel"));
     EXPECT_TRUE(grid().selection().empty());
     tapCell(8);
-    waitForText(text("Item.OpenBagTip1", 1'040'000, 1));
+    waitForText(text("Item.OpenBagTip1", "1,040,000", 1));
     tap(text("Common.Cancel"));
     EXPECT_TRUE(server().requests(kExpandFateBag).empty());
 
     tapCell(12);
-    waitForText(text("Item.OpenBagTip2", 1'040'000 + 1'280'000, 15, 5));
+    waitForText(text("Item.OpenBagTip2", "2,320,000", 15, 5));
     tap(text("Common.Confirm"));
     waitUntil([&] { return hero.fatebagamount() == 13; });
     EXPECT_EQ(server().snapshot().fatebagamount(), 13);

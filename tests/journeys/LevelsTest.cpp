@@ -118,6 +118,11 @@ TEST_P(LevelsByTaps, FromTheTownOntoTheMapAndBackWithItsStars) {
     EXPECT_FALSE(sees(ofClass<QNBagItemDetail>()));
     tap(containing("You may find"));
     EXPECT_THAT(find<QNTable>(drops)->selection(), testing::IsEmpty()) << "a touch on the board clears the mark";
+    tap(named("m_head1"));
+    EXPECT_TRUE(sees(ofClass<QNBagItemDetail>()));
+    EXPECT_TRUE(sees(containing(text("Item.SellPrice")))) << "a star's prize is the item itself, with its price";
+    tapAt({10, 10});
+    EXPECT_FALSE(sees(ofClass<QNBagItemDetail>()));
     playStageFromItsDetail();
     waitFor<QNLevelScene>();
     wait(1);

@@ -158,6 +158,12 @@ TEST_F(LoginDays, EachPrizeIsDescribed) {
     EXPECT_THAT(detailOfSlot(2), HasSubstr(staticData().selectFateData(505)->desc()));
     tap(tagged(22).within(board()));
     screenshot("login-days-detail");
+    const auto marked = [this](int slot) { return find<QNThingSlot>(tagged(20 + slot).within(board()))->isSelected(); };
+    EXPECT_TRUE(marked(2));
+    EXPECT_FALSE(marked(0)) << "the prize tapped before has lost its mark";
+    tapAt({10, 10});
+    tap(day(2));
+    EXPECT_FALSE(marked(2)) << "another day's prizes start unmarked";
 }
 
 TEST_F(LoginDays, TheBoardOutlastsRefusals) {

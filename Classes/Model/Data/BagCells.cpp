@@ -1,5 +1,6 @@
 #include "Data/BagCells.h"
 
+#include "Localize/CoinText.h"
 #include "Localize/Text.h"
 
 namespace qan {
@@ -33,9 +34,10 @@ QNCellPrice priceOfCells(int first, int count) {
 }
 
 std::string cellPriceQuestion(const QNCellPrice& price, int count) {
-    if (price.diamonds <= 0) return text("Item.OpenBagTip1", price.coins, count);
-    if (price.coins <= 0) return text("Item.OpenBagTip3", price.diamonds, count);
-    return text("Item.OpenBagTip2", price.coins, price.diamonds, count);
+    const std::string coins = groupDigits(price.coins);
+    if (price.diamonds <= 0) return text("Item.OpenBagTip1", coins, count);
+    if (price.coins <= 0) return text("Item.OpenBagTip3", groupDigits(price.diamonds), count);
+    return text("Item.OpenBagTip2", coins, groupDigits(price.diamonds), count);
 }
 
 }  // namespace qan

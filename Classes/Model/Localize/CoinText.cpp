@@ -19,4 +19,14 @@ std::string convertCoinNumber(int64_t amount) {
     return fmt::format("{:.{}f} {}", units, units > 1000 ? 0 : 1, unitName);
 }
 
+std::string groupDigits(int64_t amount) {
+    const std::string digits = std::to_string(amount < 0 ? -static_cast<uint64_t>(amount) : amount);
+    std::string grouped = amount < 0 ? "-" : "";
+    for (std::size_t index = 0; index < digits.size(); ++index) {
+        if (index > 0 && (digits.size() - index) % 3 == 0) grouped += ',';
+        grouped += digits[index];
+    }
+    return grouped;
+}
+
 }  // namespace qan

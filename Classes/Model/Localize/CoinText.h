@@ -9,4 +9,7 @@ namespace qan {
 /// thousand and a hundred million.
 std::string convertCoinNumber(int64_t amount);
 
+/// The whole amount, its digits in groups of three, as a price that the player is asked to pay: "2,320,000".
+std::string groupDigits(int64_t amount);
+
 }  // namespace qan

@@ -118,4 +118,10 @@ void QNThingSlot::onLayoutLoaded() {
     drawFrame();
 }
 
+void QNSlotChoice::choose(QNThingSlot* slot) {
+    if (m_chosen) m_chosen->setSelected(false);
+    m_chosen = slot;
+    if (m_chosen) m_chosen->setSelected(true);
+}
+
 }  // namespace qan

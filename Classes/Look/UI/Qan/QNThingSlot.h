@@ -78,4 +78,19 @@ private:
     RefPtr<Node> m_glow;
 };
 
+/// The one chosen among slots that a layout places, as `QNChoice::One` is among a table's rows: the chosen slot shows
+/// its mark, and the one chosen before loses it.
+///
+///     slot->onTap([this, slot] { m_prizeChoice.choose(slot); showThingDetail(slot->thing()); });
+class QNSlotChoice {
+public:
+    /// Null leaves none chosen.
+    void choose(QNThingSlot* slot);
+    void clear() { choose(nullptr); }
+    QNThingSlot* chosen() const { return m_chosen.get(); }
+
+private:
+    RefPtr<QNThingSlot> m_chosen;
+};
+
 }  // namespace qan

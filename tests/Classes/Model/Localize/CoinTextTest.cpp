@@ -23,5 +23,18 @@ TEST(CoinText, ShortensLargeAmounts) {
     for (const auto& [amount, words] : cases) EXPECT_EQ(convertCoinNumber(amount), words);
 }
 
+TEST(CoinText, GroupsTheDigitsOfAWholePriceByThree) {
+    const std::pair<int64_t, const char*> cases[] = {
+        {0, "0"},
+        {999, "999"},
+        {1000, "1,000"},
+        {170'000, "170,000"},
+        {2'320'000, "2,320,000"},
+        {-1'234'567, "-1,234,567"},
+        {INT64_MIN, "-9,223,372,036,854,775,808"},
+    };
+    for (const auto& [amount, words] : cases) EXPECT_EQ(groupDigits(amount), words) << amount;
+}
+
 }  // namespace
 }  // namespace qan::test
