@@ -31,6 +31,16 @@ float Font::advance(char32_t code) const {
     return sourceOf(code).advance;
 }
 
+float Font::kerning(char32_t left, char32_t right) const {
+    const auto isFigure = [](char32_t code) { return code >= U'0' && code <= U'9'; };
+    if (!m_face || !isFigure(left) || !isFigure(right)) return 0;
+    const auto zero = m_face->sideBearings(U'0');
+    const auto before = m_face->sideBearings(left);
+    const auto after = m_face->sideBearings(right);
+    if (!zero || !before || !after) return 0;
+    return zero->first + zero->second - before->second - after->first;
+}
+
 float Font::ascent() const {
     return m_face ? m_face->ascent() : 1;
 }

@@ -29,6 +29,9 @@ public:
     explicit Font(const std::string& name = {});
 
     float advance(char32_t code) const;
+    /// What to add to the advance of `left` when `right` follows it. Figures are drawn with a gap of their own each,
+    /// so that a number would read as two; here they all stand as far apart as two zeros.
+    float kerning(char32_t left, char32_t right) const;
     float ascent() const;
     float lineHeight() const;
 

@@ -87,6 +87,14 @@ std::optional<float> FontFace::advance(char32_t code) const {
     return m_handles->toEm(units);
 }
 
+std::optional<std::pair<float, float>> FontFace::sideBearings(char32_t code) const {
+    const FT_Face face = m_handles->face;
+    if (FT_Load_Char(face, code, FT_LOAD_NO_SCALE) != 0 || FT_Get_Char_Index(face, code) == 0) return std::nullopt;
+    const FT_Glyph_Metrics& metrics = face->glyph->metrics;
+    return std::pair{m_handles->toEm(metrics.horiBearingX),
+                     m_handles->toEm(metrics.horiAdvance - metrics.horiBearingX - metrics.width)};
+}
+
 float FontFace::ascent() const {
     return m_handles->toEm(m_handles->face->ascender);
 }

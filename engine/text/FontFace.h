@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace qan {
@@ -43,6 +44,8 @@ public:
 
     /// Nothing when the face lacks the character.
     std::optional<float> advance(char32_t code) const;
+    /// The room between the pen and the ink on the left, and between the ink and the next pen on the right.
+    std::optional<std::pair<float, float>> sideBearings(char32_t code) const;
     float ascent() const;
     float lineHeight() const;
     float maxAdvance() const;

@@ -66,15 +66,24 @@ void Label::setMaxWidth(float width) {
 
 float Label::measure(std::string_view text) const {
     float width = 0;
-    for (const char32_t code : utf8::decode(text)) width += isControl(code) ? 0 : advanceOf(code);
+    for (const float advance : advancesOf(utf8::decode(text))) width += advance;
     return width > 0 ? width - letterSpacing() : 0;
+}
+
+std::vector<float> Label::advancesOf(const std::u32string& codes) const {
+    std::vector<float> advances;
+    for (std::size_t index = 0; index < codes.size(); ++index) {
+        const char32_t code = codes[index];
+        const bool pairs = !isControl(code) && index + 1 < codes.size();
+        advances.push_back(isControl(code) ? 0 : advanceOf(code) + (pairs ? kerningOf(code, codes[index + 1]) : 0));
+    }
+    return advances;
 }
 
 void Label::layOut() {
     m_codes = utf8::decode(m_text);
     std::ranges::replace(m_codes, U'\t', U' ');
-    m_advances.clear();
-    for (const char32_t code : m_codes) m_advances.push_back(isControl(code) ? 0 : advanceOf(code));
+    m_advances = advancesOf(m_codes);
 
     Size extent = breakAt(1);
     for (int step = kShrinkSteps - 1; step >= kSmallestStep && !fitsBox(extent); --step) {

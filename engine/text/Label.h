@@ -57,6 +57,8 @@ protected:
 
     /// How far a character moves the pen, unshrunk.
     virtual float advanceOf(char32_t code) const = 0;
+    /// What to add to the advance of `left` when `right` follows it, unshrunk.
+    virtual float kerningOf(char32_t /*left*/, char32_t /*right*/) const { return 0; }
     /// The part of each advance that is only a gap, and so does not count at the end of a line.
     virtual float letterSpacing() const { return 0; }
     /// Adds the characters' pictures, at `fitScale`, for a screen with `pixelScale` pixels to the point.
@@ -69,6 +71,7 @@ private:
     Size breakAt(float scale);
     bool fitsBox(Size extent) const;
     std::vector<PlacedCharacter> placeCharacters() const;
+    std::vector<float> advancesOf(const std::u32string& codes) const;
 
     std::string m_text;
     Size m_box;

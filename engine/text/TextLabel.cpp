@@ -36,6 +36,10 @@ float TextLabel::advanceOf(char32_t code) const {
     return m_font.advance(code) * m_fontSize;
 }
 
+float TextLabel::kerningOf(char32_t left, char32_t right) const {
+    return m_font.kerning(left, right) * m_fontSize;
+}
+
 void TextLabel::addGlyphs(GlyphMesh& mesh, std::span<const PlacedCharacter> characters, float pixelScale) const {
     const float size = m_fontSize * fitScale();
     const Vec2 toBaseline{0, -m_font.ascent() * size};

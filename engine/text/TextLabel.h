@@ -42,6 +42,7 @@ public:
 
 protected:
     float advanceOf(char32_t code) const override;
+    float kerningOf(char32_t left, char32_t right) const override;
     void addGlyphs(GlyphMesh& mesh, std::span<const PlacedCharacter> characters, float pixelScale) const override;
 
 private:

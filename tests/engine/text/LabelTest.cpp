@@ -76,6 +76,35 @@ TEST_F(LabelTest, AlignsInItsBox) {
     EXPECT_LT((inkBox().origin - topLeft - spare).length(), 1.5f);
 }
 
+TEST_F(LabelTest, FiguresOfANumberStandEvenlyApart) {
+    // The widths of the bare columns between neighbouring figures.
+    const auto gapsIn = [this](const char* number) {
+        auto* label = put(create<TextLabel>(number, 40), {480, 320});
+        render();
+        const Image image = surface().read();
+        label->removeFromParent();
+        std::vector<int> gaps;
+        int lastInk = -1;
+        for (int x = 0; x < image.width(); ++x) {
+            bool ink = false;
+            for (int y = 0; y < image.height() && !ink; ++y) ink = image.pixel(x, y).r > 100;
+            if (ink && lastInk >= 0 && x > lastInk + 1) gaps.push_back(x - lastInk - 1);
+            if (ink) lastInk = x;
+        }
+        return gaps;
+    };
+    // The face draws a 4 with wide room on both sides and a 1 with almost none; neither may open a hole in a number.
+    for (const char* number : {"2541", "144", "3040", "7454"}) {
+        const std::vector<int> gaps = gapsIn(number);
+        ASSERT_EQ(gaps.size(), std::strlen(number) - 1) << number;
+        EXPECT_LE(std::ranges::max(gaps) - std::ranges::min(gaps), 1) << number;
+    }
+    auto* label = put(create<TextLabel>("2541", 40), {480, 320});
+    EXPECT_FLOAT_EQ(label->size().width, label->measure("2541"));
+    EXPECT_LT(label->measure("2541"),
+              label->measure("2") + label->measure("5") + label->measure("4") + label->measure("1"));
+}
+
 TEST_F(LabelTest, OutlineAndShadowKeepTheirColoursAndFadeWithTheText) {
     auto* label = put(create<TextLabel>("H", 80), {480, 320});
     render();
