@@ -55,6 +55,10 @@ void QNInstCell::setInstance(const protocol::InstData& inst) {
     locked ? QNEffect::setSpriteGrayMode(m_picture) : QNEffect::setSpriteToNormal(m_picture);
 }
 
+Rect QNInstCell::nameBox() const {
+    return m_plate->worldBox();
+}
+
 Node* QNInstCell::addMarker() {
     auto* marker = addChild(create<Sprite>(), kMarkerZ);
     marker->setName("marker");

@@ -22,6 +22,8 @@ public:
     virtual void setInstance(const protocol::InstData& inst);
     /// Marks the cell as the furthest reached, and returns the marker.
     Node* addMarker();
+    /// Where its name stands, in the window.
+    Rect nameBox() const;
 
     void bindLayout(LayoutBinder& layout) override;
 

@@ -2,6 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <optional>
+#include <vector>
+
 #include "Data/QNDataManager.h"
 #include "Data/QNLists.h"
 #include "Guide/GuideArrow.h"
@@ -33,8 +36,26 @@ constexpr int kSuperCellGuideTag = 564;
 
 constexpr int kCellZ = 99;
 constexpr Color kNightfall{140, 115, 215};
-constexpr float kArrowRise = 60;
-constexpr float kArrowRoom = 245;
+/// How high over a cell's foot an arrow from its side points: the first, and another for when a hint there would
+/// cover a name.
+constexpr float kArrowRises[] = {60, 100};
+
+/// What a node and its children cover of the window, as far as they have sizes.
+Rect drawnBox(const Node& node) {
+    Rect box = node.size().width > 0 && node.size().height > 0 ? node.worldBox() : Rect{node.toWorld({}), {}};
+    for (const Node* child : node.children()) {
+        const Rect part = child->worldBox();
+        if (part.isEmpty()) continue;
+        if (box.isEmpty()) {
+            box = part;
+            continue;
+        }
+        const Vec2 low{std::min(box.minX(), part.minX()), std::min(box.minY(), part.minY())};
+        const Vec2 high{std::max(box.maxX(), part.maxX()), std::max(box.maxY(), part.maxY())};
+        box = {low, Size{high.x - low.x, high.y - low.y}};
+    }
+    return box;
+}
 
 /// Super levels share the layouts of the normal ones, and show them by night.
 void dressAsSuperLevel(Node& map) {
@@ -108,10 +129,43 @@ void QNLevelLayer::pointAt(int index, const std::string& hint) {
     const Node* cell = getLevelCell(index);
     if (!cell) return;
     removeChild(m_arrow);
-    const Vec2 left = toLocal(m_mapNode->toWorld(cell->position())) + Vec2(0, kArrowRise);
-    const Vec2 right = left + Vec2(cell->size().width, 0);
-    m_arrow = right.x + kArrowRoom > size().width ? showGuideArrow(*this, left, QNGuideArrowDirection::Right, hint)
-                                                  : showGuideArrow(*this, right, QNGuideArrowDirection::Left, hint);
+    const Vec2 foot = toLocal(m_mapNode->toWorld(cell->position()));
+    const Rect drawn = drawnBox(*cell);
+    // From the cell's right or its left at either height, then above or below it: the first way whose hint stays on
+    // the page and covers no cell's name wins.
+    struct Way {
+        Vec2 point;
+        QNGuideArrowDirection direction;
+    };
+    std::vector<Way> ways;
+    for (const float rise : kArrowRises) {
+        ways.push_back({foot + Vec2(cell->size().width, rise), QNGuideArrowDirection::Left});
+        ways.push_back({foot + Vec2(0, rise), QNGuideArrowDirection::Right});
+    }
+    ways.push_back({toLocal({drawn.center().x, drawn.maxY()}), QNGuideArrowDirection::Down});
+    ways.push_back({toLocal({drawn.center().x, drawn.minY()}), QNGuideArrowDirection::Up});
+    const Rect page = worldBox();
+    const auto onPage = [&](const Rect& box) {
+        return box.minX() >= page.minX() && box.maxX() <= page.maxX() && box.minY() >= page.minY() &&
+               box.maxY() <= page.maxY();
+    };
+    const auto coversAName = [&](const Rect& box) {
+        for (int other = 0; const QNInstCell* place = getLevelCell(other); ++other) {
+            if (place->nameBox().intersects(box)) return true;
+        }
+        return false;
+    };
+    // Where every way covers a name, the first that stays on the page does.
+    std::optional<Way> fallback;
+    for (const Way& way : ways) {
+        m_arrow = showGuideArrow(*this, way.point, way.direction, hint);
+        const Rect box = drawnBox(*m_arrow);
+        if (onPage(box) && !coversAName(box)) return;
+        if (onPage(box) && !fallback) fallback = way;
+        removeChild(m_arrow);
+    }
+    const Way& way = fallback ? *fallback : ways.front();
+    m_arrow = showGuideArrow(*this, way.point, way.direction, hint);
 }
 
 void QNLevelLayer::onCellClicked(int index) {

@@ -284,6 +284,9 @@ TEST_F(Crafting, AMaterialLeadsToALaterLevelAPieceToNowhereAndACraftWithoutItIsR
     wait(1.5f);
     EXPECT_TRUE(sees("Frostwind Pass"));
     EXPECT_TRUE(sees(text("Equip.Sythetic.DropTip")));
+    // The hint's bubble covers no stage's name, the next one's beside the arrow included.
+    const Rect bubble = Target(text("Equip.Sythetic.DropTip")).shown().at(0)->parent()->worldBox();
+    for (Node* name : named("m_plate").shown()) EXPECT_FALSE(name->worldBox().intersects(bubble));
     screenshot("crafting_drop_later_level");
     tap(named("closeLevels"));
     waitUntilGone(ofClass<QNLevelScene>());
