@@ -94,12 +94,6 @@ int vipLevel() {
 }
 
 /// A button that the player's VIP level does not open yet: greyed, and saying why when tapped.
-/// A fate of the grid, its name outlined so that it reads over the quality's disc.
-void showFate(QNFateNode& node, const PBFateData& fate) {
-    node.setFateData(&fate);
-    if (TextLabel* name = node.nameLabel()) name->setOutline(TextOutline{2, kInk});
-}
-
 void showVipLock(Button& button, bool locked) {
     button.setTitleColor(locked ? kLockedTitle : kWhite);
     button.removeChildByTag(kLockTag);
@@ -151,7 +145,7 @@ void QNFateHuntCCB::onEnter() {
                     node->onTap({});
                     return node;
                 },
-            .fill = [this](QNFateNode& node, int index) { showFate(node, m_fates[index]); },
+            .fill = [this](QNFateNode& node, int index) { node.setFateData(&m_fates[index]); },
             .onTap = [this](int index) { openFate(index); },
         }));
 

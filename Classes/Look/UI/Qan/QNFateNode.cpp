@@ -6,6 +6,7 @@
 #include "Resources/Quality.h"
 #include "UI/Qan/Panels.h"
 #include "UI/UIConstants.h"
+#include "Widgets/WidgetColors.h"
 #include "text/TextLabel.h"
 
 namespace qan {
@@ -13,6 +14,11 @@ namespace {
 
 constexpr Size kSize{100, 100};
 constexpr int kHighlightTag = 11;
+/// A name in its quality's colour sits on a disc of that colour: a paler shade of it, a heavier rim and a shadow
+/// under it lift it off.
+constexpr float kNamePaleness = 0.45f;
+constexpr TextOutline kNameOutline{3, kCaptionOutline.color};
+constexpr TextShadow kNameShadow{{0, -2}, kCaptionOutline.color, 1};
 
 }  // namespace
 
@@ -25,7 +31,11 @@ void QNFateNode::setFateData(const protocol::PBFateData* fate) {
     const Thing thing = m_fateData ? Thing::ofFate(*m_fateData) : Thing{};
     if (!isKnown(thing)) return;
     setThing(thing);
-    setItemName(thingName(thing), kDefaultTextFont, getFateQualityColor(thing.quality));
+    setItemName(thingName(thing), kDefaultTextFont, mix(getFateQualityColor(thing.quality), kWhite, kNamePaleness));
+    if (TextLabel* name = nameLabel()) {
+        name->setOutline(kNameOutline);
+        name->setShadow(kNameShadow);
+    }
 }
 
 void QNFateNode::setShowName(bool show) {
