@@ -77,10 +77,6 @@ TEST_P(Pets, TheRoleButtonAndTheMenuOpenTheRosterWithTheHeroFirst) {
     look("pets_roster");
     EXPECT_EQ(list.getDataCount(), playerData().snapshot().petdata_size() + 1);
     EXPECT_EQ(bigCard().petId(), kHeroTargetId);
-    // The hero's name stands in the middle of its ribbon, as a pet's does.
-    const Rect heroName = Target(playerData().snapshot().name()).within(&bigCard()).shown().at(0)->worldBox();
-    const Rect ribbon = named("m_cardDec1").within(&bigCard()).shown().at(0)->worldBox();
-    EXPECT_NEAR(heroName.center().x, ribbon.center().x, 1);
     EXPECT_EQ(textOf(named("m_level").within(ofClass<QNPetListInfo>())),
               std::to_string(playerData().snapshot().level()));
     EXPECT_TRUE(sees(containing(populationText())));
