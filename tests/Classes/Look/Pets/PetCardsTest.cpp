@@ -77,15 +77,14 @@ TEST_F(PetCards, TheCompactRowWritesTheGoverCostRightAfterItsCaption) {
     EXPECT_NE(labelReading<Label>(*row, text("String.GoverLabel") + "30"), nullptr);
 }
 
-TEST_F(PetCards, TheHerosNameStandsInTheMiddleOfItsRibbonAsAPetsDoesAndHasNoOutline) {
+TEST_F(PetCards, TheHerosNameEndsWhereAPetsNameStandsAndHasNoOutline) {
     QNPetCardCCB* card = QNPetCardCCB::readNode();
     ASSERT_TRUE(card);
     const RefPtr<Node> kept = card;
     card->showHero(playerData().snapshot());
     auto* name = labelReading<TextLabel>(*card, "Ann");
     ASSERT_TRUE(name);
-    // The ribbon, like a pet's name, stands in the middle of the card.
-    EXPECT_NEAR(name->boundingBox().center().x, card->size().width / 2, 1);
+    EXPECT_EQ(name->anchor(), Vec2(1, 0.5f));
     EXPECT_FALSE(name->outline().has_value());
 }
 
