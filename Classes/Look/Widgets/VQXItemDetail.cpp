@@ -86,13 +86,11 @@ void VQXItemDetail::fireButtonEvent(int id) {
 
 void VQXItemDetail::setPosition(Vec2 position) {
     const Size column = m_column ? m_column->size() : Size{};
-    // A board pressed against the window's edge looks cut off: keep a little of the screen around it.
-    const float left = (m_buttonsRight ? 0 : column.width) + s_windowMargin;
-    const float right = windowSize().width - size().width - (m_buttonsRight ? column.width : 0) - s_windowMargin;
-    const float top = windowSize().height - std::max(size().height, column.height) - s_windowMargin;
+    const float left = m_buttonsRight ? 0 : column.width;
+    const float right = windowSize().width - size().width - (column.width - left);
+    const float top = windowSize().height - std::max(size().height, column.height);
     // Where the window is too small, the left and bottom edges win.
-    Layer::setPosition(
-        {std::max(std::min(position.x, right), left), std::max(std::min(position.y, top), s_windowMargin)});
+    Layer::setPosition({std::max(std::min(position.x, right), left), std::max(std::min(position.y, top), 0.0f)});
 }
 
 }  // namespace qan

@@ -24,8 +24,6 @@ class VQXItemDetail : public Layer {
 public:
     static constexpr float s_detailWidth = 280;
     static constexpr float s_lineHeight = 30;
-    /// What the pop-up leaves between itself and the window's edges.
-    static constexpr float s_windowMargin = 8;
 
     VQXItemDetail();
 
@@ -49,8 +47,7 @@ public:
     /// The same as `onTap`, under the name that the pop-up has always had.
     void registerButtonEvent(int id, std::function<void()> event) { onTap(id, std::move(event)); }
 
-    /// Places the panel's lower left corner as near as the window, less its margin, allows. Set the size and add the
-    /// buttons first.
+    /// Places the panel's lower left corner as near as the window allows. Set the size and add the buttons first.
     void setPosition(Vec2 position) override;
 
     VQXItemDetailListener* m_detailListener = nullptr;

@@ -224,7 +224,7 @@ TEST_F(TouchWidgets, DetailStaysInTheWindowAndHidesOnlyOnATouchElsewhere) {
     detail->setSize({280, 200});
     for (int id : {7, 8}) detail->addButton(create<Button>("ui_button1_nor.png"), id);
     detail->onTap(7, note("top"));
-    EXPECT_EQ(put(detail, {20, -50})->position(), Vec2(104, 8)) << "clear of the window's edges";
+    EXPECT_EQ(put(detail, {20, -50})->position(), Vec2(96, 0));
     for (Vec2 point : {Vec2(48, 96), Vec2(48, 32), Vec2(200, 100)}) tapAt(point);
     EXPECT_EQ(detail->hides, 0);
     tapAt({540, 440});
@@ -233,7 +233,7 @@ TEST_F(TouchWidgets, DetailStaysInTheWindowAndHidesOnlyOnATouchElsewhere) {
 
     detail->setButtonsRight(true);
     detail->setPosition({900, 600});
-    EXPECT_EQ(detail->position(), Vec2(576, 432));
+    EXPECT_EQ(detail->position(), Vec2(584, 440));
 }
 
 TEST_F(TouchWidgets, SingleTouchTellsDoubleTapsEvenOnAClockPast32Bits) {
