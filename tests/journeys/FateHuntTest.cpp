@@ -1,8 +1,9 @@
 // The fate hunt, by taps from the town's menu: a hunt at every level with the reel and the reveal, the lock at the
-// top level, the automatic hunt, taking and selling what was found, and a taken fate put on the hero in the roster;
+// top level, the automatic hunt, taking and selling what was found, and a taken fate put on a pet in the roster;
 // and the table's answers to replies that it cannot show.
 
 #include "Data/QNDataManager.h"
+#include "Data/QNGear.h"
 #include "Data/QNPlayerData.h"
 #include "Fate/QNFateHuntCCB.h"
 #include "Fate/QNFateHuntReveal.h"
@@ -187,10 +188,10 @@ TEST_P(FateHunt, TheAutomaticHuntFillsTheTableAndLeavesTheLevelAlone) {
     waitForText("The table is full. Take or sell a fate first.");
 }
 
-TEST_P(FateHunt, HuntedFatesAreTakenAndSoldAndOneGoesOnTheHero) {
+TEST_P(FateHunt, HuntedFatesAreTakenAndSoldAndOneGoesOnAPet) {
     arriveAsVeteran(*this);
     setVip(5);
-    // Room in the bag for all that the table takes, and for a fate that the hero takes off, as bought cells give.
+    // Room in the bag for all that the table takes, and for a fate that the pet takes off, as bought cells give.
     server().withPlayer([](server::Player& player) {
         auto& hero = *player.role().mutable_snapshot();
         hero.set_fatebagamount(hero.fatesinbag_size() + 20);
@@ -250,15 +251,19 @@ TEST_P(FateHunt, HuntedFatesAreTakenAndSoldAndOneGoesOnTheHero) {
     screenshot("fatehunt_emptied");
     closeHunt();
 
-    // The fate that was taken goes on the hero from the roster.
+    // The fate that was taken goes on a pet from the roster; a fate that the pet wears in its first slot comes off
+    // first.
     openRosterByRoleButton(*this);
+    const int petId = playerData().snapshot().petdata(0).id();
+    turnCarouselTo(*this, petId);
     tap(named("m_fatebtn"));
     wait(0.3f);
-    // The hero's slots are all taken: the first is emptied for it.
-    tap(cardSlot(0));
-    waitFor<QNFateList>();
-    tap(text("Item.UnEquip"));
-    waitUntilGone(ofClass<QNFateList>());
+    if (isFilledSlot(playerData().pet(petId)->fatesonbody(0))) {
+        tap(cardSlot(0));
+        waitFor<QNFateList>();
+        tap(text("Item.UnEquip"));
+        waitUntilGone(ofClass<QNFateList>());
+    }
     tap(cardSlot(0));
     auto& choice = waitFor<QNFateList>();
     const auto& entries = choice.entries();
@@ -273,7 +278,7 @@ TEST_P(FateHunt, HuntedFatesAreTakenAndSoldAndOneGoesOnTheHero) {
     tap(choice.grid()->rowAt(index));
     tap(text("Main.Equip"));
     waitUntilGone(ofClass<QNFateList>());
-    EXPECT_EQ(playerData().snapshot().fatesonbody(0).identifyid(), taken);
+    EXPECT_EQ(playerData().pet(petId)->fatesonbody(0).identifyid(), taken);
     screenshot("fatehunt_fate_worn");
 }
 
