@@ -147,11 +147,7 @@ TEST_P(Bag, ANewRoleFindsItEmptyWithFortyCellsOpenOnceTheStageThatOpensItIsPasse
 
     passStagesThrough(server(), 2, 3);
     wait(1);
-    // The news of what the stages have opened comes first.
-    while (sees("Great!")) {
-        tap("Great!");
-        wait(0.5f);
-    }
+    readOpenedFunctions(*this);
     openBag();
     const auto& hero = playerData().snapshot();
     ASSERT_EQ(hero.bagitems_size(), 0);

@@ -189,11 +189,7 @@ TEST_P(Crafting, ANewRoleSeesWhatItLacksAndCannotCraftYet) {
     passStagesThrough(server(), 2, 3);  // where the bag opens
     ASSERT_TRUE(server().withPlayer([](server::Player& player) { player.addItem(kRangerHatPlan); }));
     waitUntil([] { return bagIndexOf(kRangerHatPlan) >= 0; });
-    // The news of what the stages have opened comes first.
-    while (sees("Great!")) {
-        tap("Great!");
-        wait(0.5f);
-    }
+    readOpenedFunctions(*this);
     openBag(*this);
     openCrafting(kRangerHatPlan);
     EXPECT_FALSE(panel().button()->isEnabled());

@@ -291,10 +291,7 @@ TEST_P(FateHunt, ANewRoleReachesTheTableWithTheStageThatOpensItAndIsToldWhatItLa
 
     passStagesThrough(server(), 2, 3);
     wait(1);
-    while (sees("Great!")) {
-        tap("Great!");
-        wait(0.5f);
-    }
+    readOpenedFunctions(*this);
     QNFateHuntCCB& table = openHunt();
     EXPECT_EQ(table.level(), 0);
     screenshot("fatehunt_new_role");

@@ -72,4 +72,11 @@ void waitForTown(GameDriver& game) {
     game.waitUntilGone(ofClass<QNLoginDaysLayer>());
 }
 
+void readOpenedFunctions(GameDriver& game) {
+    while (game.sees("Great!")) {
+        game.tap("Great!");
+        game.wait(0.5f);
+    }
+}
+
 }  // namespace qan::test

@@ -43,5 +43,7 @@ void playFromTitle(GameDriver& game);
 void typeRoleName(GameDriver& game, const std::string& name);
 /// Also closes the seven-day board, if it greets the player.
 void waitForTown(GameDriver& game);
+/// Taps away the news of every function that the stages just passed have opened.
+void readOpenedFunctions(GameDriver& game);
 
 }  // namespace qan::test
