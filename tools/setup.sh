@@ -20,10 +20,14 @@ install_packages() {
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $missing
 }
 
+# How many jobs a build or a test run takes at once: QAN_JOBS, for a machine that builds several checkouts side by
+# side, or else one a core.
+jobs=${QAN_JOBS:-$(nproc)}
+
 # build_preset PRESET FOLDER [TARGET...]
 build_preset() {
     local preset=$1 folder=$2
     shift 2
     [ -f "$folder/build.ninja" ] || cmake --preset "$preset" --log-level WARNING
-    ninja -C "$folder" "$@"
+    ninja -C "$folder" -j "$jobs" "$@"
 }
