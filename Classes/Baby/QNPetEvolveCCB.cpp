@@ -88,10 +88,6 @@ void QNPetEvolveCCB::onEnter() {
     updateMainPet();
 }
 
-QNSceneLayer* QNPetEvolveCCB::screen() const {
-    return dynamic_cast<QNSceneLayer*>(parent());
-}
-
 const PetData* QNPetEvolveCCB::mainPet() const {
     return m_mainId ? playerData().getPetData(*m_mainId) : nullptr;
 }
@@ -110,8 +106,7 @@ void QNPetEvolveCCB::openMainPicker() {
                              .listener = this,
                              .selectedPids = selected,
                              .tip = QNPetListInfo::TitleTip::ChooseEvolve};
-    if (QNSceneLayer* here = screen())
-        here->present(dynamic_cast<QNSceneLayer*>(makeScreen<QNScreenId::PetList>(picker)));
+    openScreen<QNScreenId::PetPicker>(picker);
     guideManager().refUITriggered(kMainPickerGuide);
 }
 

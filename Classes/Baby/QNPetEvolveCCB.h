@@ -35,7 +35,6 @@ public:
     const std::vector<int>& materialIds() const { return m_materialIds; }
 
 private:
-    QNSceneLayer* screen() const;
     void openMainPicker();
     void updateMainPet();
     void clearEvolveMaterials();

@@ -147,10 +147,6 @@ void QNUpgradeCCB::onEnter() {
     m_entered = true;
 }
 
-QNSceneLayer* QNUpgradeCCB::screen() const {
-    return dynamic_cast<QNSceneLayer*>(parent());
-}
-
 std::optional<PetData> QNUpgradeCCB::mainPet() const {
     return m_mainId ? playerData().pet(*m_mainId) : std::nullopt;
 }
@@ -287,7 +283,6 @@ void QNUpgradeCCB::showLevelPreview() {
 void QNUpgradeCCB::openMainPicker() {
     m_picking = Picking::MainPet;
     if (playerData().snapshot().petdata_size() == 0) return warn("Formation.Warning.ZeroPet");
-    QNSceneLayer* here = screen();
     std::vector<int> selected;
     if (m_mainId) selected.push_back(*m_mainId);
     const QNPetPicker picker{.type = QNPetsListType::MultiSelect,
@@ -297,7 +292,7 @@ void QNUpgradeCCB::openMainPicker() {
                              .listener = this,
                              .selectedPids = selected,
                              .tip = QNPetListInfo::TitleTip::ChooseUpgrade};
-    if (here) here->present(dynamic_cast<QNSceneLayer*>(makeScreen<QNScreenId::PetList>(picker)));
+    openScreen<QNScreenId::PetPicker>(picker);
     guideManager().refUITriggered(kMainPickerGuide);
 }
 
@@ -316,8 +311,7 @@ void QNUpgradeCCB::openFoodPicker() {
                              .selectedPids = m_eatenIds,
                              .leftOut = {main->id()},
                              .cost = costOf(experienceOf(m_eatenIds))};
-    if (QNSceneLayer* here = screen())
-        here->present(dynamic_cast<QNSceneLayer*>(makeScreen<QNScreenId::PetList>(picker)));
+    openScreen<QNScreenId::PetPicker>(picker);
     guideManager().refUITriggered(kFoodPickerGuide);
 }
 

@@ -1,6 +1,6 @@
 #include "Bag/QNBagScene.h"
 
-#include "Bag/QNEquipSynthetic.h"
+#include "Bag/BagScreens.h"
 #include "Data/QNDataHelper.h"
 #include "Data/QNDataManager.h"
 #include "Data/QNPlayerData.h"
@@ -129,7 +129,7 @@ void QNBagScene::itemEquipCombineCallback(int identifyId) {
 }
 
 void QNBagScene::openCrafting(const protocol::ItemData& item) {
-    present(create<QNEquipSynthetic>(item));
+    openScreen<QNScreenId::Crafting>({item});
 }
 
 }  // namespace qan

@@ -6,14 +6,15 @@
 
 #include "Data/QNDataManager.h"
 #include "Data/QNPlayerData.h"
+#include "Fate/FateScreens.h"
 #include "Fate/QNFateHuntCosts.h"
-#include "Fate/QNFateHuntReveal.h"
 #include "Guide/QNGuideManager.h"
 #include "Localize/Text.h"
 #include "ModelFate.pb.h"
 #include "PBPlayer.pb.h"
 #include "Sound/QNSoundManager.h"
 #include "UI/Dialogs.h"
+#include "UI/Popup.h"
 #include "UI/QNSceneLayer.h"
 #include "UI/QNSceneManager.h"
 #include "UI/QNTable.h"
@@ -245,19 +246,12 @@ void QNFateHuntCCB::showResult() {
 
 void QNFateHuntCCB::showReveal() {
     m_mrLeft->setFrame(modelOf(*m_newFate)->quality() != 0 ? kHunterGlad : kHunterPlain);
-    QNSceneLayer* screen = runningScreen();
-    auto* reveal = create<QNFateHuntReveal>(*m_newFate);
-    if (!screen || !reveal) return obtain();
-    reveal->onTap([this] { obtain(); });
-    m_reveal = reveal;
-    screen->showPopLayer(reveal, false);
+    m_reveal = openScreen<QNScreenId::FateReveal>({*m_newFate, [this] { obtain(); }});
+    if (!m_reveal) obtain();
 }
 
 void QNFateHuntCCB::obtain() {
-    if (m_reveal) {
-        if (QNSceneLayer* screen = runningScreen()) screen->removePopLayer(m_reveal);
-        m_reveal = nullptr;
-    }
+    if (m_reveal) qan::closePopup(*std::exchange(m_reveal, nullptr));
     if (m_newFate) m_fates.push_back(*std::exchange(m_newFate, std::nullopt));
     refreshGrid();
     resetMachine();
