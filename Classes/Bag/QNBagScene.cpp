@@ -58,11 +58,16 @@ void QNBagScene::bagItemClickNotify(int index, Vec2 cellCentre) {
     const int id = item.identifyid();
     const model::ModelItem* model = QNDataHelper::getItemModel(item.modelid());
 
-    // The grid has just highlighted this item: the detail that this one replaces must not take the highlight away.
-    if (QNBagItemDetail* former = this->detail()) former->m_detailListener = nullptr;
-    closeDetail();
+    // The grid has just highlighted this item: the detail that this one replaces, no longer the open one, leaves the
+    // highlight alone as it closes.
+    if (QNBagItemDetail* former = this->detail()) {
+        m_detail = nullptr;
+        former->hide();
+    }
     auto* detail = create<QNBagItemDetail>(&item, false);
-    detail->m_detailListener = this;
+    detail->onHidden([this, detail] {
+        if (m_detail.get() == detail) m_list->disCurrentCell();
+    });
     if (item.cansynthetic()) {
         detail->addButton(text("Common.Combine"), kCombine);
         detail->onTap(kCombine, [this, id] { itemEquipCombineCallback(id); });
@@ -86,10 +91,6 @@ QNBagItemDetail* QNBagScene::detail() const {
 void QNBagScene::closeDetail() {
     if (QNBagItemDetail* open = detail()) open->hide();
     m_detail = nullptr;
-}
-
-void QNBagScene::onDetailHideNotify() {
-    m_list->disCurrentCell();
 }
 
 std::optional<protocol::ItemData> QNBagScene::stillInBag(int identifyId) const {
