@@ -8,6 +8,7 @@
 #include "Data/QNPlayerData.h"
 #include "Fate/FateScreens.h"
 #include "Fate/QNFateHuntCosts.h"
+#include "FateTerms.h"
 #include "Guide/QNGuideManager.h"
 #include "Localize/Text.h"
 #include "ModelFate.pb.h"
@@ -126,8 +127,8 @@ void QNFateHuntCCB::bindLayout(LayoutBinder& layout) {
 void QNFateHuntCCB::onEnter() {
     QNLayer::onEnter();
     QNSoundManager::sharedInstance().playBackgroundMusic("sound/fate.mp3");
-    showVipLock(*m_4star, vipLevel() < kLockVip);
-    showVipLock(*m_autoSlot, vipLevel() < kAutoHuntVip);
+    showVipLock(*m_4star, vipLevel() < kFateLockVip);
+    showVipLock(*m_autoSlot, vipLevel() < kFateAutoHuntVip);
     if (std::exchange(m_requested, true)) return;
 
     m_prize->onTap([this] { hunt(); });
@@ -269,7 +270,7 @@ void QNFateHuntCCB::resetMachine() {
 // The automatic hunt and the lock.
 
 void QNFateHuntCCB::autoHunt() {
-    if (vipLevel() < kAutoHuntVip) return showPopInfo(text("Fate.Hunt.AutoVip", kAutoHuntVip));
+    if (vipLevel() < kFateAutoHuntVip) return showPopInfo(text("Fate.Hunt.AutoVip", kFateAutoHuntVip));
     // Without the table's state there is nothing to add the fates to.
     if (!m_level) return (void)showWarningDialog(kNotReady);
     if (!isFree()) return;
@@ -305,7 +306,7 @@ void QNFateHuntCCB::showAutoHunt(const std::vector<PBFateData>& found) {
 }
 
 void QNFateHuntCCB::lockTopLevel() {
-    if (vipLevel() < kLockVip) return showPopInfo(text("Fate.Hunt.LockVip", kLockVip));
+    if (vipLevel() < kFateLockVip) return showPopInfo(text("Fate.Hunt.LockVip", kFateLockVip));
     if (!isFree()) return;
     const auto* settings = dataManager().pushed().setting.get();
     const int diamonds = settings ? settings->fatelock4diamond() : 0;
@@ -329,6 +330,7 @@ void QNFateHuntCCB::openFate(int index) {
     auto* node = m_grid->rowAt<QNFateNode>(index);
     if (!model || !node) return;
     auto* detail = create<QNFateDetail>(&fate);
+    detail->showSellPrice();
     const int identifyId = fate.identifyid();
     if (model->quality() == 0) {
         detail->addButton(text("Bag.Sell"), kFateSell);
