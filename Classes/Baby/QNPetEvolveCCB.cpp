@@ -112,8 +112,12 @@ void QNPetEvolveCCB::openMainPicker() {
 
 void QNPetEvolveCCB::QNPetsListCellSelected(QNPetsList& list, int petId) {
     if (petId < 0) return;
-    m_mainId = petId;
     closePicker(list);
+    choosePet(petId);
+}
+
+void QNPetEvolveCCB::choosePet(int petId) {
+    m_mainId = petId;
     updateMainPet();
 }
 

@@ -89,10 +89,13 @@ QNFeedingCost costOf(int experience) {
     return {.coins = experience / kExperiencePerCoin, .experience = experience};
 }
 
-/// The evolution screen in place of this one, in a navigation controller of its own.
-void gotoEvolve() {
+/// The evolution screen in place of this one, in a navigation controller of its own, with the pet that has grown to
+/// the top already chosen.
+void gotoEvolve(int petId) {
     if (sayIfClosed(kFunctionPetEvolve)) return;
-    sceneManager().replaceNavigationLayer(create<QNPetEvolve>(), true);
+    auto* evolution = create<QNPetEvolve>();
+    if (evolution) evolution->evolution().choosePet(petId);
+    sceneManager().replaceNavigationLayer(evolution, true);
 }
 
 void timeline(Node& root, const char* name) {
@@ -465,7 +468,8 @@ void QNUpgradeCCB::upgradeFinish() {
         } else {
             // The dialog is still closing in this frame; the evolution screen takes this one's place in the next.
             showConfirmDialog(
-                text("PetEvolve.Warning.MaxLevel"), [this] { scheduleOnce("gotoEvolve", 0, [] { gotoEvolve(); }); }, {},
+                text("PetEvolve.Warning.MaxLevel"),
+                [this, petId = main->id()] { scheduleOnce("gotoEvolve", 0, [petId] { gotoEvolve(petId); }); }, {},
                 text("PetUpgrade.GoEvolve"));
             timeline(*this, "main");
         }
