@@ -14,6 +14,7 @@
 #include "Resources/Icons.h"
 #include "UI/QNSceneManager.h"
 #include "UI/Qan/Panels.h"
+#include "UI/Toasts.h"
 #include "core/Log.h"
 #include "text/Label.h"
 #include "widgets/Button.h"
@@ -113,7 +114,7 @@ void QNMissionDetailCCB::setOut(const MissionData& mission) {
 void QNMissionDetailCCB::gotoLevel() {
     m_btnGoto->setEnabled(true);
     const int levelIndex = dataManager().levels().getLevelIdx(QNLevelKind::Normal, m_destination.levelId);
-    if (levelIndex < 0) return;
+    if (levelIndex < 0) return showPopInfo(text("Mission.NoStage"));
 
     closePopup();
     if (QNSceneLayer* screen = sceneManager().gotoLevelScene()) {
