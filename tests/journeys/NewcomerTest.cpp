@@ -81,6 +81,9 @@ TEST_P(Newcomer, TheNameBoxShowsItsCaretKeepsSpacesAndSaysWhenItIsFull) {
     waitFor<QNBattleScene>();
     wait(1.5f);
     screenshot("newcomer_first_battle");
+    tap(named("onSpeedClick"));
+    step(3);
+    EXPECT_TRUE(sees(containing("Double speed opens at level"))) << "the first battle's speed button";
     watchBattle(*this);
     watchBattle(*this);
     waitForTown(*this);

@@ -77,9 +77,6 @@ TEST_P(Pets, TheRoleButtonAndTheMenuOpenTheRosterWithTheHeroFirst) {
     look("pets_roster");
     EXPECT_EQ(list.getDataCount(), playerData().snapshot().petdata_size() + 1);
     EXPECT_EQ(bigCard().petId(), kHeroTargetId);
-    // The hero's name stands in the middle of the card's ribbon, as a pet's does.
-    EXPECT_NEAR(find<Node>(Target(kHeroName).within(&bigCard()))->worldBox().center().x,
-                bigCard().worldBox().center().x, 2);
     EXPECT_EQ(textOf(named("m_level").within(ofClass<QNPetListInfo>())),
               std::to_string(playerData().snapshot().level()));
     EXPECT_TRUE(sees(containing(populationText())));

@@ -36,6 +36,7 @@ constexpr int kGrassElement = 1;
 constexpr int kWaterElement = 2;
 constexpr float kHeroNameFontSize = 32;
 constexpr Color kHeroNameColor{255, 255, 0};
+constexpr Vec2 kHeroNameAnchor{1, 0.5f};
 constexpr float kRadioScale = 2;
 constexpr Vec2 kRadioPlace{25, 120};
 constexpr int kRadioZ = 4;
@@ -181,8 +182,8 @@ void QNPetCardCCB::showHero(const MsgPlayerLoginResponse& hero) {
     setBackdrop("ccbi/rolebg.ccbi");
     if (!m_heroName) {
         m_heroName = addChild(create<TextLabel>("", kHeroNameFontSize), m_petname->zOrder());
-        // Where the pet's name stands, and as it stands: in the middle of the ribbon.
-        m_heroName->setAnchor(m_petname->anchor());
+        // Where the pet's name stands, ending there.
+        m_heroName->setAnchor(kHeroNameAnchor);
         m_heroName->setPosition(m_petname->position());
         m_heroName->setColor(kHeroNameColor);
     }

@@ -23,6 +23,9 @@ TEST(CoinText, ShortensLargeAmounts) {
         {3'000'000'000'000, "3,000,000M"},
     };
     for (const auto& [amount, words] : cases) EXPECT_EQ(convertCoinNumber(amount), words);
+    // A purse is never shown below nothing.
+    EXPECT_EQ(purseText(-10'000), "0");
+    EXPECT_EQ(purseText(10'000), "10k");
 }
 
 TEST(CoinText, GroupsTheDigitsOfAWholePriceByThree) {
