@@ -62,6 +62,11 @@ constexpr auto kTrickle = 500ms;
 constexpr int kChecksums = 200;
 constexpr auto kChecksumPatience = 2s;
 constexpr int kBigCountRounds = 30;
+/// Veterans' roles of the save that hold a great many pets.
+constexpr int kBigRoles = 60;
+constexpr int kFirstBigRole = 10'000;
+constexpr int kBigRolePets = 290;
+constexpr int kBigRoleHeartbeats = 300;
 constexpr int kIdlePlayers = 64;
 constexpr int kReconnecters = 256;
 constexpr int kLockedOutLogins = 100;
@@ -78,6 +83,27 @@ std::string roleNameOf(int number) {
 
 bool isVeteran(int number) {
     return number % kVeteranEvery == 0;
+}
+
+int bigRoleNumber(int index) {
+    return kFirstBigRole + index * kVeteranEvery;
+}
+
+bool isBig(int number) {
+    return isVeteran(number) && number >= kFirstBigRole && number < bigRoleNumber(kBigRoles);
+}
+
+/// Copies of its last pet, out of the formation and wearing nothing, until it has so many.
+void growTeam(server::Role& role) {
+    auto& pets = *role.mutable_snapshot()->mutable_petdata();
+    PetData copy = pets.Get(pets.size() - 1);
+    copy.set_onbattle(false);
+    copy.clear_equips();
+    while (pets.size() < kBigRolePets) {
+        role.set_last_thing_id(role.last_thing_id() + 1);
+        copy.set_id(role.last_thing_id());
+        *pets.Add() = copy;
+    }
 }
 
 double millisecondsSince(steady_clock::time_point start) {
@@ -192,6 +218,7 @@ void fillSave(const std::filesystem::path& folder) {
         role.set_account_id(account.id());
         role.mutable_snapshot()->set_id(id);
         role.mutable_snapshot()->set_name(roleNameOf(number));
+        if (isBig(number)) growTeam(role);
         if (number % 1000 == 0 && file.commit() == server::SaveFile::Outcome::Failed) {
             throw std::runtime_error("cannot write the save");
         }
@@ -362,6 +389,49 @@ double bigCountTime(std::uint16_t port) {
     return longest;
 }
 
+/// The times of heartbeats of a role of many pets, one after another.
+std::vector<double> bigRoleHeartbeats(std::uint16_t port) {
+    WireClient client(port);
+    enterBulk(client, bigRoleNumber(0));
+    std::vector<double> times;
+    for (int count = 0; count < kBigRoleHeartbeats; ++count) {
+        const auto start = steady_clock::now();
+        ask(client, kHeartbeat);
+        times.push_back(millisecondsSince(start));
+    }
+    return times;
+}
+
+/// A player's heartbeats while the roles of many pets pipeline theirs.
+std::vector<double> heartbeatsBesideBigRoles(std::uint16_t port) {
+    std::vector<std::unique_ptr<WireClient>> flooders;
+    for (int index = 0; index < kBigRoles; ++index) {
+        flooders.push_back(std::make_unique<WireClient>(port));
+        enterBulk(*flooders.back(), bigRoleNumber(index));
+    }
+    WireClient player(port);
+    enterBulk(player, 3);
+    const auto flood = [&](const std::atomic<bool>& flooding) {
+        std::vector<std::thread> pipelines;
+        for (int index = 0; index < kBigRoles; ++index) {
+            pipelines.emplace_back([&, index] {
+                WireClient& flooder = *flooders[index];
+                while (flooding && flooder.isConnected()) {
+                    std::string pipeline;
+                    const int first = flooder.lastSerial() + 1;
+                    for (int serial = first; serial < first + kPipelinedLogins - 1; ++serial) {
+                        pipeline += flooder.frame(serial, kHeartbeat);
+                    }
+                    flooder.write(pipeline);
+                    flooder.askAs(first + kPipelinedLogins - 1, kHeartbeat);
+                }
+            });
+        }
+        for (std::thread& pipeline : pipelines) pipeline.join();
+    };
+    return waitsDuring(flood, [&] { ask(player, kHeartbeat); });
+}
+
 /// A socket to the gateway or the web service; -1 when it cannot connect.
 int connectTo(std::uint16_t port) {
     const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
@@ -504,6 +574,8 @@ void measure(Report& report) {
     report.addAtMost("fair_wait_ms", longestWaitDuringAFlood(server.port()), 50);
     report.addAtMost("flood_wait_ms_p99", percentile(heartbeatsDuringLogins(server.port()), 0.99), 50);
     report.addAtMost("big_count_ms", bigCountTime(server.port()), 5);
+    report.add("big_role_heartbeat_ms", median(bigRoleHeartbeats(server.port())));
+    report.addAtMost("big_roles_wait_ms_p99", percentile(heartbeatsBesideBigRoles(server.port()), 0.99), 50);
     report.addAtMost("local_lockout_ms_p99", percentile(loginsWhileLockedOut(server.port()), 0.99), 100);
     report.addAtMost("slow_web_ms_p99", percentile(checksumsDuringATrickle(server.webPort()), 0.99), 100);
     report.addAtMost("rss_mb", server.megabytes("VmRSS"), 200);

@@ -308,10 +308,10 @@ private:
         serve(next);
         flushAll();
         awaitTurn(next);
-        if (std::ranges::any_of(m_connections, [](const auto& entry) { return entry.second.ready; })) {
-            m_turnPosted = true;
-            asio::post(m_io, [this] { nextTurn(); });
-        }
+        if (m_turnPosted || std::ranges::none_of(m_connections, [](const auto& entry) { return entry.second.ready; }))
+            return;
+        m_turnPosted = true;
+        asio::post(m_io, [this] { nextTurn(); });
     }
 
     /// One turn: requests within its share of work, and one block read. False when there was nothing to do.
