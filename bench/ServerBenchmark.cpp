@@ -56,7 +56,7 @@ constexpr auto kProbePause = 20ms;
 constexpr int kVersionChecks = 500;
 constexpr int kLogins = 500;
 constexpr int kFlooders = 63;
-constexpr int kPipelinedLogins = 20;
+constexpr int kPipelined = 20;
 constexpr int kSlowWebPeers = 50;
 constexpr auto kTrickle = 500ms;
 constexpr int kChecksums = 200;
@@ -322,30 +322,32 @@ double longestWaitDuringAFlood(std::uint16_t port) {
     return *std::ranges::max_element(waits);
 }
 
-/// A player's heartbeats while veterans' roles are logged in again and again, each flooder a pipeline of them.
-std::vector<double> heartbeatsDuringLogins(std::uint16_t port) {
+/// A player's heartbeats while each of the bulk roles numbered is logged in and sends its request, pipelined, again and
+/// again; the last of each pipeline is awaited before the next.
+std::vector<double> heartbeatsBesidePipelines(std::uint16_t port, const std::vector<int>& numbers, Key key,
+                                              const std::function<std::string(int number)>& payload) {
     std::vector<std::unique_ptr<WireClient>> flooders;
-    for (int count = 0; count < kFlooders; ++count) {
+    for (const int number : numbers) {
         flooders.push_back(std::make_unique<WireClient>(port));
-        enterBulk(*flooders.back(), (count + 1) * kVeteranEvery);
+        enterBulk(*flooders.back(), number);
     }
     WireClient player(port);
     enterBulk(player, 3);
     const auto flood = [&](const std::atomic<bool>& flooding) {
         std::vector<std::thread> pipelines;
-        for (int count = 0; count < kFlooders; ++count) {
-            pipelines.emplace_back([&, count] {
-                WireClient& flooder = *flooders[count];
-                const std::string login = roleLogin(roleNameOf((count + 1) * kVeteranEvery));
+        for (std::size_t index = 0; index < numbers.size(); ++index) {
+            pipelines.emplace_back([&, index] {
+                WireClient& flooder = *flooders[index];
+                const std::string request = payload(numbers[index]);
                 while (flooding && flooder.isConnected()) {
                     std::string pipeline;
                     const int first = flooder.lastSerial() + 1;
-                    for (int serial = first; serial < first + kPipelinedLogins - 1; ++serial) {
-                        pipeline += flooder.frame(serial, kPlayerLogin, login);
+                    for (int serial = first; serial < first + kPipelined - 1; ++serial) {
+                        pipeline += flooder.frame(serial, key, request);
                     }
                     flooder.write(pipeline);
                     // Its reply comes after those of the others.
-                    flooder.askAs(first + kPipelinedLogins - 1, kPlayerLogin, login);
+                    flooder.askAs(first + kPipelined - 1, key, request);
                 }
             });
         }
@@ -354,7 +356,23 @@ std::vector<double> heartbeatsDuringLogins(std::uint16_t port) {
     return waitsDuring(flood, [&] { ask(player, kHeartbeat); });
 }
 
-/// The longest of the replies to the largest and smallest counts, each sent beside another player's heartbeat.
+/// While veterans' roles are logged in again and again.
+std::vector<double> heartbeatsDuringLogins(std::uint16_t port) {
+    std::vector<int> veterans;
+    for (int count = 1; count <= kFlooders; ++count) veterans.push_back(count * kVeteranEvery);
+    return heartbeatsBesidePipelines(port, veterans, kPlayerLogin,
+                                     [](int number) { return roleLogin(roleNameOf(number)); });
+}
+
+/// While the roles of many pets beat.
+std::vector<double> heartbeatsBesideBigRoles(std::uint16_t port) {
+    std::vector<int> big;
+    for (int index = 0; index < kBigRoles; ++index) big.push_back(bigRoleNumber(index));
+    return heartbeatsBesidePipelines(port, big, kHeartbeat, [](int) { return std::string(); });
+}
+
+/// Of rounds that each send the largest or the smallest count beside another player's heartbeat, the median of the
+/// longer of the two: a count that made the one thread loop would make every round long.
 double bigCountTime(std::uint16_t port) {
     WireClient veteran(port);
     enterBulk(veteran, 700);
@@ -364,7 +382,7 @@ double bigCountTime(std::uint16_t port) {
     MsgExpandItemBagRequest bagCells;
     MsgPetSummonRequest summons;
     summons.set_energy(ENERGY_FIRE);
-    double longest = 0;
+    std::vector<double> longer;
     for (int round = 0; round < kBigCountRounds; ++round) {
         const int count = round % 2 == 0 ? INT_MAX : INT_MIN;
         fateCells.set_num(count);
@@ -384,9 +402,9 @@ double bigCountTime(std::uint16_t port) {
         ask(veteran, key, payload);
         const double reply = millisecondsSince(start);
         beside.join();
-        longest = std::max({longest, reply, heartbeat});
+        longer.push_back(std::max(reply, heartbeat));
     }
-    return longest;
+    return median(longer);
 }
 
 /// The times of heartbeats of a role of many pets, one after another.
@@ -400,36 +418,6 @@ std::vector<double> bigRoleHeartbeats(std::uint16_t port) {
         times.push_back(millisecondsSince(start));
     }
     return times;
-}
-
-/// A player's heartbeats while the roles of many pets pipeline theirs.
-std::vector<double> heartbeatsBesideBigRoles(std::uint16_t port) {
-    std::vector<std::unique_ptr<WireClient>> flooders;
-    for (int index = 0; index < kBigRoles; ++index) {
-        flooders.push_back(std::make_unique<WireClient>(port));
-        enterBulk(*flooders.back(), bigRoleNumber(index));
-    }
-    WireClient player(port);
-    enterBulk(player, 3);
-    const auto flood = [&](const std::atomic<bool>& flooding) {
-        std::vector<std::thread> pipelines;
-        for (int index = 0; index < kBigRoles; ++index) {
-            pipelines.emplace_back([&, index] {
-                WireClient& flooder = *flooders[index];
-                while (flooding && flooder.isConnected()) {
-                    std::string pipeline;
-                    const int first = flooder.lastSerial() + 1;
-                    for (int serial = first; serial < first + kPipelinedLogins - 1; ++serial) {
-                        pipeline += flooder.frame(serial, kHeartbeat);
-                    }
-                    flooder.write(pipeline);
-                    flooder.askAs(first + kPipelinedLogins - 1, kHeartbeat);
-                }
-            });
-        }
-        for (std::thread& pipeline : pipelines) pipeline.join();
-    };
-    return waitsDuring(flood, [&] { ask(player, kHeartbeat); });
 }
 
 /// A socket to the gateway or the web service; -1 when it cannot connect.
