@@ -66,7 +66,7 @@ constexpr int kBigCountRounds = 30;
 constexpr int kBigRoles = 60;
 constexpr int kFirstBigRole = 10'000;
 constexpr int kBigRolePets = 290;
-constexpr int kBigRoleHeartbeats = 300;
+constexpr int kHeartbeats = 300;
 constexpr int kIdlePlayers = 64;
 constexpr int kReconnecters = 256;
 constexpr int kLockedOutLogins = 100;
@@ -407,12 +407,12 @@ double bigCountTime(std::uint16_t port) {
     return median(longer);
 }
 
-/// The times of heartbeats of a role of many pets, one after another.
-std::vector<double> bigRoleHeartbeats(std::uint16_t port) {
+/// The times of heartbeats of a bulk role, one after another.
+std::vector<double> heartbeatsOf(std::uint16_t port, int number) {
     WireClient client(port);
-    enterBulk(client, bigRoleNumber(0));
+    enterBulk(client, number);
     std::vector<double> times;
-    for (int count = 0; count < kBigRoleHeartbeats; ++count) {
+    for (int count = 0; count < kHeartbeats; ++count) {
         const auto start = steady_clock::now();
         ask(client, kHeartbeat);
         times.push_back(millisecondsSince(start));
@@ -562,7 +562,8 @@ void measure(Report& report) {
     report.addAtMost("fair_wait_ms", longestWaitDuringAFlood(server.port()), 50);
     report.addAtMost("flood_wait_ms_p99", percentile(heartbeatsDuringLogins(server.port()), 0.99), 50);
     report.addAtMost("big_count_ms", bigCountTime(server.port()), 5);
-    report.add("big_role_heartbeat_ms", median(bigRoleHeartbeats(server.port())));
+    report.add("heartbeat_ms", median(heartbeatsOf(server.port(), kVeteranEvery)));
+    report.add("big_role_heartbeat_ms", median(heartbeatsOf(server.port(), bigRoleNumber(0))));
     report.addAtMost("big_roles_wait_ms_p99", percentile(heartbeatsBesideBigRoles(server.port()), 0.99), 50);
     report.addAtMost("local_lockout_ms_p99", percentile(loginsWhileLockedOut(server.port()), 0.99), 100);
     report.addAtMost("slow_web_ms_p99", percentile(checksumsDuringATrickle(server.webPort()), 0.99), 100);
