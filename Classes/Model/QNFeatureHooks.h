@@ -24,9 +24,8 @@ struct QNFeatureHooks : Singleton<QNFeatureHooks> {
 
     /// While the chat's big panel is open, the town's buildings and icons ignore taps.
     std::function<bool()> isChatExpanded = [] { return false; };
-    /// A chat line has arrived. `senderId` is 0 outside the world channel.
-    std::function<void(int channel, Text sender, Text line, int senderId)> receiveChat = kUnfilled;
-    std::function<void(int channel, Text sender, Text receiver, Text line)> receivePrivateChat = kUnfilled;
+    /// The town's chat, collapsed to its bar, or null when there is none.
+    std::function<Node*()> makeTownChat = kUnmade;
 };
 
 inline QNFeatureHooks& featureHooks() {

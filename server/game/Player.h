@@ -54,6 +54,7 @@ enum class Function {
     SuperLevel = 8,
     FireSummon = 11,
     Talent = 15,
+    Chat = 18,
     OnlinePrize = 19,
     LoginDays = 21,
     PetUpgrade = 26,

@@ -1,87 +1,82 @@
-// The chat controller, between the real link and a panel of the test's own.
+// The town's chat and mail, played by taps and typing against the local server.
 
-#include "Chat/ChatController.h"
+#include "Chat/ChatLine.h"
+#include "Chat/QNChat.h"
+#include "Data/QNDataManager.h"
 #include "PBChat.pb.h"
-#include "support/DirectLogin.h"
+#include "PBPlayer.pb.h"
+#include "support/Arrival.h"
 #include "support/Journey.h"
 
 namespace qan::test {
 namespace {
 
 using namespace protocol;
-using testing::ElementsAre;
-
-struct NotingPanel : ChatPanel {
-    void setMsessage(const ChatContent& line, bool mine) override {
-        lines.push_back(
-            fmt::format("{} {}{} #{}: {}", line.channel, mine ? "to " : "", line.name, line.playerId, line.text));
-    }
-    void insertChat(const std::string& text) override { input += text; }
-    bool isShowMain() const override { return true; }
-    bool isShowSend() const override { return true; }
-
-    std::vector<std::string> lines;
-    std::string input;
-};
 
 class Chat : public Journey {
 protected:
-    void SetUp() override {
-        launchBlankScreen();
-        logInDirectly(*this);
-    }
+    QNChat& chat() { return waitFor<QNChat>(); }
 
-    void push(int destination, const std::string& sender, const std::string& receiver = "") {
+    void push(int destination, const std::string& sender, const std::string& words, const std::string& receiver = "") {
         MsgChatPush line;
         line.set_dest(destination);
+        line.set_src(77);
         line.set_srcname(sender);
         line.set_destname(receiver);
-        line.set_infoid(42);
-        line.set_msg("Hi");
+        line.set_infoid(77);
+        line.set_msg(words);
         server().push(kChatPush, line);
-        step(3);
+    }
+
+    const QNChatLog& log() { return playerData().chatLog(); }
+
+    void send(const std::string& words) {
+        tap(named("m_Edit"));
+        type(words);
+        tap(named("send"));
+        waitForReplies();
+        wait(1.2f);
     }
 };
+AT_EVERY_SIZE(Chat);
 
-TEST_F(Chat, LinesAndLinksReachThePanelWhileThereIsOne) {
-    ChatController& chat = ChatController::getInstance();
-    RefPtr<NotingPanel> panel = create<NotingPanel>();
-    chat.setPanel(panel);
-    push(MSG_TYPE_WORLD, "Bob");
-    push(MSG_TYPE_SYSTEM, "");
-    push(MSG_TYPE_PRIVATE_LINE, "Bob", "Ann");
-    push(MSG_TYPE_PRIVATE_LINE, "Ann", "Bob");
-    chat.receiveMsg(MSG_TYPE_GUILD, "Cy", "Ho", 0, false);
-    chat.receiveMsg(-4, "Cy", "Ho", 0, false);
-    EXPECT_THAT(panel->lines, ElementsAre("8 Bob #42: Hi", "9  #0: Hi", "4 Bob #0: Hi", "4 to Bob #0: Hi",
-                                          "3 Cy #0: Ho", "-4 Cy #0: Ho"));
+TEST_P(Chat, OpensSendsToTheWorldAndWhispersByTheNameMenu) {
+    arriveAsVeteran(*this);
+    push(MSG_TYPE_SYSTEM, "", "The raid opens at eight.");
+    waitUntil([this] { return log().latest() != nullptr; });
+    wait(0.2f);
+    screenshot("chat_bar");
 
-    chat.insertObj(7, ChatLinkKind::Item, 107, 12);
-    chat.insertObj(7, ChatLinkKind::Pet, 4, 3, 15);
-    EXPECT_EQ(panel->input, "<#0,107,12,7><#1,4,3,7,15>");
-    EXPECT_TRUE(chat.IsShowMain() && chat.IsShowSend());
+    tap(named("m_ShowBtn"));
+    EXPECT_TRUE(chat().isShowMain());
+    send("Hello town <#-1,3> \xE4\xBD\xA0\xE5\xA5\xBD <#-1,12>");
+    ASSERT_NE(log().latest(), nullptr);
+    EXPECT_EQ(log().latest()->channel, kChatWorld);
+    EXPECT_EQ(log().latest()->name, playerData().snapshot().name());
 
-    panel = nullptr;
-    push(MSG_TYPE_WORLD, "Bob");
-    chat.insertChat("lost");
-    EXPECT_FALSE(chat.IsShowMain() || chat.IsShowSend());
-}
-
-TEST_F(Chat, LinesAreSentUnderTheirWireCodes) {
-    const ChatController& chat = ChatController::getInstance();
-    chat.sendMsg(kChatWorld, "a");
-    chat.sendMsg(kChatPrivate, "b");
-    chat.sendMsg(5, "c");
-    chat.sendMsg_Private("Bob", "d");
+    // Another player speaks; a tap on the name whispers to them.
+    push(MSG_TYPE_WORLD, "Mira", "Anyone up for the tower? <#-1,7>");
+    wait(1.2f);
+    screenshot("chat_world");
+    tap(named("name:Mira"));
+    tap(named("Chat.SubPrivate"));
+    EXPECT_EQ(chat().input().text(), "/Mira ");
+    EXPECT_EQ(chat().shownChannel(), kChatPrivate);
+    type("Count me in! \xE6\x88\x91\xE6\x9D\xA5\xE4\xBA\x86 <#-1,1>");
+    tap(named("send"));
     waitForReplies();
+    wait(0.3f);
+    const QNChatLine* whisper = log().latest();
+    ASSERT_NE(whisper, nullptr);
+    EXPECT_TRUE(whisper->mine);
+    EXPECT_EQ(whisper->receiver, "Mira");
+    EXPECT_EQ(chat().input().text(), "/Mira ");
+    screenshot("chat_private");
 
-    std::vector<std::string> sent;
-    for (const auto& request : server().requests(kSendChat)) {
-        MsgChatRequest line;
-        ASSERT_TRUE(line.ParseFromString(request.payload));
-        sent.push_back(fmt::format("{} {}: {}", line.dstid(), line.dstname(), line.msg()));
-    }
-    EXPECT_THAT(sent, ElementsAre("-1 : a", "-6 : b", "5 : c", "-8 Bob: d"));
+    tap(named("m_Tab4"));
+    screenshot("chat_system");
+    tap(named("close"));
+    EXPECT_FALSE(chat().isShowMain());
 }
 
 }  // namespace
