@@ -3,6 +3,8 @@
 #include "Chat/ChatController.h"
 #include "Chat/QNChat.h"
 #include "Chat/QNMailBoard.h"
+#include "Data/QNDataManager.h"
+#include "PBPlayer.pb.h"
 #include "QNFeatureHooks.h"
 #include "Resources/Layouts.h"
 #include "UI/Screens.h"
@@ -21,6 +23,15 @@ void installChatFeature() {
     LayoutLibrary::sharedInstance().registerClasses(kLayoutClasses);
     featureHooks().makeTownChat = []() -> Node* { return readCCBNode<QNChat>("ccbi/chat.ccbi"); };
     featureHooks().isChatExpanded = [] { return ChatController::getInstance().IsShowMain(); };
+    featureHooks().isChatLinking = [] {
+        const ChatController& chat = ChatController::getInstance();
+        return chat.IsShowMain() && chat.IsShowSend();
+    };
+    featureHooks().linkToChat = [](int kind, int modelId, int instanceId) {
+        if (!playerData().hasSnapshot()) return;
+        ChatController::getInstance().insertObj(playerData().snapshot().id(), static_cast<ChatLinkKind>(kind), modelId,
+                                                instanceId);
+    };
     fillScreen<QNScreenId::Mail>([] { return makeMailBoard(); });
 }
 

@@ -296,9 +296,11 @@ void ChatLineView::addLink(Node& holder, const ChatLink& link, float x, const st
         holder.addChild(picture);
     }
     Node* shownName = label;
-    if (m_big && m_actions.onLink)
+    if (m_big && m_actions.onLink) {
         shownName = tappable(
             label, [this, link] { m_actions.onLink(link); }, m_actions.isSeen);
+        shownName->setName(fmt::format("link:{}", static_cast<int>(link.kind)));
+    }
     shownName->setPosition({x + iconSize + 2, 0});
     holder.addChild(shownName);
     holder.setSize({iconSize + 2 + label->size().width, m_face.height});

@@ -9,8 +9,10 @@
 #include "Data/Thing.h"
 #include "Localize/Text.h"
 #include "PBChat.pb.h"
+#include "PBPet.pb.h"
 #include "PBPlayer.pb.h"
 #include "Resources/FrameAnimations.h"
+#include "Team/TeamScreens.h"
 #include "Text/TextViewFT.h"
 #include "UI/Hud/QNGameMenu.h"
 #include "UI/Qan/ThingDetail.h"
@@ -143,6 +145,7 @@ void QNChat::onLayoutLoaded() {
 
 void QNChat::onEnter() {
     ChatPanel::onEnter();
+    m_sendMode = false;
     ChatController::getInstance().setPanel(this);
     rebuild();
     observeSlices(*this, {QNSlice::Chat}, [this] { addNewLines(); });
@@ -150,7 +153,8 @@ void QNChat::onEnter() {
 }
 
 void QNChat::onExit() {
-    if (m_open) hide();
+    // The chat stays open under a picker that it has opened, and hears of the link picked there.
+    m_input->endEditing();
     ChatPanel::onExit();
 }
 
@@ -322,8 +326,9 @@ void QNChat::toggleInsertPanel() {
 }
 
 void QNChat::buildInsertPanel() {
-    constexpr Size kPanel{372, 192};
+    constexpr Size kPanel{512, 192};
     m_insertPanel = m_Back->addChild(create<Layer>(), kTopZorder);
+    m_insertPanel->setVisible(false);
     m_insertPanel->setSize(kPanel);
     m_insertPanel->setPosition({m_Back->size().width - kPanel.width - 24, 80});
     auto* board = m_insertPanel->addChild(create<NineSlice>("ui_board32.png", kPanel));
@@ -351,6 +356,45 @@ void QNChat::buildInsertPanel() {
         });
         m_insertPanel->addChild(cell);
     }
+    // What can be linked: the bag's items, the fates and the pets, each once its function is open.
+    const struct {
+        const char* key;
+        QNScreenId screen;
+        QNFunctionDef function;
+    } kPickers[] = {
+        {"Chat.Item", QNScreenId::Bag, kFunctionBag},
+        {"Main.Fate", QNScreenId::FateBag, kFunctionFate},
+        {"Chat.Pet", QNScreenId::PetList, kFunctionPetList},
+    };
+    for (int row = 0; row < 3; ++row) {
+        const auto& picker = kPickers[row];
+        Button* button = smallButton(text(picker.key), {120, 50});
+        button->setName(picker.key);
+        button->setPosition({kPanel.width - 72, kPanel.height - 36 - 60.0f * row});
+        button->setVisible(dataManager().isFunctionOpen(picker.function));
+        const QNScreenId screen = picker.screen;
+        button->onTap([this, screen] { pickToLink(screen); });
+        m_insertPanel->addChild(button);
+    }
+}
+
+void QNChat::pickToLink(QNScreenId screen) {
+    m_sendMode = true;
+    m_insertPanel->setVisible(false);
+    if (screen == QNScreenId::PetList) {
+        openPetList({.type = QNPetsListType::PickOne, .heroFirst = false, .listener = this});
+    } else {
+        openScreen(screen);
+    }
+}
+
+void QNChat::QNPetsListCellSelected(QNPetsList& list, int petId) {
+    const std::optional<PetData> pet = playerData().pet(petId);
+    if (pet && playerData().hasSnapshot()) {
+        ChatController::getInstance().insertObj(playerData().snapshot().id(), ChatLinkKind::Pet, pet->dataid(),
+                                                pet->quality(), pet->id());
+    }
+    closePicker(list);
 }
 
 void QNChat::showNameMenu(int playerId, const std::string& name) {

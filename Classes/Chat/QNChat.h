@@ -5,6 +5,8 @@
 
 #include "Chat/ChatLine.h"
 #include "Chat/ChatPanel.h"
+#include "Pets/PetListeners.h"
+#include "UI/Screens.h"
 #include "widgets/EditBox.h"
 
 namespace qan {
@@ -18,7 +20,7 @@ class TouchArea;
 /// The town's chat. Collapsed, a strip with the latest line and a button that opens it; open, the lists of the four
 /// channels, which drag up and down, the input with its channel, the faces and links to insert, and the name menu of a
 /// tapped name. It shows the model's lines, and lets those that wait in the model's queue in, two a second.
-class QNChat : public ChatPanel, private EditBoxDelegate {
+class QNChat : public ChatPanel, private EditBoxDelegate, private QNPetsListListener {
 public:
     static constexpr int kListCount = 4;
     /// Within what the box takes, the bytes of the text that the chat writes into it itself.
@@ -44,6 +46,8 @@ public:
 
 private:
     void editBoxReturn(EditBox&) override {}
+    void QNPetsListCellSelected(QNPetsList& list, int petId) override;
+    void pickToLink(QNScreenId screen);
 
     void rebuild();
     void addNewLines();

@@ -88,6 +88,7 @@ private:
         const int mailId = mail.mailid();
         if (mailId < 0) return;  // A notice of the game stays.
         Button* remove = row.addChild(rowButton("Common.Delete", false));
+        remove->setName("delete");
         remove->setPosition({row.size().width - kButtonWidth / 2 - 10, kRowHeight / 2});
         remove->onTap([mailId] {
             showConfirmDialog(text("Mail.DeleteAsk"), [mailId] {
@@ -109,6 +110,7 @@ private:
         desc->setBox({row.size().width - kButtonWidth - 30, 0});
         desc->setPosition({16, 32});
         Button* take = row.addChild(rowButton("Mail.Take", true));
+        take->setName("take");
         take->setPosition({row.size().width - kButtonWidth / 2 - 10, kRowHeight / 2});
         // The row is claimed by the index that it has now; the prize list that comes before the reply fills the rows
         // again.

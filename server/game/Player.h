@@ -6,6 +6,7 @@
 #include "Save.pb.h"
 #include "game/Prize.h"
 #include "game/Units.h"
+#include "transport/Message.h"
 
 namespace qan::server {
 
@@ -82,6 +83,8 @@ public:
     const StaticData& data() const { return m_data; }
     /// For a feature's own state. Changes made here are saved, but not pushed.
     Role& role() { return m_role; }
+    /// Tells the client what a feature's own state has changed.
+    void push(Key key, const google::protobuf::MessageLite& message);
     /// The role lives on the world where everything starts out open.
     bool isVeteran() const;
 

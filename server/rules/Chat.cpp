@@ -5,7 +5,10 @@
 
 #include "PBChange.pb.h"
 #include "PBChat.pb.h"
+#include "PBPet.pb.h"
+#include "PBPlayer.pb.h"
 #include "game/Call.h"
+#include "rules/Mail.h"
 #include "rules/Rules.h"
 
 namespace qan::server {
@@ -51,7 +54,7 @@ MailState& mailOf(Player& player) {
     return *player.role().mutable_mail();
 }
 
-void pushPrizes(Call& call, const MailState& mail) {
+void pushPrizes(Player& player, const MailState& mail) {
     SyncPrizeListPush list;
     for (const MailPrize& prize : mail.prizes()) {
         PBPlayerPrize& line = *list.add_prizelist();
@@ -59,14 +62,14 @@ void pushPrizes(Call& call, const MailState& mail) {
         line.set_title(prize.title());
         line.set_desc(prize.desc());
     }
-    call.push(kPrizeListPush, list);
+    player.push(kPrizeListPush, list);
 }
 
 void deliverMail(Call& call) {
     Player player = call.player();
     const MailState& mail = mailOf(player);
     for (const MsgChatPush& line : mail.mails()) call.push(kChatPush, line);
-    pushPrizes(call, mail);
+    if (mail.prizes_size() > 0) pushPrizes(player, mail);
 }
 
 void deleteMail(Call& call, const MsgDeleteMailRequest& request) {
@@ -86,40 +89,90 @@ Reply<MsgPlayerPrizeGetResponse> takePrize(Call& call, const MsgPlayerPrizeGetRe
     mail.mutable_prizes()->erase(mail.mutable_prizes()->begin() + index);
     if (prize.money() > 0) player.grant(Prize::money(prize.money()));
     if (prize.diamonds() > 0) player.grant(Prize::diamonds(prize.diamonds()));
-    pushPrizes(call, mail);
+    pushPrizes(player, mail);
     MsgPlayerPrizeGetResponse reply;
     reply.set_msg(prize.title());
     return reply;
 }
 
-/// A new role finds a letter of welcome, a notice of the game that cannot be deleted, and a gift.
-void welcome(Call& call) {
-    Player player = call.player();
-    MailState& mail = mailOf(player);
-    const auto addMail = [&mail](int id, const std::string& text) {
-        MsgChatPush& line = *mail.add_mails();
-        line.set_dest(MSG_TYPE_MAIL);
-        line.set_srcname("System");
-        line.set_mailid(id);
-        line.set_msg(text);
-    };
-    addMail(-1, "Welcome to the town! Tap a name in the chat to see that player's team, or to talk to them alone.");
-    mail.set_last_mail_id(1);
-    addMail(1, "Your first gift waits on the Prizes page. Take it before your first trip to the map!");
-    MailPrize& gift = *mail.add_prizes();
-    gift.set_title("A gift of welcome");
-    gift.set_desc("5000 coins and 50 diamonds to start with.");
-    gift.set_money(5000);
-    gift.set_diamonds(50);
+template <class Thing>
+const Thing* findIn(const google::protobuf::RepeatedPtrField<Thing>& things, int identifyId) {
+    const auto found = std::ranges::find_if(
+        things, [identifyId](const Thing& thing) { return thing.identifyid() == identifyId && identifyId > 0; });
+    return found == things.end() ? nullptr : &*found;
+}
+
+/// A link in the chat: what the player who shared it has under that id, worn or not. Until other players share the
+/// server, only the player's own things can be looked at.
+Reply<MsgItemViewResponse> viewLink(Call& call, const MsgItemViewRequest& request) {
+    const Snapshot& owner = call.player().snapshot();
+    const int id = request.dataid();
+    MsgItemViewResponse reply;
+    reply.set_type(request.type());
+    if (request.pid() != owner.id()) return call.refuse("That player is not here.");
+    switch (request.type()) {
+        case VIEW_ITEM: {
+            const ItemData* item = findIn(owner.bagitems(), id);
+            if (!item) item = findIn(owner.equips(), id);
+            for (const PetData& pet : owner.petdata()) {
+                if (!item) item = findIn(pet.equips(), id);
+            }
+            if (!item) break;
+            *reply.mutable_item() = *item;
+            return reply;
+        }
+        case VIEW_FATE: {
+            const PBFateData* fate = findIn(owner.fatesinbag(), id);
+            if (!fate) fate = findIn(owner.fatesonbody(), id);
+            for (const PetData& pet : owner.petdata()) {
+                if (!fate) fate = findIn(pet.fatesonbody(), id);
+            }
+            if (!fate) break;
+            *reply.mutable_fate() = *fate;
+            return reply;
+        }
+        case VIEW_PET: {
+            const auto pet = std::ranges::find_if(owner.petdata(), [id](const PetData& pet) { return pet.id() == id; });
+            if (pet == owner.petdata().end()) break;
+            *reply.mutable_pet() = *pet;
+            return reply;
+        }
+    }
+    return call.refuse("That is no longer there.");
 }
 
 }  // namespace
+
+void sendMail(Player& player, const std::string& text, bool deletable) {
+    MailState& mail = mailOf(player);
+    MsgChatPush& line = *mail.add_mails();
+    line.set_dest(MSG_TYPE_MAIL);
+    if (deletable) {
+        mail.set_last_mail_id(mail.last_mail_id() + 1);
+        line.set_mailid(mail.last_mail_id());
+    } else {
+        mail.set_last_notice_id(mail.last_notice_id() - 1);
+        line.set_mailid(mail.last_notice_id());
+    }
+    line.set_msg(text);
+    player.push(kChatPush, line);
+}
+
+void sendMailPrize(Player& player, const std::string& title, const std::string& description, int money, int diamonds) {
+    MailState& mail = mailOf(player);
+    MailPrize& prize = *mail.add_prizes();
+    prize.set_title(title);
+    prize.set_desc(description);
+    prize.set_money(money);
+    prize.set_diamonds(diamonds);
+    pushPrizes(player, mail);
+}
 
 void addChatRules(RuleTable& rules) {
     rules.add(kSendChat, sendLine);
     rules.add(kDeleteMail, deleteMail);
     rules.add(kPlayerPrizeGet, takePrize);
-    rules.on(Moment::RoleCreated, welcome);
+    rules.add(kItemView, viewLink);
     rules.on(Moment::LoggedIn, deliverMail);
 }
 

@@ -1,12 +1,22 @@
 // The town's chat and mail, played by taps and typing against the local server.
 
+#include "Bag/QNBagScene.h"
 #include "Chat/ChatLine.h"
 #include "Chat/QNChat.h"
 #include "Data/QNDataManager.h"
+#include "Fate/QNFateBagList.h"
+#include "Fate/QNFateBagScene.h"
+#include "Localize/Text.h"
 #include "PBChat.pb.h"
 #include "PBPlayer.pb.h"
+#include "UI/QNTable.h"
+#include "Widgets/VQXDialog.h"
+#include "game/Player.h"
+#include "rules/Mail.h"
 #include "support/Arrival.h"
+#include "support/BagSteps.h"
 #include "support/Journey.h"
+#include "support/PetSteps.h"
 
 namespace qan::test {
 namespace {
@@ -77,6 +87,98 @@ TEST_P(Chat, OpensSendsToTheWorldAndWhispersByTheNameMenu) {
     screenshot("chat_system");
     tap(named("close"));
     EXPECT_FALSE(chat().isShowMain());
+}
+
+TEST_P(Chat, HostileLinesLeaveTheChatWorking) {
+    arriveAsVeteran(*this);
+    tap(named("m_ShowBtn"));
+    const std::string hostile[] = {
+        "> <#-1,1> and > <#0,1,2",
+        "cut \xE4\xBD and \xF0\x9F and \xC3",
+        "<#1,2 <#-1,3> <#-1,99> <#-1,-5> <#0,-1,2,3> <#2,0,0,0> <#1,4,3> <#-99999999999,1> <#,,,>",
+        "<#-1," + std::string(3000, '7') + ">" + std::string(200, '<') + std::string(200, '#'),
+        std::string(10000, 'w'),
+        std::string(3333, '\xE5') + "\xA5\xBD",
+        "\n\n\r\n" + std::string(500, ' ') + "\n",
+    };
+    for (const std::string& words : hostile) push(MSG_TYPE_WORLD, "Mira", words);
+    push(MSG_TYPE_PRIVATE_LINE, std::string(300, '\xE4'), "x", playerData().snapshot().name());
+    wait(5);
+    EXPECT_EQ(log().waiting(), 0U);
+    screenshot("chat_hostile");
+    send("Still here <#-1,2>");
+    ASSERT_NE(log().latest(), nullptr);
+    EXPECT_EQ(log().latest()->text, "Still here <#-1,2>");
+}
+
+TEST_P(Chat, LinksAnItemAFateAndAPetAndOpensTheirDetails) {
+    arriveAsVeteran(*this);
+    tap(named("m_ShowBtn"));
+    const auto& snapshot = playerData().snapshot();
+    ASSERT_GT(snapshot.bagitems_size(), 0);
+    ASSERT_GT(snapshot.fatesinbag_size(), 0);
+
+    tap(named("m_Insert"));
+    tap(named("Chat.Item"));
+    waitFor<QNBagScene>();
+    wait(0.5f);
+    tapBagCell(*this, 0);
+    tap(text("Chat.SubSend"));
+    wait(0.5f);
+    tap(named("m_Insert"));
+    tap(named("Main.Fate"));
+    QNFateBagScene& fates = waitFor<QNFateBagScene>();
+    wait(0.5f);
+    tapAt(fates.list()->grid()->cellAtIndex(0)->worldBox().center());
+    wait(0.2f);
+    tap(text("Chat.SubSend"));
+    wait(0.5f);
+    tap(named("m_Insert"));
+    tap(named("Chat.Pet"));
+    pickFromCarousel(*this, snapshot.petdata(0).id());
+    wait(0.5f);
+    const std::string& typed = chat().input().text();
+    for (const char* kind : {"<#0,", "<#2,", "<#1,"}) EXPECT_NE(typed.find(kind), std::string::npos) << kind;
+    tap(named("send"));
+    waitForReplies();
+    wait(1.2f);
+    ASSERT_NE(log().latest(), nullptr);
+    EXPECT_EQ(log().latest()->text.substr(0, 3), "<#0");
+    screenshot("chat_links");
+    for (const char* link : {"link:0", "link:2", "link:1"}) {
+        tap(named(link));
+        waitForReplies();
+        wait(0.5f);
+        screenshot(std::string("chat_") + link + "_detail");
+        tapAt({8, 300});
+        wait(0.3f);
+    }
+    screenshot("chat_links");
+}
+
+TEST_P(Chat, ReadsDeletesAndTakesMailWithTheMenuCounting) {
+    arriveAsVeteran(*this);
+    ASSERT_TRUE(server().withPlayer([](server::Player& player) {
+        server::sendMail(player, "Welcome to the town! The raid opens every evening at eight.", false);
+        server::sendMail(player, "Thank you for playing. Here is a small gift for the road.");
+        server::sendMailPrize(player, "A gift of welcome", "5000 coins and 50 diamonds to start with.", 5000, 50);
+    }));
+    waitUntil([this] { return textOf(named("menu_message")) == "3"; });
+    tap(named("menu_message"));
+    screenshot("mail_messages");
+    EXPECT_EQ(count(named("delete")), 1);
+    tap(named("delete"));
+    tapAt(waitFor<VQXDialog>().confirmButton()->worldBox().center());
+    EXPECT_EQ(playerData().getMessages().size(), 1U);
+    waitForReplies();
+    const int coins = playerData().snapshot().money();
+    tap(containing(text("Main.Prizes")));
+    screenshot("mail_prizes");
+    tap(named("take"));
+    waitForReplies();
+    EXPECT_EQ(playerData().snapshot().money(), coins + 5000);
+    EXPECT_TRUE(playerData().getPrizes().empty());
+    screenshot("mail_taken");
 }
 
 }  // namespace
