@@ -70,6 +70,21 @@ float widthOf(const std::string& text, int size) {
     return static_cast<float>(label->GetTextTexture().drawnWidth);
 }
 
+QNChatLine readable(QNChatLine line) {
+    line.name = chat::drawable(line.name);
+    line.receiver = chat::drawable(line.receiver);
+    line.text = chat::drawable(line.text);
+    return line;
+}
+
+/// How far the pen goes over the text, trailing spaces included.
+float advanceOf(const std::string& text, int size) {
+    if (text.empty()) return 0;
+    RefPtr<TextViewFT> label = makeText(text + "i", size, kWhite);
+    RefPtr<TextViewFT> mark = makeText("i", size, kWhite);
+    return static_cast<float>(label->GetTextTexture().endX - mark->GetTextTexture().endX);
+}
+
 ChatFace measure(int fontSize) {
     GlobalFreeType::getInstance().InitFreeTypeHelper();
     ChatFace face;
@@ -78,7 +93,7 @@ ChatFace measure(int fontSize) {
     face.metrics.ascii = widthOf(letters, fontSize) / static_cast<float>(letters.size());
     face.metrics.wide = widthOf("\xE4\xBD\xA0\xE5\xA5\xBD", fontSize) / 2;  // Two Chinese characters.
     face.metrics.token = face.metrics.ascii;
-    face.space = std::max(1.0f, widthOf("a a", fontSize) - widthOf("aa", fontSize));
+    face.space = std::max(1.0f, advanceOf("a a", fontSize) - advanceOf("aa", fontSize));
     RefPtr<TextViewFT> probe = makeText("Ag", fontSize, kWhite);
     face.height = static_cast<float>(std::max(probe->GetTextTexture().contentHeight, fontSize));
     if (face.metrics.ascii <= 0)
@@ -129,7 +144,7 @@ std::string channelName(int channel) {
 }
 
 ChatLineView::ChatLineView(const QNChatLine& line, float width, bool big, ChatLineActions actions)
-    : m_line(line),
+    : m_line(readable(line)),
       m_width(width),
       m_big(big),
       m_face(big ? ChatFace::big() : ChatFace::small()),
@@ -148,7 +163,10 @@ bool ChatLineView::init() {
     }
     // The header stands above the text, whose rows are indented as far as the channel's label reaches.
     const float indent = lookOf(m_line.channel) ? widthOf(channelName(m_line.channel), m_face.fontSize) + 6 : 0;
-    const auto rows = chat::composeRows(m_line.text, 0, m_width - indent, m_face.metrics);
+    auto rows = chat::composeRows(m_line.text, 0, m_width - indent, m_face.metrics);
+    // Rows of nothing but spaces show nothing: they go, but for one.
+    std::erase_if(rows, [](const std::string& row) { return row.find_first_not_of(' ') == std::string::npos; });
+    if (rows.empty()) rows.emplace_back();
     float y = kPadding;
     for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
         y += addRow(*row, indent, y) + kRowGap;
@@ -211,7 +229,6 @@ Node* ChatLineView::nameLabel(const std::string& name, int playerId, float, floa
 
 float ChatLineView::addRow(const std::string& row, float x, float y) {
     const Color color = m_line.channel == kChatSystem ? Color{255, 96, 80} : kTextColor;
-    const chat::Metrics& metrics = m_face.metrics;
     std::string shown;
     struct Overlay {
         float x;
@@ -224,7 +241,7 @@ float ChatLineView::addRow(const std::string& row, float x, float y) {
         at = token->end;
         const auto fields = chat::tokenFields(std::string_view(row).substr(token->begin, token->end - token->begin));
         if (!fields || fields->size() < 2) continue;  // What cannot be read is left out.
-        const float before = chat::estimateWidth(shown, metrics);
+        const float before = advanceOf(shown, m_face.fontSize);
         const int kind = (*fields)[0];
         const int id = (*fields)[1];
         if (kind == static_cast<int>(ChatLinkKind::Emoticon)) {

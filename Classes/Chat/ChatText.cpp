@@ -30,6 +30,21 @@ std::size_t charLength(std::string_view text, std::size_t at) {
     return length;
 }
 
+std::string drawable(std::string_view text) {
+    std::string shown;
+    shown.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t length = charLength(text, at);
+        if (length == 1 && (static_cast<unsigned char>(text[at]) >= 0x80 || text[at] == '\0')) {
+            shown += '?';
+        } else {
+            shown.append(text.substr(at, length));
+        }
+        at += length;
+    }
+    return shown;
+}
+
 std::string_view cutToBytes(std::string_view text, std::size_t bytes) {
     std::size_t end = 0;
     while (end < text.size()) {

@@ -12,6 +12,9 @@ namespace qan::chat {
 /// follow on, and otherwise 1, so that a cut or stray sequence costs one byte and never reaches past the end.
 std::size_t charLength(std::string_view text, std::size_t at);
 
+/// The text with each byte that starts no whole character replaced by "?", so that it can be drawn.
+std::string drawable(std::string_view text);
+
 /// The longest start of the text of at most `bytes` bytes that ends on a character's boundary.
 std::string_view cutToBytes(std::string_view text, std::size_t bytes);
 

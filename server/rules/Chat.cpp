@@ -141,6 +141,13 @@ Reply<MsgItemViewResponse> viewLink(Call& call, const MsgItemViewRequest& reques
     return call.refuse("That is no longer there.");
 }
 
+/// Another player's whole record, as the chat's name menu and the leaderboards show it: any role of this world.
+Reply<MsgPlayerLoginResponse> lookAtPlayer(Call& call, const MsgLookPlayerRequest& request) {
+    const Role* other = call.save().role(request.pid());
+    if (!other || other->world() != call.player().role().world()) return call.refuse("That player is not here.");
+    return other->snapshot();
+}
+
 }  // namespace
 
 void sendMail(Player& player, const std::string& text, bool deletable) {
@@ -173,6 +180,7 @@ void addChatRules(RuleTable& rules) {
     rules.add(kDeleteMail, deleteMail);
     rules.add(kPlayerPrizeGet, takePrize);
     rules.add(kItemView, viewLink);
+    rules.add(kLookPlayer, lookAtPlayer);
     rules.on(Moment::LoggedIn, deliverMail);
 }
 

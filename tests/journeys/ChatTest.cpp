@@ -8,7 +8,10 @@
 #include "Fate/QNFateBagScene.h"
 #include "Localize/Text.h"
 #include "PBChat.pb.h"
+#include "PBPet.pb.h"
 #include "PBPlayer.pb.h"
+#include "Pets/QNGearChoice.h"
+#include "Team/QNPlayerFormation.h"
 #include "UI/QNTable.h"
 #include "Widgets/VQXDialog.h"
 #include "game/Player.h"
@@ -109,6 +112,7 @@ TEST_P(Chat, HostileLinesLeaveTheChatWorking) {
     send("Still here <#-1,2>");
     ASSERT_NE(log().latest(), nullptr);
     EXPECT_EQ(log().latest()->text, "Still here <#-1,2>");
+    screenshot("chat_hostile_after");
 }
 
 TEST_P(Chat, LinksAnItemAFateAndAPetAndOpensTheirDetails) {
@@ -154,6 +158,39 @@ TEST_P(Chat, LinksAnItemAFateAndAPetAndOpensTheirDetails) {
         wait(0.3f);
     }
     screenshot("chat_links");
+}
+
+TEST_P(Chat, TheNameMenuOpensAnotherPlayersTeamReadOnly) {
+    arriveAsVeteran(*this);
+    tap(named("m_ShowBtn"));
+    // Until other players share the server, the line carries the id of the one role there is.
+    MsgChatPush line;
+    line.set_dest(MSG_TYPE_WORLD);
+    line.set_srcname("Mira");
+    line.set_infoid(playerData().snapshot().id());
+    line.set_msg("Come and see my team!");
+    server().push(kChatPush, line);
+    wait(1.2f);
+    tap(named("name:Mira"));
+    tap(named("Chat.SubView"));
+    waitForReplies();
+    QNPlayerFormation& team = waitFor<QNPlayerFormation>();
+    wait(0.5f);
+    const auto fighting = std::ranges::count_if(playerData().snapshot().petdata(), &PetData::onbattle);
+    EXPECT_EQ(team.getDataCount(), fighting + 1);
+    screenshot("player_team");
+    tap(named("m_equipbtn"));
+    wait(0.3f);
+    tap(cardSlot(0));
+    wait(0.5f);
+    EXPECT_TRUE(sees(ofClass<QNGearChoice<QNEquipInfoData>>()));
+    screenshot("player_team_gear");
+    tapAt(find<QNGearChoice<QNEquipInfoData>>()->backButton()->worldBox().center());
+    wait(0.3f);
+    EXPECT_FALSE(sees(ofClass<QNGearChoice<QNEquipInfoData>>()));
+    tap(named("m_fatebtn"));
+    wait(0.3f);
+    screenshot("player_team_fates");
 }
 
 TEST_P(Chat, ReadsDeletesAndTakesMailWithTheMenuCounting) {

@@ -26,6 +26,9 @@ TEST(ChatText, CharactersAreSteppedByTheirRealLength) {
     EXPECT_EQ(cutToBytes("ab\xE4\xBD\xA0", 4), "ab");
     EXPECT_EQ(cutToBytes("ab\xE4\xBD\xA0", 5), "ab\xE4\xBD\xA0");
     EXPECT_EQ(estimateWidth(text, kMetrics), 10 + 10 + 20 + 20);
+    EXPECT_EQ(drawable("a\xE4\xBD"
+                       "b\xC3\xA9\x80"),
+              "a??b\xC3\xA9?");
 }
 
 TEST(ChatText, TokensAreFoundFromTheirOwnOpening) {
