@@ -129,6 +129,7 @@ void QNChat::onLayoutLoaded() {
     for (int row = 0; row < 3; ++row) {
         const int channel = kPicked[row];
         Button* button = smallButton(channelName(channel), {110, 50});
+        button->setName(fmt::format("pick:{}", channel));
         button->setPosition({58, 148 - 58.0f * row});
         button->onTap([this, channel] {
             setSendChannel(channel);

@@ -2,11 +2,13 @@
 
 #include "Data/QNDataManager.h"
 #include "Data/QNGear.h"
+#include "Localize/Text.h"
 #include "Pets/PetScreens.h"
 #include "Pets/QNGearChoice.h"
 #include "Pets/QNPetCard.h"
 #include "Pets/QNPetListInfo.h"
 #include "UI/Screens.h"
+#include "UI/Toasts.h"
 
 namespace qan {
 namespace {
@@ -110,6 +112,14 @@ void QNPlayerFormation::onEquipCellClick(int part) {
 
 void QNPlayerFormation::onFateCellClick(int) {
     showChoice(geFateParts(playerRecord(), staticData(), currentTarget()));
+}
+
+void QNPlayerFormation::onEquipAtoneceClick() {
+    showPopInfo(text("Team.NotYours"));
+}
+
+void QNPlayerFormation::onEquipExchangeClick() {
+    showPopInfo(text("Team.NotYours"));
 }
 
 void QNPlayerFormation::onEquipListCloseButton() {

@@ -37,6 +37,8 @@ private:
     void onEquipCellClick(int part) override;
     void onFateCellClick(int slot) override;
     void onEquipListCloseButton() override;
+    void onEquipAtoneceClick() override;
+    void onEquipExchangeClick() override;
 
     static const QNScreenFrame kFrame;
     RefPtr<QNPetListInfo> m_info;

@@ -86,6 +86,30 @@ TEST_P(Chat, OpensSendsToTheWorldAndWhispersByTheNameMenu) {
     EXPECT_EQ(chat().input().text(), "/Mira ");
     screenshot("chat_private");
 
+    // A line that names nobody is kept, not sent to the world; a name tapped meanwhile leaves the line's receiver.
+    const std::size_t sent = server().requests(kSendChat).size();
+    chat().input().setText("");
+    tap(named("m_Edit"));
+    type("hello there");
+    tap(named("send"));
+    waitForReplies();
+    EXPECT_EQ(server().requests(kSendChat).size(), sent);
+    EXPECT_EQ(chat().input().text(), "hello there");
+    push(MSG_TYPE_WORLD, "Bo", "Hi all");
+    wait(1.2f);
+    tap(named("m_Tab1"));
+    tap(named("m_Channel"));
+    tap(named("pick:4"));
+    EXPECT_EQ(chat().sendChannel(), kChatPrivate);
+    chat().input().setText("/Mira see you soon");
+    tap(named("name:Bo"));
+    tap(named("send"));
+    waitForReplies();
+    wait(0.3f);
+    ASSERT_NE(log().latest(), nullptr);
+    EXPECT_EQ(log().latest()->receiver, "Mira");
+    EXPECT_EQ(log().latest()->text, "see you soon");
+
     tap(named("m_Tab4"));
     screenshot("chat_system");
     tap(named("close"));
