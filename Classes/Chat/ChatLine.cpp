@@ -6,6 +6,8 @@
 #include <chrono>
 #include <cmath>
 #include <ctime>
+#include <map>
+#include <utility>
 
 #include "Data/QNDataManager.h"
 #include "Localize/Text.h"
@@ -77,12 +79,31 @@ QNChatLine readable(QNChatLine line) {
     return line;
 }
 
+/// Where the pen ends over a text drawn without its outline, which is all that measuring needs.
+float penEnd(const std::string& text, int size) {
+    RefPtr<TextViewFT> label = create<TextViewFT>();
+    label->Prepare_Text(text, size, kWhite, 255);
+    label->Make();
+    return static_cast<float>(label->GetTextTexture().endX);
+}
+
 /// How far the pen goes over the text, trailing spaces included.
 float advanceOf(const std::string& text, int size) {
     if (text.empty()) return 0;
-    RefPtr<TextViewFT> label = makeText(text + "i", size, kWhite);
-    RefPtr<TextViewFT> mark = makeText("i", size, kWhite);
-    return static_cast<float>(label->GetTextTexture().endX - mark->GetTextTexture().endX);
+    // A mark after the text keeps its trailing spaces in the measure.
+    static std::map<int, float> marks;
+    auto mark = marks.find(size);
+    if (mark == marks.end()) mark = marks.emplace(size, penEnd("i", size)).first;
+    return penEnd(text + "i", size) - mark->second;
+}
+
+/// The width of a channel's label, which the rows of its lines are indented by.
+float indentOf(int channel, int size) {
+    static std::map<std::pair<int, int>, float> indents;
+    const auto key = std::pair(channel, size);
+    auto found = indents.find(key);
+    if (found == indents.end()) found = indents.emplace(key, widthOf(channelName(channel), size) + 6).first;
+    return found->second;
 }
 
 ChatFace measure(int fontSize) {
@@ -162,7 +183,7 @@ bool ChatLineView::init() {
         return true;
     }
     // The header stands above the text, whose rows are indented as far as the channel's label reaches.
-    const float indent = lookOf(m_line.channel) ? widthOf(channelName(m_line.channel), m_face.fontSize) + 6 : 0;
+    const float indent = lookOf(m_line.channel) ? indentOf(m_line.channel, m_face.fontSize) : 0;
     auto rows = chat::composeRows(m_line.text, 0, m_width - indent, m_face.metrics);
     // Rows of nothing but spaces show nothing: they go, but for one.
     std::erase_if(rows, [](const std::string& row) { return row.find_first_not_of(' ') == std::string::npos; });

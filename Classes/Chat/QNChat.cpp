@@ -1,6 +1,7 @@
 #include "Chat/QNChat.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "Chat/ChatController.h"
 #include "Chat/ChatText.h"
@@ -32,6 +33,8 @@ using namespace protocol;
 
 constexpr int kTabChannels[QNChat::kListCount] = {kChatWorld, kChatGuild, kChatPrivate, kChatSystem};
 constexpr float kDrainInterval = 0.5f;
+/// The town's scrolling picture, which stays.
+constexpr int kTownTag = 10;
 constexpr int kCoverPriority = kButtonTouchPriority + 5;
 constexpr int kPopupPriority = kButtonTouchPriority - 20;
 constexpr int kFaces = 18;
@@ -166,6 +169,14 @@ void QNChat::show() {
     m_ShowBtn->setVisible(false);
     m_SubChat->setVisible(false);
     if (QNGameMenu* menu = QNGameMenu::sharedInstance()) menu->setVisible(false);
+    // What floats over the town lies under the panel, and would take its taps: it goes while the panel is open.
+    if (Node* town = parent()) {
+        for (const RefPtr<Node>& sibling : town->children()) {
+            if (sibling.get() == this || sibling->tag() == kTownTag || !sibling->isVisible()) continue;
+            sibling->setVisible(false);
+            m_hidden.push_back(sibling);
+        }
+    }
 }
 
 void QNChat::hide() {
@@ -177,6 +188,9 @@ void QNChat::hide() {
     m_SubChat->setVisible(true);
     hidePopups();
     if (QNGameMenu* menu = QNGameMenu::sharedInstance()) menu->setVisible(true);
+    for (const RefPtr<Node>& sibling : std::exchange(m_hidden, {})) sibling->setVisible(true);
+    if (const QNChatLine* latest = playerData().chatLog().latest(); latest && m_stripStale) showLatest(*latest);
+    m_stripStale = false;
 }
 
 void QNChat::hidePopups() {
@@ -216,7 +230,9 @@ void QNChat::addNewLines() {
         if (line.channel != kChatWorld && indexOf(line.channel) != 0) addLine(listOf(line.channel), line);
     }
     m_lastSerial = latest->serial;
-    showLatest(*latest);
+    // The strip is hidden while the panel is open, and shows the latest line once it closes.
+    m_stripStale = m_open;
+    if (!m_open) showLatest(*latest);
 }
 
 void QNChat::showLatest(const QNChatLine& line) {

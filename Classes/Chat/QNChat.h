@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "Chat/ChatLine.h"
 #include "Chat/ChatPanel.h"
@@ -77,9 +78,11 @@ private:
     RefPtr<Node> m_latest;
     RefPtr<Node> m_channelPicker, m_insertPanel, m_nameMenu;
     RefPtr<TouchArea> m_cover;
+    std::vector<RefPtr<Node>> m_hidden;
 
     bool m_open = false;
     bool m_sendMode = false;
+    bool m_stripStale = false;
     int m_shown = kChatWorld;
     int m_sendChannel = kChatWorld;
     uint64_t m_lastSerial = 0;
