@@ -70,7 +70,8 @@ ArchiveKind databaseArchive() {
 
 constexpr int kPercent = 100;
 
-constexpr float kStopButtonHeight = 190;
+/// Beside the pets of the backdrop, on the right.
+constexpr Vec2 kStopButtonFromRightBottom{130, 190};
 constexpr double kBytesInAMegabyte = 1 << 20;
 
 std::string megabytes(std::uint64_t bytes) {
@@ -125,7 +126,7 @@ bool QNUpdate::init() {
     m_status->setColor(kBlack);
     m_status->setPosition({size().width / 2, kStatusHeight});
     m_stop = addChild(createButton(QNButtonType::Orange, m_texts.getTip("Update.Stop"), QNButtonSize::Medium));
-    m_stop->setPosition({size().width / 2, kStopButtonHeight});
+    m_stop->setPosition({size().width - kStopButtonFromRightBottom.x, kStopButtonFromRightBottom.y});
     m_stop->setTouchPriority(kTopTouchPriority);
     m_stop->onTap([this] { stopDownload(); });
     m_stop->setVisible(false);

@@ -144,7 +144,7 @@ TEST_P(UpdateStates, AnArchiveWithAFileNotOfItsKindIsRefusedAndWritesNothing) {
     offerUpdateFrom(peer);
     launch();
     waitForState(State::Refused);
-    EXPECT_TRUE(sees("The update holds files that are not the game's. Tap to try again."));
+    EXPECT_TRUE(sees("The update holds wrong files. Tap to try again."));
     screenshot("update_refused");
     expectNothingApplied();
     EXPECT_FALSE(std::filesystem::exists(resourcesDir() / "data.db"));
@@ -155,7 +155,7 @@ TEST_P(UpdateStates, AnArchiveWithAFileNotOfItsKindIsRefusedAndWritesNothing) {
     peer.serve(databasePath(), zipBytes({{"data.db", packaged("data.db")}, {"server/worlds.db", "overwritten"}}));
     tapAnywhere();
     waitForState(State::DbRefused);
-    EXPECT_TRUE(sees("The game data holds files that are not the game's. Tap to try again."));
+    EXPECT_TRUE(sees("The game data holds wrong files. Tap to try again."));
     screenshot("update_data_refused");
     EXPECT_EQ(save(), "the local roles");
     EXPECT_FALSE(std::filesystem::exists(dataDir() / "data.db"));
@@ -193,7 +193,7 @@ TEST_P(UpdateStates, ASlowDownloadOfUntoldLengthShowsHowFarItHasComeStopsOnATapA
     tapAnywhere();
     waitForText(" MB");
     waitForState(State::TooSlow, 10);
-    EXPECT_TRUE(sees("The update came too slowly to finish. Tap to try again."));
+    EXPECT_TRUE(sees("The update came too slowly. Tap to try again."));
     screenshot("update_too_slow");
     EXPECT_THAT(leftovers(), testing::IsEmpty());
     expectNothingApplied();
@@ -378,7 +378,7 @@ TEST_F(Update, GivesUpOnADownloadThatTricklesOrTakesTooLongAndRetriesOnATap) {
         State state;
         const char* told;
     } paces[] = {{3, State::Fail, "Could not reach the server for updates. Tap to try again."},
-                 {4'000, State::TooSlow, "The update came too slowly to finish. Tap to try again."}};
+                 {4'000, State::TooSlow, "The update came too slowly. Tap to try again."}};
     for (const auto& [bytesPerSecond, state, told] : paces) {
         peer.serve(kUpdatePath, archive, bytesPerSecond);
         if (!isAt(State::Check) && !isAt(State::Download)) tapAnywhere();
