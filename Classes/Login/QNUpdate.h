@@ -55,7 +55,6 @@ public:
 
     bool init() override;
     void onEnter() override;
-    void popInRootLayerNotify() override;
 
 private:
     void retry();
