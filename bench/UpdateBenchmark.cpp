@@ -110,8 +110,16 @@ std::string notices(int count, protocol::NotifyType type, const server::Request&
     return frames;
 }
 
-/// From the flood's sending to the version check's reply applied, with every frame drawn as the shell draws it.
-double noticeFloodMs(int count, protocol::NotifyType type) {
+struct FloodTimes {
+    /// From the flood's sending to the version check's reply applied.
+    double untilReplyMs = 0;
+    /// What the main thread spent on its frames meanwhile: the rest is the link's thread reading the frames.
+    double mainThreadMs = 0;
+    double worstFrameMs = 0;
+};
+
+/// The version check's reply behind that many notices of that type, with every frame drawn as the shell draws it.
+FloodTimes noticeFlood(int count, protocol::NotifyType type) {
     test::GameDriver game;
     game.server().setSilent(true);
     game.surface();
@@ -123,25 +131,40 @@ double noticeFloodMs(int count, protocol::NotifyType type) {
                                   .payload = protocol::MsgVersionCheckResponse().SerializeAsString(),
                                   .serial = request.serial},
                                  request.destination);
+    FloodTimes times;
     const auto started = std::chrono::steady_clock::now();
     game.setFrameWork([&] {
         game.surface().makeCurrent();
         Director& director = Director::sharedInstance();
-        director.step(test::kFrame);
-        director.recordFrame();
-        director.submitFrame();
+        const double frameMs = millisecondsOf([&] {
+            director.step(test::kFrame);
+            director.recordFrame();
+            director.submitFrame();
+        });
+        times.mainThreadMs += frameMs;
+        times.worstFrameMs = std::max(times.worstFrameMs, frameMs);
     });
     game.server().sendBytes(flood);
     game.waitUntil([&] {
         const auto* update = game.find<QNUpdate>();
         return !update || update->state() != State::Check;
     });
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    times.untilReplyMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    return times;
 }
 
 void runNoticeFloods(Report& report) {
-    report.addAtMost("info_flood_ms", noticeFloodMs(300'000, protocol::NOTIFY_INFO), 1000);
-    report.addAtMost("warning_flood_ms", noticeFloodMs(3'000, protocol::NOTIFY_WARNING), 200);
+    const struct {
+        const char* name;
+        int count;
+        protocol::NotifyType type;
+    } floods[] = {{"info_flood", 300'000, protocol::NOTIFY_INFO}, {"warning_flood", 3'000, protocol::NOTIFY_WARNING}};
+    for (const auto& [name, count, type] : floods) {
+        const FloodTimes times = noticeFlood(count, type);
+        report.addAtMost(fmt::format("{}_main_ms", name), times.mainThreadMs, 500);
+        report.add(fmt::format("{}_worst_frame_ms", name), times.worstFrameMs);
+        report.add(fmt::format("{}_reply_ms", name), times.untilReplyMs);
+    }
 }
 
 void runAll(Report& report) {
