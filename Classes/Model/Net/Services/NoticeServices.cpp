@@ -22,14 +22,14 @@ constexpr size_t kLongestToastBytes = 10;
 
 void showInfo(const std::string& message) {
     if (message.size() > kLongestToastBytes) {
-        screenHooks().showDialog(message, kNotifyInfo);
+        screenHooks().showNotice(message, kNotifyInfo);
     } else if (!message.empty()) {
-        screenHooks().showPopInfo(message);
+        screenHooks().showNoticeLine(message);
     }
 }
 
 void showProblem(const std::string& message, const char* titleKey) {
-    if (!message.empty()) screenHooks().showDialog(message, titleKey);
+    if (!message.empty()) screenHooks().showNotice(message, titleKey);
 }
 
 void failRequest(int32_t serial) {

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "Data/QNDataEvents.h"
@@ -8,6 +9,7 @@
 #include "PBTrade.pb.h"
 #include "UI/QNSceneManager.h"
 #include "support/HeadlessClient.h"
+#include "support/Stage.h"
 
 namespace qan::test {
 namespace {
@@ -46,7 +48,38 @@ TEST_F(NoticeServices, ANoticeIsShownByItsTypeAndLength) {
         receive(kNotifyPush, notice);
         EXPECT_EQ(m_client.takeShown(), expected);
         EXPECT_EQ(playerData().getPlayObtainSound(), !message.empty());
+        stepSeconds(2);  // A toast floats away before the next notice shows.
     }
+}
+
+TEST_F(NoticeServices, AFloodOfNoticesIsShownOneAtATimeAndOnlyTheLatestWait) {
+    constexpr int kNotices = 1'000;
+    for (int count = 0; count < kNotices; ++count) {
+        MsgNotify notice;
+        notice.set_type(count % 2 ? NOTIFY_WARNING : NOTIFY_INFO);
+        notice.set_msg(fmt::format("Notice number {}", count));
+        receive(kNotifyPush, notice);
+    }
+    EXPECT_THAT(m_client.takeShown(), ElementsAre("Notify.Info: Notice number 0"));
+    // Each frame, the next shows once the last has gone.
+    EXPECT_THAT(m_client.takeShown(), testing::SizeIs(1));
+
+    stepFrames(100);
+    const Lines rest = m_client.takeShown();
+    EXPECT_THAT(rest, testing::SizeIs(testing::Lt(50)));
+    ASSERT_FALSE(rest.empty());
+    EXPECT_EQ(rest.back(), fmt::format("Notify.Warn: Notice number {}", kNotices - 1));
+
+    // Lines take their turns too, and the queue works again once it has emptied.
+    for (const char* line : {"One", "Two"}) {
+        MsgNotify notice;
+        notice.set_type(NOTIFY_INFO);
+        notice.set_msg(line);
+        receive(kNotifyPush, notice);
+    }
+    EXPECT_THAT(m_client.takeShown(), ElementsAre("toast: One"));
+    stepSeconds(2);
+    EXPECT_THAT(m_client.takeShown(), ElementsAre("toast: Two"));
 }
 
 TEST_F(NoticeServices, ADialogLiftsTheOverlayAndMayFailItsRequest) {
@@ -67,6 +100,7 @@ TEST_F(NoticeServices, ADialogLiftsTheOverlayAndMayFailItsRequest) {
         receiveBytes(kDialogPush, payload);
         EXPECT_EQ(m_client.takeShown(), expected);
         EXPECT_FALSE(m_client.isLoading());
+        stepSeconds(2);
     }
 
     m_client.answer(HeadlessClient::Answer::Ok);
