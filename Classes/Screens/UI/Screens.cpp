@@ -55,6 +55,12 @@ constexpr QNScreenRow kScreens[] = {
     {FateShop, "FateShop", Presented},
     {GearChoice, "GearChoice", OverPage},
     {FateChoice, "FateChoice", OverPage},
+    {PetPicker, "PetPicker", Presented},
+    {PetDetail, "PetDetail", StillPopUp},
+    {PetDetailPage, "PetDetailPage", Presented},
+    {FateReveal, "FateReveal", Covering},
+    {Crafting, "Crafting", Presented},
+    {DropSources, "DropSources", StillPopUp},
 
     {Arena, "Arena", Pushed, kFunctionArena},
     {RankList, "RankList", PopUp, kFunctionRankList},
@@ -133,6 +139,9 @@ void showAsItsRowSays(Node* node, const QNScreenRow& row) {
             return;
         case OverPage:
             if (QNSceneLayer* page = topPage(); node && page) page->showBlackPopLayer(node, false);
+            return;
+        case Covering:
+            if (QNSceneLayer* running = runningScreen(); node && running) running->showPopLayer(node, false);
             return;
     }
 }
