@@ -79,11 +79,9 @@ QNChatLine readable(QNChatLine line) {
     return line;
 }
 
-/// Where the pen ends over a text drawn without its outline, which is all that measuring needs.
+/// Where the pen ends over a text drawn as the rows draw it, outline and all, so that what follows it lines up.
 float penEnd(const std::string& text, int size) {
-    RefPtr<TextViewFT> label = create<TextViewFT>();
-    label->Prepare_Text(text, size, kWhite, 255);
-    label->Make();
+    RefPtr<TextViewFT> label = makeText(text, size, kWhite);
     return static_cast<float>(label->GetTextTexture().endX);
 }
 
