@@ -55,6 +55,7 @@ enum class Function {
     FireSummon = 11,
     Talent = 15,
     OnlinePrize = 19,
+    Signin = 20,
     LoginDays = 21,
     PetUpgrade = 26,
     PetEvolve = 30,

@@ -50,7 +50,7 @@ TEST_P(ScreenTable, EveryScreenOpensWithoutAnError) {
     arriveAsVeteran(*this);
     for (const QNScreenRow& row : screenRows()) {
         // Leaving the game, and a map that the server has let the player into, are journeys of their own.
-        if (row.id == QNScreenId::Login || row.id == QNScreenId::Map) continue;
+        if (row.id == QNScreenId::Login || row.id == QNScreenId::ChangeServer || row.id == QNScreenId::Map) continue;
         if (isSubPage(row)) continue;  // Opened over their page below.
         SCOPED_TRACE(row.name);
         const RefPtr<Node> screen = openScreen(row.id);

@@ -31,7 +31,8 @@ const Key kAnswered[] = {
     kTalentLvlUp,   kTalentPointClean, kSetFormation, kPostureSet,    kEquipUpgradeInfo, kEquipUpgrade,
     kSyntheticInfo, kSynthetic,        kSellItem,     kUseItem,       kExpandItemBag,    kHuntFateInit,
     kHuntFate,      kSellAllFate,      kGetAllFate,   kAutoHuntFate,  kGetFate,          kDevourAllFate,
-    kDevourFate,    kSellFate,         kLockLevel4,   kExpandFateBag,
+    kDevourFate,    kSellFate,         kLockLevel4,   kExpandFateBag, kSignin,           kFillSignin,
+    kSigninPrize,
 };
 
 /// Those that it does not answer yet. A rule for one of them moves it to the list above.
@@ -66,9 +67,6 @@ const Key kNotYet[] = {
     kDragonSlay,
     kSendChat,
     kDeleteMail,
-    kSignin,
-    kFillSignin,
-    kSigninPrize,
     kPlayerPrizeGet,
     kExchangeCode,
     kShopList,

@@ -21,9 +21,10 @@ enum class QNSlice : uint8_t {
     Formation,  ///< The fighting formation.
     Missions,   ///< The missions and their progress.
     Hero,       ///< The hero's level, experience, attributes, postures, ranks and standing.
+    Signin,     ///< The month's sign-in calendar: the days signed, the fill-ins left and the boxes.
 };
 
-inline constexpr int kSliceCount = 8;
+inline constexpr int kSliceCount = 9;
 
 /// A set of slices.
 class QNSlices {
