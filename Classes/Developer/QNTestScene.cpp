@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <filesystem>
 
 #include "Battle/BattleScreens.h"
 #include "Bridges/Device.h"
@@ -33,6 +34,7 @@
 #include "scene/Director.h"
 #include "scene/NineSlice.h"
 #include "scene/Sprite.h"
+#include "scene/Viewport.h"
 #include "text/BitmapLabel.h"
 #include "text/CharMapLabel.h"
 #include "text/TextLabel.h"
@@ -89,10 +91,7 @@ const std::vector<QNTestItem>& QNTestScene::cases() {
 }
 
 QNTestScene* QNTestScene::page() {
-    auto* page = new QNTestScene;
-    page->m_isPage = true;
-    autorelease(page);
-    return page->init() ? page : nullptr;
+    return create<QNTestScene>(true);
 }
 
 bool QNTestScene::init() {
@@ -162,7 +161,7 @@ void QNTestScene::testFuncSwitch() {
 
 void QNTestScene::newUITest() {
     if (!dataManager().database().initSqlite()) say("The database did not open again");
-    constexpr std::array<std::pair<QNArrowDetailArrowPos, Vec2>, 7> kTips = {{
+    const std::array<std::pair<QNArrowDetailArrowPos, Vec2>, 7> kTips = {{
         {QNArrowDetailArrowPos(0), {0, 0}},
         {QNArrowDetailArrowPos(2), {0, 140}},
         {QNArrowDetailArrowPos(3), {0, 280}},
@@ -256,7 +255,7 @@ void QNTestScene::modifyTileMap() {
     const Files& files = Files::sharedInstance();
     const std::string path = files.writablePath() + "scene1.tmx";
     const auto sheet = Plist::load("map/scene1.plist");
-    const auto map = files.exists(path) ? files.read(path) : std::nullopt;
+    const auto map = std::filesystem::exists(path) ? files.read(path) : std::nullopt;
     if (!sheet || !map) return say("scene1.tmx needs to be in the writable folder");
     const auto fitted = fitTileMap(*map, *sheet);
     say(fitted && files.replace(path, *fitted) ? "scene1.tmx is modified" : "scene1.tmx could not be modified");

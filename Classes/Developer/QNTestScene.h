@@ -20,7 +20,8 @@ struct QNTestItem {
 /// the developer's tools have it.
 class QNTestScene : public QNSceneLayer {
 public:
-    /// A page for one case, without the list.
+    /// With `isPage`, a page for one case, without the list.
+    explicit QNTestScene(bool isPage = false) : m_isPage(isPage) {}
     static QNTestScene* page();
 
     bool init() override;

@@ -92,7 +92,7 @@ void QNSigninCCB::showBox(int box) {
         button.setPosition(m_boxPlaces[box]);
     }
     const bool taken = prize->status() == SIGNIN_PRIZE_TAKEN;
-    button.setBackground(fmt::format(taken ? "box_open{}.png" : "box_closed{}.png", box));
+    button.setBackground(fmt::format("box_{}{}.png", taken ? "open" : "closed", box));
     if (prize->status() == SIGNIN_PRIZE_READY) {
         state.setText(text("Signin.PrizeEnable"));
         state.setColor(kReadyColor);

@@ -5,10 +5,14 @@
 #include "Data/QNDataManager.h"
 #include "Developer/QNTestScene.h"
 #include "Login/QNServersCCB.h"
+#include "PBPlayer.pb.h"
 #include "Settings/DeveloperTools.h"
 #include "Settings/QNSettingManager.h"
 #include "System/QNSystemLayer.h"
+#include "UI/QNNavigationController.h"
 #include "UI/QNSceneManager.h"
+#include "UI/QNTable.h"
+#include "UI/Screens.h"
 #include "audio/Audio.h"
 #include "io/Files.h"
 #include "support/Arrival.h"
@@ -115,7 +119,7 @@ protected:
     }
 
     void back() {
-        while (QNSceneLayer* running = runningScreen(); running && running->getTopPopLayer()) {
+        for (QNSceneLayer* running = runningScreen(); running && running->getTopPopLayer(); running = runningScreen()) {
             running->removePopLayer();
             step();
         }
