@@ -146,7 +146,7 @@ void QNTestScene::testFuncSwitch() {
     toggle->m_call = [](bool on) { QNSettingManager::sharedInstance().setGuideBlack(on); };
 
     const char* layout = "ccbi/level_mapbg.ccbi";
-    if (!inPackage(layout)) return say(fmt::format("{} is not in the package", layout));
+    if (!inPackage(layout)) return say("The map's backdrop is not in the package");
     auto toggleLayout = std::make_shared<std::function<void()>>();
     *toggleLayout = [this, layout, weak = std::weak_ptr(toggleLayout)] {
         if (childByTag(kMapBackgroundTag)) {
@@ -244,11 +244,11 @@ void QNTestScene::tmxBuilder() {
 
 void QNTestScene::createTileMap() {
     const auto sheet = Plist::load("map/scene10.plist");
-    if (!sheet) return say("map/scene10.plist is not in the package");
+    if (!sheet) return say("The builder's sheet is not in the package");
     const Files& files = Files::sharedInstance();
     const std::string path = files.writablePath() + "scene10.tmx";
     const bool written = files.replace(path, buildTileMap(*sheet, "map/scene10.plist", "map/scene10.png"));
-    say(written ? "scene10.tmx is written" : "scene10.tmx could not be written");
+    say(written ? "The new map is written" : "The new map could not be written");
 }
 
 void QNTestScene::modifyTileMap() {
@@ -256,9 +256,9 @@ void QNTestScene::modifyTileMap() {
     const std::string path = files.writablePath() + "scene1.tmx";
     const auto sheet = Plist::load("map/scene1.plist");
     const auto map = std::filesystem::exists(path) ? files.read(path) : std::nullopt;
-    if (!sheet || !map) return say("scene1.tmx needs to be in the writable folder");
+    if (!sheet || !map) return say("There is no map to modify in the writable folder");
     const auto fitted = fitTileMap(*map, *sheet);
-    say(fitted && files.replace(path, *fitted) ? "scene1.tmx is modified" : "scene1.tmx could not be modified");
+    say(fitted && files.replace(path, *fitted) ? "The map is modified" : "The map could not be modified");
 }
 
 void QNTestScene::popDialog() {
@@ -316,7 +316,7 @@ void QNTestScene::drawTimesTest() {
             addChild(create<Sprite>(frame))->setPosition(windowSize().center());
         }
     } else {
-        say("pet/pet1.plist is not in the package");
+        say("The first pet's sheet is not in the package");
     }
     addChild(create<ColorLayer>(Color{240, 0, 0, 230}, Size{200, 200}))->setPosition({40, 40});
     addChild(create<Sprite>())->addChild(create<Sprite>());
@@ -333,7 +333,7 @@ void QNTestScene::animeEffectTest() {
 
 void QNTestScene::ccbTest() {
     Node* layout = readLayout("ccbi/pet1.ccbi");
-    if (!layout) return say("ccbi/pet1.ccbi could not be read");
+    if (!layout) return say("The first pet's figure could not be read");
     addChild(layout);
     if (Node* figure = layout->childByTag(10)) {
         const Vec2 place = figure->position();

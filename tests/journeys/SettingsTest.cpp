@@ -44,7 +44,7 @@ TEST_P(Settings, SwitchesMusicAndSoundOffAndOnWhileTheMixerStaysSilent) {
     std::vector<std::string> played;
     Audio::sharedInstance().setListener([&played](const std::string& file) { played.push_back(file); });
     openSettings();
-    EXPECT_EQ(textOf(named("m_currServer")), "Dawn Meadow");
+    EXPECT_EQ(textOf(named("m_currServer")), "Elder Peaks");
     EXPECT_THAT(textOf(named("m_currVersion")), testing::StartsWith("Version "));
     EXPECT_TRUE(isOn("m_btnBgM"));
     EXPECT_TRUE(isOn("m_btnEffectM"));
@@ -94,7 +94,7 @@ TEST_F(Settings, ChangesTheServerAndLogsOutAndIn) {
 
     const int level = playerData().snapshot().level();
     openSettings();
-    tap(named("onLogoutClick"));
+    tap(named("m_btnLogout"));
     waitFor("Play");
     EXPECT_FALSE(playerData().hasSnapshot());
     const std::size_t logins = asked(kPlayerLogin);
@@ -140,9 +140,9 @@ TEST_F(DeveloperScene, RunsEachCaseOnAPageOfItsOwn) {
         runCase(item.name);
         if (std::string_view(item.name) == "TMX builder") {
             tap("create");
-            waitForText("scene10.tmx is written");
+            waitForText("The new map is written");
             tap("modify");
-            waitForText("scene1.tmx needs to be");
+            waitForText("There is no map to modify");
         }
         if (std::string_view(item.name) == "testBattle") waitForText("The download failed");
         EXPECT_THAT(takeErrors(), testing::IsEmpty());

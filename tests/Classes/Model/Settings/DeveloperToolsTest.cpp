@@ -22,7 +22,7 @@ std::string presetValue(const std::string& presets, const std::string& preset, c
     const auto end = presets.find("\"name\":", start + 1);
     const std::string block = presets.substr(start, end == std::string::npos ? std::string::npos : end - start);
     std::smatch value;
-    if (!std::regex_search(block, value, std::regex("\"" + variable + "\": \"([A-Z]+)\""))) return "";
+    if (!std::regex_search(block, value, std::regex("\"" + variable + "\": \"([A-Za-z]+)\""))) return "";
     return value[1];
 }
 
