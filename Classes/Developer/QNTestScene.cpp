@@ -9,8 +9,10 @@
 #include "Bridges/Device.h"
 #include "Data/QNDataManager.h"
 #include "Developer/TmxBuilder.h"
+#include "Map/MapScreens.h"
 #include "Net/NetSettings.h"
 #include "PBBattle.pb.h"
+#include "PBLevel.pb.h"
 #include "Settings/QNSettingManager.h"
 #include "UI/Pausing.h"
 #include "UI/QNEffect.h"
@@ -65,6 +67,12 @@ TextLabel* addLabel(Node& parent, const std::string& words, float size, Vec2 at)
 }
 
 }  // namespace
+
+const QNScreenFrame& QNTestScene::frame() const {
+    static const QNScreenFrame kList{.title = "Developer.Title"};
+    static const QNScreenFrame kPage{.title = "Developer.Case"};
+    return m_isPage ? kPage : kList;
+}
 
 const std::vector<QNTestItem>& QNTestScene::cases() {
     static const std::vector<QNTestItem> kCases = {
@@ -288,7 +296,12 @@ void QNTestScene::shaderTest() {
 }
 
 void QNTestScene::mapResult() {
-    say("The cleared stage's screen is shown by the stages themselves");
+    protocol::InstPassed pass;
+    pass.set_star(3);
+    pass.set_money(1200);
+    pass.set_exp(340);
+    pass.set_round(4);
+    showPassBoard(pass, QNLevelKind::Normal);
 }
 
 void QNTestScene::damageEffect() {
@@ -358,7 +371,12 @@ void QNTestScene::ccbTest() {
 }
 
 void QNTestScene::tmxMapTest() {
-    say("The stages' maps are shown by the world map itself");
+    if (Node* map = makeTileMap("map/scene1_1.tmx", true)) {
+        addChild(map);
+        say("The first stage's map, with its tiles hidden");
+    } else {
+        say("The first stage's map could not be read");
+    }
 }
 
 void QNTestScene::traversePets() {

@@ -25,6 +25,7 @@ public:
     static QNTestScene* page();
 
     bool init() override;
+    const QNScreenFrame& frame() const override;
     void popInRootLayerNotify() override;
 
     static const std::vector<QNTestItem>& cases();

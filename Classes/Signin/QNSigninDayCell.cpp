@@ -12,6 +12,7 @@ namespace {
 constexpr Size kPlateSize{80, 36};
 constexpr float kMarkSize = 36;
 constexpr float kMarkInset = 5;
+constexpr float kNumberLeft = 18;
 constexpr Color kNumberOutline{61, 33, 20, 255};
 
 struct DayLook {
@@ -35,8 +36,10 @@ bool QNSigninDayCell::init() {
     const Vec2 middle{kSize.width / 2, kSize.height / 2};
     m_plate = addChild(create<NineSlice>(kLooks[0].plate, kPlateSize));
     m_plate->setPosition(middle);
+    // The number stands at the plate's left, clear of the mark at its right.
     m_number = addChild(create<TextLabel>("", 24));
-    m_number->setPosition(middle);
+    m_number->setAnchor({0, 0.5f});
+    m_number->setPosition({kNumberLeft, middle.y});
     m_number->setOutline(TextOutline{2, kNumberOutline});
     m_mark = addChild(create<Sprite>(kLooks[1].mark));
     m_mark->setAnchor({1, 0.5f});

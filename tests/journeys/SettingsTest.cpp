@@ -128,7 +128,9 @@ protected:
     }
 };
 
-TEST_F(DeveloperScene, RunsEachCaseOnAPageOfItsOwn) {
+AT_EVERY_SIZE(DeveloperScene);
+
+TEST_P(DeveloperScene, RunsEachCaseOnAPageOfItsOwn) {
     ASSERT_TRUE(hasDeveloperTools()) << "the tests' build has the developer's tools";
     arriveAsVeteran(*this);
     openSettings();
@@ -144,7 +146,11 @@ TEST_F(DeveloperScene, RunsEachCaseOnAPageOfItsOwn) {
             tap("modify");
             waitForText("There is no map to modify");
         }
-        if (std::string_view(item.name) == "testBattle") waitForText("The download failed");
+        if (std::string_view(item.name) == "testBattle") {
+            waitForText("The download failed");
+            wait(3);
+            screenshot("developer-testBattle-later");
+        }
         EXPECT_THAT(takeErrors(), testing::IsEmpty());
         back();
     }

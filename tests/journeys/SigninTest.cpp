@@ -3,9 +3,12 @@
 #include "Data/QNDataManager.h"
 #include "PBPrize.pb.h"
 #include "Prize/QNPrizeLayer.h"
+#include "Signin/QNSigninCCB.h"
 #include "Signin/QNSigninDayCell.h"
 #include "Signin/QNSigninLayer.h"
+#include "UI/Popup.h"
 #include "scene/ProgressBar.h"
+#include "scene/Viewport.h"
 #include "support/Arrival.h"
 #include "support/Journey.h"
 #include "widgets/Button.h"
@@ -92,6 +95,50 @@ TEST_P(Signin, SignsTodayFillsInAMissedDayAndOpensABox) {
     waitUntilGone(ofClass<QNPrizeLayer>());
     tap(named("onCloseClick").within(board()));
     waitUntilGone(board());
+}
+
+TEST_F(Signin, WithoutACalendarTheBoardWaitsForOneAndStillCloses) {
+    launchBlankScreen();
+    showPopup(create<QNSigninLayer>());
+    wait(0.5f);
+    EXPECT_TRUE(sees(containing("on its way")));
+    EXPECT_EQ(count(ofClass<QNSigninDayCell>()), 0);
+    EXPECT_FALSE(find<Button>(named("m_btnSignin"))->isEnabled());
+    EXPECT_FALSE(find<Button>(named("m_btnFill"))->isEnabled());
+    EXPECT_FALSE(sees(named("m_box0")));
+    tap(named("onCloseClick").within(board()));
+    waitUntilGone(board());
+}
+
+TEST_F(Signin, BoxesBeyondTheMonthsPrizesAreLeftOut) {
+    launchBlankScreen();
+    showPopup(create<QNSigninLayer>());
+    wait(0.5f);
+    auto calendar = std::make_shared<protocol::PBSigninPush>();
+    calendar->set_days(28);
+    calendar->set_today(3);
+    for (const int days : {3, 7}) {
+        protocol::PBSigninPrize& box = *calendar->add_prizes();
+        box.set_needsigndaynum(days);
+        protocol::PBPrizeData& prize = *box.add_prizes();
+        prize.set_type(0);
+        prize.set_count(100);
+    }
+    // Where the layout puts the last box, in the middle of the window.
+    const Vec2 lastBox{813 + (windowSize().width - 960) / 2, 258};
+    find<QNSigninCCB>()->setData(calendar);
+    step();
+    EXPECT_EQ(count(ofClass<QNSigninDayCell>()), 28);
+    EXPECT_TRUE(sees(named("m_box1")));
+    EXPECT_FALSE(sees(named("m_box2")));
+    EXPECT_FALSE(sees(named("m_ttfStat4")));
+    tapAt(lastBox);
+    wait(0.5f);
+    EXPECT_FALSE(sees(ofClass<QNPrizeLayer>()));
+    tap(named("m_box1"));
+    waitFor<QNPrizeLayer>();
+    EXPECT_TRUE(sees(containing("7 days")));
+    EXPECT_FALSE(find<Button>(named("m_btnOk").within(ofClass<QNPrizeLayer>()))->isEnabled()) << "not reached yet";
 }
 
 }  // namespace
