@@ -46,6 +46,8 @@
 namespace qan {
 namespace {
 
+const QNScreenFrame kListFrame{.title = "Developer.Title"};
+const QNScreenFrame kPageFrame{.title = "Developer.Case"};
 constexpr Size kCellSize{240, 100};
 constexpr float kListMargin = 40;
 constexpr Color kGrey{180, 180, 180, 255};
@@ -68,11 +70,7 @@ TextLabel* addLabel(Node& parent, const std::string& words, float size, Vec2 at)
 
 }  // namespace
 
-const QNScreenFrame& QNTestScene::frame() const {
-    static const QNScreenFrame kList{.title = "Developer.Title"};
-    static const QNScreenFrame kPage{.title = "Developer.Case"};
-    return m_isPage ? kPage : kList;
-}
+QNTestScene::QNTestScene(bool isPage) : QNSceneLayer(isPage ? kPageFrame : kListFrame), m_isPage(isPage) {}
 
 const std::vector<QNTestItem>& QNTestScene::cases() {
     static const std::vector<QNTestItem> kCases = {
@@ -125,10 +123,6 @@ bool QNTestScene::init() {
     m_list = addChild(create<QNTable>(Size{window.width - 2 * kListMargin, window.height - 2 * kListMargin}, rows));
     m_list->setPosition({kListMargin, kListMargin / 2});
     return true;
-}
-
-void QNTestScene::popInRootLayerNotify() {
-    if (QNNavigationController* controller = navigationController()) controller->popLayer();
 }
 
 void QNTestScene::runCase(int index) {

@@ -21,12 +21,10 @@ struct QNTestItem {
 class QNTestScene : public QNSceneLayer {
 public:
     /// With `isPage`, a page for one case, without the list.
-    explicit QNTestScene(bool isPage = false) : m_isPage(isPage) {}
+    explicit QNTestScene(bool isPage = false);
     static QNTestScene* page();
 
     bool init() override;
-    const QNScreenFrame& frame() const override;
-    void popInRootLayerNotify() override;
 
     static const std::vector<QNTestItem>& cases();
     /// Runs the case on a new page; an index beyond the cases does nothing.

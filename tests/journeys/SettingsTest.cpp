@@ -2,7 +2,9 @@
 
 #include <fstream>
 
+#include "Bridges/JavaClasses.h"
 #include "Data/QNDataManager.h"
+#include "DesktopDevice.h"
 #include "Developer/QNTestScene.h"
 #include "Login/QNServersCCB.h"
 #include "PBPlayer.pb.h"
@@ -80,6 +82,17 @@ TEST_P(Settings, SwitchesMusicAndSoundOffAndOnWhileTheMixerStaysSilent) {
     EXPECT_THAT(played, testing::Contains("sound/main.mp3"));
     Audio::sharedInstance().setListener({});
     EXPECT_TRUE(QNSettingManager::sharedInstance().getIsEftMEnable());
+}
+
+TEST_F(Settings, OpensTheAccountCentreWhereThePublisherHasOne) {
+    arriveAsVeteran(*this);
+    int centres = 0;
+    device().define(kSdkClass, "cangocenter", [] { return true; });
+    device().define(kSdkClass, "center", [&centres] { ++centres; });
+    openSettings();
+    tap(named("m_btnBind"));
+    EXPECT_EQ(centres, 1);
+    EXPECT_TRUE(sees(panel())) << "the publisher's centre opens over the game";
 }
 
 TEST_F(Settings, ChangesTheServerAndLogsOutAndIn) {

@@ -1,4 +1,5 @@
 #include "Commands.h"
+#include "PBChange.pb.h"
 #include "PBPrize.pb.h"
 #include "support/RulesFixture.h"
 
@@ -116,6 +117,28 @@ TEST_F(SigninTest, BoxesOpenOnceWhenEnoughDaysAreSignedAndANewMonthStartsOver) {
     EXPECT_EQ(april.signeddays_size(), 0);
     EXPECT_EQ(april.canfillnum(), 3);
     EXPECT_THAT(boxStates(april), ElementsAre(0, 0, 0, 0, 0));
+}
+
+TEST_F(SigninTest, EveryPrizeOfADayOrABoxIsInTheDatabase) {
+    play();
+    const auto gains = [](const Answers& answers) {
+        const SyncDataChange change = answers.get<PBSyncChange>(kSyncChangePush).datachange();
+        return change.datachange_size() + change.itemadd_size() + change.fateadd_size() + change.petadd_size();
+    };
+    for (int day = 1; day <= 7; ++day) {
+        EXPECT_EQ(gains(client->ask(kSignin, MsgSigninRequest())), 1) << "day " << day;
+        wait(24h);
+    }
+    change([](Player& player) {
+        for (int day = 8; day <= 28; ++day) player.role().mutable_signin()->add_signed_days(day);
+    });
+    for (const int days : {3, 7, 14, 21, 28}) {
+        MsgSigninPrizeRequest request;
+        request.set_prizedays(days);
+        const Answers opened = client->ask(kSigninPrize, request);
+        ASSERT_TRUE(opened.replyTo(kSigninPrize).result()) << days;
+        EXPECT_EQ(gains(opened), 2) << "the box of " << days << " days";
+    }
 }
 
 }  // namespace
