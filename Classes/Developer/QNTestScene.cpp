@@ -121,7 +121,7 @@ bool QNTestScene::init() {
         .onTap = [this](int index) { runCase(index); },
     };
     m_list = addChild(create<QNTable>(Size{window.width - 2 * kListMargin, window.height - 2 * kListMargin}, rows));
-    m_list->setPosition({kListMargin, kListMargin / 2});
+    m_list->setPosition({kListMargin, 0});
     return true;
 }
 

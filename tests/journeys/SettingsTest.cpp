@@ -15,6 +15,7 @@
 #include "UI/QNSceneManager.h"
 #include "UI/QNTable.h"
 #include "UI/Screens.h"
+#include "Widgets/VQXRadioTouch.h"
 #include "audio/Audio.h"
 #include "io/Files.h"
 #include "support/Arrival.h"
@@ -153,6 +154,11 @@ TEST_P(DeveloperScene, RunsEachCaseOnAPageOfItsOwn) {
     screenshot("developer");
     for (const QNTestItem& item : QNTestScene::cases()) {
         runCase(item.name);
+        if (std::string_view(item.name) == "testFuncSwitch") {
+            const bool black = QNSettingManager::sharedInstance().getGuideBlack();
+            tap(ofClass<VQXRadioTouch>());
+            EXPECT_NE(QNSettingManager::sharedInstance().getGuideBlack(), black);
+        }
         if (std::string_view(item.name) == "TMX builder") {
             tap("create");
             waitForText("The new map is written");
