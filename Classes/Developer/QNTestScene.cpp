@@ -22,8 +22,6 @@
 #include "UI/Qan/QNBubbleDialogs.h"
 #include "UI/Qan/QNNPCNode.h"
 #include "UI/ScreenPoint.h"
-#include "Widgets/VQXRadio.h"
-#include "Widgets/VQXRadioTouch.h"
 #include "actions/Actions.h"
 #include "core/Log.h"
 #include "io/Files.h"
@@ -142,10 +140,18 @@ void QNTestScene::say(const std::string& line) {
 
 void QNTestScene::testFuncSwitch() {
     addLabel(*this, "GuideBlack: ", 24, {200, 200})->setAnchor({1, 0.5f});
-    auto* toggle = addChild(create<VQXRadioTouch>("pet_ChoiceBG.png", "pet_ChoiceOn.png"));
-    toggle->setPosition({220, 184});
-    toggle->radio().setOn(QNSettingManager::sharedInstance().getGuideBlack());
-    toggle->m_call = [](bool on) { QNSettingManager::sharedInstance().setGuideBlack(on); };
+    auto* toggle = addChild(create<Button>("pet_ChoiceBG.png"));
+    toggle->setName("GuideBlack");
+    toggle->setAnchor({0, 0.5f});
+    toggle->setPosition({220, 200});
+    auto* tick = toggle->addChild(create<Sprite>("pet_ChoiceOn.png"));
+    tick->setPosition(toggle->size().center());
+    tick->setVisible(QNSettingManager::sharedInstance().getGuideBlack());
+    toggle->onTap([tick] {
+        QNSettingManager& settings = QNSettingManager::sharedInstance();
+        settings.setGuideBlack(!settings.getGuideBlack());
+        tick->setVisible(settings.getGuideBlack());
+    });
 
     const char* layout = "ccbi/level_mapbg.ccbi";
     if (!inPackage(layout)) return say("The map's backdrop is not in the package");

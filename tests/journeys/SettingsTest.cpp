@@ -15,7 +15,6 @@
 #include "UI/QNSceneManager.h"
 #include "UI/QNTable.h"
 #include "UI/Screens.h"
-#include "Widgets/VQXRadioTouch.h"
 #include "audio/Audio.h"
 #include "io/Files.h"
 #include "support/Arrival.h"
@@ -156,7 +155,7 @@ TEST_P(DeveloperScene, RunsEachCaseOnAPageOfItsOwn) {
         runCase(item.name);
         if (std::string_view(item.name) == "testFuncSwitch") {
             const bool black = QNSettingManager::sharedInstance().getGuideBlack();
-            tap(ofClass<VQXRadioTouch>());
+            tap(named("GuideBlack"));
             EXPECT_NE(QNSettingManager::sharedInstance().getGuideBlack(), black);
         }
         if (std::string_view(item.name) == "TMX builder") {

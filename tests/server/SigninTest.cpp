@@ -123,7 +123,8 @@ TEST_F(SigninTest, EveryPrizeOfADayOrABoxIsInTheDatabase) {
     play();
     const auto gains = [](const Answers& answers) {
         const SyncDataChange change = answers.get<PBSyncChange>(kSyncChangePush).datachange();
-        return change.datachange_size() + change.itemadd_size() + change.fateadd_size() + change.petadd_size();
+        return change.datachange_size() + change.itemadd_size() + change.itemchange_size() + change.fateadd_size() +
+               change.petadd_size();
     };
     for (int day = 1; day <= 7; ++day) {
         EXPECT_EQ(gains(client->ask(kSignin, MsgSigninRequest())), 1) << "day " << day;
