@@ -124,8 +124,8 @@ TEST_F(ScreenTable, AScreenNotBuiltIsComingSoonAndAClosedOneSaysWhereItOpens) {
     wait(3);
 
     // Its gate is open, but nothing makes it yet.
-    ASSERT_TRUE(isScreenUnlocked(QNScreenId::Mail));
-    EXPECT_FALSE(openScreen(QNScreenId::Mail));
+    ASSERT_TRUE(isScreenUnlocked(QNScreenId::Activity));
+    EXPECT_FALSE(openScreen(QNScreenId::Activity));
     waitForText(text("Common.FunctionExpecting"));
     EXPECT_EQ(runningScreen()->sceneIndex(), QNSceneIndex::Town);
 }

@@ -10,8 +10,8 @@ namespace qan {
 namespace {
 
 constexpr const char* kSliceEvents[kSliceCount] = {
-    "PetsChanged",      "BagChanged",      "FatesChanged", "GearChanged",  "PursesChanged",
-    "FormationChanged", "MissionsChanged", "HeroChanged",  kUISignChanged,
+    "PetsChanged",     "BagChanged",  "FatesChanged",     "GearChanged", "PursesChanged", "FormationChanged",
+    "MissionsChanged", "HeroChanged", "UIMessageChanged", "ChatChanged", kUISignChanged,
 };
 
 /// Counts the announcements, so that an observer of several slices can tell one from the next.

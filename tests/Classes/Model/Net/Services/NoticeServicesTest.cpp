@@ -98,22 +98,36 @@ TEST_F(NoticeServices, LackOfDiamondsLeadsToACharge) {
 
 TEST_F(NoticeServices, AChatLineGoesWhereItsChannelSays) {
     m_client.watch(kUIMessageChanged);
-    const std::pair<int, Lines> cases[] = {
-        {-13, {kUIMessageChanged}}, {-12, {kUIMessageChanged, "marquee: Hi"}}, {-11, {"chat -6 Bo to Ann: Hi"}},
-        {-9, {"marquee: Hi"}},      {-7, {"chat -7 Bo#0: Hi", "marquee: Hi"}}, {-6, {"chat -6 Bo#0: Hi"}},
-        {-1, {"chat -1 Bo#8: Hi"}},
+    QNChatLog& chat = playerData().chatLog();
+    // What the chat shows once the line's turn has come.
+    const auto shownLine = [&chat]() -> std::string {
+        chat.showNext();
+        const QNChatLine* line = chat.latest();
+        if (!line) return "";
+        return fmt::format("{} {}{}>{}#{}: {}", line->channel, line->mine ? "mine " : "", line->name, line->receiver,
+                           line->playerId, line->text);
     };
-    for (const auto& [channel, expected] : cases) {
-        MsgChatPush line;
-        line.set_dest(channel);
-        line.set_srcname("Bo");
-        line.set_destname("Ann");
-        line.set_infoid(8);
-        line.set_msg("Hi");
-        receive(kChatPush, line);
+    const std::tuple<int, Lines, std::string> cases[] = {
+        {-13, {kUIMessageChanged}, ""},       {-12, {kUIMessageChanged, "marquee: Hi"}, ""},
+        {-11, {}, "4 Bo>Ann#5: Hi"},          {-9, {"marquee: Hi"}, "4 Bo>Ann#5: Hi"},
+        {-7, {"marquee: Hi"}, "9 Bo>#0: Hi"}, {-6, {}, "4 Bo>Ann#5: Hi"},
+        {-3, {}, "4 Bo>Ann#5: Hi"},           {-1, {}, "8 Bo>#8: Hi"},
+    };
+    for (const auto& [channel, expected, line] : cases) {
+        MsgChatPush push;
+        push.set_dest(channel);
+        push.set_src(5);
+        push.set_srcname("Bo");
+        push.set_destname("Ann");
+        push.set_infoid(8);
+        push.set_msg("Hi");
+        receive(kChatPush, push);
         EXPECT_EQ(m_client.takeShown(), expected) << channel;
+        EXPECT_EQ(shownLine(), line) << channel;
     }
     EXPECT_THAT(playerData().getMessages(), ElementsAre(testing::Property(&MsgChatPush::dest, -13)));
+    EXPECT_EQ(chat.list(kChatPrivate).size(), 3U);
+    EXPECT_EQ(chat.list(kChatWorld).size(), 5U);
 }
 
 }  // namespace
