@@ -3,6 +3,7 @@
 #include "Baby/BabyFeature.h"
 #include "Bag/BagFeature.h"
 #include "Battle/BattleFeature.h"
+#include "Charge/ChargeFeature.h"
 #include "Chat/ChatFeature.h"
 #include "Equipt/EquiptFeature.h"
 #include "Fate/FateFeature.h"
@@ -14,6 +15,7 @@
 #include "Mission/MissionFeature.h"
 #include "Notice/NoticeFeature.h"
 #include "Prize/PrizeFeature.h"
+#include "Shop/ShopFeature.h"
 #include "Talent/TalentFeature.h"
 #include "Team/TeamFeature.h"
 
@@ -22,10 +24,10 @@ namespace {
 
 /// One row for each feature, in alphabetical order.
 constexpr void (*kFeatures[])() = {
-    installBabyFeature,      installBagFeature,   installBattleFeature,   installChatFeature,
-    installEquiptFeature,    installFateFeature,  installHomelandFeature, installLevelFeature,
-    installLoginDaysFeature, installLoginFeature, installMapFeature,      installMissionFeature,
-    installNoticeFeature,    installPrizeFeature, installTalentFeature,   installTeamFeature,
+    installBabyFeature,   installBagFeature,    installBattleFeature,   installChargeFeature, installChatFeature,
+    installEquiptFeature, installFateFeature,   installHomelandFeature, installLevelFeature,  installLoginDaysFeature,
+    installLoginFeature,  installMapFeature,    installMissionFeature,  installNoticeFeature, installPrizeFeature,
+    installShopFeature,   installTalentFeature, installTeamFeature,
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -25,6 +26,11 @@ public:
     void setNetworkUp(bool up) { m_networkUp = up; }
     void setIpAddress(std::string address) { m_ipAddress = std::move(address); }
     void setLoginFails(bool fails) { m_loginFails = fails; }
+    /// Answers the publisher's pay call with the order and its amount in cents, as a purchase made at once. Without it
+    /// the call ends in the log.
+    void setTestPurchase(std::function<void(const std::string& order, const std::string& amount)> purchase) {
+        m_testPurchase = std::move(purchase);
+    }
 
 private:
     void defineDeviceFacts();
@@ -37,6 +43,7 @@ private:
     bool m_networkUp = true;
     bool m_loginFails = false;
     bool m_loggedIn = false;
+    std::function<void(const std::string&, const std::string&)> m_testPurchase;
 };
 
 }  // namespace qan::shell

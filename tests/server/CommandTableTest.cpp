@@ -31,7 +31,8 @@ const Key kAnswered[] = {
     kTalentLvlUp,   kTalentPointClean, kSetFormation, kPostureSet,    kEquipUpgradeInfo, kEquipUpgrade,
     kSyntheticInfo, kSynthetic,        kSellItem,     kUseItem,       kExpandItemBag,    kHuntFateInit,
     kHuntFate,      kSellAllFate,      kGetAllFate,   kAutoHuntFate,  kGetFate,          kDevourAllFate,
-    kDevourFate,    kSellFate,         kLockLevel4,   kExpandFateBag,
+    kDevourFate,    kSellFate,         kLockLevel4,   kExpandFateBag, kShopList,         kShopBuy,
+    kPaymentOrder,  kChargePrizeGet,
 };
 
 /// Those that it does not answer yet. A rule for one of them moves it to the list above.
@@ -71,10 +72,6 @@ const Key kNotYet[] = {
     kSigninPrize,
     kPlayerPrizeGet,
     kExchangeCode,
-    kShopList,
-    kShopBuy,
-    kPaymentOrder,
-    kChargePrizeGet,
 };
 
 std::string nameOf(Key key) {

@@ -21,9 +21,11 @@ enum class QNSlice : uint8_t {
     Formation,  ///< The fighting formation.
     Missions,   ///< The missions and their progress.
     Hero,       ///< The hero's level, experience, attributes, postures, ranks and standing.
+    Shop,       ///< The goods of the shop's counter shown last, with their prices and limits.
+    Charge,     ///< The charge offers, and the prizes of the first charges.
 };
 
-inline constexpr int kSliceCount = 8;
+inline constexpr int kSliceCount = 10;
 
 /// A set of slices.
 class QNSlices {

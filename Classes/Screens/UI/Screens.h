@@ -73,6 +73,7 @@ enum class QNScreenId {
     Shop,
     Charge,
     VipPage,
+    ChargePrize,
 };
 
 enum class QNShowing {
@@ -123,7 +124,8 @@ constexpr bool isToldSomething(QNScreenId id) {
         case QNScreenId::GearChoice:
         case QNScreenId::FateChoice:
         case QNScreenId::BossRaid:
-        case QNScreenId::RaidDetail: return true;
+        case QNScreenId::RaidDetail:
+        case QNScreenId::Shop: return true;
         default: return false;
     }
 }
