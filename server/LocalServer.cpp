@@ -119,7 +119,7 @@ void LocalServer::onRequest(ConnectionId connection, const Request& request) {
         frames = m_game->handle(connection, m_gateway->peer(connection), request);
     }
     for (const Response& frame : frames) m_gateway->send(connection, encodeFrame(frame, request.destination));
-    if (m_game->session(connection).accountId != 0) m_gateway->admit(connection);
+    if (const int account = m_game->session(connection).accountId) m_gateway->admit(connection, account);
 }
 
 std::uint16_t LocalServer::gatewayPort() const {

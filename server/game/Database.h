@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -54,6 +55,11 @@ public:
     bool execute(const char* statement, const std::vector<Value>& values);
     /// A transaction is open, for instance one that a failed statement left.
     bool isInTransaction() const;
+
+    /// Whether closing leaves the write-ahead log as it is, rather than taking it into the file and removing it.
+    void keepLogOnClose(bool keep);
+    /// Reads every page, of the file and of its log, and gives what is wrong with them; nothing when they are sound.
+    std::optional<std::string> damage();
 
     /// The file opened, and every query so far ran to its end.
     bool isSound() const { return m_sound; }

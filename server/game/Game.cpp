@@ -35,6 +35,7 @@ Session Game::session(int connection) const {
 }
 
 void Game::forget(int connection) {
+    m_realm.newAccounts.forget(connection);
     const auto found = m_sessions.find(connection);
     if (found == m_sessions.end()) return;
     follow(found->second, {});
@@ -51,9 +52,11 @@ void Game::follow(Session& session, const Session& next) {
 std::vector<Response> Game::handle(int connection, std::uint32_t peer, const Request& request) {
     Session& session = m_sessions[connection];
     session.peer = peer;
+    session.connection = connection;
     const RuleTable::Rule* rule = m_realm.rules.find(request.key);
     if (!rule || request.damaged) return fail(request);
     if (!allows(rule->access, session)) return turnAway(session, request);
+    bool forgotten = false;
     if (rule->access == Access::Role) {
         const Role* role = m_realm.file.role(session.roleId);
         std::optional<Response> earlier = role ? replyMemory::find(*role, request) : std::nullopt;
@@ -61,8 +64,9 @@ std::vector<Response> Game::handle(int connection, std::uint32_t peer, const Req
             m_realm.file.rollBack();  // Only read.
             return {*earlier};
         }
+        forgotten = role && replyMemory::isForgotten(*role, request);
     }
-    return apply(*rule, session, request);
+    return apply(*rule, session, request, forgotten);
 }
 
 std::optional<std::vector<Response>> Game::withLatestRole(const std::function<void(Player&)>& action) {
@@ -102,7 +106,8 @@ std::vector<Response> Game::turnAway(const Session& session, const Request& requ
     return {answering(request, notice(NoticeKind::LogInAgain, "Please log in again."))};
 }
 
-std::vector<Response> Game::apply(const RuleTable::Rule& rule, Session& session, const Request& request) {
+std::vector<Response> Game::apply(const RuleTable::Rule& rule, Session& session, const Request& request,
+                                  bool forgotten) {
     const bool ofRole = rule.access == Access::Role;
     Call call(m_realm, session, request);
     if (ofRole) call.announce(Moment::TimePassed);
@@ -114,6 +119,11 @@ std::vector<Response> Game::apply(const RuleTable::Rule& rule, Session& session,
         return call.refusal() ? std::vector{*call.refusal()} : fail(request);
     }
     if (ofRole) call.announce(Moment::Changed);
+    // What only reads is answered again; what would change the role may have done so the first time.
+    if (forgotten && m_realm.file.hasChanges()) {
+        m_realm.file.rollBack();
+        return {answering(request, notice(NoticeKind::Info, "That was done already."))};
+    }
 
     std::optional<Response> reply;
     if (payload || request.serial != 0) reply = answering(request, {rule.replyKey, payload.value_or("")});

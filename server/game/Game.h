@@ -32,7 +32,8 @@ public:
 
 private:
     std::vector<Response> turnAway(const Session& session, const Request& request);
-    std::vector<Response> apply(const RuleTable::Rule& rule, Session& session, const Request& request);
+    /// `forgotten`: the request came before, and its reply is no longer kept.
+    std::vector<Response> apply(const RuleTable::Rule& rule, Session& session, const Request& request, bool forgotten);
     std::vector<Response> fail(const Request& request) const;
     /// Keeps the rows of the session's account and role in memory while it lasts.
     void follow(Session& session, const Session& next);

@@ -29,6 +29,7 @@ struct Session {
     std::int32_t world = 0;
     int roleId = 0;
     std::uint32_t peer = 0;  ///< The IPv4 address of the connection.
+    int connection = 0;
 };
 
 }  // namespace qan::server

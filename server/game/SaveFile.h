@@ -70,6 +70,8 @@ public:
     /// Changes that cannot be written are undone. `beforeWriting`, if there are changes, may change the rows that it
     /// has handed out once more, and these are written in the same transaction.
     Outcome commit(const std::function<void()>& beforeWriting = {});
+    /// Whether a commit now would write anything.
+    bool hasChanges() { return !changes().empty(); }
     void rollBack();
 
 private:
@@ -97,6 +99,7 @@ private:
     bool write(const std::map<Row, std::string>& changes);
     bool openDatabase(bool create);
     bool load(std::string& error);
+    bool checkWhole(std::string& error);
     bool upgrade(std::string& error);
     bool carryOver(const std::filesystem::path& older, std::string& error);
 
