@@ -83,6 +83,7 @@ void QNChargeAdBoard::updateUI() {
 }
 
 void QNChargeAdBoard::onGoClick() {
+    if (!isFree()) return;
     if (!m_claimable) {
         closePopup();
         sceneManager().gotoChargeUI();

@@ -177,8 +177,8 @@ void QNChargeCCB::onShowAdClick() {
 
 void QNChargeCCB::payFor(int offerIndex) {
     const PBChargeListPush* list = offers();
-    if (!list || offerIndex < 0 || offerIndex >= list->data_size()) return;
-    // The price goes with its own request; the overlay takes no second tap until the order has come.
+    // A tap while an order is asked for is not taken: each order is paid once, at the price of its own offer.
+    if (!isFree() || !list || offerIndex < 0 || offerIndex >= list->data_size()) return;
     const int price = list->data(offerIndex).amt();
     request(kPaymentOrder, requests::paymentOrderRequest(), [this, price](const MsgPaymentOrderResponse* reply) {
         if (!reply || reply->order().empty()) return;

@@ -165,6 +165,7 @@ TEST_F(TownRules, EveryEntryAnswersAndKeepsItsTapFromTheBuildingBehindIt) {
 
 TEST_F(TownRules, BuildingsFollowTheOpenFunctions) {
     arriveAsNewRole(*this);
+    waitFor<QNMainScene1>().setOffset(-5000);  // The arena stands at the far end.
     const Target lock = named("lock").within(named("m_pvp"));
     EXPECT_TRUE(sees(lock));
 
