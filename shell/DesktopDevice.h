@@ -8,8 +8,9 @@
 
 namespace qan::shell {
 
-/// Stands in for a phone's Java side: the facts of the device, an account that logs in at once, and analytics, push,
-/// feedback and payment that end in the log. Nothing leaves the machine. Any answer can be replaced with `define`.
+/// Stands in for a phone's Java side: the facts of the device, an account that logs in at once, analytics, push and
+/// feedback that end in the log, and payment that the local server settles as a test purchase. Nothing leaves the
+/// machine. Any answer can be replaced with `define`.
 class DesktopDevice : public NativeBackend {
 public:
     /// Makes a device the game's bridge, which owns it until the singletons are purged. The writable path must be set:

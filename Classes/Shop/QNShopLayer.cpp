@@ -109,8 +109,12 @@ void QNShopLayer::onEnter() {
 void QNShopLayer::requestShopList(int index) {
     MsgShopListRequest message;
     message.set_shopidx(index);
-    // A failed list leaves the board as it was, with its close button.
-    request(kShopList, message, [](const MsgShopListResponse*) {});
+    // A failed list leaves the board as it was, with its close button, and an empty board says why it is.
+    request(kShopList, message, [this](const MsgShopListResponse* reply) {
+        if (reply || hasPages() || m_unavailable) return;
+        m_unavailable = container().addChild(create<TextLabel>(text("Shop.Unavailable"), kEmptyFontSize));
+        m_unavailable->setPosition(container().size().center());
+    });
 }
 
 void QNShopLayer::shopListCallback(const MsgShopListResponse& reply) {
@@ -125,6 +129,8 @@ void QNShopLayer::shopListCallback(const MsgShopListResponse& reply) {
         if (counters.empty()) return;
         m_currentShop = reply.shopidx();
         setPages(counters);
+        if (m_unavailable) m_unavailable->removeFromParent();
+        m_unavailable = nullptr;
     }
     m_currentShop = reply.shopidx();
     pages().setCurrentView(m_currentShop);

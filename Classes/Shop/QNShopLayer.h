@@ -64,6 +64,7 @@ private:
     void onBuyNotify(const std::string& uuid) override;
 
     int m_currentShop;
+    RefPtr<Node> m_unavailable;
 };
 
 }  // namespace qan

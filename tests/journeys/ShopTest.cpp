@@ -132,6 +132,7 @@ TEST_P(Shop, ABoardWhoseListFailedStillCloses) {
     server().refuseNext(kShopList);
     QNShopLayer& shop = openFromTown();
     EXPECT_FALSE(shop.hasPages());
+    EXPECT_TRUE(sees(text("Shop.Unavailable")));
     screenshot("shop-failed");
     tap(named("close").within(ofClass<QNShopLayer>()));
     waitUntilGone(ofClass<QNShopLayer>());
