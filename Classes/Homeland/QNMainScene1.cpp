@@ -40,6 +40,7 @@ constexpr int kMissionIconZ = 1;
 constexpr int kBarsZ = 2;
 /// Under the bars, so that the menu's entries, which fan out over it, take their taps.
 constexpr int kChargeIconZ = 1;
+constexpr int kChatZ = 10;
 
 constexpr float kBackdropSpeed = 0.5f;
 constexpr Vec2 kMissionIconPlace{100, 290};
@@ -103,6 +104,7 @@ void QNMainScene1::initHud() {
     }
     addChild(create<QNGameMenu>(QNGameMenu::Mode::Main), kBarsZ);
     addChild(create<QNHeroExpBar>(), kBarsZ);
+    if (dataManager().isFunctionOpen(kFunctionChat)) addChild(featureHooks().makeTownChat(), kChatZ);
 }
 
 void QNMainScene1::initChargeIcon() {

@@ -6,6 +6,7 @@
 #include "Save.pb.h"
 #include "game/Prize.h"
 #include "game/Units.h"
+#include "transport/Message.h"
 
 namespace qan::server {
 
@@ -63,10 +64,11 @@ enum class Function {
     SuperLevel = 8,
     FireSummon = 11,
     Talent = 15,
-    Shop = 24,
-    Vip = 25,
+    Chat = 18,
     OnlinePrize = 19,
     LoginDays = 21,
+    Shop = 24,
+    Vip = 25,
     PetUpgrade = 26,
     PetEvolve = 30,
     Bag = 31,
@@ -93,6 +95,8 @@ public:
     const StaticData& data() const { return m_data; }
     /// For a feature's own state. Changes made here are saved, but not pushed.
     Role& role() { return m_role; }
+    /// Tells the client what a feature's own state has changed.
+    void push(Key key, const google::protobuf::MessageLite& message);
     /// The role lives on the world where everything starts out open.
     bool isVeteran() const;
 

@@ -29,6 +29,7 @@ void addStrengtheningRules(RuleTable& rules);
 void addFateHuntRules(RuleTable& rules);
 void addBagRules(RuleTable& rules);
 void addCraftingRules(RuleTable& rules);
+void addChatRules(RuleTable& rules);
 void addShopRules(RuleTable& rules);
 void addChargeRules(RuleTable& rules);
 
@@ -59,6 +60,7 @@ inline void addAllRules(RuleTable& rules) {
     addFateHuntRules(rules);
     addBagRules(rules);
     addCraftingRules(rules);
+    addChatRules(rules);
     addShopRules(rules);
     addChargeRules(rules);
 }

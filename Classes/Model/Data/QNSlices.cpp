@@ -9,8 +9,8 @@ namespace qan {
 namespace {
 
 constexpr const char* kSliceEvents[kSliceCount] = {
-    "PetsChanged",      "BagChanged",      "FatesChanged", "GearChanged", "PursesChanged",
-    "FormationChanged", "MissionsChanged", "HeroChanged",  "ShopChanged", "ChargeChanged",
+    "PetsChanged",     "BagChanged",  "FatesChanged",     "GearChanged", "PursesChanged", "FormationChanged",
+    "MissionsChanged", "HeroChanged", "UIMessageChanged", "ChatChanged", "ShopChanged",   "ChargeChanged",
 };
 
 /// Counts the announcements, so that an observer of several slices can tell one from the next.

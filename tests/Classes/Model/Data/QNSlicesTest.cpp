@@ -29,7 +29,7 @@ using testing::IsEmpty;
 
 constexpr QNSlice kEverySlice[] = {QNSlice::Pets,   QNSlice::Bag,       QNSlice::Fates,    QNSlice::Gear,
                                    QNSlice::Purses, QNSlice::Formation, QNSlice::Missions, QNSlice::Hero,
-                                   QNSlice::Shop,   QNSlice::Charge};
+                                   QNSlice::Mail,   QNSlice::Chat,      QNSlice::Shop,     QNSlice::Charge};
 
 std::vector<std::string> namesOf(std::initializer_list<QNSlice> slices) {
     std::vector<std::string> names;
@@ -138,7 +138,7 @@ TEST_F(Slices, RepliesAndOtherPushesRaiseTheirOwnSlices) {
         {"a new login",
          [] { receive(kPlayerLogin.reply, makePlayer()); },
          {QNSlice::Pets, QNSlice::Bag, QNSlice::Fates, QNSlice::Gear, QNSlice::Purses, QNSlice::Formation,
-          QNSlice::Missions, QNSlice::Hero, QNSlice::Shop, QNSlice::Charge}},
+          QNSlice::Missions, QNSlice::Hero, QNSlice::Mail, QNSlice::Chat, QNSlice::Shop, QNSlice::Charge}},
         {"the charge offers", [] { receive(kChargeListPush, PBChargeListPush()); }, {QNSlice::Charge}},
         {"the prizes of the first charges", [] { receive(kChargePrizePush, PBChargePrizePush()); }, {QNSlice::Charge}},
         {"a counter of the shop", [] { receive(kShopList.reply, MsgShopListResponse()); }, {QNSlice::Shop}},
