@@ -160,8 +160,8 @@ TEST_P(ScreenTable, EverySubPageOpensOverTheRosterWithoutAnError) {
 
 TEST_F(ScreenTable, AScreenNotBuiltIsComingSoonAndAClosedOneSaysWhereItOpens) {
     arriveAsNewRole(*this);
-    ASSERT_FALSE(isScreenUnlocked(QNScreenId::Shop));
-    EXPECT_FALSE(openScreen(QNScreenId::Shop));
+    ASSERT_FALSE(isScreenUnlocked(QNScreenId::Arena));
+    EXPECT_FALSE(openScreen(QNScreenId::Arena));
     waitForText(text("Common.FuncTip", "in a later update"));
     wait(3);
 

@@ -23,16 +23,17 @@ using server::RuleTable;
 
 /// The requests that the local server answers.
 const Key kAnswered[] = {
-    kHeartbeat,     kVersionCheck,     kAccountLogin,   kServerList,    kLoginGame,        kRandomName,
-    kCreatePlayer,  kPlayerLogin,      kPowerBuy,       kLevelList,     kEnterInst,        kExitInst,
-    kGridEvent,     kLevelAcceptPrize, kLevelSwipe,     kMissionFinish, kOnlinePrizeGet,   kCampaignOpen,
-    kCampaignAward, kEquipItem,        kUnEquipItem,    kAutoEquip,     kEquipFate,        kUnEquipFate,
-    kPopulationBuy, kOpenFateShop,     kBuyFate,        kPetSwallow,    kPetEvolution,     kPetSummon,
-    kTalentLvlUp,   kTalentPointClean, kSetFormation,   kPostureSet,    kEquipUpgradeInfo, kEquipUpgrade,
-    kSyntheticInfo, kSynthetic,        kSellItem,       kUseItem,       kExpandItemBag,    kHuntFateInit,
-    kHuntFate,      kSellAllFate,      kGetAllFate,     kAutoHuntFate,  kGetFate,          kDevourAllFate,
-    kDevourFate,    kSellFate,         kLockLevel4,     kExpandFateBag, kSendChat,         kLookPlayer,
-    kItemView,      kDeleteMail,       kPlayerPrizeGet, kSignin,        kFillSignin,       kSigninPrize,
+    kHeartbeat,     kVersionCheck,     kAccountLogin,   kServerList,     kLoginGame,        kRandomName,
+    kCreatePlayer,  kPlayerLogin,      kPowerBuy,       kLevelList,      kEnterInst,        kExitInst,
+    kGridEvent,     kLevelAcceptPrize, kLevelSwipe,     kMissionFinish,  kOnlinePrizeGet,   kCampaignOpen,
+    kCampaignAward, kEquipItem,        kUnEquipItem,    kAutoEquip,      kEquipFate,        kUnEquipFate,
+    kPopulationBuy, kOpenFateShop,     kBuyFate,        kPetSwallow,     kPetEvolution,     kPetSummon,
+    kTalentLvlUp,   kTalentPointClean, kSetFormation,   kPostureSet,     kEquipUpgradeInfo, kEquipUpgrade,
+    kSyntheticInfo, kSynthetic,        kSellItem,       kUseItem,        kExpandItemBag,    kHuntFateInit,
+    kHuntFate,      kSellAllFate,      kGetAllFate,     kAutoHuntFate,   kGetFate,          kDevourAllFate,
+    kDevourFate,    kSellFate,         kLockLevel4,     kExpandFateBag,  kSendChat,         kLookPlayer,
+    kItemView,      kDeleteMail,       kPlayerPrizeGet, kSignin,         kFillSignin,       kSigninPrize,
+    kShopList,      kShopBuy,          kPaymentOrder,   kChargePrizeGet,
 };
 
 /// Those that it does not answer yet. A rule for one of them moves it to the list above.
@@ -42,8 +43,7 @@ const Key kNotYet[] = {
     kDemonorShare,         kDemonorAuleBuy,     kDemonorKillAward, kDemonorRanklist, kDemonorFeatsAwardState,
     kDemonorFeatsAwardGet, kDemonorAuleBuyInit, kDemonorDesc,      kEscortInit,      kGoddessesRefresh,
     kEscortStart,          kEscortRob,          kEscortExit,       kDragonSlayInit,  kDragonSlayCalc,
-    kDragonSlay,           kExchangeCode,       kShopList,         kShopBuy,         kPaymentOrder,
-    kChargePrizeGet,
+    kDragonSlay,           kExchangeCode,
 };
 
 std::string nameOf(Key key) {

@@ -228,7 +228,7 @@ constexpr RouteRow kRoutes[] = {
     read<kCampaignListPush, QNCampaignPushService>(),
 
     // Shops and payment.
-    generic<kShopList>(),
+    read<kShopList, QNShopListService>(),
     generic<kPaymentOrder>(),
     generic<kSimulateChargeReply>(),
     read<kChargeResultPush, QNChargeResultService>(kTradeResultEvent),
