@@ -333,7 +333,7 @@ void QNPetsList::showFateShop(const MsgOpenFateShopResponse& shop) {
 }
 
 void QNPetsList::gotoShop() {
-    // Says where the shop opens while its function is closed, and that it is coming while no feature makes it.
+    // The counter that the server offers first; it says where the shop opens while its function is closed.
     openScreen(QNScreenId::Shop);
 }
 

@@ -28,6 +28,8 @@ constexpr QNScreenRow kScreens[] = {
     {LoginDays, "LoginDays", PopUp, kFunctionLoginPrize},
     {Signin, "Signin", PopUp, kFunctionSignin},
     {Settings, "Settings", PopUp},
+    {ChangeServer, "ChangeServer", Replacing},
+    {DeveloperTests, "DeveloperTests", InNavigation},
     {Mail, "Mail", PopUp},
     {Activity, "Activity", PopUp},
     {FreeCoin, "FreeCoin", PopUp, kFunctionFreeCoin},
@@ -70,6 +72,7 @@ constexpr QNScreenRow kScreens[] = {
     {Shop, "Shop", PopUp, kFunctionShop},
     {Charge, "Charge", PopUp, kFunctionCharge, QNClosedTip::ComingSoon},
     {VipPage, "VipPage", PopUp, kFunctionVip, QNClosedTip::ComingSoon},
+    {ChargePrize, "ChargePrize", StillPopUp, kFunctionCharge, QNClosedTip::ComingSoon},
 };
 
 /// The rows stand in the order of their ids, so that a row is found by its id at once.

@@ -37,6 +37,8 @@ enum class QNScreenId {
     LoginDays,
     Signin,
     Settings,
+    ChangeServer,
+    DeveloperTests,
     Mail,
     Activity,
     FreeCoin,
@@ -80,6 +82,7 @@ enum class QNScreenId {
     Shop,
     Charge,
     VipPage,
+    ChargePrize,
 };
 
 enum class QNShowing {
@@ -137,7 +140,8 @@ constexpr bool isToldSomething(QNScreenId id) {
         case QNScreenId::Crafting:
         case QNScreenId::DropSources:
         case QNScreenId::BossRaid:
-        case QNScreenId::RaidDetail: return true;
+        case QNScreenId::RaidDetail:
+        case QNScreenId::Shop: return true;
         default: return false;
     }
 }
