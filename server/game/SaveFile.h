@@ -61,6 +61,8 @@ public:
     void goOff(int accountId, int roleId);
     /// Of the rows of players who are off; the latest to go off are kept.
     void setRecentBudget(std::size_t bytes) { m_recentBudget = bytes; }
+    /// Forgets every row of players who are off, as after a start.
+    void forgetRecent();
     /// The bytes of the rows that it holds, as they are saved.
     std::size_t heldBytes() const { return m_heldBytes; }
 
@@ -71,6 +73,17 @@ public:
     /// has handed out once more, and these are written in the same transaction.
     Outcome commit(const std::function<void()>& beforeWriting = {});
     void rollBack();
+
+    // The tables that roles share, changed in the transaction that the next commit ends, with the rows above, or undone
+    // by the next rollback. WorldTables is their typed face.
+
+    /// False when the statement failed; then the next commit fails too.
+    bool sharedWrite(const char* statement, const std::vector<Database::Value>& values);
+    bool sharedRead(const char* query, const std::vector<Database::Value>& values,
+                    const std::function<void(const Database::Row&)>& visit);
+    /// Of the latest row inserted, and the rows that the latest statement changed.
+    std::int64_t lastSharedId() const;
+    int sharedChanges() const;
 
 private:
     enum class Table { Accounts, Roles };
@@ -99,6 +112,10 @@ private:
     bool load(std::string& error);
     bool upgrade(std::string& error);
     bool carryOver(const std::filesystem::path& older, std::string& error);
+    /// The database within the open transaction, begun if need be; null when it cannot be had.
+    Database* shared();
+    /// Ends a transaction that only read.
+    void endShared();
 
     std::map<Row, Held> m_held;
     std::list<Row> m_recent;  ///< The rows of players gone off, the latest first.
@@ -112,6 +129,9 @@ private:
     int m_savedAccounts = 0;  ///< The last ids that the database holds.
     int m_savedRoles = 0;
     bool m_hasTables = false;
+    bool m_tablesMade = false;     ///< By the open transaction.
+    bool m_sharedChanged = false;  ///< A shared table, in the open transaction.
+    bool m_sharedFailed = false;
     std::filesystem::path m_path;
     int m_folder = -1;
     std::function<bool()> m_writeGate;

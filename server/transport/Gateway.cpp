@@ -29,6 +29,7 @@ constexpr std::size_t kReadBlock = 64 << 10;
 struct QueuedFrame {
     Clock::time_point due;
     std::string unwritten;
+    bool droppable = false;
 };
 
 struct Connection {
@@ -40,6 +41,7 @@ struct Connection {
     FrameReader reader;
     std::deque<QueuedFrame> queue;
     std::size_t unsentBytes = 0;
+    std::size_t droppableBytes = 0;  ///< Of the unsent frames that may be dropped, and are not begun.
     bool writeScheduled = false;
     bool turnScheduled = false;  ///< A wait for its socket, or its next turn, is under way.
     bool deaf = false;           ///< Its client does not read, so it is not heard either.
@@ -73,6 +75,7 @@ public:
         if (!bind(port) || !listen()) return false;
         m_port = m_acceptor.local_endpoint().port();
         sweepQuietOnes();
+        tickNow();
         m_thread = std::thread([this, guard = asio::make_work_guard(m_io)] { m_io.run(); });
         return true;
     }
@@ -91,11 +94,18 @@ public:
         done.get();
     }
 
-    void send(ConnectionId id, std::string frame) {
-        if (Connection* connection = find(id)) {
-            connection->unsentBytes += frame.size();
-            connection->queue.push_back({Clock::now() + pace.delay, std::move(frame)});
-        }
+    void send(ConnectionId id, std::string frame, bool droppable) {
+        Connection* connection = find(id);
+        if (!connection) return;
+        connection->unsentBytes += frame.size();
+        if (droppable) connection->droppableBytes += frame.size();
+        connection->queue.push_back({Clock::now() + pace.delay, std::move(frame), droppable});
+        if (connection->droppableBytes > m_limits.unreadChatBytes) dropOldest(*connection);
+    }
+
+    void setTicker(std::chrono::milliseconds interval, std::function<void()> tick) {
+        m_tickInterval = interval;
+        m_tick = std::move(tick);
     }
 
     void admit(ConnectionId id) {
@@ -363,6 +373,34 @@ private:
         connection->timer.async_wait(resume);
     }
 
+    /// Drops the oldest droppable frames, but none that is begun, until the rest fit.
+    void dropOldest(Connection& connection) {
+        std::deque<QueuedFrame>& queue = connection.queue;
+        // The front one may be written in part.
+        for (auto frame = queue.begin() + 1;
+             frame < queue.end() && connection.droppableBytes > m_limits.unreadChatBytes;) {
+            if (!frame->droppable) {
+                ++frame;
+                continue;
+            }
+            connection.droppableBytes -= frame->unwritten.size();
+            connection.unsentBytes -= frame->unwritten.size();
+            ++m_traffic.dropped;
+            frame = queue.erase(frame);
+        }
+    }
+
+    void tickNow() {
+        if (!m_tick) return;
+        m_ticker.expires_after(m_tickInterval);
+        m_ticker.async_wait([this](asio::error_code error) {
+            if (error) return;
+            m_tick();
+            flushAll();
+            tickNow();
+        });
+    }
+
     /// A client is heard again once it has read most of what it was sent.
     void hearOrNot(ConnectionId id, Connection& connection) {
         const bool deaf = connection.deaf ? connection.unsentBytes > m_limits.unreadBytes / 2
@@ -387,10 +425,16 @@ private:
         std::deque<QueuedFrame>& queue = connection.queue;
         while (!queue.empty() && size >= queue.front().unwritten.size()) {
             size -= queue.front().unwritten.size();
+            if (queue.front().droppable) connection.droppableBytes -= queue.front().unwritten.size();
             queue.pop_front();
             ++m_traffic.sent;
         }
-        if (!queue.empty()) queue.front().unwritten.erase(0, size);
+        if (!queue.empty() && size > 0) {
+            // Begun, it is no longer dropped.
+            if (queue.front().droppable) connection.droppableBytes -= queue.front().unwritten.size();
+            queue.front().droppable = false;
+            queue.front().unwritten.erase(0, size);
+        }
     }
 
     void close(ConnectionId id) {
@@ -408,6 +452,9 @@ private:
     asio::io_context m_io;
     tcp::acceptor m_acceptor{m_io};
     asio::steady_timer m_sweep;
+    asio::steady_timer m_ticker{m_io};
+    std::chrono::milliseconds m_tickInterval{0};
+    std::function<void()> m_tick;
     std::map<ConnectionId, Connection> m_connections;
     ConnectionId m_lastId = 0;
     std::uint16_t m_port = 0;
@@ -436,8 +483,12 @@ void Gateway::run(const std::function<void()>& task) {
     m_loop->run(task);
 }
 
-void Gateway::send(ConnectionId id, std::string frame) {
-    if (!frame.empty()) m_loop->send(id, std::move(frame));
+void Gateway::send(ConnectionId id, std::string frame, bool droppable) {
+    if (!frame.empty()) m_loop->send(id, std::move(frame), droppable);
+}
+
+void Gateway::setTicker(std::chrono::milliseconds interval, std::function<void()> tick) {
+    m_loop->setTicker(interval, std::move(tick));
 }
 
 void Gateway::admit(ConnectionId id) {

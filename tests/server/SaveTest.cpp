@@ -110,12 +110,14 @@ TEST_F(SaveTest, CarriesTheEarlierFormatsOverWithEverythingThatTheirRolesKept) {
         Database database(folder.path() / "worlds.db");
         database.forEach("SELECT account FROM accounts",
                          [&](const Database::Row& row) { accountBytes = row.bytes(0); });
-        database.forEach("SELECT role FROM roles", [&](const Database::Row& row) { roleBytes = row.bytes(0); });
+        database.forEach("SELECT role FROM roles WHERE account_id > 0",
+                         [&](const Database::Row& row) { roleBytes = row.bytes(0); });
     }
     Account account;
     ASSERT_TRUE(account.ParseFromString(accountBytes));
     Role role;
     ASSERT_TRUE(role.ParseFromString(roleBytes));
+    role.mutable_snapshot()->set_id(1);  // The first row of the older save.
     MsgPopulationBuyResponse stale;
     stale.set_populationbuy(99);
     replyMemory::remember(role, {.key = kPopulationBuy, .serial = 60, .payload = bought},
