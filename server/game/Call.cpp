@@ -127,8 +127,13 @@ std::int64_t Call::setTimer(TimerKind kind, std::int64_t due, std::int64_t subje
     return id;
 }
 
-std::vector<Call::Parcel> Call::takeParcels() {
+std::vector<Call::Parcel> Call::takeParcels(bool ownToo) {
     std::vector<Parcel> parcels = std::exchange(m_parcels, {});
+    if (ownToo && m_session.roleId != 0) {
+        for (Response& frame : m_outbox.take(std::nullopt)) {
+            parcels.push_back({.to = Parcel::To::Role, .roleId = m_session.roleId, .frame = std::move(frame)});
+        }
+    }
     for (auto& [roleId, outbox] : m_others) {
         for (Response& frame : outbox.take(std::nullopt)) {
             parcels.push_back({.to = Parcel::To::Role, .roleId = roleId, .frame = std::move(frame)});

@@ -92,8 +92,9 @@ public:
         bool droppable = false;
         bool followsReply = false;
     };
-    /// The parcels, with the pushes of the other roles changed, in order.
-    std::vector<Parcel> takeParcels();
+    /// The parcels, with the pushes of the other roles changed, in order; with `ownToo`, those of the call's own role
+    /// as well, for a call that no session of that role made.
+    std::vector<Parcel> takeParcels(bool ownToo = false);
     struct Join {
         Channel channel;
         int roleId;

@@ -69,12 +69,12 @@ void Game::fireDueTimers() {
             m_realm.nextDue = m_realm.calendar.now() + 1;
             return;
         }
-        for (const auto& call : calls) deliver(*call, true);
+        for (const auto& call : calls) deliver(*call, true, true);
         answerHeard();
     }
 }
 
-void Game::deliver(Call& call, bool afterReply) {
+void Game::deliver(Call& call, bool afterReply, bool ownToo) {
     Online& online = m_realm.online;
     for (const Call::Join& join : call.joins()) {
         if (join.joins)
@@ -88,7 +88,7 @@ void Game::deliver(Call& call, bool afterReply) {
                 {connection, m_sessions[connection].world, frame, parcel.droppable, parcel.followsReply || afterReply});
         }
     };
-    for (Call::Parcel& parcel : call.takeParcels()) {
+    for (Call::Parcel& parcel : call.takeParcels(ownToo)) {
         if (parcel.to == Call::Parcel::To::Role && m_realm.serverPlayers.contains(parcel.roleId)) {
             m_heard.push_back({parcel.roleId, std::move(parcel.frame)});
             continue;
@@ -116,7 +116,7 @@ void Game::answerHeard() {
             m_realm.file.rollBack();
             continue;
         }
-        deliver(call, true);
+        deliver(call, true, true);
     }
 }
 
@@ -209,7 +209,7 @@ std::vector<Response> Game::apply(int connection, const RuleTable::Rule& rule, S
         return {answering(request, notice(NoticeKind::Error, "Your progress could not be saved. Is the disk full?"))};
     }
     follow(connection, session, call.session());
-    deliver(call, false);
+    deliver(call, false, false);
     answerHeard();
     return call.outbox().take(reply);
 }

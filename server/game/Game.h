@@ -43,8 +43,9 @@ private:
     std::vector<Response> fail(const Request& request) const;
     /// Keeps the rows of the session's account and role in memory while it lasts.
     void follow(int connection, Session& session, const Session& next);
-    /// Once the call is on disk: its channels, and its parcels for the other sessions and the server players.
-    void deliver(Call& call, bool afterReply);
+    /// Once the call is on disk: its channels, and its parcels for the other sessions and the server players; with
+    /// `ownToo`, the pushes of its own role too, for a call that its session did not make.
+    void deliver(Call& call, bool afterReply, bool ownToo);
     /// Lets the server players answer what has reached them, each in a transaction of its own.
     void answerHeard();
 

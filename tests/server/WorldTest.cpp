@@ -7,7 +7,6 @@
 
 #include "Commands.h"
 #include "DeathAtWrite.h"
-#include "PBAccountCenter.pb.h"
 #include "PBChat.pb.h"
 #include "PBEscort.pb.h"
 #include "PBNotify.pb.h"
@@ -63,6 +62,11 @@ Reply<MsgEscortRobResponse> rob(Call& call, const MsgEscortRobRequest& request) 
         call.setTimer(TimerKind::EscortEnds, call.now(), player.snapshot().id());
         return call.refuse(std::string(kRefusedTarget));
     }
+    // The world hears of it after the robber's reply.
+    call.followReply();
+    MsgChatPush news;
+    news.set_msg("a robbery");
+    call.pushToWorld(call.session().world, kChatPush, news);
     MsgEscortRobResponse reply;
     reply.set_result(true);
     reply.set_money(kRobbery);
@@ -92,27 +96,25 @@ std::string refusalIn(const Answers& answers) {
     return frame && notice.ParseFromString(frame->payload) ? notice.msg() : "";
 }
 
+/// The lines of chat among frames, as "sender: text".
+std::vector<std::string> linesIn(const std::vector<Response>& frames) {
+    std::vector<std::string> lines;
+    for (const Response& frame : frames) {
+        MsgChatPush line;
+        if (frame.key == kChatPush && line.ParseFromString(frame.payload)) {
+            lines.push_back(fmt::format("{}: {}", line.srcname(), line.msg()));
+        }
+    }
+    return lines;
+}
+
 /// A player on a connection of its own, in the fresh world.
 struct Visitor {
-    Visitor(LocalServer& server, int number) : client(server, 1 + number / 50), name(fmt::format("V{}", number)) {
-        MsgLoginRequest account;
-        account.set_username(fmt::format("visitor{}", number));
-        const auto accepted = client.ask(kAccountLogin, account).replyTo(kAccountLogin);
-        client.loginId = static_cast<int>(accepted.id());
-        client.destination = kFreshWorld;
-        MsgLoginGameRequest game;
-        game.set_loginkey(accepted.msg());
-        if (client.ask(kLoginGame, game).replyTo(kLoginGame).code() != 0) {
-            MsgCreatePlayerRequest role;
-            role.set_name(name);
-            client.ask(kCreatePlayer, role);
-        }
-        MsgPlayerLoginRequest role;
-        role.set_name(name);
-        const Answers answers = client.ask(kPlayerLogin, role);
-        snapshot = answers.get<Snapshot>(kPlayerLogin.reply);
-        id = snapshot.id();
-    }
+    Visitor(LocalServer& server, int number)
+        : client(server, 1 + number / 50),
+          name(fmt::format("V{}", number)),
+          snapshot(enterWorld(client, fmt::format("visitor{}", number), name, kFreshWorld)),
+          id(snapshot.id()) {}
 
     void say(std::int32_t destination, const std::string& text) {
         MsgChatRequest line;
@@ -132,17 +134,10 @@ struct Visitor {
         return client.ask(kEscortRob, request);
     }
 
-    /// The lines of chat that have come, as "sender: text".
+    /// The lines of chat that have come since the last call, as "sender: text".
     std::vector<std::string> lines() {
-        std::vector<std::string> lines;
         for (const Response& frame : client.collect().frames) inbox.push_back(frame);
-        for (const Response& frame : std::exchange(inbox, {})) {
-            MsgChatPush line;
-            if (frame.key == kChatPush && line.ParseFromString(frame.payload)) {
-                lines.push_back(fmt::format("{}: {}", line.srcname(), line.msg()));
-            }
-        }
-        return lines;
+        return linesIn(std::exchange(inbox, {}));
     }
 
     WireClient client;
@@ -238,13 +233,17 @@ TEST_F(World, ASecondRoleChangesWithTheAskersAndHearsOfIt) {
     const int before = money(robbed.id);
     const Answers answers = robber.rob(robbed.id);
     EXPECT_TRUE(answers.replyTo(kEscortRob).result());
+    const std::vector<std::string> keys = answers.keys();
+    const auto place = [&](Key key) {
+        return std::ranges::find(keys, fmt::format("{},{}", key.main, key.sub)) - keys.begin();
+    };
+    EXPECT_LT(place(kEscortRob.reply), place(kChatPush)) << "the world's news follows the reply";
 
-    // The other role's own session hears of its coins, and of the rule's push; the third hears nothing.
+    // The other role's own session hears of its coins, and of the rule's pushes; the third only of the news.
     const Answers heard = robbed.client.collect();
-    EXPECT_THAT(heard.keys(), testing::Contains(fmt::format("{},{}", kSyncChangePush.main, kSyncChangePush.sub)));
-    EXPECT_THAT(robbed.lines(), testing::IsEmpty()) << "collected above";
-    EXPECT_TRUE(heard.find(kChatPush));
-    EXPECT_TRUE(visitors[2]->client.collect().frames.empty());
+    EXPECT_TRUE(heard.find(kSyncChangePush)) << "its coins";
+    EXPECT_THAT(linesIn(heard.frames), testing::ElementsAre(": robbed", ": a robbery"));
+    EXPECT_THAT(visitors[2]->lines(), testing::ElementsAre(": a robbery"));
 
     // Held once in memory: what the robbed role does next starts from what the robbery left.
     robbed.rob(robber.id);
@@ -362,6 +361,7 @@ TEST_F(World, ATimerFiresOnceAtItsTimeOrAtTheNextStartAfterIt) {
     EXPECT_EQ(money(id), before);
     server->advanceTime(1s);
     EXPECT_EQ(money(id), before + 1);
+    EXPECT_TRUE(visitors[0]->client.collect().find(kSyncChangePush)) << "its session hears of it";
     server->advanceTime(1h);
     EXPECT_EQ(money(id), before + 1);
 
