@@ -57,8 +57,9 @@ std::optional<Player> Call::otherPlayer(int roleId, Reach reach) {
         refuse(kNotYou);
         return std::nullopt;
     }
+    // A role of another world is none of this one's.
     Role* role = roleId > 0 ? m_realm.file.role(roleId) : nullptr;
-    if (!role || (reach == Reach::Players && isServerPlayer(roleId))) {
+    if (!role || role->world() != m_session.world || (reach == Reach::Players && isServerPlayer(roleId))) {
         refuse(kNoSuchPlayer);
         return std::nullopt;
     }
@@ -111,7 +112,8 @@ bool Call::say(Channel channel, const protocol::MsgChatPush& line) {
 
 bool Call::sayTo(int roleId, const protocol::MsgChatPush& line) {
     if (!mayChat(line)) return false;
-    if (roleId == m_session.roleId || !(isServerPlayer(roleId) || m_realm.file.role(roleId))) {
+    const Role* role = roleId > 0 && roleId != m_session.roleId ? m_realm.file.role(roleId) : nullptr;
+    if (!role || role->world() != m_session.world) {
         refuse(roleId == m_session.roleId ? kNotYou : kNoSuchPlayer);
         return false;
     }

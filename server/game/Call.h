@@ -40,9 +40,9 @@ public:
 
     /// Whether the role that a request names may be one that the server plays.
     enum class Reach { Players, ServerPlayersToo };
-    /// Another role, changed in the same transaction as the asker's; what is changed through it is pushed to its own
-    /// session. Nothing, with the request refused, for a role that does not exist, the asker's own, or one that the
-    /// server plays unless `reach` allows it.
+    /// Another role of the asker's world, changed in the same transaction as the asker's; what is changed through it
+    /// is pushed to its own session. Nothing, with the request refused, for a role that does not exist or is of
+    /// another world, the asker's own, or one that the server plays unless `reach` allows it.
     std::optional<Player> otherPlayer(int roleId, Reach reach = Reach::Players);
     void pushTo(int roleId, Key key, const google::protobuf::MessageLite& message);
     /// To every role that is on in the world, the asker's included.

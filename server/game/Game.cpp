@@ -35,7 +35,7 @@ Game::Game() {
 }
 
 bool Game::start() {
-    if (!startServerPlayers(m_realm)) return false;
+    if (!peopleWorldsOfPlayers(m_realm)) return false;
     m_realm.nextDue = WorldTables(m_realm.file).nextDue().value_or(m_realm.nextDue);
     m_realm.file.rollBack();  // Only read.
     fireDueTimers();
@@ -194,6 +194,7 @@ std::vector<Response> Game::apply(int connection, const RuleTable::Rule& rule, S
 
     std::optional<std::string> payload;
     if (!rule.apply(call, request.payload, payload) || call.refusal()) {
+        m_realm.serverPlayersMade = false;
         m_realm.file.rollBack();
         return call.refusal() ? std::vector{*call.refusal()} : fail(request);
     }
@@ -205,7 +206,9 @@ std::vector<Response> Game::apply(int connection, const RuleTable::Rule& rule, S
     const auto rememberReply = [&] {
         if (ofRole && reply) replyMemory::remember(*m_realm.file.role(session.roleId), request, *reply);
     };
-    if (m_realm.file.commit(rememberReply) == SaveFile::Outcome::Failed) {
+    const bool saved = m_realm.file.commit(rememberReply) != SaveFile::Outcome::Failed;
+    if (std::exchange(m_realm.serverPlayersMade, false) && saved) m_realm.serverPlayers = serverPlayersIn(m_realm.file);
+    if (!saved) {
         return {answering(request, notice(NoticeKind::Error, "Your progress could not be saved. Is the disk full?"))};
     }
     follow(connection, session, call.session());

@@ -31,6 +31,7 @@ struct Realm {
     Online online;
     /// The roles that the server plays.
     std::set<int> serverPlayers;
+    bool serverPlayersMade = false;  ///< By the request under way.
     /// Of each role that has spoken lately: the second of its latest lines, and how many it said in that second.
     std::map<int, std::pair<std::int64_t, int>> chatPace;
     /// No timer is due before this.

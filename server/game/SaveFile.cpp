@@ -74,6 +74,7 @@ constexpr const char* kPutRole =
     "INSERT INTO roles (id, account_id, world, role, last_serial) VALUES (?1, ?2, ?3, ?4, ?5) ON CONFLICT (id) DO"
     " UPDATE SET account_id = excluded.account_id, world = excluded.world, role = excluded.role,"
     " last_serial = excluded.last_serial";
+constexpr const char* kPlayersIn = "SELECT 1 FROM roles WHERE world = ?1 AND account_id > 0 LIMIT 1";
 constexpr const char* kRolesKeepingFrom = "SELECT id FROM roles WHERE account_id = ?1 AND last_serial >= ?2";
 constexpr const char* kAccountById = "SELECT account FROM accounts WHERE id = ?1";
 constexpr const char* kRoleById = "SELECT role FROM roles WHERE id = ?1";
@@ -338,6 +339,13 @@ Role* SaveFile::roleOf(int accountId, std::int32_t world) {
     };
     return static_cast<Role*>(
         findBy(Table::Roles, fits, kRoleOfAccount, {std::int64_t{accountId}, std::int64_t{world}}));
+}
+
+bool SaveFile::hasPlayersIn(std::int32_t world) {
+    bool found = false;
+    if (m_hasTables)
+        m_database->forEach(kPlayersIn, {std::int64_t{world}}, [&](const Database::Row&) { found = true; });
+    return found;
 }
 
 std::vector<int> SaveFile::rolesKeepingFrom(int accountId, std::int32_t serial) {

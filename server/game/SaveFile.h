@@ -48,6 +48,8 @@ public:
     Role* role(int id);
     Role* roleOf(int accountId, std::int32_t world);
 
+    /// Whether the world has a role of an account, saved.
+    bool hasPlayersIn(std::int32_t world);
     /// The account's saved roles that keep replies under this serial or later.
     std::vector<int> rolesKeepingFrom(int accountId, std::int32_t serial);
 

@@ -4,6 +4,7 @@
 #include "game/ServerPlayers.h"
 
 #include <random>
+#include <set>
 
 #include "PBChat.pb.h"
 #include "game/Call.h"
@@ -139,29 +140,50 @@ void turnDay(Call& call, const Timer&) {
 
 }  // namespace
 
-bool startServerPlayers(Realm& realm) {
-    for (const World& world : kWorlds) {
-        for (int number = 0; number < kServerPlayersPerWorld; ++number) {
-            if (!realm.file.roleOf(-(number + 1), world.id)) makeServerPlayer(realm, world.id, number);
-        }
-    }
+void peopleWorld(Realm& realm, std::int32_t world) {
+    if (realm.file.roleOf(-1, world)) return;
+    for (int number = 0; number < kServerPlayersPerWorld; ++number) makeServerPlayer(realm, world, number);
     WorldTables tables(realm.file);
     if (tables.timersOf(TimerKind::DayTurns, 0).empty()) {
         const std::int64_t midnight = (realm.calendar.today() + 1) * std::int64_t{kSecondsInDay};
         tables.addTimer({.due = midnight, .kind = TimerKind::DayTurns});
+        realm.nextDue = std::min(realm.nextDue, midnight);
     }
-    std::vector<int> ids;
-    for (const World& world : kWorlds) {
-        for (int number = 0; number < kServerPlayersPerWorld; ++number) {
-            if (const Role* role = realm.file.roleOf(-(number + 1), world.id)) ids.push_back(role->snapshot().id());
-        }
-    }
-    if (realm.file.commit() == SaveFile::Outcome::Failed) return false;
-    realm.serverPlayers = {ids.begin(), ids.end()};
-    return true;
+    realm.serverPlayersMade = true;
 }
 
+bool peopleWorldsOfPlayers(Realm& realm) {
+    for (const World& world : kWorlds) {
+        if (realm.file.hasPlayersIn(world.id)) peopleWorld(realm, world.id);
+    }
+    const bool saved = realm.file.commit() != SaveFile::Outcome::Failed;
+    realm.serverPlayersMade = false;
+    realm.serverPlayers = serverPlayersIn(realm.file);
+    realm.file.rollBack();  // Only read.
+    return saved;
+}
+
+std::set<int> serverPlayersIn(SaveFile& file) {
+    std::set<int> ids;
+    for (const World& world : kWorlds) {
+        for (int number = 0; number < kServerPlayersPerWorld; ++number) {
+            if (const Role* role = file.roleOf(-(number + 1), world.id)) ids.insert(role->snapshot().id());
+        }
+    }
+    return ids;
+}
+
+namespace {
+
+/// The first role of a world brings the server's players of that world, in its own transaction.
+void peopleTheWorld(Call& call) {
+    if (!call.player().role().has_server_player()) peopleWorld(call.realm(), call.session().world);
+}
+
+}  // namespace
+
 void addServerPlayerRules(RuleTable& rules) {
+    rules.on(Moment::RoleCreated, peopleTheWorld);
     rules.onTimer(TimerKind::ServerPlayerActs, takeTurn);
     rules.onTimer(TimerKind::DayTurns, turnDay);
     rules.onHeard(kChatPush, answer);

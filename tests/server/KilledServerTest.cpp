@@ -101,8 +101,6 @@ TEST(KilledServer, KeepsEveryRoleThatItAcknowledgedAndStartsAgain) {
     for (int more = 0; more < 4; ++more) deaths.push_back(std::uniform_int_distribution(12, 200)(chance));
 
     const TempDir folder;
-    // The first start makes the world, the server's own players among it; the deaths come in the requests' saves.
-    ASSERT_NE(ServerProgram(folder.path(), std::nullopt).gatewayPort(), 0);
     std::vector<int> acknowledged;  // The accounts whose role the server said that it had made.
     int next = 0;
     const auto expectAcknowledgedRoles = [&](std::uint16_t port) {

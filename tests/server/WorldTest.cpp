@@ -261,6 +261,8 @@ TEST_F(World, ASecondRoleChangesWithTheAskersAndHearsOfIt) {
 TEST_F(World, ARefusedRequestPushesNothingToAnyone) {
     auto visitors = enter(3);
     const int serverPlayer = server->serverPlayers().front();
+    WireClient elder(*server, 9);
+    const int ofAnotherWorld = enterWorld(elder, "elder", "Elder", kVeteranWorld).id();
     const int before = money(visitors[1]->id);
     const struct {
         int target;
@@ -271,6 +273,7 @@ TEST_F(World, ARefusedRequestPushesNothingToAnyone) {
         {visitors[0]->id, ESCORT_TYPE_ROB, "Choose another player than yourself."},
         {987654, ESCORT_TYPE_ROB, "There is no such player."},
         {-3, ESCORT_TYPE_ROB, "There is no such player."},
+        {ofAnotherWorld, ESCORT_TYPE_ROB, "There is no such player."},
         {serverPlayer, ESCORT_TYPE_ROB, "There is no such player."},
     };
     for (const auto& each : cases) {
@@ -446,23 +449,30 @@ TEST_F(World, AnOverdueTimerKilledAsItFiresFiresOnceInTheEnd) {
     EXPECT_EQ(money(id), before + 1);
 }
 
-TEST_F(World, ServerPlayersHaveRealTeamsRanksAndAnswersThatTheSeedRepeats) {
-    const std::vector<int> players = server->serverPlayers();
-    ASSERT_EQ(players.size(), 2u * kServerPlayersPerWorld);
-    server->inspect([&](Game& game) {
-        WorldTables tables(game.realm().file);
-        EXPECT_THAT(tables.ranks(kFreshWorld, 1, 10), testing::SizeIs(kServerPlayersPerWorld));
-        const Role& role = *game.realm().file.role(players.front());
-        EXPECT_GE(role.snapshot().level(), 8);
-        const auto& slots = role.snapshot().formations(0).petid();
-        EXPECT_GE(std::ranges::count_if(slots, [](int pet) { return pet > 0; }), 2) << "pets stand in its team";
-        EXPECT_GT(role.snapshot().equips_size(), 0) << "the hero wears gear";
-    });
+TEST_F(World, AWorldsFirstRoleBringsServerPlayersWithRealTeamsRanksAndAnswersThatTheSeedRepeats) {
+    EXPECT_THAT(server->serverPlayers(), testing::IsEmpty()) << "a world without roles has none";
+    const auto checkTheTeams = [&](const std::vector<int>& players) {
+        ASSERT_EQ(players.size(), std::size_t{kServerPlayersPerWorld});
+        server->inspect([&](Game& game) {
+            WorldTables tables(game.realm().file);
+            EXPECT_EQ(tables.ranks(kFreshWorld, 1, 10), players) << "they stand in the arena";
+            for (const int id : players) {
+                const Role& role = *game.realm().file.role(id);
+                EXPECT_GE(role.snapshot().level(), 8);
+                const auto& slots = role.snapshot().formations(0).petid();
+                EXPECT_GE(std::ranges::count_if(slots, [](int pet) { return pet > 0; }), 2) << "pets stand in its team";
+                EXPECT_GT(role.snapshot().equips_size(), 0) << "the hero wears gear";
+            }
+        });
+    };
 
     // Each takes its turns on the world's clock; what it does on them follows the seed.
     const auto playAWhile = [&] {
         Visitor visitor(*server, 0);
         visitor.client.collect();
+        const std::vector<int> players = server->serverPlayers();
+        checkTheTeams(players);
+        if (players.empty()) return std::vector<std::string>{};
         visitor.say(players.front(), "hello");
         std::vector<std::string> seen = visitor.lines();
         server->advanceTime(41min);
@@ -477,7 +487,7 @@ TEST_F(World, ServerPlayersHaveRealTeamsRanksAndAnswersThatTheSeedRepeats) {
         return seen;
     };
     const std::vector<std::string> first = playAWhile();
-    ASSERT_EQ(first.size(), 1 + players.size());
+    ASSERT_EQ(first.size(), 1u + kServerPlayersPerWorld);
     EXPECT_THAT(first.front(), testing::StartsWith(std::string(kServerPlayerNames[0]) + ": ")) << "its answer";
 
     server.reset();
