@@ -1,7 +1,8 @@
 // Plays the release server as many clients at once, on loopback, with 20,000 roles in its save: how fast it starts and
 // what it holds, the replies' times, an account login's, a version check's, another client's wait while others flood
-// it with cheap requests and with costly ones, a checksum's while slow peers trickle at the web service, and what the
-// server holds after an attack of large frames.
+// it with cheap requests and with costly ones, the reply to the largest counts beside another player's heartbeat, a new
+// player's login while idle and reconnecting sockets hold the places, a checksum's while slow peers trickle at the web
+// service, and what the server holds after an attack of large frames.
 
 #include <arpa/inet.h>
 #include <fmt/format.h>
@@ -9,8 +10,11 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <poll.h>
+
 #include <atomic>
 #include <chrono>
+#include <climits>
 #include <csignal>
 #include <fstream>
 #include <random>
@@ -20,7 +24,10 @@
 #include "Benchmark.h"
 #include "Commands.h"
 #include "PBAccountCenter.pb.h"
+#include "PBFate.pb.h"
+#include "PBItem.pb.h"
 #include "PBLevel.pb.h"
+#include "PBPet.pb.h"
 #include "PBPlayer.pb.h"
 #include "PBTrade.pb.h"
 #include "WorldBenchmark.h"
@@ -49,12 +56,16 @@ constexpr auto kFloodTime = 3s;
 constexpr auto kProbePause = 20ms;
 constexpr int kVersionChecks = 500;
 constexpr int kLogins = 500;
-constexpr int kFlooders = 20;
+constexpr int kFlooders = 63;
 constexpr int kPipelinedLogins = 20;
 constexpr int kSlowWebPeers = 50;
 constexpr auto kTrickle = 500ms;
 constexpr int kChecksums = 200;
 constexpr auto kChecksumPatience = 2s;
+constexpr int kBigCountRounds = 30;
+constexpr int kIdlePlayers = 64;
+constexpr int kReconnecters = 256;
+constexpr int kLockedOutLogins = 100;
 
 constexpr Key kUnknown{200, 7};
 
@@ -318,7 +329,42 @@ std::vector<double> heartbeatsDuringLogins(std::uint16_t port) {
     return waitsDuring(flood, [&] { ask(player, kHeartbeat); });
 }
 
-/// A socket to the web service; -1 when it cannot connect.
+/// The longest of the replies to the largest and smallest counts, each sent beside another player's heartbeat.
+double bigCountTime(std::uint16_t port) {
+    WireClient veteran(port);
+    enterBulk(veteran, 700);
+    WireClient player(port);
+    enterBulk(player, 5);
+    MsgExpandFateBagRequest fateCells;
+    MsgExpandItemBagRequest bagCells;
+    MsgPetSummonRequest summons;
+    summons.set_energy(ENERGY_FIRE);
+    double longest = 0;
+    for (int round = 0; round < kBigCountRounds; ++round) {
+        const int count = round % 2 == 0 ? INT_MAX : INT_MIN;
+        fateCells.set_num(count);
+        bagCells.set_num(count);
+        summons.set_times(count);
+        const std::pair<Key, std::string> requests[] = {{kExpandFateBag, fateCells.SerializeAsString()},
+                                                        {kExpandItemBag, bagCells.SerializeAsString()},
+                                                        {kPetSummon, summons.SerializeAsString()}};
+        const auto& [key, payload] = requests[round % std::size(requests)];
+        double heartbeat = 0;
+        const auto start = steady_clock::now();
+        std::thread beside([&] {
+            const auto beat = steady_clock::now();
+            ask(player, kHeartbeat);
+            heartbeat = millisecondsSince(beat);
+        });
+        ask(veteran, key, payload);
+        const double reply = millisecondsSince(start);
+        beside.join();
+        longest = std::max({longest, reply, heartbeat});
+    }
+    return longest;
+}
+
+/// A socket to the gateway or the web service; -1 when it cannot connect.
 int connectTo(std::uint16_t port) {
     const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port)};
@@ -326,6 +372,51 @@ int connectTo(std::uint16_t port) {
     if (::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) return socket;
     ::close(socket);
     return -1;
+}
+
+/// New players' logins, each from its connection until its account is in, while players who have logged in idle and
+/// many sockets that never log in come back as soon as they are closed. A player whose socket is closed before the
+/// login is answered connects again, as the game does.
+std::vector<double> loginsWhileLockedOut(std::uint16_t port) {
+    std::vector<std::unique_ptr<WireClient>> idle;
+    for (int count = 0; count < kIdlePlayers; ++count) {
+        idle.push_back(std::make_unique<WireClient>(port));
+        logIntoAccount(*idle.back(), userOf(1000 + count));
+    }
+    std::atomic<bool> attacking = true;
+    std::thread reconnecting([&] {
+        std::vector<pollfd> sockets;
+        for (int count = 0; count < kReconnecters; ++count) sockets.push_back({connectTo(port), POLLIN, 0});
+        while (attacking) {
+            if (::poll(sockets.data(), sockets.size(), 10) <= 0) continue;
+            for (pollfd& socket : sockets) {
+                if (socket.revents == 0) continue;
+                std::array<char, 4096> block;
+                if (socket.fd >= 0 && ::recv(socket.fd, block.data(), block.size(), MSG_DONTWAIT) > 0) continue;
+                if (socket.fd >= 0) ::close(socket.fd);
+                socket.fd = connectTo(port);
+                socket.revents = 0;
+            }
+        }
+        for (const pollfd& socket : sockets) ::close(socket.fd);
+    });
+    std::this_thread::sleep_for(500ms);
+    std::vector<double> times;
+    for (int count = 0; count < kLockedOutLogins; ++count) {
+        const auto start = steady_clock::now();
+        for (bool in = false; !in;) {
+            if (steady_clock::now() > start + 10s) throw std::runtime_error("a new player could not log in");
+            WireClient player(port);
+            MsgLoginRequest account;
+            account.set_username(userOf(2000 + count));
+            in = player.ask(kAccountLogin, account.SerializeAsString()).find(kAccountLogin.reply) != nullptr;
+        }
+        times.push_back(millisecondsSince(start));
+        std::this_thread::sleep_for(kProbePause);
+    }
+    attacking = false;
+    reconnecting.join();
+    return times;
 }
 
 /// The time of a checksum request; its patience when no answer comes.
@@ -414,6 +505,8 @@ void measure(Report& report) {
     report.addAtMost("reply_ms_p99", percentile(replies, 0.99), 20);
     report.addAtMost("fair_wait_ms", longestWaitDuringAFlood(server.port()), 50);
     report.addAtMost("flood_wait_ms_p99", percentile(heartbeatsDuringLogins(server.port()), 0.99), 50);
+    report.addAtMost("big_count_ms", bigCountTime(server.port()), 5);
+    report.addAtMost("local_lockout_ms_p99", percentile(loginsWhileLockedOut(server.port()), 0.99), 100);
     report.addAtMost("slow_web_ms_p99", percentile(checksumsDuringATrickle(server.webPort()), 0.99), 100);
     report.addAtMost("rss_mb", server.megabytes("VmRSS"), 200);
 

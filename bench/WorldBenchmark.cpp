@@ -4,11 +4,13 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstring>
 #include <thread>
 
 #include "Benchmark.h"
 #include "Commands.h"
 #include "LocalServer.h"
+#include "PBAccountCenter.pb.h"
 #include "PBChat.pb.h"
 #include "PBEscort.pb.h"
 #include "PBPlayer.pb.h"
@@ -39,6 +41,9 @@ constexpr int kVersionChecks = 500;
 constexpr int kSessionsPerPeer = 50;
 constexpr auto kChatPause = 500ms;  // Two lines a second, the limit.
 constexpr int kTheft = 1;
+constexpr int kReaders = 2;
+constexpr const char* kProbe = "probe ";
+constexpr auto kPatience = 10s;
 
 double millisecondsSince(steady_clock::time_point start) {
     return duration<double, std::milli>(steady_clock::now() - start).count();
@@ -75,6 +80,8 @@ int enter(WireClient& client, int number) {
     const int id =
         test::enterWorld(client, fmt::format("world{}", number), fmt::format("W{}", number), server::kFreshWorld).id();
     if (id == 0) throw std::runtime_error("a session could not log in");
+    // From now on it awaits no reply, so that reading it takes only what has come.
+    client.askAs(0, kHeartbeat);
     return id;
 }
 
@@ -83,15 +90,6 @@ std::string lineRequest(const std::string& text) {
     line.set_dstid(MSG_TYPE_WORLD);
     line.set_msg(text);
     return line.SerializeAsString();
-}
-
-/// Whether a chat line with the text has come; reads what is there.
-bool hasLine(WireClient& client, const std::string& text, std::vector<std::string>& seen) {
-    for (const server::Response& frame : client.collect().frames) {
-        MsgChatPush line;
-        if (frame.key == kChatPush && line.ParseFromString(frame.payload)) seen.push_back(line.msg());
-    }
-    return std::ranges::find(seen, text) != seen.end();
 }
 
 /// 100,000 timers due tomorrow and 1,000 overdue, in a save of its own; then the time of a start.
@@ -150,7 +148,73 @@ void measureWorld(Report& report) {
         ids.push_back(enter(*sessions.back(), number));
     }
 
-    // A hundred sessions chat at their limit, on a thread of their own, from the start to the end.
+    // Every session is read all along, by threads of their own, which note when each probe line reaches it.
+    std::vector<std::atomic<int>> probesSeen(kSessions);
+    std::vector<std::atomic<std::int64_t>> probeTimes(kSessions);
+    for (auto& seen : probesSeen) seen = -1;
+    std::atomic<bool> reading = true;
+    std::vector<std::thread> readers;
+    for (int reader = 0; reader < kReaders; ++reader) {
+        readers.emplace_back([&, reader] {
+            while (reading) {
+                bool idle = true;
+                for (int number = reader; number < kSessions; number += kReaders) {
+                    for (const server::Response& frame : sessions[number]->collect().frames) {
+                        idle = false;
+                        MsgChatPush line;
+                        if (frame.key != kChatPush || !line.ParseFromString(frame.payload)) continue;
+                        if (!line.msg().starts_with(kProbe)) continue;
+                        probeTimes[number] = steady_clock::now().time_since_epoch().count();
+                        probesSeen[number] = std::stoi(line.msg().substr(std::strlen(kProbe)));
+                    }
+                }
+                if (idle) std::this_thread::sleep_for(1ms);
+            }
+        });
+    }
+    std::vector<double> fanouts;
+    bool lost = false;
+    for (int probe = 0; probe < kLines; ++probe) {
+        const int sender = probe % kChatters;
+        const auto start = steady_clock::now();
+        sessions[sender]->write(sessions[sender]->frame(0, kSendChat, lineRequest(fmt::format("{}{}", kProbe, probe))));
+        std::int64_t last = 0;
+        for (int other = 0; other < kSessions; ++other) {
+            if (other == sender) continue;
+            while (probesSeen[other] < probe) {
+                if (steady_clock::now() > start + kPatience) break;
+                std::this_thread::sleep_for(100us);
+            }
+            if (probesSeen[other] < probe) {
+                lost = true;
+                break;
+            }
+            last = std::max<std::int64_t>(last, probeTimes[other]);
+        }
+        if (lost) break;
+        fanouts.push_back(
+            duration<double, std::milli>(steady_clock::time_point(steady_clock::duration(last)) - start).count());
+        std::this_thread::sleep_for(10ms);
+    }
+    reading = false;
+    for (std::thread& reader : readers) reader.join();
+    if (lost) throw std::runtime_error("a line of the world did not reach every session");
+    report.addAtMost("fanout_ms_p99", percentile(fanouts, 0.99), 50);
+
+    std::vector<double> changes;
+    for (int count = 0; count < kTwoRoleChanges; ++count) {
+        WireClient& robber = *sessions[count % kSessions];
+        MsgEscortRobRequest request;
+        request.set_targetpid(ids[(count + 1) % kSessions]);
+        const auto start = steady_clock::now();
+        const auto answers = robber.ask(kEscortRob, request.SerializeAsString());
+        changes.push_back(millisecondsSince(start));
+        if (!answers.find(kEscortRob.reply)) throw std::runtime_error("a change of two roles had no reply");
+    }
+    report.addAtMost("two_role_ms_p99", percentile(changes, 0.99), 5);
+
+    // A hundred sessions chat at their limit, on a thread of their own, while the figures of the
+    // server as it was are taken again.
     std::atomic<bool> chatting = true;
     std::thread chatters([&] {
         std::vector<std::unique_ptr<WireClient>> talkers;
@@ -168,37 +232,7 @@ void measureWorld(Report& report) {
         }
     });
 
-    std::vector<double> fanouts;
-    std::vector<std::string> seen;
-    for (int count = 0; count < kLines; ++count) {
-        const int sender = count % kChatters;
-        const std::string text = fmt::format("line {}", count);
-        const auto start = steady_clock::now();
-        sessions[sender]->askAs(0, kSendChat, lineRequest(text));
-        for (int other = 0; other < kSessions; ++other) {
-            if (other == sender) continue;
-            seen.clear();
-            while (!hasLine(*sessions[other], text, seen)) {
-                if (!sessions[other]->isConnected()) throw std::runtime_error("a session was closed");
-                std::this_thread::yield();
-            }
-        }
-        fanouts.push_back(millisecondsSince(start));
-        std::this_thread::sleep_for(10ms);
-    }
-    report.addAtMost("fanout_ms_p99", percentile(fanouts, 0.99), 50);
-
-    std::vector<double> changes;
-    for (int count = 0; count < kTwoRoleChanges; ++count) {
-        WireClient& robber = *sessions[count % kSessions];
-        MsgEscortRobRequest request;
-        request.set_targetpid(ids[(count + 1) % kSessions]);
-        const auto start = steady_clock::now();
-        const auto answers = robber.ask(kEscortRob, request.SerializeAsString());
-        changes.push_back(millisecondsSince(start));
-        if (!answers.find(kEscortRob.reply)) throw std::runtime_error("a change of two roles had no reply");
-    }
-    report.addAtMost("two_role_ms_p99", percentile(changes, 0.99), 5);
+    std::this_thread::sleep_for(2s);  // For them all to be talking.
 
     std::vector<double> checks;
     WireClient checker(server->gatewayPort(), 200);
@@ -208,6 +242,15 @@ void measureWorld(Report& report) {
         checks.push_back(millisecondsSince(start));
     }
     report.addAtMost("chatting.version_check_ms", percentile(checks, 0.99), 2);
+    std::vector<double> logins;
+    for (int count = 0; count < kVersionChecks; ++count) {
+        MsgLoginRequest account;
+        account.set_username(fmt::format("world{}", count % kSessions));
+        const auto start = steady_clock::now();
+        checker.ask(kAccountLogin, account.SerializeAsString());
+        logins.push_back(millisecondsSince(start));
+    }
+    report.addAtMost("chatting.login_ms_p99", percentile(logins, 0.99), 1);
     std::vector<double> heartbeats;
     for (int count = 0; count < kVersionChecks; ++count) {
         const auto start = steady_clock::now();

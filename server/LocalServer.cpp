@@ -134,7 +134,7 @@ void LocalServer::onRequest(ConnectionId connection, const Request& request) {
     deliver(deliveries, false);
     for (const Response& frame : frames) m_gateway->send(connection, encodeFrame(frame, request.destination));
     deliver(deliveries, true);
-    if (m_game->session(connection).accountId != 0) m_gateway->admit(connection);
+    if (const int account = m_game->session(connection).accountId) m_gateway->admit(connection, account);
 }
 
 void LocalServer::deliver(const std::vector<Delivery>& deliveries, bool followingReply) {
@@ -280,6 +280,7 @@ std::vector<int> LocalServer::serverPlayers() {
 
 void LocalServer::inspect(const std::function<void(Game&)>& look) {
     m_gateway->run([&] {
+        m_game->keepLines();
         look(*m_game);
         m_game->realm().file.rollBack();
     });

@@ -9,11 +9,7 @@ namespace qan {
 /// that evolving spends.
 class QNPetEvolve : public QNPanelLayer<QNPetEvolveCCB> {
 public:
-    QNPetEvolve() : QNPanelLayer("ccbi/pet_evolve.ccbi") {}
-
-    bool init() override;
-    const QNScreenFrame& frame() const override;
-    void popInRootLayerNotify() override;
+    QNPetEvolve() : QNPanelLayer("ccbi/pet_evolve.ccbi", kFrame, QNPanelPlace::LeftOfTheMiddle) {}
 
     QNPetEvolveCCB& evolution() const { return panel(); }
 

@@ -208,9 +208,7 @@ void QNPetEvolveCCB::showEvolveEffect() {
                         }
                     },
                 .locksInput = true},
-               [this] {
-                   if (isOnStage()) showEvolveResult();
-               });
+               [this] { showEvolveResult(); });
 }
 
 void QNPetEvolveCCB::showEvolveResult() {
@@ -239,7 +237,7 @@ void QNPetEvolveCCB::showEvolveResult() {
                [this] {
                    m_before.reset();
                    guideManager().unlockWait();
-                   if (isOnStage()) runTimeline(m_newnode.get(), "green");
+                   runTimeline(m_newnode.get(), "green");
                });
 }
 

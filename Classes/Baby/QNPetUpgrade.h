@@ -1,24 +1,20 @@
 #pragma once
 
-#include "UI/QNSceneLayer.h"
+#include "Baby/QNUpgradeCCB.h"
+#include "UI/QNPanelLayer.h"
 
 namespace qan {
 
-class QNUpgradeCCB;
-
 /// The level-up screen: a page in a framed navigation controller that holds the feeding panel, with the coins and
 /// diamonds that feeding spends.
-class QNPetUpgrade : public QNSceneLayer {
+class QNPetUpgrade : public QNPanelLayer<QNUpgradeCCB> {
 public:
-    bool init() override;
-    const QNScreenFrame& frame() const override;
-    void popInRootLayerNotify() override;
+    QNPetUpgrade() : QNPanelLayer("ccbi/pet_upgrade.ccbi", kFrame, QNPanelPlace::LeftOfTheMiddle) {}
 
-    QNUpgradeCCB* panel() const { return m_panel.get(); }
+    QNUpgradeCCB* panel() const { return &QNPanelLayer::panel(); }
 
 private:
     static const QNScreenFrame kFrame;
-    RefPtr<QNUpgradeCCB> m_panel;
 };
 
 }  // namespace qan

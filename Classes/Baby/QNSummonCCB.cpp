@@ -142,36 +142,30 @@ void QNSummonCCB::choosePool(QNSummonPool pool) {
     runTimeline(this, timelineOf(pool));
 }
 
-bool QNSummonCCB::isIdle() const {
-    return m_btn1->isEnabled() && m_btn2->isEnabled() && m_list->isVisible();
-}
-
 void QNSummonCCB::summonTen() {
     if (playerData().snapshot().diamond() >= m_priceOfTen) return requestSummon(kTimesTen);
     showConfirmDialog(text("Notify.NoDiamondWarning"), [] { sceneManager().gotoChargeUI(); });
 }
 
-void QNSummonCCB::setBusy(bool busy) {
-    m_btn1->setEnabled(!busy);
-    m_btn2->setEnabled(!busy);
-    m_list->setVisible(!busy);
+// While the new pets are on show, the pools and the prices give way to them.
+void QNSummonCCB::showAltar(bool shown) {
+    m_btn1->setEnabled(shown);
+    m_btn2->setEnabled(shown);
+    m_list->setVisible(shown);
 }
 
 void QNSummonCCB::requestSummon(int times) {
-    setBusy(true);
+    if (!isFree()) return;
     MsgPetSummonRequest message;
     message.set_times(times);
     message.set_energy(static_cast<EnergyCfg>(m_pool));
-    request(kPetSummon, message,
-            [this](const MsgPetSummonResponse* reply) {
-                if (!reply) return setBusy(false);
-                m_summoned.assign(reply->pet().begin(), reply->pet().end());
-                QNSoundManager::sharedInstance().playEffect("sound/pet_summoning.mp3");
-                playEffect({.layout = "ccbi/summon_effect.ccbi", .locksInput = true}, [this] {
-                    if (isOnStage()) showSummoned();
-                });
-            },
-            {.onDropped = [this] { setBusy(false); }});
+    request(kPetSummon, message, [this](const MsgPetSummonResponse* reply) {
+        if (!reply) return;
+        m_summoned.assign(reply->pet().begin(), reply->pet().end());
+        showAltar(false);
+        QNSoundManager::sharedInstance().playEffect("sound/pet_summoning.mp3");
+        playEffect({.layout = "ccbi/summon_effect.ccbi", .locksInput = true}, [this] { showSummoned(); });
+    });
 }
 
 void QNSummonCCB::showSummoned() {
@@ -259,7 +253,7 @@ void QNSummonCCB::openDetailPage(const PetData& pet) {
 
 void QNSummonCCB::backToNormal() {
     if (m_shown) std::exchange(m_shown, nullptr)->removeFromParent();
-    setBusy(false);
+    showAltar(true);
     runTimeline(this, timelineOf(m_pool));
 }
 

@@ -24,8 +24,6 @@ public:
     void onEnter() override;
 
     QNSummonPool pool() const { return m_pool; }
-    /// Whether the altar waits for the player, neither asking nor showing.
-    bool isIdle() const;
     /// The cards of a ten-pet summon on show.
     Node& cardGrid() const { return *m_cardGrid; }
 
@@ -39,7 +37,7 @@ private:
     void showTenPets();
     void openDetailPage(const protocol::PetData& pet);
     void backToNormal();
-    void setBusy(bool busy);
+    void showAltar(bool shown);
 
     QNSummonPool m_pool = QNSummonPool::Fire;
     bool m_configured = false;

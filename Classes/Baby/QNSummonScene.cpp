@@ -24,12 +24,4 @@ void QNSummonScene::onEnter() {
     QNSoundManager::sharedInstance().playBackgroundMusic("sound/summon_theme.mp3");
 }
 
-const QNScreenFrame& QNSummonScene::frame() const {
-    return kFrame;
-}
-
-void QNSummonScene::popInRootLayerNotify() {
-    sceneManager().popLayer();
-}
-
 }  // namespace qan

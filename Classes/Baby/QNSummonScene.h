@@ -9,12 +9,10 @@ namespace qan {
 /// a navigation without a frame; going back closes it.
 class QNSummonScene : public QNPanelLayer<QNSummonCCB> {
 public:
-    QNSummonScene() : QNPanelLayer("ccbi/summon.ccbi") {}
+    QNSummonScene() : QNPanelLayer("ccbi/summon.ccbi", kFrame) {}
 
     bool init() override;
     void onEnter() override;
-    const QNScreenFrame& frame() const override;
-    void popInRootLayerNotify() override;
 
     QNSummonCCB& altar() const { return panel(); }
 

@@ -417,8 +417,6 @@ void QNUpgradeCCB::upgraded() {
 }
 
 void QNUpgradeCCB::showUpgradeResult() {
-    // Left midway: nothing is on screen to finish.
-    if (!isOnStage()) return;
     m_previewBar->stopAllActions();
     m_previewBar->setVisible(false);
     // The food has run into the main pet: its slots stand empty while the bar climbs.
@@ -465,7 +463,6 @@ void QNUpgradeCCB::changeLevel(int level) {
 }
 
 void QNUpgradeCCB::upgradeFinish() {
-    if (!isOnStage()) return;
     guideManager().unlockWait();
     m_before.reset();
     if (const std::optional<PetData> main = mainPet()) {

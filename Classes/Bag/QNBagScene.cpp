@@ -29,10 +29,6 @@ bool opensCrafting(const model::ModelItem& model) {
 const QNScreenFrame QNBagScene::kFrame{
     .title = "Main.Bag", .coins = kCoinPurse | kDiamondPurse, .coinsFromTopLeft = {220, -55}, .sounds = true};
 
-const QNScreenFrame& QNBagScene::frame() const {
-    return kFrame;
-}
-
 bool QNBagScene::init() {
     if (!QNPrizeSceneLayer::init()) return false;
     m_list = addChild(create<QNBagList>(this));
@@ -47,10 +43,6 @@ void QNBagScene::onEnter() {
     // The pages were just built for the first entry; a later one finds the bag as another page has left it.
     if (!std::exchange(m_firstEntry, false)) updateData();
     observeSlices(*this, {QNSlice::Bag}, [this] { updateData(); });
-}
-
-void QNBagScene::popInRootLayerNotify() {
-    sceneManager().popLayer();
 }
 
 void QNBagScene::updateData() {
@@ -88,7 +80,7 @@ void QNBagScene::bagItemClickNotify(int index, Vec2 cellCentre) {
 
 QNBagItemDetail* QNBagScene::detail() const {
     QNBagItemDetail* open = m_detail.get();
-    return open && open->isOnStage() ? open : nullptr;
+    return open && open->parent() ? open : nullptr;
 }
 
 void QNBagScene::closeDetail() {

@@ -18,13 +18,12 @@ class QNBagItemDetail;
 ///     openScreen(QNScreenId::Bag);
 class QNBagScene : public QNPrizeSceneLayer, public QNBagListDelegate, public VQXItemDetailListener {
 public:
+    QNBagScene() : QNPrizeSceneLayer(kFrame) {}
     /// The ids of the detail's buttons.
     enum ItemButton { kUse = 2, kSell = 3, kCombine = 4 };
 
     bool init() override;
     void onEnter() override;
-    const QNScreenFrame& frame() const override;
-    void popInRootLayerNotify() override;
 
     QNBagList* list() const { return m_list; }
     /// Null while no item's detail is open.

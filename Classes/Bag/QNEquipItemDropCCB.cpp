@@ -94,18 +94,13 @@ Label* QNEquipItemDropCCB::rowName(int row) const {
 
 void QNEquipItemDropCCB::onMap(int row) {
     // One stage at a time: a second tap while the pennant pulses would open a second level screen.
-    if (!isRowShown(row) || m_tapped) return;
-    m_tapped = row;
+    if (!isRowShown(row) || !isFree()) return;
     Sprite& icon = *m_mapIcon[row];
     playEffect({.node = &icon, .action = act::sequence(act::scaleTo(kPulse, kPulseScale), act::scaleTo(kPulse, 1))},
-               [this] {
-                   if (isOnStage()) enterMap();
-               });
+               [this, place = m_places[row]] { enterMap(place); });
 }
 
-void QNEquipItemDropCCB::enterMap() {
-    const Place place = m_tapped ? m_places[*m_tapped] : Place{};
-    m_tapped.reset();
+void QNEquipItemDropCCB::enterMap(const Place& place) {
     auto* screen = dynamic_cast<QNSceneLayer*>(makeScreen(QNScreenId::Levels));
     if (!screen) return;
     sceneManager().pushLayer(screen);

@@ -40,7 +40,7 @@ private:
     };
 
     void onMap(int row);
-    void enterMap();
+    void enterMap(const Place& place);
 
     RefPtr<Node> m_itemBg;
     RefPtr<Label> m_itemName;
@@ -49,7 +49,6 @@ private:
     std::array<RefPtr<Node>, kRows> m_mapTouch;
     std::array<Place, kRows> m_places;
     RefPtr<QNBagItem> m_icon;
-    std::optional<int> m_tapped;
 };
 
 }  // namespace qan

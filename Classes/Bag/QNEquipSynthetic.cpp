@@ -21,12 +21,4 @@ void QNEquipSynthetic::onFirstEnter() {
     if (m_panel) m_panel->setItem(m_item);
 }
 
-const QNScreenFrame& QNEquipSynthetic::frame() const {
-    return kFrame;
-}
-
-void QNEquipSynthetic::popInRootLayerNotify() {
-    sceneManager().popLayer();
-}
-
 }  // namespace qan

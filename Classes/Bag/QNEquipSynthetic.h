@@ -12,11 +12,9 @@ namespace qan {
 class QNEquipSynthetic : public QNSceneLayer {
 public:
     /// Keeps a copy of the item, which a craft takes out of the bag.
-    explicit QNEquipSynthetic(const protocol::ItemData& item) : m_item(item) {}
+    explicit QNEquipSynthetic(const protocol::ItemData& item) : QNSceneLayer(kFrame), m_item(item) {}
 
     bool init() override;
-    const QNScreenFrame& frame() const override;
-    void popInRootLayerNotify() override;
 
     /// Null when its layout could not be read; the screen then opens empty.
     QNEquipSyntheticCCB* panel() const { return m_panel; }

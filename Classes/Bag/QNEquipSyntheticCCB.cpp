@@ -135,8 +135,9 @@ void QNEquipSyntheticCCB::requestSyntheticInfo() {
             {.overlay = Overlay::None});
 }
 
+// While a craft is out or its effect plays, the counts are the craft's own.
 void QNEquipSyntheticCCB::refreshRecipe() {
-    if (m_craft == Craft::Idle) requestSyntheticInfo();
+    if (isFree()) requestSyntheticInfo();
 }
 
 void QNEquipSyntheticCCB::setSyntheticInfo(const PBSyntheticInfoResponse& info) {
@@ -161,7 +162,7 @@ void QNEquipSyntheticCCB::setSyntheticInfo(const PBSyntheticInfoResponse& info) 
     for (int index = 0; index < std::min(m_materialCount, kMostMaterials); ++index)
         m_cell[index]->setInfo(info.infos(index));
 
-    if (info.flag() == 0 && m_craft == Craft::Idle) m_button->setEnabled(true);
+    if (info.flag() == 0 && isFree()) m_button->setEnabled(true);
 }
 
 const ItemData* QNEquipSyntheticCCB::replacedPiece(const PBSyntheticInfoResponse& info) const {
@@ -193,22 +194,17 @@ void QNEquipSyntheticCCB::showAttributes(const ItemData& result, const ItemData&
 }
 
 void QNEquipSyntheticCCB::onSyntheticClick() {
-    if (m_craft != Craft::Idle || !m_item || !QNDataHelper::getItemModel(m_item->modelid())) return;
+    if (!isFree() || !m_item || !QNDataHelper::getItemModel(m_item->modelid())) return;
     PBSyntheticRequest message;
     nameItem(message, *m_item);
     message.set_autofill(false);
-    m_craft = Craft::Pending;
     request(kSynthetic, message, [this](const PBSyntheticResponse* reply) { syntheticCallback(reply); },
-            {.overlay = Overlay::None, .onDropped = [this] { m_craft = Craft::Idle; }});
+            {.overlay = Overlay::None});
 }
 
 void QNEquipSyntheticCCB::syntheticCallback(const PBSyntheticResponse* reply) {
     // A refusal, told in the server's words, leaves the screen as it was, and the player may try again.
-    if (!reply) {
-        m_craft = Craft::Idle;
-        return;
-    }
-    m_craft = Craft::Done;
+    if (!reply) return;
     m_button->setEnabled(false);
     for (int index = 0; index < std::min(m_materialCount, kMostMaterials); ++index) {
         Node* effect = readLayout(kConsumeEffect);
@@ -217,14 +213,11 @@ void QNEquipSyntheticCCB::syntheticCallback(const PBSyntheticResponse* reply) {
         addChild(effect, kConsumeZ);
         playEffect({.node = effect, .action = act::sequence(act::delay(kConsumeTime), act::removeSelf())});
     }
-    holdInput();
     playEffect({.node = this,
                 .action = act::sequence(act::delay(kCellsClearAfter), act::call([this] { clearCells(); }),
-                                        act::delay(kFinishAfter - kCellsClearAfter))},
-               [this] {
-                   releaseInput();
-                   if (isOnStage()) finishSynthetic();
-               });
+                                        act::delay(kFinishAfter - kCellsClearAfter)),
+                .locksInput = true},
+               [this] { finishSynthetic(); });
 }
 
 void QNEquipSyntheticCCB::clearCells() {

@@ -36,10 +36,8 @@ public:
     Node* attributeRows() const { return m_attrNode; }
 
 private:
-    enum class Craft { Idle, Pending, Done };
-
     void requestSyntheticInfo();
-    /// Asks again, unless a craft is on its way or done.
+    /// Asks again, unless a craft is on its way.
     void refreshRecipe();
     void setSyntheticInfo(const protocol::PBSyntheticInfoResponse& info);
     /// The piece that the result replaces: the opened item when it is gear, or else the material of the drawing's
@@ -66,8 +64,6 @@ private:
     std::optional<protocol::PBSyntheticInfoResponse> m_combineInfo;
     std::optional<protocol::ItemData> m_item;
     int m_materialCount = 0;
-    /// A craft that is on its way or done takes no second tap: the first has spent the materials.
-    Craft m_craft = Craft::Idle;
 };
 
 }  // namespace qan

@@ -120,8 +120,8 @@ void QNEquipUpgradeCCB::onEnter() {
     QNLayer::onEnter();
     const int vip = playerData().hasSnapshot() ? playerData().snapshot().viplevel() : 0;
     m_clockRow->setVisible(vip <= kClockVipLimit);
-    // A piece chosen before the panel was on stage has its terms asked for now.
-    if (m_equipId > 0 && !m_hasTerms) requestUpgradeInfo();
+    // A piece whose terms did not come, as when they were lost with the link, has them asked for again.
+    if (m_equipId > 0 && !m_hasTerms && isFree()) requestUpgradeInfo();
     updateButton();
 }
 
@@ -133,7 +133,7 @@ void QNEquipUpgradeCCB::setEquipId(int identifyId) {
     if (record && record->iconid() > 0) {
         m_equipId = identifyId;
         updateEquipImage(*piece);
-        if (isOnStage()) requestUpgradeInfo();
+        requestUpgradeInfo();
     } else {
         clearTerms();
     }
@@ -165,12 +165,12 @@ void QNEquipUpgradeCCB::clearTerms() {
 }
 
 void QNEquipUpgradeCCB::requestUpgradeInfo() {
-    if (!isOnStage() || m_equipId <= 0) return;
+    if (m_equipId <= 0) return;
     PBEquipUpgradeInfoRequest ask;
     ask.set_identifyid(m_equipId);
     request(kEquipUpgradeInfo, ask, [this](const PBEquipUpgradeInfoResponse* terms) {
         // Terms of a piece that is no longer shown are of no use.
-        if (terms && isOnStage() && terms->identifyid() == m_equipId) setUpgradeInfo(*terms);
+        if (terms && terms->identifyid() == m_equipId) setUpgradeInfo(*terms);
     });
 }
 
@@ -226,7 +226,7 @@ void QNEquipUpgradeCCB::updateButton() {
 
 void QNEquipUpgradeCCB::requestUpgradeEquip() {
     const ItemData* piece = m_equipId > 0 ? playerData().getEquip(m_equipId) : nullptr;
-    if (!piece || m_upgrading) return;
+    if (!piece || !isFree()) return;
     PBEquipUpgradeRequest strengthen;
     strengthen.set_identifyid(m_equipId);
     // The grades that a success gains are counted from the piece as it was asked for.
@@ -267,17 +267,14 @@ void QNEquipUpgradeCCB::showLevelsGained(int gained) {
     label->setColor(kGainColor);
     label->setScale(kGainedStartScale);
     label->setOpacity(0);
-    playEffect(
-        {.node = label,
-         .action = act::together(act::fadeIn(0.2f), act::sequence(act::scaleTo(0.3f, 1.5f), act::scaleTo(0.1f, 1.0f),
-                                                                  act::delay(0.4f), act::fadeOut(0.5f)))},
-        [label = WeakPtr<Node>(label)] {
-            if (label) label->removeFromParent();
-        });
+    // It holds nothing up: the next try may start while it fades.
+    label->runAction(
+        act::sequence(act::together(act::fadeIn(0.2f), act::sequence(act::scaleTo(0.3f, 1.5f), act::scaleTo(0.1f, 1.0f),
+                                                                     act::delay(0.4f), act::fadeOut(0.5f))),
+                      act::removeSelf()));
 }
 
 void QNEquipUpgradeCCB::inUpgrading(bool upgrading) {
-    m_upgrading = upgrading;
     if (!m_inProgress) {
         m_inProgress = addChild(create<TextLabel>(text("Equip.Upgrade.InUpgrading"), kInProgressFontSize), 1);
         m_inProgress->setPosition(m_button->position());

@@ -85,7 +85,6 @@ private:
     int m_equipId = 0;
     /// Whether the terms of the piece shown have come.
     bool m_hasTerms = false;
-    bool m_upgrading = false;
     int m_coolDown = 0;
     bool m_overLimit = false;
     int m_cost = 0;

@@ -23,12 +23,8 @@ constexpr int kPanelZ = 1;
 const QNScreenFrame QNEquiptUpgrade::kFrame{
     .title = "Main.EquiptUpgrade", .coins = kCoinPurse, .coinsFromTopLeft = {220, -55}, .sounds = true};
 
-QNEquiptUpgrade::QNEquiptUpgrade() {
+QNEquiptUpgrade::QNEquiptUpgrade() : QNPetListScene(kFrame) {
     m_showHero = true;
-}
-
-const QNScreenFrame& QNEquiptUpgrade::frame() const {
-    return kFrame;
 }
 
 bool QNEquiptUpgrade::init() {

@@ -17,7 +17,6 @@ public:
 
     QNEquiptUpgrade();
 
-    const QNScreenFrame& frame() const override;
     bool init() override;
     void onEnter() override;
 

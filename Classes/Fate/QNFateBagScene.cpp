@@ -38,10 +38,6 @@ int fatesInBag() {
 const QNScreenFrame QNFateBagScene::kFrame{
     .title = "Main.FateBag", .coins = kCoinPurse | kDiamondPurse, .coinsFromTopLeft = {220, -55}, .sounds = true};
 
-const QNScreenFrame& QNFateBagScene::frame() const {
-    return kFrame;
-}
-
 bool QNFateBagScene::init() {
     if (!QNSceneLayer::init()) return false;
     m_list = addChild(create<QNFateBagList>(this));
@@ -60,10 +56,6 @@ void QNFateBagScene::onEnter() {
     // The pages were just built for the first entry; a later one finds the bag as another page has left it.
     if (!std::exchange(m_firstEntry, false)) updateData();
     observeSlices(*this, {QNSlice::Fates}, [this] { updateData(); });
-}
-
-void QNFateBagScene::popInRootLayerNotify() {
-    sceneManager().popLayer();
 }
 
 void QNFateBagScene::updateData() {
@@ -108,7 +100,7 @@ void QNFateBagScene::markItem(QNFateBagItem& item, const protocol::PBFateData& f
 
 QNFateBagItemDetail* QNFateBagScene::detail() const {
     QNFateBagItemDetail* open = m_detail.get();
-    return open && open->isOnStage() ? open : nullptr;
+    return open && open->parent() ? open : nullptr;
 }
 
 void QNFateBagScene::closeDetail() {

@@ -21,10 +21,9 @@ namespace qan {
 ///     openScreen(QNScreenId::FateBag);
 class QNFateBagScene : public QNSceneLayer, public QNFateBagListDelegate, public VQXItemDetailListener {
 public:
+    QNFateBagScene() : QNSceneLayer(kFrame) {}
     bool init() override;
     void onEnter() override;
-    const QNScreenFrame& frame() const override;
-    void popInRootLayerNotify() override;
 
     QNFateBagList* list() const { return m_list; }
     /// Null while no fate's detail is open.

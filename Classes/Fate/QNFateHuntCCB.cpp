@@ -165,12 +165,6 @@ void QNFateHuntCCB::onEnter() {
     requestState();
 }
 
-bool QNFateHuntCCB::isIdle() const {
-    if (!m_mask) return false;
-    const bool curtainDown = m_mask->position() == m_machine->position();
-    return m_level && !m_newFate && !(m_effect && m_effect->isPlaying()) && curtainDown;
-}
-
 int QNFateHuntCCB::starCount() const {
     return m_stars->children().empty() ? 0 : static_cast<int>(m_stars->children().front()->children().size());
 }
@@ -207,7 +201,7 @@ void QNFateHuntCCB::refreshGrid() {
 
 void QNFateHuntCCB::hunt() {
     if (!m_level) return (void)showWarningDialog(kNotReady);
-    if (!isIdle()) return;
+    if (!isFree()) return;
     const int huntedAt = *m_level;
     request(kHuntFate,
             [this, huntedAt](const MsgHuntFateResponse* reply) {
@@ -230,9 +224,7 @@ void QNFateHuntCCB::showHunt(int huntedAt, const PBFateData& fate) {
         steps.push_back(act::call([this, frame] { showReelPicture(frame % kReelPictures); }));
         steps.push_back(act::delay(kReelStep));
     }
-    m_effect = playEffect({.node = m_mask, .action = act::sequence(std::move(steps))}, [this] {
-        if (isOnStage()) showResult();
-    });
+    playEffect({.node = m_mask, .action = act::sequence(std::move(steps))}, [this] { showResult(); });
 }
 
 void QNFateHuntCCB::showReelPicture(int picture) {
@@ -286,7 +278,7 @@ void QNFateHuntCCB::autoHunt() {
     if (vipLevel() < kAutoHuntVip) return showPopInfo(text("Fate.Hunt.AutoVip", kAutoHuntVip));
     // Without the table's state there is nothing to add the fates to.
     if (!m_level) return (void)showWarningDialog(kNotReady);
-    if (!isIdle()) return;
+    if (!isFree()) return;
     request(kAutoHuntFate, [this](const MsgAutoHuntFateResponse* reply) {
         if (!reply) return;
         if (reply->code() == 0) return (void)showWarningDialog(reply->msg());
@@ -309,20 +301,18 @@ void QNFateHuntCCB::showAutoHunt(const std::vector<PBFateData>& found) {
         steps.push_back(act::call(addNext));
         steps.push_back(act::delay(kAutoHuntStep));
     }
-    m_effect = playEffect({.node = m_fatelist, .action = act::sequence(std::move(steps)), .locksInput = true},
-                          [this, pending] {
-                              if (!isOnStage()) return;
-                              while (!pending->empty()) {
-                                  m_fates.push_back(pending->back());
-                                  pending->pop_back();
-                              }
-                              refreshGrid();
-                          });
+    playEffect({.node = m_fatelist, .action = act::sequence(std::move(steps)), .locksInput = true}, [this, pending] {
+        while (!pending->empty()) {
+            m_fates.push_back(pending->back());
+            pending->pop_back();
+        }
+        refreshGrid();
+    });
 }
 
 void QNFateHuntCCB::lockTopLevel() {
     if (vipLevel() < kLockVip) return showPopInfo(text("Fate.Hunt.LockVip", kLockVip));
-    if (!isIdle()) return;
+    if (!isFree()) return;
     const auto* settings = dataManager().pushed().setting.get();
     const int diamonds = settings ? settings->fatelock4diamond() : 0;
     showConfirmDialog(text("Fate.Hunt.4StarTip", diamonds), [this] { confirmLock(); });

@@ -38,8 +38,6 @@ public:
     const std::vector<protocol::PBFateData>& fates() const { return m_fates; }
     /// Null until the table's state has come.
     std::optional<int> level() const { return m_level; }
-    /// Whether the table waits for the player, neither asking nor showing, with the curtain over the machine.
-    bool isIdle() const;
     /// The stars of the level, as shown.
     int starCount() const;
     QNTable& grid() const { return *m_grid; }
@@ -80,7 +78,6 @@ private:
     RefPtr<Sprite> m_mask;
     RefPtr<Sprite> m_slot;
     RefPtr<Node> m_reveal;
-    RefPtr<QNEffectRun> m_effect;
 
     RefPtr<Button> m_fatebag;
     RefPtr<Button> m_4star;

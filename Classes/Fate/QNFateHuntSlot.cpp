@@ -28,8 +28,4 @@ bool QNFateHuntSlot::init() {
     return true;
 }
 
-const QNScreenFrame& QNFateHuntSlot::frame() const {
-    return kFrame;
-}
-
 }  // namespace qan

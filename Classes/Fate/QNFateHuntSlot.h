@@ -11,8 +11,8 @@ namespace qan {
 ///     openScreen(QNScreenId::FateHunt);
 class QNFateHuntSlot : public QNPrizeSceneLayer {
 public:
+    QNFateHuntSlot() : QNPrizeSceneLayer(kFrame) {}
     bool init() override;
-    const QNScreenFrame& frame() const override;
 
     QNFateHuntCCB& table() const { return *m_panel; }
 

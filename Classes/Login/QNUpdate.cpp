@@ -121,10 +121,6 @@ void QNUpdate::retry() {
     }
 }
 
-void QNUpdate::popInRootLayerNotify() {
-    sceneManager().popLayer();
-}
-
 void QNUpdate::setState(UpdateState state) {
     using enum UpdateState;
     static constexpr struct {

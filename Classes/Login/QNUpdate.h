@@ -41,7 +41,6 @@ public:
 
     bool init() override;
     void onEnter() override;
-    void popInRootLayerNotify() override;
 
 private:
     void retry();

@@ -138,9 +138,7 @@ void QNMissionDetailCCB::handInFailed() {
 // The banner goes first, and a level-up that it brings follows it before the list moves on.
 void QNMissionDetailCCB::playCompletion() {
     m_btnGoto->setEnabled(true);
-    playEffect({.layout = "ccbi/task_complete.ccbi", .queued = true}, [this] {
-        if (isOnStage()) finishAniCallBack();
-    });
+    playEffect({.layout = "ccbi/task_complete.ccbi", .queued = true}, [this] { finishAniCallBack(); });
     NotificationCenter::sharedInstance().post(kLevelUpUINotify);
 }
 

@@ -14,7 +14,7 @@ class QNTable;
 class QNMissionLayer : public QNSceneLayer {
 public:
     static const QNScreenFrame kFrame;
-    const QNScreenFrame& frame() const override { return kFrame; }
+    QNMissionLayer() : QNSceneLayer(kFrame) {}
 
     bool init() override;
     void onEnter() override;

@@ -64,11 +64,8 @@ constexpr const char* kEquipOffSound = "sound/equip_off.mp3";
 
 const QNScreenFrame QNPetsList::kFrame{.title = "Main.PetList", .sounds = true};
 
-const QNScreenFrame& QNPetsList::frame() const {
-    return kFrame;
-}
-
-QNPetsList::QNPetsList(QNPetsListType type, bool heroFirst) : m_type(type), m_heroFirst(heroFirst) {
+QNPetsList::QNPetsList(QNPetsListType type, bool heroFirst)
+    : QNPetListScene(kFrame), m_type(type), m_heroFirst(heroFirst) {
     m_showHero = heroFirst;
 }
 

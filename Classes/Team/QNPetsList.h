@@ -42,7 +42,6 @@ public:
     /// The unit of gear and fate requests: a pet's id, or `kHeroTargetId` for the hero and out of range.
     int getCurrentTargetID() const;
 
-    const QNScreenFrame& frame() const override;
     bool init() override;
     void onEnter() override;
 

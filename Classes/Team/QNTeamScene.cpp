@@ -101,14 +101,6 @@ void QNTeamScene::onEnter() {
     updatePowerSpeed();
 }
 
-const QNScreenFrame& QNTeamScene::frame() const {
-    return kFrame;
-}
-
-void QNTeamScene::popInRootLayerNotify() {
-    sceneManager().popLayer();
-}
-
 void QNTeamScene::refreshFormation() {
     const std::vector<int> slots = formationSlots();
     for (int slot = 0; slot < std::ssize(slots); ++slot) {

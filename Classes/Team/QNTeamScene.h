@@ -16,10 +16,9 @@ class QNPetsList;
 ///     openScreen(QNScreenId::Team);
 class QNTeamScene : public QNSceneLayer, public QNTeamCCBNodeListener, public QNPetsListListener {
 public:
+    QNTeamScene() : QNSceneLayer(kFrame) {}
     bool init() override;
     void onEnter() override;
-    const QNScreenFrame& frame() const override;
-    void popInRootLayerNotify() override;
 
     QNTeamCCBNode& formation() const { return *m_node; }
     DragAndDrop& dragging() const { return *m_drag; }

@@ -101,8 +101,8 @@ bool Call::mayChat(const protocol::MsgChatPush& line) {
 
 bool Call::say(Channel channel, const protocol::MsgChatPush& line) {
     if (!mayChat(line)) return false;
-    tables().keepLine(channel, {.senderId = m_session.roleId, .sentAt = now(), .line = line.SerializeAsString()},
-                      kKeptLines);
+    m_lines.emplace_back(channel,
+                         ChatLine{.senderId = m_session.roleId, .sentAt = now(), .line = line.SerializeAsString()});
     parcel({.to = Parcel::To::Channel,
             .channel = channel,
             .frame = {kChatPush, line.SerializeAsString()},

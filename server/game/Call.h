@@ -57,8 +57,10 @@ public:
     /// lines for this second, is refused, and false given. A session that does not read loses its oldest lines.
     bool say(Channel channel, const protocol::MsgChatPush& line);
     bool sayTo(int roleId, const protocol::MsgChatPush& line);
-    /// The lines of a channel kept for those who come on later.
+    /// The lines of a channel kept for those who come on later. They reach the table within the world's next tick,
+    /// gathered in one transaction: a kill may lose the latest of them, and nothing else.
     static constexpr int kKeptLines = 50;
+    std::vector<std::pair<Channel, ChatLine>>& lines() { return m_lines; }
 
     /// The tables that roles share.
     WorldTables tables() { return WorldTables(m_realm.file); }
@@ -113,6 +115,7 @@ private:
     std::map<int, Outbox> m_others;  ///< Of the other roles changed, by id.
     std::vector<Parcel> m_parcels;
     std::vector<Join> m_joins;
+    std::vector<std::pair<Channel, ChatLine>> m_lines;
     std::optional<Response> m_refusal;
 };
 

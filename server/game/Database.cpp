@@ -2,6 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <string>
+#include <vector>
+
 namespace qan::server {
 
 int Database::Row::integer(int column) const {
@@ -94,6 +97,18 @@ std::int64_t Database::lastId() const {
 
 int Database::changes() const {
     return m_connection ? sqlite3_changes(m_connection) : 0;
+}
+
+void Database::keepLogOnClose(bool keep) {
+    if (m_connection) sqlite3_db_config(m_connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, keep ? 1 : 0, nullptr);
+}
+
+std::optional<std::string> Database::damage() {
+    std::vector<std::string> found;
+    forEach("PRAGMA quick_check", [&](const Row& row) { found.push_back(row.bytes(0)); });
+    if (!m_sound) return m_connection ? sqlite3_errmsg(m_connection) : "it cannot be opened";
+    if (found.size() == 1 && found.front() == "ok") return std::nullopt;
+    return found.empty() ? "it holds nothing that can be read" : found.front();
 }
 
 bool Database::isInTransaction() const {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -59,6 +60,11 @@ public:
     /// The id of the latest row inserted, and how many rows the latest statement changed.
     std::int64_t lastId() const;
     int changes() const;
+
+    /// Whether closing leaves the write-ahead log as it is, rather than taking it into the file and removing it.
+    void keepLogOnClose(bool keep);
+    /// Reads every page, of the file and of its log, and gives what is wrong with them; nothing when they are sound.
+    std::optional<std::string> damage();
 
     /// The file opened, and every query so far ran to its end.
     bool isSound() const { return m_sound; }

@@ -45,6 +45,7 @@ bool Game::start() {
 }
 
 void Game::fireDueTimers() {
+    keepLines();
     const Request none;
     SaveFile& file = m_realm.file;
     while (m_realm.nextDue <= m_realm.calendar.now()) {
@@ -74,8 +75,19 @@ void Game::fireDueTimers() {
     }
 }
 
+void Game::keepLines() {
+    if (m_realm.unsavedLines.empty()) return;
+    WorldTables tables(m_realm.file);
+    for (const auto& [channel, line] : std::exchange(m_realm.unsavedLines, {})) {
+        tables.keepLine(channel, line, Call::kKeptLines);
+    }
+    // Lines that cannot be saved are lost, as lines of chat may be.
+    m_realm.file.commit();
+}
+
 void Game::deliver(Call& call, bool afterReply, bool ownToo) {
     Online& online = m_realm.online;
+    for (auto& line : call.lines()) m_realm.unsavedLines.push_back(std::move(line));
     for (const Call::Join& join : call.joins()) {
         if (join.joins)
             online.join(join.channel, join.roleId);
@@ -126,6 +138,7 @@ Session Game::session(int connection) const {
 }
 
 void Game::forget(int connection) {
+    m_realm.newAccounts.forget(connection);
     const auto found = m_sessions.find(connection);
     if (found == m_sessions.end()) return;
     follow(connection, found->second, {});
@@ -147,9 +160,11 @@ void Game::follow(int connection, Session& session, const Session& next) {
 std::vector<Response> Game::handle(int connection, std::uint32_t peer, const Request& request) {
     Session& session = m_sessions[connection];
     session.peer = peer;
+    session.connection = connection;
     const RuleTable::Rule* rule = m_realm.rules.find(request.key);
     if (!rule || request.damaged) return fail(request);
     if (!allows(rule->access, session)) return turnAway(session, request);
+    bool forgotten = false;
     if (rule->access == Access::Role) {
         const Role* role = m_realm.file.role(session.roleId);
         std::optional<Response> earlier = role ? replyMemory::find(*role, request) : std::nullopt;
@@ -157,8 +172,9 @@ std::vector<Response> Game::handle(int connection, std::uint32_t peer, const Req
             m_realm.file.rollBack();  // Only read.
             return {*earlier};
         }
+        forgotten = role && replyMemory::isForgotten(*role, request);
     }
-    return apply(connection, *rule, session, request);
+    return apply(connection, *rule, session, request, forgotten);
 }
 
 std::optional<std::vector<Response>> Game::withLatestRole(const std::function<void(Player&)>& action) {
@@ -185,8 +201,8 @@ std::vector<Response> Game::turnAway(const Session& session, const Request& requ
     return {answering(request, notice(NoticeKind::LogInAgain, "Please log in again."))};
 }
 
-std::vector<Response> Game::apply(int connection, const RuleTable::Rule& rule, Session& session,
-                                  const Request& request) {
+std::vector<Response> Game::apply(int connection, const RuleTable::Rule& rule, Session& session, const Request& request,
+                                  bool forgotten) {
     const bool ofRole = rule.access == Access::Role;
     Call call(m_realm, session, request);
     if (ofRole) call.announce(Moment::TimePassed);
@@ -199,6 +215,12 @@ std::vector<Response> Game::apply(int connection, const RuleTable::Rule& rule, S
         return call.refusal() ? std::vector{*call.refusal()} : fail(request);
     }
     if (ofRole) call.announce(Moment::Changed);
+    // What only reads is answered again; what would change the role may have done so the first time.
+    if (forgotten && m_realm.file.hasChanges()) {
+        m_realm.serverPlayersMade = false;
+        m_realm.file.rollBack();
+        return {answering(request, notice(NoticeKind::Info, "That was done already."))};
+    }
 
     std::optional<Response> reply;
     if (payload || request.serial != 0) reply = answering(request, {rule.replyKey, payload.value_or("")});

@@ -31,15 +31,19 @@ public:
     /// For the other sessions, from the requests, timers and server players since the last call.
     std::vector<Delivery> takeDeliveries() { return std::exchange(m_deliveries, {}); }
 
-    /// Fires every timer that is due by the world's clock, each once.
+    /// Fires every timer that is due by the world's clock, each once, after saving the lines said since the last time.
     void fireDueTimers();
+    /// Saves the lines of chat said since the last time, in one transaction.
+    void keepLines();
 
     /// Acts on the role that logged in last and gives the pushes; nothing without a role or when the save fails.
     std::optional<std::vector<Response>> withLatestRole(const std::function<void(Player&)>& action);
 
 private:
     std::vector<Response> turnAway(const Session& session, const Request& request);
-    std::vector<Response> apply(int connection, const RuleTable::Rule& rule, Session& session, const Request& request);
+    /// `forgotten`: the request came before, and its reply is no longer kept.
+    std::vector<Response> apply(int connection, const RuleTable::Rule& rule, Session& session, const Request& request,
+                                bool forgotten);
     std::vector<Response> fail(const Request& request) const;
     /// Keeps the rows of the session's account and role in memory while it lasts.
     void follow(int connection, Session& session, const Session& next);

@@ -33,6 +33,10 @@ std::optional<Response> find(const Role& role, const Request& request) {
     return std::nullopt;
 }
 
+bool isForgotten(const Role& role, const Request& request) {
+    return request.serial != 0 && request.serial <= role.forgotten_through();
+}
+
 void remember(Role& role, const Request& request, const Response& reply) {
     if (request.serial == 0) return;
     auto& exchanges = *role.mutable_replies();
@@ -51,6 +55,9 @@ void remember(Role& role, const Request& request, const Response& reply) {
            (static_cast<std::size_t>(exchanges.size() - dropped) > kKept || bytes > kKeptBytes)) {
         bytes -= exchanges.Get(dropped++).reply().size();
     }
+    for (int index = 0; index < dropped; ++index) {
+        role.set_forgotten_through(std::max(role.forgotten_through(), exchanges.Get(index).serial()));
+    }
     if (dropped > 0) exchanges.DeleteSubrange(0, dropped);
 }
 
@@ -59,6 +66,7 @@ void forgetFrom(Role& role, std::int32_t serial) {
     const auto kept = std::remove_if(exchanges.begin(), exchanges.end(),
                                      [serial](const RememberedReply& exchange) { return exchange.serial() >= serial; });
     exchanges.DeleteSubrange(static_cast<int>(kept - exchanges.begin()), static_cast<int>(exchanges.end() - kept));
+    if (role.forgotten_through() >= serial) role.set_forgotten_through(serial - 1);
 }
 
 }  // namespace qan::server::replyMemory

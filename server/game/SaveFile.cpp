@@ -104,9 +104,9 @@ std::string bytesOf(const MessageLite& message) {
     return bytes;
 }
 
-/// Of the replies that the role keeps; 0 for none.
+/// Of the replies that the role keeps, or knows it has forgotten; 0 for none.
 std::int64_t lastSerialOf(const Role& role) {
-    std::int64_t last = 0;
+    std::int64_t last = role.forgotten_through();
     for (const RememberedReply& reply : role.replies()) last = std::max<std::int64_t>(last, reply.serial());
     return last;
 }
@@ -184,6 +184,7 @@ bool SaveFile::openDatabase(bool create) {
 bool SaveFile::load(std::string& error) {
     // Starting afresh would overwrite progress that may still be rescued.
     error = "cannot read the save " + m_path.string();
+    if (!checkWhole(error)) return false;
     if (!openDatabase(false)) return false;
     int format = -1;
     m_database->forEach("PRAGMA user_version", [&](const Database::Row& row) { format = row.integer(0); });
@@ -209,6 +210,21 @@ bool SaveFile::load(std::string& error) {
     });
     m_hasTables = m_database->isSound();
     return m_hasTables;
+}
+
+/// Before anything is written: a damaged save is left as it is, and its log too, for whoever mends it.
+bool SaveFile::checkWhole(std::string& error) {
+    Database database(m_path, Database::Access::Write);
+    database.keepLogOnClose(true);
+    // Held alone, the log is read without a file of shared memory beside it.
+    database.execute("PRAGMA locking_mode = EXCLUSIVE");
+    const std::optional<std::string> damage = database.damage();
+    if (damage) {
+        error =
+            fmt::format("the save {} is damaged ({}): put back a copy of it, or move it and {} away to start afresh",
+                        m_path.string(), *damage, kLogName);
+    }
+    return !damage;
 }
 
 /// In one transaction, so that a crash leaves the older format whole. Rows must be numbered from 1 without gaps, and

@@ -74,6 +74,8 @@ public:
     /// Changes that cannot be written are undone. `beforeWriting`, if there are changes, may change the rows that it
     /// has handed out once more, and these are written in the same transaction.
     Outcome commit(const std::function<void()>& beforeWriting = {});
+    /// Whether a commit now would write anything.
+    bool hasChanges() { return m_sharedChanged || !changes().empty(); }
     void rollBack();
 
     // The tables that roles share, changed in the transaction that the next commit ends, with the rows above, or undone
@@ -112,6 +114,7 @@ private:
     bool write(const std::map<Row, std::string>& changes);
     bool openDatabase(bool create);
     bool load(std::string& error);
+    bool checkWhole(std::string& error);
     bool upgrade(std::string& error);
     bool carryOver(const std::filesystem::path& older, std::string& error);
     /// The database within the open transaction, begun if need be; null when it cannot be had.

@@ -39,7 +39,7 @@ Reply<MsgVersionCheckResponse> checkVersion(Call& call, const MsgVersionCheckReq
 /// Null when the peer has opened as many accounts as it may for now.
 const Account* findOrOpenAccount(Call& call, const std::string& name) {
     if (const Account* found = call.save().accountNamed(name)) return found;
-    if (!call.realm().newAccounts.take(call.session().peer)) return nullptr;
+    if (!call.realm().newAccounts.take(call.session().peer, call.session().connection)) return nullptr;
     std::random_device entropy;
     return &call.save().addAccount(name,
                                    fmt::format("{:08x}{:08x}{:08x}{:08x}", entropy(), entropy(), entropy(), entropy()));

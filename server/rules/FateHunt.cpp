@@ -276,7 +276,8 @@ Reply<MsgExpandFateBagResponse> expandFateBag(Call& call, const MsgExpandFateBag
     Player player = call.player();
     Snapshot& hero = *player.role().mutable_snapshot();
     const int open = hero.fatebagamount();
-    if (request.num() < 1 || open + request.num() > kFateBagCells)
+    // Against what is left, so that no count can wrap the sum past the check.
+    if (request.num() < 1 || request.num() > kFateBagCells - open)
         return call.refuse("The fate bag cannot grow by so much.");
     if (const auto refusal = payForCells(player, open, request.num())) return call.refuse(*refusal);
     hero.set_fatebagamount(open + request.num());

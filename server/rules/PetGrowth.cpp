@@ -130,7 +130,11 @@ Reply<MsgPetSummonResponse> summon(Call& call, const MsgPetSummonRequest& reques
     const auto& offers = call.data().summonOffers();
     const auto offer = std::ranges::find(offers, request.times(), &StaticData::SummonOffer::times);
     if (offer == offers.end()) return call.refuse("The altar answers one call or ten.");
+    // An element that this server does not know is parsed as none at all, not as the first altar's.
+    if (!request.has_energy()) return call.refuse("Choose an altar to call at.");
     if (!isOpenAltar(player, request.energy())) return call.refuse("This altar is not open yet.");
+    if (player.snapshot().petdata_size() > player.snapshot().population() - offer->times)
+        return call.refuse("Your pet house has no room for so many. Feed some pets to others to make room.");
     const std::vector<int>& kinds = call.data().summonPool(request.energy());
     if (kinds.empty()) return call.refuse("This altar is silent.");
     if (!player.spend(Purse::Diamonds, offer->cost)) return call.refuse("You need more diamonds.");

@@ -1,6 +1,5 @@
 #include "transport/Gateway.h"
 
-#include <poll.h>
 #include <spdlog/spdlog.h>
 #include <algorithm>
 #include <array>
@@ -25,6 +24,10 @@ using Clock = std::chrono::steady_clock;
 /// Long enough for the peer to read the pieces of a split frame one by one.
 constexpr std::chrono::microseconds kPauseBetweenPieces{200};
 constexpr std::size_t kReadBlock = 64 << 10;
+/// How long lines of chat wait for others to go with them.
+constexpr Clock::duration kGathering = std::chrono::milliseconds(10);
+/// Accepted in one go, before the connections are served again.
+constexpr int kAcceptedAtOnce = 16;
 
 struct QueuedFrame {
     Clock::time_point due;
@@ -43,13 +46,15 @@ struct Connection {
     std::size_t unsentBytes = 0;
     std::size_t droppableBytes = 0;  ///< Of the unsent frames that may be dropped, and are not begun.
     bool writeScheduled = false;
-    bool turnScheduled = false;  ///< A wait for its socket, or its next turn, is under way.
-    bool deaf = false;           ///< Its client does not read, so it is not heard either.
+    bool waiting = false;  ///< For its socket to have more.
+    bool ready = false;    ///< For its turn.
+    bool deaf = false;     ///< Its client does not read, so it is not heard either.
     Clock::time_point lastWhole = Clock::now();
     const std::uint32_t peer;
-    const Clock::time_point opened = Clock::now();
-    bool admitted = false;      ///< It has logged in.
-    Clock::duration credit{0};  ///< Of work; below zero, what earlier requests cost beyond their turns.
+    int account = 0;  ///< Once it has logged in.
+    /// The work that its turns have cost, counted from the moment it began to ask: the one that has cost the least goes
+    /// next.
+    Clock::duration used{0};
     std::uint64_t bytesReceived = 0;
     std::uint64_t bytesSent = 0;
 };
@@ -58,8 +63,10 @@ struct Connection {
 
 // Sockets are only waited on asynchronously; reads and writes themselves are immediate. So no byte is ever in flight
 // inside Asio, and `catchUp` can promise that everything that has arrived has been answered.
-// Connections take turns: each serves requests for as long as its share of work lasts and reads one block, then waits
-// behind the others. A request is never cut short, so one that costs more than a turn is paid for by skipping turns.
+// Connections take turns by the work that they cost: of those that have something, the one whose turns have cost the
+// least so far goes next, for requests within a share of work and one block read. One that comes back after a silence
+// counts from where the others are, so that it cannot save up turns. A request is never cut short, so one that costs
+// more than a turn makes its connection wait for as long as the others have had as much.
 class Gateway::Loop {
 public:
     Loop(Listener listener, const Limits& limits) : m_listener(std::move(listener)), m_limits(limits), m_sweep(m_io) {}
@@ -97,9 +104,18 @@ public:
     void send(ConnectionId id, std::string frame, bool droppable) {
         Connection* connection = find(id);
         if (!connection) return;
+        Clock::time_point due = Clock::now() + pace.delay;
+        if (droppable) {
+            // Lines of chat gather for a moment, so that a busy channel costs a write for several of them.
+            due = Clock::time_point(((due.time_since_epoch() + kGathering) / kGathering) * kGathering);
+        } else {
+            // Nothing else waits behind them.
+            for (QueuedFrame& queued : connection->queue) queued.due = std::min(queued.due, due);
+            connection->timer.cancel();
+        }
         connection->unsentBytes += frame.size();
         if (droppable) connection->droppableBytes += frame.size();
-        connection->queue.push_back({Clock::now() + pace.delay, std::move(frame), droppable});
+        connection->queue.push_back({due, std::move(frame), droppable});
         if (connection->droppableBytes > m_limits.unreadChatBytes) dropOldest(*connection);
     }
 
@@ -108,8 +124,19 @@ public:
         m_tick = std::move(tick);
     }
 
-    void admit(ConnectionId id) {
-        if (Connection* connection = find(id)) connection->admitted = true;
+    /// Of the account's connections, the latest few stay.
+    void admit(ConnectionId id, int account) {
+        Connection* connection = find(id);
+        if (!connection || connection->account == account) return;
+        connection->account = account;
+        std::vector<ConnectionId> ofAccount;
+        for (const auto& [other, each] : m_connections) {
+            if (each.account == account) ofAccount.push_back(other);
+        }
+        // Ids grow with time.
+        for (std::size_t index = 0; index + m_limits.connectionsPerAccount < ofAccount.size(); ++index) {
+            if (ofAccount[index] != id) close(ofAccount[index]);
+        }
     }
 
     std::uint32_t peer(ConnectionId id) const {
@@ -178,9 +205,9 @@ private:
         });
     }
 
-    /// False when the acceptor has stopped listening.
+    /// False when the acceptor has stopped listening, or another batch is to follow.
     bool acceptAll() {
-        for (;;) {
+        for (int accepted = 0;;) {
             asio::error_code error;
             tcp::socket socket = m_acceptor.accept(error);
             if (error) return error != asio::error::invalid_argument && m_acceptor.is_open();
@@ -193,60 +220,119 @@ private:
                 continue;
             }
             const ConnectionId id = ++m_lastId;
-            m_connections.try_emplace(id, std::move(socket), peer, m_limits.largestRequest);
+            Connection& connection =
+                m_connections.try_emplace(id, std::move(socket), peer, m_limits.largestRequest).first->second;
+            connection.used = m_now;
             awaitTurn(id);
+            // The others are served between batches, so that a new connection has its turn before many more come.
+            if (++accepted == kAcceptedAtOnce) {
+                asio::post(m_io, [this] {
+                    if (acceptAll()) awaitConnections();
+                });
+                return false;
+            }
         }
     }
 
-    /// Within the caps, over all and of the peer, or else in the place of one that has not logged in in time. A peer
-    /// may only give up its own.
+    /// Within the caps, or else in the place of the connection that has been idle the longest without logging in: of
+    /// the peer's own when the peer has as many as it may have before they log in, else of all. Logged in, they count
+    /// by account, since many players may share an address; one of them gives way only when every place is taken by
+    /// those that have logged in, and then only one that has sent nothing for a while.
     bool makeRoom(std::uint32_t peer) {
-        const Clock::time_point late = Clock::now() - m_limits.loginTime;
-        const auto mayGo = [&](const Connection& connection) {
-            return !connection.admitted && connection.opened <= late;
+        const auto isGuest = [](const Connection& connection) { return connection.account == 0; };
+        const auto isPeersGuest = [&](const Connection& connection) {
+            return isGuest(connection) && connection.peer == peer;
         };
-        const auto isOfPeer = [&](const Connection& connection) { return connection.peer == peer; };
-        const auto count =
-            std::ranges::count_if(m_connections, [&](const auto& entry) { return isOfPeer(entry.second); });
-        if (count >= std::min(m_limits.connectionsPerPeer, m_limits.connections)) {
-            return closeOldest([&](const Connection& connection) { return isOfPeer(connection) && mayGo(connection); });
-        }
-        return std::ssize(m_connections) < m_limits.connections || closeOldest(mayGo);
+        const auto guests =
+            std::ranges::count_if(m_connections, [&](const auto& entry) { return isPeersGuest(entry.second); });
+        if (guests >= std::min(m_limits.connectionsPerPeer, m_limits.connections)) return closeIdlest(isPeersGuest);
+        if (std::ssize(m_connections) < m_limits.connections || closeIdlest(isGuest)) return true;
+        const Clock::time_point late = Clock::now() - m_limits.idleTime;
+        return closeIdlest([&](const Connection& connection) { return connection.lastWhole <= late; });
     }
 
-    bool closeOldest(const std::function<bool(const Connection&)>& mayGo) {
-        // Ids grow with time.
-        const auto oldest = std::ranges::find_if(m_connections, [&](const auto& entry) { return mayGo(entry.second); });
-        if (oldest == m_connections.end()) return false;
-        spdlog::info("server: closed a connection that did not log in, for a new one");
-        close(oldest->first);
+    bool closeIdlest(const std::function<bool(const Connection&)>& mayGo) {
+        ConnectionId idlest = 0;
+        Clock::time_point since = Clock::time_point::max();
+        for (const auto& [id, connection] : m_connections) {
+            if (mayGo(connection) && connection.lastWhole < since)
+                std::tie(idlest, since) = std::pair(id, connection.lastWhole);
+        }
+        if (idlest == 0) return false;
+        ++m_tally.madeRoom;
+        tellTally();
+        close(idlest);
         return true;
     }
 
     /// Says why, if the socket takes it at once, and closes.
     void turnAway(tcp::socket& socket) {
-        spdlog::info("server: turned a connection away, as {} are open", m_connections.size());
+        ++m_tally.turnedAway;
+        tellTally();
         asio::error_code ignored;
         if (!m_refusal.empty()) socket.write_some(asio::buffer(m_refusal), ignored);
         socket.close(ignored);
     }
 
-    /// The connection's next turn comes when its socket has more, or straight away when it holds whole frames.
+    /// Connections turned away, or closed for new ones, are told in the log as counts, once a second at most, since
+    /// peers may come without end.
+    void tellTally() {
+        if (m_tally.armed) return;
+        m_tally.armed = true;
+        m_tallyTimer.expires_after(std::chrono::seconds(1));
+        m_tallyTimer.async_wait([this](asio::error_code error) {
+            if (error) return;
+            if (m_tally.madeRoom > 0) {
+                spdlog::info("server: closed {} connections that had not logged in or were idle, for new ones",
+                             m_tally.madeRoom);
+            }
+            if (m_tally.turnedAway > 0) {
+                spdlog::info("server: turned {} connections away, as {} were open", m_tally.turnedAway,
+                             m_connections.size());
+            }
+            m_tally = {};
+        });
+    }
+
+    /// The connection waits for its turn when it holds whole frames, or else for its socket to have more.
     void awaitTurn(ConnectionId id) {
         Connection* connection = find(id);
-        if (!connection || connection->turnScheduled || connection->deaf) return;
-        connection->turnScheduled = true;
-        const auto turn = [this, id](asio::error_code error) {
+        if (!connection || connection->waiting || connection->ready || connection->deaf) return;
+        if (connection->reader.hasWholeFrame()) return markReady(*connection);
+        connection->waiting = true;
+        connection->socket.async_wait(tcp::socket::wait_read, [this, id](asio::error_code error) {
             Connection* stillOpen = find(id);
             if (!stillOpen) return;
-            stillOpen->turnScheduled = false;
-            if (error) return;
-            serve(id);
-            flushAll();
-            awaitTurn(id);
-        };
-        if (connection->reader.hasWholeFrame()) return asio::post(m_io, [turn] { turn({}); });
-        connection->socket.async_wait(tcp::socket::wait_read, turn);
+            stillOpen->waiting = false;
+            if (!error) markReady(*stillOpen);
+        });
+    }
+
+    void markReady(Connection& connection) {
+        connection.ready = true;
+        connection.used = std::max(connection.used, m_now);
+        if (std::exchange(m_turnPosted, true)) return;
+        asio::post(m_io, [this] { nextTurn(); });
+    }
+
+    /// Serves the connection that has cost the least, and lets the others' events in before the next turn.
+    void nextTurn() {
+        m_turnPosted = false;
+        ConnectionId next = 0;
+        Clock::duration least = Clock::duration::max();
+        for (const auto& [id, connection] : m_connections) {
+            if (connection.ready && connection.used < least) std::tie(next, least) = std::pair(id, connection.used);
+        }
+        if (next == 0) return;
+        find(next)->ready = false;
+        m_now = least;
+        serve(next);
+        flushAll();
+        awaitTurn(next);
+        if (std::ranges::any_of(m_connections, [](const auto& entry) { return entry.second.ready; })) {
+            m_turnPosted = true;
+            asio::post(m_io, [this] { nextTurn(); });
+        }
     }
 
     /// One turn: requests within its share of work, and one block read. False when there was nothing to do.
@@ -255,22 +341,17 @@ private:
         if (!connection) return false;
         hearOrNot(id, *connection);
         if (connection->deaf) return false;
-        // An idle connection saves up no more than one turn.
-        const Clock::duration share = m_limits.workPerTurn;
-        connection->credit = std::min(connection->credit + share, share);
-        if (connection->credit <= Clock::duration::zero())
-            return connection->reader.hasWholeFrame() || isReadable(*connection);
+        const Clock::time_point turn = Clock::now();
+        const auto spent = [&] { return Clock::now() - turn; };
         bool busy = false;
         bool hasRead = false;
-        while (connection->credit > Clock::duration::zero() && connection->unsentBytes <= m_limits.unreadBytes) {
+        while (spent() < m_limits.workPerTurn && connection->unsentBytes <= m_limits.unreadBytes) {
             if (const std::optional<Request> request = connection->reader.next()) {
                 ++m_traffic.received;
                 busy = true;
-                const Clock::time_point start = Clock::now();
-                connection->lastWhole = start;
+                connection->lastWhole = Clock::now();
                 m_listener.onRequest(id, *request);
                 if (!find(id)) return true;
-                connection->credit -= Clock::now() - start;
                 continue;
             }
             if (!find(id)) return true;
@@ -290,6 +371,7 @@ private:
             connection->reader.append({block.data(), size});
         }
         if (!find(id)) return true;
+        connection->used += spent();
         if (connection->reader.isLost()) {
             flush(id);
             close(id);
@@ -297,12 +379,6 @@ private:
         }
         countUnfinished();
         return busy;
-    }
-
-    /// Bytes have come, or the end.
-    static bool isReadable(Connection& connection) {
-        pollfd socket{.fd = connection.socket.native_handle(), .events = POLLIN};
-        return ::poll(&socket, 1, 0) > 0;
     }
 
     /// Past the limit, the connection that holds the most of frames begun is closed.
@@ -446,6 +522,12 @@ private:
         return found == m_connections.end() ? nullptr : &found->second;
     }
 
+    struct Tally {
+        int turnedAway = 0;
+        int madeRoom = 0;
+        bool armed = false;
+    };
+
     Listener m_listener;
     Limits m_limits;
     std::string m_refusal;
@@ -455,6 +537,11 @@ private:
     asio::steady_timer m_ticker{m_io};
     std::chrono::milliseconds m_tickInterval{0};
     std::function<void()> m_tick;
+    asio::steady_timer m_tallyTimer{m_io};
+    Tally m_tally;
+    /// The work that the connection served last had cost before its turn: where a connection that comes back begins.
+    Clock::duration m_now{0};
+    bool m_turnPosted = false;
     std::map<ConnectionId, Connection> m_connections;
     ConnectionId m_lastId = 0;
     std::uint16_t m_port = 0;
@@ -491,8 +578,8 @@ void Gateway::setTicker(std::chrono::milliseconds interval, std::function<void()
     m_loop->setTicker(interval, std::move(tick));
 }
 
-void Gateway::admit(ConnectionId id) {
-    m_loop->admit(id);
+void Gateway::admit(ConnectionId id, int account) {
+    m_loop->admit(id, account);
 }
 
 std::uint32_t Gateway::peer(ConnectionId id) const {

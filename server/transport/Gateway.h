@@ -49,8 +49,8 @@ public:
     void send(ConnectionId id, std::string frame, bool droppable = false);
     /// Calls `tick` on the gateway's thread every `interval`, from the start on. Set before `start`.
     void setTicker(std::chrono::milliseconds interval, std::function<void()> tick);
-    /// The connection has logged in: it keeps its place when others need one.
-    void admit(ConnectionId id);
+    /// The connection has logged in to the account: it counts no more among its peer's, but among the account's.
+    void admit(ConnectionId id, int account);
     /// The IPv4 address that it comes from; 0 when it is closed.
     std::uint32_t peer(ConnectionId id) const;
     /// Written to a connection that is turned away because there are too many.

@@ -14,10 +14,14 @@ struct Limits {
     /// more is paid back by the turns that follow.
     std::chrono::microseconds workPerTurn{500};
     int connections = 256;
-    /// Of one peer address. More are turned away, unless one of its own may be closed as below.
+    /// Of one peer address that have not logged in. Beyond it, the peer's own that has been idle the longest makes
+    /// room.
     int connectionsPerPeer = 64;
-    /// When every place is taken, a connection that has not logged in for so long gives its place to a new one.
-    std::chrono::milliseconds loginTime{std::chrono::seconds(5)};
+    /// Of one account, once logged in; a new one takes the place of the oldest.
+    std::size_t connectionsPerAccount = 4;
+    /// When every place is taken by connections that have logged in, one that has sent nothing for so long gives its
+    /// place to a new one. A client that plays beats every ten seconds.
+    std::chrono::milliseconds idleTime{std::chrono::minutes(1)};
     /// Accounts that one peer address may open at once; then one more each interval.
     int newAccountsPerPeer = 100;
     std::chrono::milliseconds newAccountInterval{std::chrono::seconds(10)};

@@ -319,9 +319,11 @@ void WebService::setAvailable(bool available) {
     m_available = available;
 }
 
-std::vector<WebPage> WebService::requests() const {
+std::uint64_t WebService::asked(std::optional<WebPage> page) const {
     const std::scoped_lock lock(m_mutex);
-    return m_requests;
+    std::uint64_t count = 0;
+    for (const auto& [each, times] : m_asked) count += !page || each == *page ? times : 0;
+    return count;
 }
 
 void WebService::setPage(WebPage page, std::string body) {
@@ -331,7 +333,7 @@ void WebService::setPage(WebPage page, std::string body) {
 
 WebService::Answer WebService::answer(WebPage page) {
     const std::scoped_lock lock(m_mutex);
-    m_requests.push_back(page);
+    ++m_asked[page];
     const WebFault fault = m_available ? m_faults[page] : WebFault::Error;
     std::string body = m_pages[page];
     if (fault == WebFault::Error || body.empty())

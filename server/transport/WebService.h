@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -46,8 +47,8 @@ public:
     void setFault(WebPage page, WebFault fault);
     /// While it is unavailable every page gives an error.
     void setAvailable(bool available);
-    /// The pages asked for so far, in order.
-    std::vector<WebPage> requests() const;
+    /// How many times the page has been asked for; without a page, every page.
+    std::uint64_t asked(std::optional<WebPage> page = std::nullopt) const;
 
 private:
     class Loop;
@@ -67,7 +68,7 @@ private:
     mutable std::mutex m_mutex;
     std::map<WebPage, std::string> m_pages;
     std::map<WebPage, WebFault> m_faults;
-    std::vector<WebPage> m_requests;
+    std::map<WebPage, std::uint64_t> m_asked;  ///< A count, since peers may ask without end.
     bool m_available = true;
 
     std::uint16_t m_port = 0;

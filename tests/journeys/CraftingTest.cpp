@@ -235,6 +235,38 @@ TEST_P(Crafting, ACraftSpendsTheMaterialsOnceAndShowsTheRecipeBeforeIt) {
     EXPECT_EQ(countOf(server().snapshot(), kOakLog), logs - 3);
 }
 
+// The craft takes no overlay, so the player may follow a material to its stage while the reply is on its way. The
+// craft ends while the recipe is away, and finishes when the player comes back to it.
+TEST_P(Crafting, ACraftAnsweredWhileThePlayerLooksWhereAMaterialDropsFinishesOnTheirReturn) {
+    arriveAsVeteran(*this);
+    const int logs = countOf(playerData().snapshot(), kOakLog);
+    openBag(*this);
+    openCrafting(kRangerHatPlan);
+    QNEquipSyntheticCCB& crafting = panel();
+    server().setHolding(true);
+    tap(crafting.button());
+    tap(&cellOf(kOakLog));
+    tap(text("Equip.Sythetic.Search"));
+    auto& drops = waitFor<QNEquipItemDropCCB>();
+    wait(0.5f);
+    tap(drops.rowName(0));
+    waitFor<QNLevelScene>();
+    EXPECT_FALSE(crafting.isOnStage());
+    server().setHolding(false);
+    waitForReplies();
+    wait(1);
+    EXPECT_FALSE(sees(text("Equip.Sythetic.Sucess", "Ranger Hat")));
+    tap(named("closeLevels"));
+    waitUntilGone(ofClass<QNLevelScene>());
+
+    waitForText(text("Equip.Sythetic.Sucess", "Ranger Hat"), 5);
+    EXPECT_EQ(countOf(playerData().snapshot(), kOakLog), logs - 3);
+    EXPECT_EQ(server().requests(kSynthetic).size(), 1u);
+    tap(text("Common.Confirm"));
+    waitUntilGone(ofClass<QNEquipSyntheticCCB>());
+    EXPECT_TRUE(sees(ofClass<QNBagScene>()));
+}
+
 TEST_F(Crafting, APlayerWhoFollowsADropSourceAndPlaysTheStageComesBackToTheRecipeWithTheFind) {
     server().changeConditions([](server::Conditions& conditions) { conditions.tutorial = false; });
     arriveAsVeteran(*this);

@@ -39,7 +39,7 @@ protected:
         if (!sees(named("menu_fate"))) tap(named("menuToggle"));
         tap(named("menu_fate"));
         QNFateHuntCCB& table = waitFor<QNFateHuntCCB>();
-        waitUntil([&] { return table.isIdle(); });
+        waitUntil([&] { return table.isFree() && table.level(); });
         wait(0.3f);
         return table;
     }
@@ -86,7 +86,7 @@ protected:
         if (!strip.empty()) screenshot(strip + "_reveal");
         tapAt(reveal.worldBox().center());
         waitUntilGone(ofClass<QNFateHuntReveal>());
-        waitUntil([&] { return table.isIdle(); });
+        waitUntil([&] { return table.isFree() && table.level(); });
         EXPECT_EQ(table.fates().size(), before + 1);
         return table.fates().back();
     }
@@ -167,7 +167,7 @@ TEST_P(FateHunt, TheAutomaticHuntFillsTheTableAndLeavesTheLevelAlone) {
     waitForReplies();
     wait(1.3f);
     screenshot("fatehunt_auto");
-    waitUntil([&] { return table.isIdle(); }, 10);
+    waitUntil([&] { return table.isFree(); }, 10);
     EXPECT_EQ(table.fates().size(), 10u);
     EXPECT_EQ(shownTable(table), serverTable());
     EXPECT_EQ(table.level(), level);
@@ -180,7 +180,7 @@ TEST_P(FateHunt, TheAutomaticHuntFillsTheTableAndLeavesTheLevelAlone) {
     // A second run stops where the table is full, and a third is refused in the server's words.
     tap(named("m_autoSlot"));
     waitForReplies();
-    waitUntil([&] { return table.isIdle(); }, 10);
+    waitUntil([&] { return table.isFree(); }, 10);
     EXPECT_EQ(table.fates().size(), 18u);
     EXPECT_EQ(shownTable(table), serverTable());
     screenshot("fatehunt_full");
@@ -199,7 +199,7 @@ TEST_P(FateHunt, HuntedFatesAreTakenAndSoldAndOneGoesOnAPet) {
     QNFateHuntCCB& table = openHunt();
     tap(named("m_autoSlot"));
     waitForReplies();
-    waitUntil([&] { return table.isIdle(); }, 10);
+    waitUntil([&] { return table.isFree(); }, 10);
     ASSERT_EQ(table.fates().size(), 10u);
 
     // A fine fate can be taken; a plain one only sold.
@@ -301,7 +301,7 @@ TEST_P(FateHunt, ANewRoleReachesTheTableWithTheStageThatOpensItAndIsToldWhatItLa
     tap(named("m_prize"));
     waitForText("You need more coins to hunt at this level.");
     tap(text("Common.Confirm"));
-    EXPECT_TRUE(table.isIdle());
+    EXPECT_TRUE(table.isFree());
     EXPECT_TRUE(table.fates().empty());
     tap(named("m_autoSlot"));
     waitForText(text("Fate.Hunt.AutoVip", 5));
@@ -339,7 +339,7 @@ TEST_P(FateHunt, RepliesThatCannotBeShownLeaveTheTableReady) {
     tap(named("m_prize"));
     waitForReplies();
     wait(kReel + 0.2f);
-    EXPECT_TRUE(table.isIdle());
+    EXPECT_TRUE(table.isFree());
     EXPECT_EQ(table.level(), level);
     EXPECT_FALSE(sees(ofClass<QNFateHuntReveal>()));
     EXPECT_TRUE(table.fates().empty());
@@ -354,7 +354,7 @@ TEST_P(FateHunt, RepliesThatCannotBeShownLeaveTheTableReady) {
     tap(named("m_prize"));
     waitForReplies();
     wait(kReel + 0.2f);
-    EXPECT_TRUE(table.isIdle());
+    EXPECT_TRUE(table.isFree());
     EXPECT_FALSE(sees(ofClass<QNFateHuntReveal>()));
     screenshot("fatehunt_unknown");
 
@@ -364,7 +364,7 @@ TEST_P(FateHunt, RepliesThatCannotBeShownLeaveTheTableReady) {
     server().answerNext({.key = kAutoHuntFate.reply, .payload = none.SerializeAsString()}, kAutoHuntFate);
     tap(named("m_autoSlot"));
     waitForReplies();
-    EXPECT_TRUE(table.isIdle());
+    EXPECT_TRUE(table.isFree());
     EXPECT_TRUE(table.fates().empty());
 
     // And the next hunt plays as usual.

@@ -31,7 +31,7 @@ protected:
         NetSettings::sharedInstance().reachabilityUrl += "update.zip";
     }
 
-    std::pair<int, int> linksAndProbes() { return {m_links, static_cast<int>(server().web().requests().size())}; }
+    std::pair<int, int> linksAndProbes() { return {m_links, static_cast<int>(server().web().asked())}; }
 
     static std::string timeOutText() { return text("Common.RequestTimeOutWarning"); }
     void tapOk() { tap(text("Common.Confirm")); }

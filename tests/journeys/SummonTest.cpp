@@ -73,7 +73,7 @@ TEST_P(Summoning, EachPoolGivesOnePetWithItsDetailAndTenInTheirGrid) {
         tap(named("m_btn1"));
         waitForReplies();
         EXPECT_EQ(pets(), before + 1) << name;  // The pet has joined before any effect shows it.
-        EXPECT_FALSE(altar.isIdle());
+        EXPECT_FALSE(altar.isFree());
         if (pool == QNSummonPool::Fire) filmStrip(*this, "summon_one_strip", 3.4f, 0.2f);
         waitFor<QNPetDetailPopLayer>();
         const PetData& summoned = playerData().snapshot().petdata(before);
@@ -82,7 +82,7 @@ TEST_P(Summoning, EachPoolGivesOnePetWithItsDetailAndTenInTheirGrid) {
                          std::to_string(staticData().getPetMaxLevel(summoned.star(), summoned.quality()))));
         if (pool == QNSummonPool::Fire) screenshot("summon_one_detail");
         closeDetail();
-        EXPECT_TRUE(altar.isIdle());
+        EXPECT_TRUE(altar.isFree());
         EXPECT_LT(diamonds(), purse);
 
         before = pets();
@@ -97,7 +97,7 @@ TEST_P(Summoning, EachPoolGivesOnePetWithItsDetailAndTenInTheirGrid) {
         tap(text("Common.Confirm"));
         wait(0.3f);
         EXPECT_EQ(count(ofClass<QNPetSummonCell>()), 0);
-        EXPECT_TRUE(altar.isIdle());
+        EXPECT_TRUE(altar.isFree());
         EXPECT_LT(diamonds(), purse);
     }
 }
@@ -138,7 +138,7 @@ TEST_P(Summoning, ARoleShortOfDiamondsIsOfferedTheShopOrRefused) {
     tap(named("m_btn1"));
     waitForReplies();
     waitForText("You need more diamonds.");
-    EXPECT_TRUE(altar.isIdle());
+    EXPECT_TRUE(altar.isFree());
 }
 
 }  // namespace

@@ -66,7 +66,7 @@ protected:
     }
     void tapAnywhere() { tapAt({50, 50}); }
 
-    std::ptrdiff_t fetches(WebPage page) { return std::ranges::count(server().web().requests(), page); }
+    std::ptrdiff_t fetches(WebPage page) { return static_cast<std::ptrdiff_t>(server().web().asked(page)); }
 
     void expectNothingApplied() {
         EXPECT_EQ(versions::resources(), 1);

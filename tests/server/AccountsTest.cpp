@@ -6,6 +6,7 @@
 #include "PBAccountCenter.pb.h"
 #include "PBPlayer.pb.h"
 #include "PBTrade.pb.h"
+#include "game/PeerQuota.h"
 #include "game/Units.h"
 #include "support/Paths.h"
 #include "support/WireClient.h"
@@ -63,6 +64,29 @@ TEST_F(AccountsTest, APeerOpensAccountsOnlyAsFastAsItsQuotaAllows) {
 
     WireClient other(*server, 3);
     EXPECT_EQ(logIn(other, "b0").code(), 0);
+}
+
+// Every local player comes from one address. An attacker who asks for a new account every 0.2 s takes no more than
+// its turn of the quota: a new player who asks now and then gets the next but one.
+TEST(PeerQuota, GivesWhatComesBackOfItToTheConnectionsInTheOrderThatTheyAsked) {
+    constexpr std::uint32_t kLoopback = 0x7F000001;
+    constexpr int kAttacker = 1;
+    constexpr int kPlayer = 2;
+    PeerQuota quota(1, 10s);
+    const PeerQuota::Clock::time_point start;
+    EXPECT_TRUE(quota.take(kLoopback, kAttacker, start));
+    std::optional<std::chrono::milliseconds> playerIn;
+    int attackerTook = 0;
+    for (std::chrono::milliseconds time = 200ms; time < 60s && !playerIn; time += 200ms) {
+        attackerTook += quota.take(kLoopback, kAttacker, start + time);
+        if (time % 1s == 0ms && quota.take(kLoopback, kPlayer, start + time)) playerIn = time;
+    }
+    ASSERT_TRUE(playerIn) << "the attacker took all " << attackerTook;
+    EXPECT_LE(*playerIn, 21s);
+    EXPECT_LE(attackerTook, 1);
+
+    quota.forget(kAttacker);
+    EXPECT_TRUE(quota.take(kLoopback, 3, start + 80s)) << "nobody waits";
 }
 
 // With no room for players who are off, each one's rows leave memory when the player goes, and are read back from the

@@ -3,10 +3,13 @@
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <spdlog/sinks/ringbuffer_sink.h>
+#include <spdlog/spdlog.h>
 
 #include <algorithm>
 #include <atomic>
 #include <random>
+#include <regex>
 #include <thread>
 
 #include "Commands.h"
@@ -209,7 +212,10 @@ TEST_F(HostileClientsTest, StopsHearingAClientThatDoesNotRead) {
 TEST_F(HostileClientsTest, TurnsAwayConnectionsBeyondItsLimitWithANotice) {
     const auto server = start({.connections = 3});
     std::vector<std::unique_ptr<WireClient>> clients;
-    for (int count = 0; count < 3; ++count) clients.push_back(std::make_unique<WireClient>(*server));
+    for (int count = 0; count < 3; ++count) {
+        clients.push_back(std::make_unique<WireClient>(*server));
+        ASSERT_TRUE(logIn(*clients.back(), fmt::format("player{}", count)));
+    }
     WireClient late(*server);
     const Answers refusal = late.collect();
     ASSERT_THAT(refusal.keys(), ElementsAre("0,1"));
@@ -222,33 +228,74 @@ TEST_F(HostileClientsTest, TurnsAwayConnectionsBeyondItsLimitWithANotice) {
     EXPECT_THAT(WireClient(*server).ask(kVersionCheck).keys(), ElementsAre("18,2"));
 }
 
-// Connections that never log in, silent or sending a byte now and then, from one peer or several, cannot fill the
-// server for longer than they may wait for a login; and no peer, logged in or not, takes more than its share.
-TEST_F(HostileClientsTest, KeepsNoPlayerOutForLongerThanALoginMayTake) {
-    const auto server = start({.connections = 8, .connectionsPerPeer = 4, .loginTime = 500ms});
+// On loopback every player comes from one address. A new connection always has its turn: before they log in, the one
+// that has been idle the longest makes room for it, of the peer's own when the peer has all it may have; logged in,
+// connections count by account, and give way only when they fill the server and have long been silent.
+TEST_F(HostileClientsTest, GivesEveryNewConnectionATurnAndCountsLoggedInOnesByAccount) {
+    const auto server =
+        start({.connections = 8, .connectionsPerPeer = 4, .connectionsPerAccount = 2, .idleTime = 500ms});
     std::vector<std::unique_ptr<WireClient>> attackers;
     for (int count = 0; count < 8; ++count) attackers.push_back(std::make_unique<WireClient>(*server, 2 + count % 2));
     attackers.front()->write(std::string(1, '\0'));
-    WireClient early(*server);
-    EXPECT_FALSE(early.isConnected() && logIn(early, "early")) << "the places are taken, and not yet for long";
-
-    std::this_thread::sleep_for(600ms);
-    attackers.front()->write(std::string(1, '\0'));
     WireClient player(*server);
-    ASSERT_TRUE(logIn(player, "player"));
+    ASSERT_TRUE(logIn(player, "player")) << "the places are taken, and only just";
     EXPECT_EQ(server->connectionCount(), 8);
 
-    std::vector<std::unique_ptr<WireClient>> greedy;
-    for (int count = 0; count < 4; ++count) {
-        greedy.push_back(std::make_unique<WireClient>(*server, 4));
-        EXPECT_TRUE(logIn(*greedy.back(), fmt::format("greedy{}", count)));
+    std::vector<std::unique_ptr<WireClient>> neighbours;
+    for (int count = 0; count < 7; ++count) {
+        neighbours.push_back(std::make_unique<WireClient>(*server));
+        EXPECT_TRUE(logIn(*neighbours.back(), fmt::format("neighbour{}", count))) << "from the player's address";
     }
-    WireClient fifth(*server, 4);
-    EXPECT_THAT(fifth.collect().keys(), ElementsAre("0,1")) << "told that the server is full";
-    EXPECT_FALSE(fifth.isConnected());
-    WireClient other(*server, 5);
-    EXPECT_TRUE(logIn(other, "other"));
-    EXPECT_TRUE(logIn(player, "player")) << "a player who logged in keeps the place";
+    EXPECT_EQ(server->connectionCount(), 8);
+    WireClient late(*server, 5);
+    EXPECT_THAT(late.collect().keys(), ElementsAre("0,1")) << "told that the server is full of players";
+    EXPECT_FALSE(late.isConnected());
+
+    std::this_thread::sleep_for(600ms);
+    EXPECT_TRUE(logIn(player, "player")) << "a player who plays keeps the place";
+    WireClient later(*server, 5);
+    EXPECT_TRUE(logIn(later, "later")) << "in the place of one that has long been silent";
+    EXPECT_TRUE(logIn(player, "player"));
+
+    WireClient second(*server, 6);
+    ASSERT_TRUE(logIn(second, "neighbour6"));
+    WireClient third(*server, 7);
+    ASSERT_TRUE(logIn(third, "neighbour6"));
+    EXPECT_FALSE(logIn(*neighbours.back(), "neighbour6")) << "the account's oldest of three gave way";
+}
+
+// Peers may come without end: what the log says of those turned away is a count, once a second.
+TEST_F(HostileClientsTest, TellsOfConnectionsTurnedAwayAsACountOnceASecond) {
+    constexpr int kTurnedAway = 300;
+    const auto lines = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(1000);
+    spdlog::default_logger()->sinks().push_back(lines);
+    double seconds = 0;
+    {
+        const auto server = start({.connections = 1});
+        WireClient player(*server);
+        ASSERT_TRUE(logIn(player, "player"));
+        const auto begun = std::chrono::steady_clock::now();
+        for (int count = 0; count < kTurnedAway; ++count) {
+            EXPECT_FALSE(WireClient(*server, 2).ask(kVersionCheck).find(kVersionCheck.reply));
+        }
+        seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
+        std::this_thread::sleep_for(1200ms);
+        server->settle();
+    }
+    auto& sinks = spdlog::default_logger()->sinks();
+    sinks.erase(std::ranges::find(sinks, lines));
+    int told = 0;
+    int counted = 0;
+    const std::regex count("turned ([0-9]+) connections away");
+    for (const std::string& line : lines->last_formatted()) {
+        std::smatch found;
+        EXPECT_EQ(line.find("turned a connection"), std::string::npos) << line;
+        if (!std::regex_search(line, found, count)) continue;
+        ++told;
+        counted += std::stoi(found[1]);
+    }
+    EXPECT_EQ(counted, kTurnedAway);
+    EXPECT_LE(told, seconds + 2);
 }
 
 // Each flooder pipelines logins of a veteran, whose snapshot is costly to send. A turn of each is one such login, not
@@ -305,14 +352,17 @@ TEST(ServerReplyMemory, KeepsTheLatestRepliesOfARoleWithinABudgetAndForgetsEarli
         return Response{.key = kMissionFinish.reply, .payload = std::string(size, 'r')};
     };
     Role role;
-    for (int serial = 1; serial <= 100; ++serial) replyMemory::remember(role, request(serial, "same"), reply(1 << 10));
-    EXPECT_LE(role.replies_size(), 16);
-    const std::optional<Response> latest = replyMemory::find(role, request(100, "same"));
+    for (int serial = 1; serial <= 300; ++serial) replyMemory::remember(role, request(serial, "same"), reply(1 << 10));
+    EXPECT_LE(static_cast<std::size_t>(role.replies_size()), replyMemory::kKept);
+    EXPECT_LE(role.ByteSizeLong(), replyMemory::kKeptBytes + (16 << 10));
+    const std::optional<Response> latest = replyMemory::find(role, request(300, "same"));
     ASSERT_TRUE(latest);
     EXPECT_EQ(latest->key, kMissionFinish.reply);
-    EXPECT_EQ(latest->serial, 100);
+    EXPECT_EQ(latest->serial, 300);
     EXPECT_FALSE(replyMemory::find(role, request(1, "same")));
-    EXPECT_FALSE(replyMemory::find(role, request(100, "confirmed"))) << "another payload under the same serial";
+    EXPECT_TRUE(replyMemory::isForgotten(role, request(1, "same"))) << "known to have come before";
+    EXPECT_FALSE(replyMemory::isForgotten(role, request(301, "same")));
+    EXPECT_FALSE(replyMemory::find(role, request(300, "confirmed"))) << "another payload under the same serial";
 
     replyMemory::remember(role, request(101, "large"), reply(1 << 20));
     EXPECT_EQ(role.replies_size(), 1) << "the very latest is kept, however large";
@@ -322,6 +372,8 @@ TEST(ServerReplyMemory, KeepsTheLatestRepliesOfARoleWithinABudgetAndForgetsEarli
     replyMemory::forgetFrom(role, 103);
     EXPECT_TRUE(replyMemory::find(role, request(102, "small")));
     EXPECT_FALSE(replyMemory::find(role, request(103, "small"))) << "kept before a launch that began at 103";
+    replyMemory::forgetFrom(role, 1);
+    EXPECT_FALSE(replyMemory::isForgotten(role, request(1, "same"))) << "a new launch counts from 1";
 }
 
 }  // namespace

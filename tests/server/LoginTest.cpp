@@ -3,8 +3,10 @@
 
 #include "Commands.h"
 #include "PBCampaign.pb.h"
+#include "PBItem.pb.h"
 #include "PBNotify.pb.h"
 #include "PBTrade.pb.h"
+#include "game/ReplyMemory.h"
 #include "support/RulesFixture.h"
 
 namespace qan::test {
@@ -165,6 +167,52 @@ TEST_F(LoginTest, ARequestSentAgainHasNoSecondEffectAfterARestartOrAnAccountLogi
     EXPECT_EQ(client->askAs(60, kPopulationBuy, bought).replyTo(kPopulationBuy).populationbuy(), 5)
         << "a new launch counts anew";
     EXPECT_EQ(hero().diamond(), after.diamond() - 50);
+}
+
+// The client keeps every request that it has had no answer to, however many, and sends them all again in order once
+// it is back. More purchases than the role keeps replies of: each is charged once.
+TEST_F(LoginTest, TheWholeListOfUnansweredPurchasesSentAgainAfterARestartIsChargedOnce) {
+    play();
+    change([](Player& player) {
+        player.add(Purse::Diamonds, 10'000);
+        player.add(Purse::Money, 5'000'000);
+    });
+    MsgPopulationBuyRequest room;
+    room.set_confirm(true);
+    MsgExpandItemBagRequest cell;
+    cell.set_num(1);
+    std::vector<std::pair<Key, std::string>> purchases;
+    for (int count = 0; count < 90; ++count) purchases.emplace_back(kPopulationBuy, room.SerializeAsString());
+    for (int count = 0; count < 80; ++count) purchases.emplace_back(kExpandItemBag, cell.SerializeAsString());
+    ASSERT_GT(purchases.size(), replyMemory::kKept);
+
+    const int first = client->lastSerial() + 1;
+    const auto sendAll = [&] {
+        std::string frames;
+        for (int index = 0; index < std::ssize(purchases); ++index) {
+            frames += client->frame(first + index, purchases[index].first, purchases[index].second);
+        }
+        client->write(frames);
+        return client->collect();
+    };
+    sendAll();
+    const Snapshot bought = hero();
+    ASSERT_EQ(bought.population(), 30 + 90 * 5) << "every purchase went through once";
+    ASSERT_EQ(bought.bagopen(), 40 + 80);
+
+    restart();
+    logIntoGame();
+    logRoleIn();
+    const Answers again = sendAll();
+    for (int index = 0; index < std::ssize(purchases); ++index) {
+        EXPECT_NE(std::ranges::find(again.frames, first + index, &Response::serial), again.frames.end())
+            << "no answer to the purchase " << index;
+    }
+    const Snapshot after = hero();
+    EXPECT_EQ(after.diamond(), bought.diamond());
+    EXPECT_EQ(after.money(), bought.money());
+    EXPECT_EQ(after.population(), bought.population());
+    EXPECT_EQ(after.bagopen(), bought.bagopen());
 }
 
 TEST_F(LoginTest, NothingIsAcknowledgedThatWasNotSaved) {

@@ -261,6 +261,26 @@ TEST_F(PetGrowthTest, AnAltarCallsOneOrTenOfItsKindsAndLeavesTheFilingToTheClien
     EXPECT_EQ(hero().petdata_size(), pets + 11);
 }
 
+TEST_F(PetGrowthTest, AnAltarRefusesAnElementItDoesNotKnowAndCallsNoMorePetsThanThePopulationHolds) {
+    change([](Player& player) {
+        player.open(Function::FireSummon);
+        player.add(Purse::Diamonds, 1000);
+    });
+    const int diamonds = hero().diamond();
+    // One call, at an element numbered 7.
+    EXPECT_THAT(client->ask(kPetSummon, std::string("\x08\x01\x10\x07", 4)).keys(), ElementsAre("0,1"));
+    EXPECT_EQ(hero().diamond(), diamonds) << "not charged at the fire altar";
+
+    const int pets = hero().petdata_size();
+    change([&](Player& player) { player.set(Standing::Population, pets + 5); });
+    EXPECT_THAT(summon(10, ENERGY_FIRE).keys(), ElementsAre("0,1")) << "no room for ten";
+    EXPECT_EQ(hero().diamond(), diamonds);
+    for (int call = 0; call < 5; ++call) ASSERT_TRUE(summon(1, ENERGY_FIRE).replyTo(kPetSummon).result());
+    EXPECT_THAT(summon(1, ENERGY_FIRE).keys(), ElementsAre("0,1")) << "the house is full";
+    EXPECT_EQ(hero().petdata_size(), pets + 5);
+    EXPECT_EQ(hero().diamond(), diamonds - 5 * 40);
+}
+
 TEST_F(PetGrowthTest, TheLoginTellsOfTheAltarsAndOfWhatFoodGives) {
     const Answers login = logRoleIn();
     const PBPetSummonConfig altars = login.get<PBPetSummonConfig>(kPetSummonConfigPush);

@@ -10,6 +10,7 @@
 #include "PBTrade.pb.h"
 #include "game/Database.h"
 #include "game/ReplyMemory.h"
+#include "game/SaveFile.h"
 #include "support/RulesFixture.h"
 
 namespace qan::test {
@@ -204,6 +205,53 @@ TEST_F(SaveTest, RefusesALogWithoutItsDatabaseAndTouchesNeither) {
         if (empty) {
             EXPECT_EQ(fs::file_size(database), 0u);
         }
+    }
+}
+
+// As after a kill, the log holds the latest changes beside a database that holds the rest; then the database is cut.
+// Nothing of a damaged save is written, merged or removed before the server refuses it and says why.
+TEST_F(SaveTest, RefusesADamagedSaveBeforeWritingAndLeavesItAndItsLogAsTheyWere) {
+    play();
+    const Snapshot hero = this->hero();
+    server.reset();
+    const fs::path database = folder.path() / "worlds.db";
+    const fs::path log = folder.path() / "worlds.db-wal";
+    std::string error;
+    {
+        SaveFile file;
+        ASSERT_TRUE(file.open(folder.path(), error)) << error;
+        for (int number = 0; number < 200; ++number) {
+            Account& account = file.addAccount(fmt::format("user:u{}", number), fmt::format("key{}", number));
+            Role& role = file.addRole(account.id(), kFreshWorld);
+            const int id = role.snapshot().id();
+            *role.mutable_snapshot() = hero;
+            role.mutable_snapshot()->set_id(id);
+        }
+        ASSERT_EQ(file.commit(), SaveFile::Outcome::Saved);
+    }
+    std::string saved;
+    std::string logged;
+    {
+        SaveFile file;
+        ASSERT_TRUE(file.open(folder.path(), error)) << error;
+        file.addAccount("user:late", "late");
+        ASSERT_EQ(file.commit(), SaveFile::Outcome::Saved);
+        saved = contentsOf(database);
+        logged = contentsOf(log);
+    }
+    ASSERT_GT(saved.size(), 100'000u);
+    ASSERT_FALSE(logged.empty());
+
+    for (const std::size_t size : {saved.size() / 2, std::size_t{100}}) {
+        SCOPED_TRACE(fmt::format("cut to {} bytes", size));
+        std::ofstream(database, std::ios::binary | std::ios::trunc) << saved.substr(0, size);
+        std::ofstream(log, std::ios::binary | std::ios::trunc) << logged;
+        EXPECT_FALSE(LocalServer::start({.dataDir = folder.path()}, error));
+        EXPECT_THAT(error, testing::AllOf(testing::HasSubstr("worlds.db "), testing::HasSubstr("damaged")));
+        EXPECT_TRUE(contentsOf(database) == saved.substr(0, size)) << "the save was changed";
+        ASSERT_TRUE(fs::exists(log)) << "the log was removed";
+        EXPECT_TRUE(contentsOf(log) == logged) << "the log was changed";
+        EXPECT_FALSE(fs::exists(folder.path() / "worlds.db-shm"));
     }
 }
 

@@ -73,10 +73,6 @@ void QNFateShop::fillCell(QNFateShopCell& cell, int index) const {
 const QNScreenFrame QNFateShop::kFrame{
     .title = "Main.FateShop", .coins = kCoinPurse | kDiamondPurse | kFragmentPurse, .coinsFromTopLeft = {220, -55}};
 
-const QNScreenFrame& QNFateShop::frame() const {
-    return kFrame;
-}
-
 void QNFateShop::popLayerNotify() {
     if (m_listener) m_listener->closeShopNotify();
 }

@@ -23,7 +23,7 @@ public:
     const protocol::MsgOpenFateShopResponse& offers() const { return m_offers; }
     QNTable* grid() const { return m_grid; }
 
-    const QNScreenFrame& frame() const override;
+    QNFateShop() : QNSceneLayer(kFrame) {}
     void popLayerNotify() override;
 
     QNBuyFateNotify* m_listener = nullptr;

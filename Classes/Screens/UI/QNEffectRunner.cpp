@@ -75,8 +75,9 @@ void QNEffectRun::end() {
     }
     if (m_play.node && m_play.node->hasAction(kEffectActionTag)) m_play.node->stopAction(kEffectActionTag);
     m_inputLock.reset();
-    if (m_owner) m_owner->forgetEffect(*this);
-    finish();
+    if (!m_owner) return;
+    m_owner->forgetEffect(*this);
+    m_owner->finishOnStage(finish);
 }
 
 }  // namespace qan

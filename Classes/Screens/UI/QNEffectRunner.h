@@ -32,8 +32,8 @@ struct QNEffectPlay {
 
 /// One effect on a screen, which always reaches its finishing step, once: when it ends; at once when there is nothing
 /// to play, as when its layout is missing; when `stop` is called, say because the reply that it stood for has failed;
-/// and when its owner leaves the stage midway, which the step can tell by its owner's being off stage. Start it with
-/// `QNLayer::playEffect`.
+/// and when its owner leaves the stage midway, in which case the step runs once the owner is back on stage (and not
+/// at all if it never comes back). So a step always finds its owner on stage. Start it with `QNLayer::playEffect`.
 ///
 ///     m_summoning = playEffect({.layout = "ccbi/summon.ccbi"}, [this] { showNewPets(); });
 ///     ... if (!reply) m_summoning->stop();

@@ -15,6 +15,7 @@ namespace qan {
 namespace {
 
 constexpr char kPushWaitTimer[] = "awaited push";
+constexpr char kStepsDueTimer[] = "finishing steps due";
 
 void hideOverlay() {
     sceneManager().hideNetworkLoading();
@@ -38,6 +39,7 @@ void QNLayer::send(const Command& command, const google::protobuf::MessageLite* 
     const bool keeps = covers && options.keepOverlay;
     event.owner = this;
     event.onReply = [this, covers, keeps, onReply = std::move(event.onReply)](Ref* result) {
+        --m_waiting;
         if (covers && !keeps) hideOverlay();
         const size_t effects = m_effects.size();
         onReply(result);
@@ -49,12 +51,15 @@ void QNLayer::send(const Command& command, const google::protobuf::MessageLite* 
             hideOverlay();
         }
     };
-    event.onDropped = [covers, onDropped = options.onDropped] {
+    event.onDropped = [this, covers, onDropped = options.onDropped] {
+        --m_waiting;
         if (covers) hideOverlay();
         if (onDropped) onDropped();
     };
 
+    ++m_waiting;
     if (!sendRequest(command, message, std::move(event))) {
+        --m_waiting;
         if (options.onDropped) options.onDropped();
     } else if (covers) {
         sceneManager().showNetworkLoading(options.overlay == Overlay::Animated);
@@ -102,16 +107,37 @@ void QNLayer::forgetEffect(QNEffectRun& effect) {
     if (m_effects.empty()) releaseOverlay();
 }
 
+void QNLayer::finishOnStage(std::function<void()> step) {
+    if (isOnStage()) return step();
+    m_stepsDue.push_back(std::move(step));
+}
+
+void QNLayer::runStepsDue() {
+    // A step may take this off stage again; the rest then wait for the next time.
+    while (!m_stepsDue.empty() && isOnStage()) {
+        const std::function<void()> step = std::move(m_stepsDue.front());
+        m_stepsDue.erase(m_stepsDue.begin());
+        step();
+    }
+}
+
+// Off stage there is nothing to hold: the input belongs to the screen that is on.
 void QNLayer::holdInput() {
-    if (!m_inputLock) m_inputLock = lockInput();
+    if (!m_inputLock && isOnStage()) m_inputLock = lockInput();
 }
 
 void QNLayer::closePopup() {
     qan::closePopup(*this);
 }
 
-// Whatever this holds, it lets go of on the way out. The effects' finishing steps find it off stage already, so that
-// they can tell that the screen has gone.
+// The steps of the effects that ended while this was away run in the next frame, once the screen that has come back has
+// set itself up again.
+void QNLayer::onEnter() {
+    Layer::onEnter();
+    if (!m_stepsDue.empty()) scheduleOnce(kStepsDueTimer, 0, [this] { runStepsDue(); });
+}
+
+// Whatever this holds, it lets go of on the way out. The effects' finishing steps wait until it is back.
 void QNLayer::onExit() {
     Layer::onExit();
     for (const RefPtr<QNEffectRun>& effect : std::vector(m_effects)) effect->stop();

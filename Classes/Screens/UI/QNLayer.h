@@ -38,7 +38,8 @@ struct ScreenRequestOptions {
 void showRefusal(const std::string& reason, const char* unsaid = nullptr);
 
 /// The base of every screen and panel. It can be filled from a layout, ask the server, play effects, hold the input,
-/// and close itself as a pop-up. What it holds ends when it leaves the stage.
+/// and close itself as a pop-up. What it holds ends when it leaves the stage. It keeps count of what it waits for, so
+/// that a screen keeps no busy flag of its own: `isFree` says whether a tap may start something new.
 class QNLayer : public Layer, public LayoutOwner {
 public:
     ~QNLayer() override;
@@ -77,8 +78,14 @@ public:
     /// Takes down the overlay that a request with `keepOverlay` has left up.
     void releaseOverlay() { m_keptOverlay.reset(); }
 
-    /// Plays an effect that always reaches its finishing step; see `QNEffectRun`. It ends when this leaves the stage.
+    /// Plays an effect that always reaches its finishing step; see `QNEffectRun`. It ends when this leaves the stage,
+    /// and its finishing step then runs once this is back on stage: a step never runs off stage, so it needs no guard.
     QNEffectRun* playEffect(QNEffectPlay play, std::function<void()> finish = {});
+
+    /// Whether nothing that this layer started is under way: no request waits for its reply or its push, no effect
+    /// plays, and no finishing step waits for the stage. Every way out of each frees it: a reply, a refusal, a
+    /// notice, a time-out, a lost link, and leaving the stage.
+    bool isFree() const { return m_waiting == 0 && !m_pushWait && m_effects.empty() && m_stepsDue.empty(); }
 
     /// Switches all touches off until `releaseInput`, or until this leaves the stage.
     void holdInput();
@@ -87,6 +94,7 @@ public:
     /// Closes the pop-up that this layer is or is in, whatever lies above it.
     void closePopup();
 
+    void onEnter() override;
     void onExit() override;
 
 private:
@@ -122,11 +130,17 @@ private:
     /// Takes the overlay of the push's wait down, if it is still up, and gives whether it was.
     bool endPushWait();
     void forgetEffect(QNEffectRun& effect);
+    /// Runs the finishing step now if this is on stage, else once it is back.
+    void finishOnStage(std::function<void()> step);
+    void runStepsDue();
 
     Subscription m_keptOverlay;
     Subscription m_inputLock;
     std::optional<PushWait> m_pushWait;
     std::vector<RefPtr<QNEffectRun>> m_effects;
+    std::vector<std::function<void()>> m_stepsDue;
+    /// Requests sent and neither answered nor dropped.
+    int m_waiting = 0;
 };
 
 }  // namespace qan

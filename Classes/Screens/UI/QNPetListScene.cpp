@@ -124,10 +124,6 @@ Size QNPetListScene::cellSizeForTable(QNPetListView&) {
     return kSmallCellSize;
 }
 
-void QNPetListScene::popInRootLayerNotify() {
-    sceneManager().popLayer();
-}
-
 bool QNPetListPetCell::init() {
     if (!QNPetListViewCell::init()) return false;
     setParts(readHalf<QNPetListViewCellPart>("ccbi/petlist_cell.ccbi", true),

@@ -18,6 +18,7 @@ class Sprite;
 ///     list->setPetDatas(pets, selectedId);  // makes the carousel, starting at the selected pet
 class QNPetListScene : public QNSceneLayer, public QNPetListDelegate, public QNPetListDataSource {
 public:
+    using QNSceneLayer::QNSceneLayer;
     bool init() override;
 
     /// The first call makes the carousel, at the selected pet (or the first one when none has that id). A later call
@@ -46,7 +47,6 @@ public:
     Size cellSizeForTable(QNPetListView& view) override;
     void tableCellTouched(QNPetListView& /*view*/, QNPetListViewCell& /*cell*/) override {}
     void onCurrentIndexChanged(int index) override { updateArrowState(index); }
-    void popInRootLayerNotify() override;
 
     static constexpr Size kSmallCellSize{128, 221};
 

@@ -57,9 +57,10 @@ void QNSceneLayer::onEnter() {
     resumeTouchEvent(getTopPopLayer());
 }
 
-const QNScreenFrame& QNSceneLayer::frame() const {
-    static constexpr QNScreenFrame kPlain{};
-    return kPlain;
+QNSceneLayer::QNSceneLayer() : m_frame(&kPlainFrame) {}
+
+void QNSceneLayer::popInRootLayerNotify() {
+    sceneManager().popLayer();
 }
 
 // A page's title lies in its navigation's bar, which changes with the page; a screen's own lies over it once.

@@ -16,16 +16,23 @@ enum class QNSceneIndex { None = -1, Town, Level };
 
 /// The base of every screen: a stack of modal pop layers, of which only the top one takes touches; layers shown above
 /// the screen that block nothing; and a queue of pop layers that are shown one after another. It builds the frame
-/// that the screen declares.
+/// that the screen declares, by handing it to the constructor:
+///
+///     const QNScreenFrame QNBagScene::kFrame{.title = "Main.Bag", .coins = kCoinPurse};
+///     QNBagScene::QNBagScene() : QNSceneLayer(kFrame) {}
 class QNSceneLayer : public QNLayer {
 public:
+    /// A screen with the plain frame: no title, no coin bar and no sounds.
+    QNSceneLayer();
+    /// A screen with the frame that it declares, which must outlive it.
+    explicit QNSceneLayer(const QNScreenFrame& frame) : m_frame(&frame) {}
     ~QNSceneLayer() override;
 
     bool init() override;
     void onEnter() override;
 
-    /// What the screen declares of itself; the plain frame has no title, no coin bar and no sounds.
-    virtual const QNScreenFrame& frame() const;
+    /// What the screen declares of itself.
+    virtual const QNScreenFrame& frame() const { return *m_frame; }
     /// Null until the screen has first entered the stage, and for a frame without one.
     Node* coinBar() const { return m_coinBar; }
     /// Shows a page that this screen opens, as the page's frame says.
@@ -68,8 +75,8 @@ public:
     // As a page of a navigation controller.
 
     QNNavigationController* navigationController() const;
-    /// This is the root page, and the player wants to go back.
-    virtual void popInRootLayerNotify() {}
+    /// This is the root page, and the player wants to go back: the screen goes, unless it says otherwise.
+    virtual void popInRootLayerNotify();
     /// This page is about to be popped.
     virtual void popLayerNotify() {}
 
@@ -86,6 +93,7 @@ private:
     void keepCoveredTouchesPaused();
     void buildFrame();
 
+    const QNScreenFrame* m_frame;
     std::vector<RefPtr<Node>> m_popLayers;
     std::vector<RefPtr<Node>> m_normalLayers;
     std::deque<RefPtr<Node>> m_stackLayers;

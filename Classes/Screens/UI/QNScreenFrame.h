@@ -7,7 +7,7 @@
 /// What a screen declares of itself, so that the base builds it once and releases it on every way out:
 ///
 ///     const QNScreenFrame QNMissionLayer::kFrame{.title = "Mission.UITitle"};
-///     const QNScreenFrame& QNMissionLayer::frame() const { return kFrame; }
+///     QNMissionLayer::QNMissionLayer() : QNSceneLayer(kFrame) {}
 namespace qan {
 
 class Node;
@@ -41,6 +41,9 @@ struct QNScreenFrame {
     /// Whether the screen opens and closes with the screens' sounds.
     bool sounds = false;
 };
+
+/// No title, no coin bar and no sounds.
+inline constexpr QNScreenFrame kPlainFrame{};
 
 /// Makes the coin bar of those purses; the look fills it in at launch, since the bar is one of its widgets.
 using QNCoinBarMaker = std::function<Node*(unsigned purses)>;

@@ -8,6 +8,7 @@ namespace qan {
 /// A screen that shows a line for each reward that the server pushes while it is on stage.
 class QNPrizeSceneLayer : public QNSceneLayer {
 public:
+    using QNSceneLayer::QNSceneLayer;
     QNPrizeList* prizeList() const { return m_prizeList.get(); }
 
     bool init() override;

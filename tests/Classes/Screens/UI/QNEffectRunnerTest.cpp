@@ -67,11 +67,14 @@ TEST_F(EffectRunner, EveryOtherWayOutReachesTheFinishingStepOnce) {
     const std::pair<const char*, std::function<void()>> ways[] = {
         {"the layout is missing", [this] { play({.layout = "ccbi/no_such_effect.ccbi"}); }},
         {"the timeline is missing", [this] { play({.layout = kBanner, .timeline = "gone"}); }},
-        {"the screen is left midway",
+        {"the screen is left midway and comes back",
          [this] {
              play({.layout = kBanner});
              stepSeconds(0.5f);
              m_owner->removeFromParent();
+             EXPECT_EQ(m_finished, 0);
+             runningScreen()->addChild(m_owner);
+             stepFrames(2);
          }},
         {"the reply has failed",
          [this] {
@@ -80,10 +83,12 @@ TEST_F(EffectRunner, EveryOtherWayOutReachesTheFinishingStepOnce) {
              effect->stop();
              effect->stop();
          }},
-        {"the owner is off stage",
+        {"the owner is off stage, until it comes",
          [this] {
              m_owner->removeFromParent();
              play({.node = m_owner, .action = act::delay(1)});
+             runningScreen()->addChild(m_owner);
+             stepFrames(2);
          }},
     };
     for (const auto& [way, take] : ways) {
@@ -91,6 +96,7 @@ TEST_F(EffectRunner, EveryOtherWayOutReachesTheFinishingStepOnce) {
         m_finished = 0;
         take();
         EXPECT_EQ(m_finished, 1) << way;
+        EXPECT_TRUE(m_finishedOnStage) << way;
         EXPECT_EQ(shown(), nullptr) << way;
         stepSeconds(2);
         EXPECT_EQ(m_finished, 1) << way;
@@ -124,10 +130,10 @@ TEST_F(EffectRunner, AnActionMayHoldTheInputUntilItsEnd) {
     EXPECT_EQ(m_finished, 1);
     EXPECT_TRUE(touches.isEnabled());
 
+    // Left midway, it lets the input go at once, and finishes when its owner is back.
     play({.node = m_owner, .action = act::delay(1), .locksInput = true});
     m_owner->removeFromParent();
-    EXPECT_EQ(m_finished, 2);
-    EXPECT_FALSE(m_finishedOnStage);
+    EXPECT_EQ(m_finished, 1);
     EXPECT_TRUE(touches.isEnabled());
 }
 

@@ -166,6 +166,70 @@ TEST_F(ScreenRequests, AnEffectThatStoodForAFailedReplyStillFinishes) {
     EXPECT_FALSE(effect->isPlaying());
 }
 
+TEST_F(ScreenRequests, APanelIsFreeAgainOnEveryWayOutOfWhatItStarted) {
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"a reply", [this] { answer(signIn(), true); }},
+        {"a refusal", [this] { answer(signIn(), false, "No."); }},
+        {"a notice", [this] { notice(signIn()); }},
+        {"a kept overlay whose effect ends",
+         [this] {
+             answer(signIn({.keepOverlay = true},
+                           [this] { m_panel->playEffect({.node = m_panel, .action = act::delay(1)}); }),
+                    true);
+             EXPECT_FALSE(m_panel->isFree());
+             stepSeconds(1.1f);
+         }},
+        {"a push that comes",
+         [this] {
+             m_panel->request(kPowerBuy, MsgPowerBuyRequest(), kAwaited);
+             EXPECT_FALSE(m_panel->isFree());
+             NotificationCenter::sharedInstance().post(kAwaited);
+         }},
+        {"a push that never comes",
+         [this] {
+             m_panel->request(kPowerBuy, MsgPowerBuyRequest(), kAwaited);
+             pass(kRequestTimeout + 1);
+         }},
+    };
+    for (const auto& [way, take] : ways) {
+        EXPECT_TRUE(m_panel->isFree()) << way;
+        take();
+        EXPECT_TRUE(m_panel->isFree()) << way;
+        m_client.takeShown();
+    }
+    const int32_t serial = signIn();
+    EXPECT_FALSE(m_panel->isFree());
+    answer(serial, true);
+    EXPECT_TRUE(m_panel->isFree());
+}
+
+TEST_F(ScreenRequests, AnEffectThatEndsWhileItsPanelIsAwayFinishesOnceThePanelIsBack) {
+    int finished = 0;
+    bool onStage = false;
+    const auto finish = [&] {
+        ++finished;
+        onStage = m_panel->isOnStage();
+    };
+    m_panel->playEffect({.node = m_panel, .action = act::delay(5)}, finish);
+    m_panel->removeFromParent();
+    // The reply that comes meanwhile starts one more, which ends at once.
+    m_panel->playEffect({.node = m_panel, .action = act::delay(5)}, finish);
+    stepSeconds(6);
+    EXPECT_EQ(finished, 0);
+    EXPECT_FALSE(m_panel->isFree());
+
+    runningScreen()->addChild(m_panel);
+    EXPECT_EQ(finished, 0) << "the screen sets itself up again first";
+    stepFrames(2);
+    EXPECT_EQ(finished, 2);
+    EXPECT_TRUE(onStage);
+    EXPECT_TRUE(m_panel->isFree());
+    m_panel->removeFromParent();
+    runningScreen()->addChild(m_panel);
+    stepFrames(2);
+    EXPECT_EQ(finished, 2);
+}
+
 TEST_F(ScreenRequests, ARequestWithoutAReplyEndsItsOverlayOnThePushOrTellsThePlayer) {
     int arrived = 0;
     const auto buy = [this, &arrived] {
