@@ -57,12 +57,17 @@ constexpr auto kProbePause = 20ms;
 constexpr int kVersionChecks = 500;
 constexpr int kLogins = 500;
 constexpr int kFlooders = 63;
-constexpr int kPipelinedLogins = 20;
+constexpr int kPipelined = 20;
 constexpr int kSlowWebPeers = 50;
 constexpr auto kTrickle = 500ms;
 constexpr int kChecksums = 200;
 constexpr auto kChecksumPatience = 2s;
 constexpr int kBigCountRounds = 30;
+/// Veterans' roles of the save that hold a great many pets.
+constexpr int kBigRoles = 60;
+constexpr int kFirstBigRole = 10'000;
+constexpr int kBigRolePets = 290;
+constexpr int kHeartbeats = 300;
 constexpr int kIdlePlayers = 64;
 constexpr int kReconnecters = 256;
 constexpr int kLockedOutLogins = 100;
@@ -79,6 +84,27 @@ std::string roleNameOf(int number) {
 
 bool isVeteran(int number) {
     return number % kVeteranEvery == 0;
+}
+
+int bigRoleNumber(int index) {
+    return kFirstBigRole + index * kVeteranEvery;
+}
+
+bool isBig(int number) {
+    return isVeteran(number) && number >= kFirstBigRole && number < bigRoleNumber(kBigRoles);
+}
+
+/// Copies of its last pet, out of the formation and wearing nothing, until it has so many.
+void growTeam(server::Role& role) {
+    auto& pets = *role.mutable_snapshot()->mutable_petdata();
+    PetData copy = pets.Get(pets.size() - 1);
+    copy.set_onbattle(false);
+    copy.clear_equips();
+    while (pets.size() < kBigRolePets) {
+        role.set_last_thing_id(role.last_thing_id() + 1);
+        copy.set_id(role.last_thing_id());
+        *pets.Add() = copy;
+    }
 }
 
 double millisecondsSince(steady_clock::time_point start) {
@@ -194,6 +220,7 @@ void fillSave(const std::filesystem::path& folder) {
         role.set_account_id(account.id());
         role.mutable_snapshot()->set_id(id);
         role.mutable_snapshot()->set_name(roleNameOf(number));
+        if (isBig(number)) growTeam(role);
         if (number % 1000 == 0 && file.commit() == server::SaveFile::Outcome::Failed) {
             throw std::runtime_error("cannot write the save");
         }
@@ -297,30 +324,32 @@ double longestWaitDuringAFlood(std::uint16_t port) {
     return *std::ranges::max_element(waits);
 }
 
-/// A player's heartbeats while veterans' roles are logged in again and again, each flooder a pipeline of them.
-std::vector<double> heartbeatsDuringLogins(std::uint16_t port) {
+/// A player's heartbeats while each of the bulk roles numbered is logged in and sends its request, pipelined, again and
+/// again; the last of each pipeline is awaited before the next.
+std::vector<double> heartbeatsBesidePipelines(std::uint16_t port, const std::vector<int>& numbers, Key key,
+                                              const std::function<std::string(int number)>& payload) {
     std::vector<std::unique_ptr<WireClient>> flooders;
-    for (int count = 0; count < kFlooders; ++count) {
+    for (const int number : numbers) {
         flooders.push_back(std::make_unique<WireClient>(port));
-        enterBulk(*flooders.back(), (count + 1) * kVeteranEvery);
+        enterBulk(*flooders.back(), number);
     }
     WireClient player(port);
     enterBulk(player, 3);
     const auto flood = [&](const std::atomic<bool>& flooding) {
         std::vector<std::thread> pipelines;
-        for (int count = 0; count < kFlooders; ++count) {
-            pipelines.emplace_back([&, count] {
-                WireClient& flooder = *flooders[count];
-                const std::string login = roleLogin(roleNameOf((count + 1) * kVeteranEvery));
+        for (std::size_t index = 0; index < numbers.size(); ++index) {
+            pipelines.emplace_back([&, index] {
+                WireClient& flooder = *flooders[index];
+                const std::string request = payload(numbers[index]);
                 while (flooding && flooder.isConnected()) {
                     std::string pipeline;
                     const int first = flooder.lastSerial() + 1;
-                    for (int serial = first; serial < first + kPipelinedLogins - 1; ++serial) {
-                        pipeline += flooder.frame(serial, kPlayerLogin, login);
+                    for (int serial = first; serial < first + kPipelined - 1; ++serial) {
+                        pipeline += flooder.frame(serial, key, request);
                     }
                     flooder.write(pipeline);
                     // Its reply comes after those of the others.
-                    flooder.askAs(first + kPipelinedLogins - 1, kPlayerLogin, login);
+                    flooder.askAs(first + kPipelined - 1, key, request);
                 }
             });
         }
@@ -329,7 +358,23 @@ std::vector<double> heartbeatsDuringLogins(std::uint16_t port) {
     return waitsDuring(flood, [&] { ask(player, kHeartbeat); });
 }
 
-/// The longest of the replies to the largest and smallest counts, each sent beside another player's heartbeat.
+/// While veterans' roles are logged in again and again.
+std::vector<double> heartbeatsDuringLogins(std::uint16_t port) {
+    std::vector<int> veterans;
+    for (int count = 1; count <= kFlooders; ++count) veterans.push_back(count * kVeteranEvery);
+    return heartbeatsBesidePipelines(port, veterans, kPlayerLogin,
+                                     [](int number) { return roleLogin(roleNameOf(number)); });
+}
+
+/// While the roles of many pets beat.
+std::vector<double> heartbeatsBesideBigRoles(std::uint16_t port) {
+    std::vector<int> big;
+    for (int index = 0; index < kBigRoles; ++index) big.push_back(bigRoleNumber(index));
+    return heartbeatsBesidePipelines(port, big, kHeartbeat, [](int) { return std::string(); });
+}
+
+/// Of rounds that each send the largest or the smallest count beside another player's heartbeat, the median of the
+/// longer of the two: a count that made the one thread loop would make every round long.
 double bigCountTime(std::uint16_t port) {
     WireClient veteran(port);
     enterBulk(veteran, 700);
@@ -339,7 +384,7 @@ double bigCountTime(std::uint16_t port) {
     MsgExpandItemBagRequest bagCells;
     MsgPetSummonRequest summons;
     summons.set_energy(ENERGY_FIRE);
-    double longest = 0;
+    std::vector<double> longer;
     for (int round = 0; round < kBigCountRounds; ++round) {
         const int count = round % 2 == 0 ? INT_MAX : INT_MIN;
         fateCells.set_num(count);
@@ -359,9 +404,22 @@ double bigCountTime(std::uint16_t port) {
         ask(veteran, key, payload);
         const double reply = millisecondsSince(start);
         beside.join();
-        longest = std::max({longest, reply, heartbeat});
+        longer.push_back(std::max(reply, heartbeat));
     }
-    return longest;
+    return median(longer);
+}
+
+/// The times of heartbeats of a bulk role, one after another.
+std::vector<double> heartbeatsOf(std::uint16_t port, int number) {
+    WireClient client(port);
+    enterBulk(client, number);
+    std::vector<double> times;
+    for (int count = 0; count < kHeartbeats; ++count) {
+        const auto start = steady_clock::now();
+        ask(client, kHeartbeat);
+        times.push_back(millisecondsSince(start));
+    }
+    return times;
 }
 
 /// A socket to the gateway or the web service; -1 when it cannot connect.
@@ -506,6 +564,9 @@ void measure(Report& report) {
     report.addAtMost("fair_wait_ms", longestWaitDuringAFlood(server.port()), 50);
     report.addAtMost("flood_wait_ms_p99", percentile(heartbeatsDuringLogins(server.port()), 0.99), 50);
     report.addAtMost("big_count_ms", bigCountTime(server.port()), 5);
+    report.add("heartbeat_ms", median(heartbeatsOf(server.port(), kVeteranEvery)));
+    report.add("big_role_heartbeat_ms", median(heartbeatsOf(server.port(), bigRoleNumber(0))));
+    report.addAtMost("big_roles_wait_ms_p99", percentile(heartbeatsBesideBigRoles(server.port()), 0.99), 50);
     report.addAtMost("local_lockout_ms_p99", percentile(loginsWhileLockedOut(server.port()), 0.99), 100);
     report.addAtMost("slow_web_ms_p99", percentile(checksumsDuringATrickle(server.webPort()), 0.99), 100);
     report.addAtMost("rss_mb", server.megabytes("VmRSS"), 200);

@@ -5,6 +5,9 @@
 #include "Data/QNDataManager.h"
 #include "ModelPet.pb.h"
 #include "Pets/QNPetCard.h"
+#include "UI/Qan/ThingDetail.h"
+#include "UI/UIConstants.h"
+#include "Widgets/TouchArea.h"
 
 namespace qan {
 namespace {
@@ -33,6 +36,10 @@ bool QNSummonShowList::init() {
     SetClipSize(m_size);
     SetClipAnchor({0, 0});
     m_container = addChild(create<Node>());
+    TouchArea* area = TouchArea::addTo(*this, kDefaultTouchPriority);
+    auto lifted = std::make_shared<Vec2>();
+    area->onRelease([lifted](Vec2 world) { *lifted = world; });
+    area->onTap([this, lifted] { describeCardAt(*lifted); });
     scheduleUpdate();
     return true;
 }
@@ -40,6 +47,7 @@ bool QNSummonShowList::init() {
 void QNSummonShowList::setShowPets(const std::vector<int>& dataIds) {
     m_container->removeAllChildren();
     m_cards.clear();
+    m_pets.clear();
     m_container->setPosition({0, 0});
     for (const int dataId : dataIds) {
         const auto* info = staticData().selectPetInfo(dataId, kShowQuality);
@@ -49,6 +57,7 @@ void QNSummonShowList::setShowPets(const std::vector<int>& dataIds) {
         card->showPetInfo(*info, info->starmax());
         card->setScale(m_size.height / card->size().height);
         m_container->addChild(card);
+        m_pets[card] = Thing::ofPetModel(dataId, kShowQuality, info->starmax());
         card->setY(card->position().y - card->boundingBox().origin.y);
         addToList(*card);
     }
@@ -58,6 +67,12 @@ void QNSummonShowList::addToList(Node& card) {
     const float left = m_cards.empty() ? 0 : rightOf(*m_cards.back()) + kCardGap;
     card.setX(card.position().x + left - leftOf(card));
     m_cards.emplace_back(&card);
+}
+
+void QNSummonShowList::describeCardAt(Vec2 world) const {
+    for (const auto& card : m_cards) {
+        if (card->worldBox().contains(world)) return void(showThingDetail(m_pets.at(card.get()), world));
+    }
 }
 
 void QNSummonShowList::update(float elapsed) {

@@ -1,5 +1,6 @@
 #include "Battle/BattleGrid.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
@@ -13,6 +14,9 @@ constexpr int kLastRank = 2;
 constexpr int kZPerLane = 10;
 /// Where the player's last rank stands in each lane.
 constexpr Vec2 kLaneStarts[kLaneCount] = {{120, 365}, {96, 265}, {60, 125}};
+/// The nearest that a figure's feet come to the window's side: the widest figure, its ring under it included, stays
+/// whole, which the back of the lowest lane alone would not.
+constexpr float kNearestToTheSide = 75;
 
 struct Place {
     int lane;
@@ -29,7 +33,8 @@ Place placeOf(int slot) {
 Vec2 calcPetPosition(int slot) {
     if (slot == 0) return {};
     const auto [lane, rank] = placeOf(slot);
-    const float x = kLaneStarts[lane].x + static_cast<float>(kLastRank - rank) * kBattleUnitHorSpace;
+    const float x =
+        std::max(kLaneStarts[lane].x + static_cast<float>(kLastRank - rank) * kBattleUnitHorSpace, kNearestToTheSide);
     return {slot > 0 ? x : windowSize().width - x, kLaneStarts[lane].y};
 }
 

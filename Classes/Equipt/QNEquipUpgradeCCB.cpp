@@ -105,6 +105,7 @@ void QNEquipUpgradeCCB::bindLayout(LayoutBinder& layout) {
 
 void QNEquipUpgradeCCB::onLayoutLoaded() {
     modifyControlButton(*m_button, kTitleFont, 1);
+    m_button->onTapWhileDisabled([this] { showPopInfo(whyClosed()); });
     // A window wider than the design area widens the boards, and keeps the rest in the middle of them. The panel is
     // read once for the screen's life, so this happens once however often it comes back on stage.
     const float margin = getHorizonSpace();
@@ -222,6 +223,14 @@ void QNEquipUpgradeCCB::updateCDTime(int seconds) {
 
 void QNEquipUpgradeCCB::updateButton() {
     m_button->setEnabled(m_equipId > 0 && m_hasTerms && m_coolDown < kOpenBelow);
+}
+
+std::string QNEquipUpgradeCCB::whyClosed() const {
+    if (m_equipId <= 0) return text("Equip.Upgrade.PickFirst");
+    if (m_coolDown >= kOpenBelow) {
+        return text("Equip.Upgrade.TooHot", convertSecondToMinute(m_coolDown - kOpenBelow + 1));
+    }
+    return text("Common.Loading");
 }
 
 void QNEquipUpgradeCCB::requestUpgradeEquip() {

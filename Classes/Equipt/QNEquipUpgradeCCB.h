@@ -56,6 +56,8 @@ private:
     void setCDTime(int seconds);
     void updateCDTime(int seconds);
     void updateButton();
+    /// What a tap on the button says while it is off.
+    std::string whyClosed() const;
     void updateEquipImage(const protocol::ItemData& piece);
     void showLevelsGained(int gained);
 

@@ -82,8 +82,8 @@ void QNHeroInfo::showValues() {
     const auto& player = playerData().snapshot();
     m_vipDigits->setText(std::to_string(player.viplevel()));
     m_level->setText(std::to_string(player.level()));
-    m_diamond->setText(convertCoinNumber(player.diamond()));
-    m_coin->setText(convertCoinNumber(player.money()));
+    m_diamond->setText(purseText(player.diamond()));
+    m_coin->setText(purseText(player.money()));
     m_gauge.refresh();
 }
 

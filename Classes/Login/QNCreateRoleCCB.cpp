@@ -6,6 +6,7 @@
 #include "PBAccountCenter.pb.h"
 #include "Resources/Layouts.h"
 #include "UI/ScreenPoint.h"
+#include "UI/Toasts.h"
 #include "UI/UIConstants.h"
 #include "Widgets/TouchArea.h"
 #include "layout/Timelines.h"
@@ -92,6 +93,7 @@ void QNCreateRoleCCB::addNameBox() {
     m_nameBox->setFont(kDefaultTextFont, kNameFontSize);
     m_nameBox->setPlaceholder(text("Login.NoName"));
     m_nameBox->setMaxLength(kLongestName);
+    m_nameBox->onFull([] { showPopInfo(text("Login.NameTooLong", kLongestName)); });
     m_nameBox->setDelegate(this);
     m_nameBox->setTouchPriority(m_btnDice->touchPriority() + 1);
 }

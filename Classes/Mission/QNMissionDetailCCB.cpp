@@ -7,6 +7,7 @@
 #include "Data/QNDataEvents.h"
 #include "Data/QNDataManager.h"
 #include "Data/QNResults.h"
+#include "Data/Thing.h"
 #include "Guide/QNGuideManager.h"
 #include "Localize/Text.h"
 #include "PBMission.pb.h"
@@ -14,6 +15,7 @@
 #include "Resources/Icons.h"
 #include "UI/QNSceneManager.h"
 #include "UI/Qan/Panels.h"
+#include "UI/Qan/QNThingSlot.h"
 #include "core/Log.h"
 #include "text/Label.h"
 #include "widgets/Button.h"
@@ -26,6 +28,8 @@ using namespace protocol;
 constexpr int kNoGuide = -1;
 constexpr Color kDoneColor{46, 125, 30};
 constexpr Color kDoingColor{184, 92, 10};
+constexpr Size kPrizeSlot{44, 44};
+constexpr float kPrizeGap = 10;
 
 }  // namespace
 
@@ -38,6 +42,7 @@ void QNMissionDetailCCB::bindLayout(LayoutBinder& layout) {
     layout.require("m_conditionState1", m_conditionState1);
     layout.require("m_money", m_money);
     layout.require("m_exp", m_exp);
+    layout.require("m_prizes", m_prizes);
     layout.require("m_goto", m_goto);
     layout.require("m_btnGoto", m_btnGoto);
     layout.require("m_close", m_close);
@@ -87,6 +92,15 @@ void QNMissionDetailCCB::showBonus(const MissionData& mission) {
     for (const MissionBonusData& bonus : mission.bonus()) {
         if (bonus.type() == MISSION_BONUS_EXP) m_exp->setText(std::to_string(bonus.amount()));
         if (bonus.type() == MISSION_BONUS_MONEY) m_money->setText(std::to_string(bonus.amount()));
+    }
+    // The rest follows the experience on the same line, each a slot that tells what it is when tapped.
+    m_prizes->removeAllChildren();
+    float x = m_exp->position().x + m_exp->size().width + kPrizeGap;
+    for (const Thing& thing : thingsOf(mission.prizes())) {
+        auto* slot = m_prizes->addChild(create<QNThingSlot>(QNSlotLook{.size = kPrizeSlot}));
+        slot->setThing(thing);
+        slot->setPosition({x, -kPrizeSlot.height / 2});
+        x += kPrizeSlot.width + kPrizeGap;
     }
 }
 

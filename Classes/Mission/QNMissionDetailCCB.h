@@ -44,6 +44,8 @@ private:
     RefPtr<Label> m_conditionState1;
     RefPtr<Label> m_money;
     RefPtr<Label> m_exp;
+    /// What the mission pays besides: diamonds, an item.
+    RefPtr<Node> m_prizes;
     RefPtr<Label> m_goto;
     RefPtr<Button> m_btnGoto;
     RefPtr<Button> m_close;

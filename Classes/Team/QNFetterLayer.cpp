@@ -1,5 +1,7 @@
 #include "Team/QNFetterLayer.h"
 
+#include <algorithm>
+
 #include "Data/QNDataManager.h"
 #include "Data/QNPlayerData.h"
 #include "Localize/Text.h"
@@ -29,6 +31,9 @@ constexpr float kNameHeight = 28;
 constexpr float kTextFontSize = 24;
 constexpr float kDescriptionWidth = 230;
 constexpr float kTextLeft = 15;
+constexpr float kTextTop = 15;
+/// How far the top of the board's panel of pages lies below the top of a page.
+constexpr float kPanelBelowPageTop = 10;
 constexpr float kBuffLineGap = 30;
 constexpr float kBuffRowGap = 60;
 constexpr int kDetailButtonZ = 2;
@@ -83,7 +88,9 @@ void QNFetterView::setListData(int seq) {
     description->setBox({kDescriptionWidth, 0});
     description->setAlignment(TextAlign::Left);
     description->setAnchor({0, 1});
-    description->setPosition({left, kBackground.origin.y + kBackground.size.height - 15});
+    // Below the top of the grid's background, and of the panel that the words stand on, which is lower.
+    const float top = std::min(kBackground.origin.y + kBackground.size.height, size().height - kPanelBelowPageTop);
+    description->setPosition({left, top - kTextTop});
     float y = description->position().y - description->size().height - 20;
     for (int i = 0; i < bond->buffs().size(); ++i) {
         const protocol::PBAttribute& buff = bond->buffs(i);

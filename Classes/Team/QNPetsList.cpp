@@ -184,8 +184,9 @@ void QNPetsList::refreshCell(QNPetListViewCell& cell, int index) {
 
 void QNPetsList::tableCellTouched(QNPetListView& view, QNPetListViewCell& cell) {
     const int index = cell.index();
-    // With nobody to tell, a small card of the row is brought up to be the big one.
-    if (!m_listener && m_type == QNPetsListType::Browse) {
+    // With nobody to tell, or a listener that hears only the big card's button, a small card of the row is brought up
+    // to be the big one.
+    if ((!m_listener && m_type == QNPetsListType::Browse) || (m_formationButton && !m_heroFirst)) {
         if (index != view.firstIndex()) view.slideToIndex(index);
         return;
     }

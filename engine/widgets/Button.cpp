@@ -191,7 +191,11 @@ void Button::animateZoom(float elapsed) {
 }
 
 bool Button::onTouchBegan(const Touch& touch) {
-    if (!m_enabled || m_tracking || !isShownAt(*this, touch.location)) return false;
+    if (m_tracking || !isShownAt(*this, touch.location)) return false;
+    if (!m_enabled) {
+        if (!m_whyDisabled) return false;
+        return m_tracking = m_explaining = true;
+    }
     m_tracking = true;
     setPressed(true);
     send(ControlEvent::TouchDown);
@@ -199,7 +203,7 @@ bool Button::onTouchBegan(const Touch& touch) {
 }
 
 void Button::onTouchMoved(const Touch& touch) {
-    if (!m_tracking || yieldToScrollView(*this, touch)) return;
+    if (!m_tracking || m_explaining || yieldToScrollView(*this, touch)) return;
     const bool inside = isShownAt(*this, touch.location);
     if (inside == m_pressed) return;
     setPressed(inside);
@@ -208,12 +212,19 @@ void Button::onTouchMoved(const Touch& touch) {
 
 void Button::onTouchEnded(const Touch& touch) {
     if (!m_tracking) return;
+    if (m_explaining) {
+        m_tracking = m_explaining = false;
+        const std::function<void()> why = m_whyDisabled;
+        if (!m_enabled && why && isShownAt(*this, touch.location)) why();
+        return;
+    }
     if (!isShownAt(*this, touch.location)) return finishTouch(ControlEvent::TouchUpOutside);
     finishTouch(ControlEvent::TouchUpInside);
     if (const ClickHook hook = ClickHookSlot::sharedInstance().hook) hook(*this);
 }
 
 void Button::onTouchCancelled(const Touch&) {
+    if (m_explaining) return void(m_tracking = m_explaining = false);
     if (m_tracking) finishTouch(ControlEvent::TouchCancel);
 }
 

@@ -66,6 +66,9 @@ public:
     void on(ControlEvent event, std::function<void()> callback) { m_callbacks[event] = std::move(callback); }
     /// What a tap does: a touch that ends on the button.
     void onTap(std::function<void()> callback) { on(ControlEvent::TouchUpInside, std::move(callback)); }
+    /// What a tap does while the button is disabled, which is to say why. With it, the disabled button takes its
+    /// touches, and still does not press or swell.
+    void onTapWhileDisabled(std::function<void()> callback) { m_whyDisabled = std::move(callback); }
 
     bool init() override;
     void visit(Renderer& renderer, const Transform& parentToWorld) override;
@@ -95,8 +98,10 @@ private:
     bool m_highlighted = false;
     bool m_zoomsOnTouchDown = true;
 
-    bool m_tracking = false;  // a touch that may still become a click
-    bool m_pressed = false;   // and it is on the button
+    std::function<void()> m_whyDisabled;
+    bool m_tracking = false;    // a touch that may still become a click
+    bool m_explaining = false;  // and it began while the button was disabled
+    bool m_pressed = false;     // and it is on the button
     float m_zoom = 1;
     Timer m_zoomTimer;
 };

@@ -129,9 +129,12 @@ bool EditBox::OutsideTouchWatcher::onTouchBegan(const Touch& touch) {
     return false;
 }
 
+bool EditBox::isFull() const {
+    return m_maxLength > 0 && utf8::length(m_text) >= m_maxLength;
+}
+
 bool EditBox::accepts(char32_t code) const {
-    if (code < U' ' || code == kDelete || utf8::isStrayByte(code)) return false;
-    if (m_maxLength > 0 && utf8::length(m_text) >= m_maxLength) return false;
+    if (code < U' ' || code == kDelete || utf8::isStrayByte(code) || isFull()) return false;
     if (m_mode != InputMode::Decimal) return true;
     if (code == U'-') return m_text.empty();
     if (code == U'.') return m_text.find('.') == std::string::npos;
@@ -140,11 +143,19 @@ bool EditBox::accepts(char32_t code) const {
 
 void EditBox::onTextInserted(std::string_view text) {
     const std::size_t lineEnd = text.find('\n');
+    bool overflowed = false;
     for (const char32_t code : utf8::decode(text.substr(0, lineEnd))) {
-        if (accepts(code)) m_text += utf8::encode({&code, 1});
+        if (accepts(code)) {
+            m_text += utf8::encode({&code, 1});
+        } else {
+            overflowed = overflowed || isFull();
+        }
     }
     m_composition.clear();
     refresh();
+    // Saying so may take the box off the stage.
+    const RefPtr<EditBox> self = this;
+    if (overflowed && m_onFull) m_onFull();
     if (lineEnd != std::string_view::npos) confirm();
 }
 

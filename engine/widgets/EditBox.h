@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "input/TextInput.h"
@@ -44,6 +45,8 @@ public:
     void setPlaceholderColor(Color color);
     /// In characters, not bytes; 0 is no limit.
     void setMaxLength(std::size_t characters) { m_maxLength = characters; }
+    /// Called when the player types into a box that is full, which takes nothing more: to say so.
+    void onFull(std::function<void()> full) { m_onFull = std::move(full); }
     void setInputMode(InputMode mode);
     void setDelegate(EditBoxDelegate* delegate) { m_delegate = delegate; }
 
@@ -75,6 +78,7 @@ private:
     void onComposition(std::string_view text) override;
     void onFocusLost() override;
 
+    bool isFull() const;
     bool accepts(char32_t code) const;
     void confirm();
     std::string shownText() const;
@@ -87,6 +91,7 @@ private:
     RefPtr<Node> m_underline;
     OutsideTouchWatcher m_watcher{*this};
     EditBoxDelegate* m_delegate = nullptr;
+    std::function<void()> m_onFull;
 
     std::string m_text;
     std::string m_textBeforeEditing;

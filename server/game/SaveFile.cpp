@@ -308,13 +308,15 @@ MessageLite* SaveFile::fetch(Row row, bool watched) {
     hold(row, std::move(message), bytes->size());
     Held& held = m_held.at(row);
     markRecent(row, held);
-    if (watched) m_before.emplace(row, std::move(*bytes));
+    held.saved = std::move(*bytes);
+    if (watched) watch(row);
     return held.message.get();
 }
 
 void SaveFile::watch(Row row) {
     if (m_before.contains(row) || std::ranges::count(m_new, row) > 0) return;
-    m_before.emplace(row, bytesOf(*m_held.at(row).message));
+    // Lent until the commit or the rollback, which give it back.
+    m_before.emplace(row, std::move(m_held.at(row).saved));
 }
 
 Account* SaveFile::account(int id) {
@@ -462,7 +464,7 @@ SaveFile::Outcome SaveFile::commit(const std::function<void()>& beforeWriting) {
     }
     if (changes.empty() && !m_sharedChanged) {
         endShared();
-        m_before.clear();
+        giveBack(changes);
         trim();
         return Outcome::Unchanged;
     }
@@ -482,7 +484,7 @@ SaveFile::Outcome SaveFile::commit(const std::function<void()>& beforeWriting) {
         held.bytes = bytes.size();
         markRecent(row, held);
     }
-    m_before.clear();
+    giveBack(changes);
     m_new.clear();
     m_savedAccounts = m_lastAccount;
     m_savedRoles = m_lastRole;
@@ -533,9 +535,22 @@ void SaveFile::endShared() {
     m_sharedChanged = m_sharedFailed = false;
 }
 
+/// Each row watched keeps its bytes as saved: the new ones of those written, the old ones of the others.
+void SaveFile::giveBack(std::map<Row, std::string>& written) {
+    for (auto& [row, bytes] : written) m_held.at(row).saved = std::move(bytes);
+    for (auto& [row, before] : m_before) {
+        if (!written.contains(row)) m_held.at(row).saved = std::move(before);
+    }
+    m_before.clear();
+}
+
 void SaveFile::rollBack() {
     endShared();
-    for (const auto& [row, before] : m_before) m_held.at(row).message->ParseFromString(before);
+    for (auto& [row, before] : m_before) {
+        Held& held = m_held.at(row);
+        held.message->ParseFromString(before);
+        held.saved = std::move(before);
+    }
     m_before.clear();
     for (const Row& row : m_new) {
         Held& held = m_held.at(row);

@@ -95,7 +95,10 @@ private:
 
     struct Held {
         std::unique_ptr<google::protobuf::MessageLite> message;
-        std::size_t bytes = 0;                           ///< As it was last read or written.
+        std::size_t bytes = 0;  ///< As it was last read or written.
+        /// Those bytes, so that a request need not make them again to see later whether it changed the row. Lent to
+        /// `m_before` while the row is watched.
+        std::string saved;
         int on = 0;                                      ///< Players who are on with it.
         std::optional<std::list<Row>::iterator> recent;  ///< Its place among the rows of players gone off.
     };
@@ -111,6 +114,7 @@ private:
                                           const std::function<bool(const google::protobuf::MessageLite&)>& fits,
                                           const char* query, const std::vector<Database::Value>& values);
     std::map<Row, std::string> changes();
+    void giveBack(std::map<Row, std::string>& written);
     bool write(const std::map<Row, std::string>& changes);
     bool openDatabase(bool create);
     bool load(std::string& error);
@@ -127,7 +131,7 @@ private:
     std::size_t m_recentBytes = 0;
     std::size_t m_recentBudget = 16 << 20;
     std::size_t m_heldBytes = 0;
-    std::map<Row, std::string> m_before;  ///< The rows handed out since the last commit, as they were.
+    std::map<Row, std::string> m_before;  ///< The rows handed out since the last commit, as they were saved.
     std::vector<Row> m_new;               ///< Added since the last commit.
     int m_lastAccount = 0;
     int m_lastRole = 0;

@@ -36,7 +36,7 @@ struct Mission {
     MissionGoal goal;
     int experience;
     int money;
-    Prize extra = {};  ///< Named in the description, since the client lists only experience and money.
+    Prize extra = {};  ///< Listed with the reward, beside the experience and the money.
     MissionGuides guides = {};
 };
 

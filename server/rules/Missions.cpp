@@ -50,6 +50,7 @@ MissionData describe(const Mission& mission, int progress, const Conditions& con
     data.set_guidedoneid(guides.onDone);
     addBonus(data, MISSION_BONUS_EXP, mission.experience);
     addBonus(data, MISSION_BONUS_MONEY, mission.money);
+    if (mission.extra.count > 0) *data.add_prizes() = mission.extra.message();
 
     MissionConditionData& condition = *data.add_conditions();
     condition.set_id(kConditionId);

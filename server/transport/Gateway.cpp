@@ -200,17 +200,29 @@ private:
 
     void awaitConnections() {
         m_acceptor.async_wait(tcp::acceptor::wait_read, [this](asio::error_code error) {
-            if (error) return;
-            if (acceptAll()) awaitConnections();
+            if (!error) acceptInBatches();
         });
     }
 
-    /// False when the acceptor has stopped listening, or another batch is to follow.
-    bool acceptAll() {
-        for (int accepted = 0;;) {
+    /// The others are served between batches, so that a new connection has its turn before many more come.
+    void acceptInBatches() {
+        switch (acceptSome()) {
+            case Accepted::All: return awaitConnections();
+            case Accepted::Some: return asio::post(m_io, [this] { acceptInBatches(); });
+            case Accepted::Stopped: return;
+        }
+    }
+
+    enum class Accepted { All, Some, Stopped };
+
+    Accepted acceptSome() {
+        for (int accepted = 0; accepted < kAcceptedAtOnce; ++accepted) {
             asio::error_code error;
             tcp::socket socket = m_acceptor.accept(error);
-            if (error) return error != asio::error::invalid_argument && m_acceptor.is_open();
+            if (error) {
+                return error != asio::error::invalid_argument && m_acceptor.is_open() ? Accepted::All
+                                                                                      : Accepted::Stopped;
+            }
             socket.non_blocking(true, error);
             socket.set_option(tcp::no_delay(true), error);
             const tcp::endpoint remote = socket.remote_endpoint(error);
@@ -224,14 +236,8 @@ private:
                 m_connections.try_emplace(id, std::move(socket), peer, m_limits.largestRequest).first->second;
             connection.used = m_now;
             awaitTurn(id);
-            // The others are served between batches, so that a new connection has its turn before many more come.
-            if (++accepted == kAcceptedAtOnce) {
-                asio::post(m_io, [this] {
-                    if (acceptAll()) awaitConnections();
-                });
-                return false;
-            }
         }
+        return Accepted::Some;
     }
 
     /// Within the caps, or else in the place of the connection that has been idle the longest without logging in: of
@@ -329,10 +335,10 @@ private:
         serve(next);
         flushAll();
         awaitTurn(next);
-        if (std::ranges::any_of(m_connections, [](const auto& entry) { return entry.second.ready; })) {
-            m_turnPosted = true;
-            asio::post(m_io, [this] { nextTurn(); });
-        }
+        if (m_turnPosted || std::ranges::none_of(m_connections, [](const auto& entry) { return entry.second.ready; }))
+            return;
+        m_turnPosted = true;
+        asio::post(m_io, [this] { nextTurn(); });
     }
 
     /// One turn: requests within its share of work, and one block read. False when there was nothing to do.
@@ -414,7 +420,8 @@ private:
     }
 
     void catchUp() {
-        acceptAll();
+        while (acceptSome() == Accepted::Some) {
+        }
         for (bool busy = true; busy;) {
             busy = false;
             for (ConnectionId id : connections()) busy = serve(id) || busy;

@@ -11,6 +11,7 @@
 #include "UI/Qan/QNPetDetail.h"
 #include "UI/Qan/QNThingSlot.h"
 #include "input/TouchDispatcher.h"
+#include "scene/NineSlice.h"
 #include "support/Arrival.h"
 #include "support/Journey.h"
 
@@ -90,6 +91,17 @@ TEST_P(Bonds, EveryBondHasATabAndShowsItsPetsAndBuffs) {
         EXPECT_TRUE(sees(staticData().selectTalentInfo(buff.value(), 1)->name));
     }
     screenshot("bond_page");
+    // The words beside the grid stay inside the panel of the pages.
+    Node* panel = nullptr;
+    for (const auto& child : bonds.container().children()) {
+        if (dynamic_cast<NineSlice*>(child.get())) panel = child.get();
+    }
+    ASSERT_TRUE(panel);
+    const Rect inside = panel->worldBox();
+    for (const Node* words : {find<Node>(Target(bond.desc())), buffRows().front()}) {
+        const Rect box = words->worldBox();
+        EXPECT_TRUE(inside.contains(box.origin) && inside.contains({box.maxX(), box.maxY()})) << textOf(words);
+    }
 
     // Holding a buff shows its talent's description until the finger lifts.
     Node& row = *buffRows().front();

@@ -12,6 +12,8 @@
 #include "Equipt/QNEquiptUpgrade.h"
 #include "Homeland/QNMainScene1.h"
 #include "LocalServer.h"
+#include "Localize/Text.h"
+#include "Localize/TimeText.h"
 #include "PBEquip.pb.h"
 #include "PBPlayer.pb.h"
 #include "UI/Qan/QNThingSlot.h"
@@ -50,6 +52,17 @@ protected:
         tap("Strengthen");
         waitForReplies();
         wait(0.2f);
+    }
+
+    /// Strengthens until the server sends the heat as negative, over the limit.
+    void heatUntilClosed(QNEquiptUpgrade& forge) {
+        for (int tries = 0; !panel(forge).isOverLimit(); ++tries) {
+            ASSERT_LT(tries, kHotLimit / 300 + 2);
+            strengthen();
+            // A try may fail by chance too, and says so.
+            if (sees("OK")) tap("OK");
+            waitForReplies();
+        }
     }
 
     /// Turns the carousel on until its big card shows a unit that wears at least `pieces` pieces.
@@ -96,6 +109,8 @@ TEST_P(Forge, StrengthensAPieceOnTheHeroAndOnAPetAndDrawsTheCardAgain) {
     arriveAsVeteran(*this);
     QNEquiptUpgrade& forge = openForge();
     screenshot("forge");
+    // The title ends on the straight part of its ribbon, which is 204 wide and round over its last 26.
+    EXPECT_LE(find<Node>(Target(text("Main.EquiptUpgrade")))->worldBox().maxX(), 204 - 26);
 
     // The hero comes first, with the eighth slot that only the hero has, and the panel takes the first piece.
     ASSERT_EQ(centred(forge), 0);
@@ -171,13 +186,7 @@ TEST_P(Forge, AFailedTryKeepsThePieceAndTheCoolDownClosesAndOpensTheForge) {
 
     // Each try warms the forge, as the time between them cools it a little, until the server sends the heat as
     // negative: the clock turns red, and the button closes.
-    for (int tries = 0; !panel(forge).isOverLimit(); ++tries) {
-        ASSERT_LT(tries, kHotLimit / 300 + 2);
-        strengthen();
-        // A try may fail by chance too, and says so.
-        if (sees("OK")) tap("OK");
-        waitForReplies();
-    }
+    heatUntilClosed(forge);
     EXPECT_FALSE(panel(forge).button()->isEnabled());
     screenshot("forge_hot");
 
@@ -204,6 +213,18 @@ TEST_P(Forge, AFailedTryKeepsThePieceAndTheCoolDownClosesAndOpensTheForge) {
     EXPECT_EQ(panel(forge).coolDown(), 300);
 }
 
+TEST_P(Forge, AHotForgeSaysWhenItCanBeUsedAgain) {
+    arriveAsVeteran(*this);
+    QNEquiptUpgrade& forge = openForge();
+    heatUntilClosed(forge);
+    ASSERT_FALSE(panel(forge).button()->isEnabled());
+    // In as long as the clock needs to come down to the limit.
+    const std::string opensIn = convertSecondToMinute(panel(forge).coolDown() - kHotLimit + 1);
+    tap("Strengthen");
+    waitForText("The forge is too hot. It can be used again in " + opensIn.substr(0, 3));
+    screenshot("forge_hot_tapped");
+}
+
 TEST_P(Forge, AUnitWithoutGearEmptiesThePanel) {
     arriveAsVeteran(*this);
     QNEquiptUpgrade& forge = openForge();
@@ -216,6 +237,8 @@ TEST_P(Forge, AUnitWithoutGearEmptiesThePanel) {
     EXPECT_FALSE(sees(ofClass<QNThingSlot>().within(named("m_equipBorder"))));
     EXPECT_EQ(textOf(named("m_canUpgrade")), "---");
     EXPECT_FALSE(panel(forge).button()->isEnabled());
+    tap("Strengthen");
+    waitForText("Pick a piece of gear to strengthen first.");
     screenshot("forge_no_gear");
 }
 

@@ -583,7 +583,7 @@ TEST_P(GameWidgets, ARewardGivesALineForEachKnownThingInIt) {
     lines.addChangePrize(kChangeFeats, 7);
     lines.addChangePrize(99, 7);
     wait(1.3f);
-    EXPECT_THAT(shownTexts(), ElementsAre("Diamonds +5", "Diamonds +3", "Reputation +2.5 ×10k", "Feats +7"));
+    EXPECT_THAT(shownTexts(), ElementsAre("Diamonds +5", "Diamonds +3", "Reputation +25k", "Feats +7"));
     EXPECT_EQ(lines.children().size(), 4u);
 }
 

@@ -9,6 +9,8 @@
 #include "PBLevel.pb.h"
 #include "PBPlayer.pb.h"
 #include "UI/QNSceneManager.h"
+#include "UI/Qan/QNDetail.h"
+#include "UI/Qan/QNThingSlot.h"
 #include "render/Renderer.h"
 #include "scene/Director.h"
 #include "support/Arrival.h"
@@ -61,7 +63,21 @@ TEST_P(Missions, OneIsReadFollowedAndHandedInWithTheLevelUpAfterIt) {
     EXPECT_EQ(textOf(named("m_condition1")), "Stage 1-1 cleared 0/1 ");
     EXPECT_EQ(textOf(named("m_money").within(list())), "500");
     EXPECT_EQ(textOf(named("m_exp").within(list())), "60");
+    // What the mission pays besides is on the reward's line, and tells what it is.
+    const Target prize = ofClass<QNThingSlot>().within(named("m_prizes"));
+    ASSERT_TRUE(sees(prize));
+    EXPECT_EQ(find<QNThingSlot>(prize)->thing().kind, ThingKind::Pet);
+    const Rect panel = find<Node>(ofClass<QNMissionDetailCCB>())->worldBox();
+    const Rect slot = find<Node>(prize)->worldBox();
+    const Rect money = find<Node>(named("m_money").within(list()))->worldBox();
+    EXPECT_LE(slot.maxX(), panel.maxX() - 24) << "it passes the reward's line";
+    EXPECT_NEAR(slot.center().y, money.center().y, 2);
     screenshot("missions");
+    tap(prize);
+    waitFor(ofClass<QNDetail>());
+    screenshot("missions-prize");
+    tap(named("m_name").within(list()));
+    waitUntilGone(ofClass<QNDetail>());
     EXPECT_LE(Director::sharedInstance().renderer().statistics().drawCalls, 30);
     tap(row("Sparring"));
     EXPECT_EQ(textOf(named("m_condition1")), "Battles won 0/3 ");

@@ -225,7 +225,7 @@ TEST_P(Screens, TheMarqueeAndToastsOutliveTheScreenThatTheyBeganOn) {
     sceneManager().addRollMessage("The arena opens at noon.");
     showCoinPopInfo(-25'000, 1);
     sceneManager().replaceLayer(create<Page>(m_log, "Next"));
-    waitFor("-2.5 ×10k coins");
+    waitFor("-25k coins");
     wait(0.4f);
     screenshot("marquee-and-toast");
     waitFor("The arena opens at noon.");

@@ -10,6 +10,7 @@
 #include "Localize/Text.h"
 #include "PBPlayer.pb.h"
 #include "Pets/QNPetCard.h"
+#include "UI/Qan/QNDetail.h"
 #include "game/Player.h"
 #include "support/Arrival.h"
 #include "support/FilmStrip.h"
@@ -54,6 +55,12 @@ TEST_P(Summoning, EachPoolGivesOnePetWithItsDetailAndTenInTheirGrid) {
     for (const Node* card : cards) {
         EXPECT_EQ(textOf(ofClass<CharMapLabel>().within(card)), textOf(named("m_maxStar").within(card)));
     }
+    // A card of the showcase describes its pet.
+    tapAt(cards[cards.size() / 2]->worldBox().center());
+    waitFor(ofClass<QNDetail>());
+    screenshot("summon_showcase_detail");
+    tapAt({10, 10});
+    waitUntilGone(ofClass<QNDetail>());
 
     const struct {
         const char* button;

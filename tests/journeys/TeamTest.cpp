@@ -16,11 +16,13 @@
 #include "PBBattle.pb.h"
 #include "PBPlayer.pb.h"
 #include "Pets/QNPetCard.h"
+#include "Pets/QNPetItem.h"
 #include "Team/QNBuffList.h"
 #include "Team/QNPetsList.h"
 #include "Team/QNTalentInfo.h"
 #include "Team/QNTalentList.h"
 #include "Team/QNTeamScene.h"
+#include "UI/QNPetListView.h"
 #include "UI/Qan/QNArrowDetail.h"
 #include "input/TouchDispatcher.h"
 #include "support/Arrival.h"
@@ -122,9 +124,19 @@ TEST_P(Team, ThePlayerTakesOutPutsInAndExchangesByTheRosterAndTheFiguresFollow) 
     const std::string gover = textOf(named("m_gover"));
 
     // The slot's own pet comes first, offered to rest.
-    openSlot(taken);
+    QNPetsList& roster = openSlot(taken);
     screenshot("team_roster");
     EXPECT_EQ(bigCardChoice(), std::pair(pet, text("PetList.Down")));
+    // A small card is brought up to be the big one, whose button then offers it.
+    QNPetListView& carousel = *find<QNPetListView>();
+    const int next = carousel.firstIndex() + 2;
+    ASSERT_LT(next, roster.getDataCount());
+    tap(ofClass<QNPetItemCCB>().within(carousel.cellAtIndex(next)));
+    wait(1);
+    EXPECT_EQ(carousel.firstIndex(), next);
+    EXPECT_EQ(bigCardChoice().second, text("PetList.Exchange"));
+    flingToEnd(*this, false);
+    turnCarouselTo(*this, pet);
     pressBigCardChoice();
     EXPECT_EQ(valueIn(taken), kSlotEmpty);
     EXPECT_EQ(picture(taken), nullptr);

@@ -28,6 +28,7 @@
 #include "support/CampaignSetup.h"
 #include "support/DirectLogin.h"
 #include "support/Journey.h"
+#include "text/Label.h"
 
 namespace qan::test {
 namespace {
@@ -262,20 +263,36 @@ TEST_F(TownRules, TheSevenDayBoardGreetsThePlayer) {
 TEST_P(Town, AnnouncesNewFunctionsOneByOne) {
     arriveAsNewRole(*this);
     constexpr int kWithoutIcon = 77;
-    openFunctions({kFunctionSuperLevel, kFunctionSuperLevel, kWithoutIcon});
+    openFunctions({kFunctionSuperLevel, kFunctionSuperLevel, kFunctionSummonWater, kWithoutIcon});
     int finished = 0;
     sceneManager().showOpenFunctions([&] { ++finished; });
 
-    for (const std::string picture : {"menu_superlevel.png", "ui_star_big.png"}) {
+    for (const std::string picture : {"menu_superlevel.png", "fn_summon_water.png", "ui_star_big.png"}) {
         wait(0.5f);
         EXPECT_EQ(count(ofClass<QNOpenFuncCCB>()), 1);
         EXPECT_EQ(find<Sprite>(named("m_funcIcon"))->frame(), FrameCache::sharedInstance().frame(picture));
         EXPECT_EQ(finished, 0);
         if (picture.starts_with("menu")) screenshot("town_new_function");
+        if (picture.starts_with("fn_")) screenshot("town_new_altar");
         tap("Great!");
     }
     EXPECT_EQ(finished, 1);
     EXPECT_EQ(runningScreen()->getTopPopLayer(), nullptr);
+}
+
+TEST_P(Town, ThePursesReadInThousandsAtTheirFullSize) {
+    arriveAsVeteran(*this);
+    change([](server::Player& player) {
+        EXPECT_TRUE(player.spend(server::Purse::Money, player.amount(server::Purse::Money)));
+        player.add(server::Purse::Money, 2'502'000);
+    });
+    look("town_veteran");
+    EXPECT_EQ(textOf(named("m_coin")), "2,502k");
+    EXPECT_EQ(find<Label>(named("m_coin"))->fitScale(), 1);
+
+    change([](server::Player& player) { player.add(server::Purse::Money, 97'498'000); });
+    EXPECT_EQ(textOf(named("m_coin")), "100M");
+    EXPECT_EQ(find<Label>(named("m_coin"))->fitScale(), 1);
 }
 
 TEST_F(TownRules, BuysPower) {

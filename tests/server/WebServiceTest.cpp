@@ -2,6 +2,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <array>
 #include <atomic>
 #include <thread>
 
@@ -14,6 +15,11 @@
 #include "support/Process.h"
 #include "support/RulesFixture.h"
 #include "support/Sandbox.h"
+
+#ifdef __SANITIZE_ADDRESS__
+/// Of the address sanitizer's runtime, whose header this compiler does not ship.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 namespace qan::test {
 namespace {
@@ -133,6 +139,32 @@ TEST_F(WebServiceTest, SlowPeersHoldUpNoOtherAndAreDroppedAtTheirDeadline) {
     trickling = false;
     trickle.join();
     for (const int peer : slow) ::close(peer);
+}
+
+// Peers may ask without end: of each page asked for, the service keeps a count and nothing more.
+TEST_F(WebServiceTest, KeepsNothingOfEachPageAskedFor) {
+#ifdef __SANITIZE_ADDRESS__
+    constexpr int kRequests = 10'000;
+    const auto askForTheChecksum = [&] {
+        const int peer = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(server->webPort())};
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ASSERT_EQ(::connect(peer, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        const std::string request = "POST /game/getdbcrc32 HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 1\r\n\r\n ";
+        ::send(peer, request.data(), request.size(), MSG_NOSIGNAL);
+        std::array<char, 4096> block;
+        while (::recv(peer, block.data(), block.size(), 0) > 0) {
+        }
+        ::close(peer);
+    };
+    for (int count = 0; count < 100; ++count) askForTheChecksum();
+    const std::size_t before = __sanitizer_get_current_allocated_bytes();
+    for (int count = 0; count < kRequests; ++count) askForTheChecksum();
+    EXPECT_EQ(server->web().asked(WebPage::DatabaseChecksum), 100u + kRequests);
+    EXPECT_LT(__sanitizer_get_current_allocated_bytes(), before + (16 << 10));
+#else
+    GTEST_SKIP() << "the allocator counts what is held only under the address sanitizer";
+#endif
 }
 
 }  // namespace

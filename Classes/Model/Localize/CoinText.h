@@ -9,6 +9,11 @@ namespace qan {
 /// thousand and a hundred million.
 std::string convertCoinNumber(int64_t amount);
 
+/// What a purse holds, in the short text: never below nothing, whatever a stale or damaged record says.
+inline std::string purseText(int64_t amount) {
+    return convertCoinNumber(amount < 0 ? 0 : amount);
+}
+
 /// The whole amount, its digits in groups of three, as a price that the player is asked to pay: "2,320,000".
 std::string groupDigits(int64_t amount);
 

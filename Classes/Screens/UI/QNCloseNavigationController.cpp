@@ -20,7 +20,8 @@ constexpr Color kBackdropColor{33, 16, 0};
 constexpr Color kDisabledTint{80, 80, 80};
 constexpr Insets kBorderInsets{67, 67, 67, 96};
 constexpr Vec2 kCoinBoardPosition{204, 583};
-constexpr float kTitleWidth = 180;
+/// The title stays clear of the round end of its ribbon, which is 204 wide.
+constexpr float kTitleWidth = 162;
 
 }  // namespace
 

@@ -68,6 +68,23 @@ TEST_F(ButtonTest, ReportsEachEventAndCallsTheHookAfterAClickOnly) {
     EXPECT_THAT(events(), ElementsAre("down", "hook"));
 }
 
+TEST_F(ButtonTest, ADisabledButtonThatCanSayWhyTakesItsTapsForThat) {
+    m_button->setEnabled(false);
+    tapAt(kOn);
+    EXPECT_THAT(events(), IsEmpty());
+
+    m_button->onTapWhileDisabled(note("why"));
+    tapAt(kOn);
+    dragBetween(kOn, kOff);
+    tapAt(kOff);
+    EXPECT_THAT(events(), ElementsAre("why"));
+    EXPECT_EQ(m_button->state(), ButtonState::Disabled);
+
+    m_button->setEnabled(true);
+    tapAt(kOn);
+    EXPECT_THAT(events(), ElementsAre("down", "click", "hook"));
+}
+
 TEST_F(ButtonTest, ShowsTheArtAndTitleOfItsState) {
     const Rect box{150, 170, 100, 60};
     m_button->setBackground(art(kGreen), ButtonState::Highlighted);

@@ -28,9 +28,14 @@ protected:
 };
 
 TEST_F(EditBoxTest, CountsCharactersAndFiltersByMode) {
+    int full = 0;
+    m_box->onFull([&] { ++full; });
     m_box->setMaxLength(4);
-    type("a\t宠\xFF物xyz");
+    type("a\t宠\xFF物x");
+    EXPECT_EQ(full, 0) << "a character of no use is not a full box";
+    type("yz");
     EXPECT_EQ(m_box->text(), "a宠物x");
+    EXPECT_EQ(full, 1) << "once for each typing";
     keyboard()->onDeleteBackward();
     keyboard()->onDeleteBackward();
     EXPECT_EQ(m_box->text(), "a宠");

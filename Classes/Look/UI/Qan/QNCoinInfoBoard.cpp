@@ -38,7 +38,7 @@ void QNCoinInfoBoard::updateDataChange() {
 
 // A hidden field is written too, so that it is right when it is switched on.
 void QNCoinInfoBoard::setAmount(Currency currency, int amount) {
-    m_fields[currency].label->setText(convertCoinNumber(amount));
+    m_fields[currency].label->setText(purseText(amount));
 }
 
 void QNCoinInfoBoard::setShown(Currency currency, bool show) {

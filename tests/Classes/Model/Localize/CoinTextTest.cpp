@@ -13,14 +13,19 @@ TEST(CoinText, ShortensLargeAmounts) {
     const std::pair<int64_t, const char*> cases[] = {
         {-5, "-5"},
         {9999, "9999"},
-        {10'999, "1 ×10k"},
-        {11'000, "1.1 ×10k"},
-        {12'345'678, "1235 ×10k"},
-        {99'999'999, "10000 ×10k"},
-        {123'456'789, "1.2 ×100M"},
-        {3'000'000'000'000, "30000 ×100M"},
+        {10'000, "10k"},
+        {10'999, "10k"},
+        {11'000, "11k"},
+        {2'502'000, "2,502k"},
+        {12'345'678, "12,350k"},
+        {99'999'999, "100,000k"},
+        {123'456'789, "120M"},
+        {3'000'000'000'000, "3,000,000M"},
     };
     for (const auto& [amount, words] : cases) EXPECT_EQ(convertCoinNumber(amount), words);
+    // A purse is never shown below nothing.
+    EXPECT_EQ(purseText(-10'000), "0");
+    EXPECT_EQ(purseText(10'000), "10k");
 }
 
 TEST(CoinText, GroupsTheDigitsOfAWholePriceByThree) {

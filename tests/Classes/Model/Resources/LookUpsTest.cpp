@@ -89,7 +89,13 @@ TEST_F(ResourceLookUps, ABuffShowsItsIconOrItsFactor) {
 TEST_F(ResourceLookUps, TheEnemysSlotsMirrorThePlayers) {
     const float width = windowSize().width;
     const std::tuple<int, Vec2, int> cases[] = {
-        {1, {390, 365}, 10}, {-1, {width - 390, 365}, 10}, {3, {330, 125}, 30}, {-7, {width - 120, 365}, 12},
+        {1, {390, 365}, 10},
+        {-1, {width - 390, 365}, 10},
+        {3, {330, 125}, 30},
+        {-7, {width - 120, 365}, 12},
+        // The back of the lowest lane keeps off the side of the window, which would cut its figure.
+        {9, {75, 125}, 32},
+        {-9, {width - 75, 125}, 32},
         {0, {}, 0},
     };
     for (const auto& [slot, place, z] : cases) {
