@@ -94,8 +94,7 @@ void QNApplication::onForeground() {
 }
 
 void QNApplication::setSearchPaths() {
-    Files& files = Files::sharedInstance();
-    files.prependSearchPath(files.writablePath());
+    Files::sharedInstance().prependSearchPath(updatedResourcesPath());
 }
 
 }  // namespace qan

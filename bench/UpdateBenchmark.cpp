@@ -1,5 +1,5 @@
 // Unpacks an update of 200 MB while the update screen goes on drawing to the shell's beat, and times the frames
-// meanwhile.
+// meanwhile; then times the version check's reply behind a flood of notices.
 
 #include <GLES2/gl2.h>
 #include <fmt/format.h>
@@ -13,11 +13,14 @@
 #include "Benchmark.h"
 #include "FrameBeat.h"
 #include "Login/QNUpdate.h"
+#include "PBNotify.pb.h"
+#include "PBVersion.pb.h"
 #include "scene/Director.h"
 #include "support/Arrival.h"
 #include "support/GameDriver.h"
 #include "support/OffscreenSurface.h"
 #include "transport/Compression.h"
+#include "transport/Framing.h"
 
 namespace qan::bench {
 namespace {
@@ -52,7 +55,9 @@ bool isUnpacking(const test::GameDriver& game) {
 void run(Report& report) {
     test::GameDriver game;
     server::FileSet files;
-    for (int file = 0; file < kFiles; ++file) files[fmt::format("bench/words{}.txt", file)] = wordsOf(kFileBytes, file);
+    for (int file = 0; file < kFiles; ++file) {
+        files[fmt::format("bench/words{}.plist", file)] = wordsOf(kFileBytes, file);
+    }
     game.server().offerUpdate(2, files);
     report.add("archive_mb", static_cast<double>(server::zip(files).size()) / kMegabyte);
 
@@ -92,7 +97,82 @@ void run(Report& report) {
     }
 }
 
-const Benchmark kUpdate("update", run);
+/// The frames of that many notices of that type, each long enough for a dialog of its own.
+std::string notices(int count, protocol::NotifyType type, const server::Request& request) {
+    std::string frames;
+    for (int notice = 0; notice < count; ++notice) {
+        protocol::MsgNotify message;
+        message.set_type(type);
+        message.set_msg(fmt::format("Notice number {}", notice));
+        frames +=
+            server::encodeFrame({.key = kNotifyPush, .payload = message.SerializeAsString()}, request.destination);
+    }
+    return frames;
+}
+
+struct FloodTimes {
+    /// From the flood's sending to the version check's reply applied.
+    double untilReplyMs = 0;
+    /// What the main thread spent on its frames meanwhile: the rest is the link's thread reading the frames.
+    double mainThreadMs = 0;
+    double worstFrameMs = 0;
+};
+
+/// The version check's reply behind that many notices of that type, with every frame drawn as the shell draws it.
+FloodTimes noticeFlood(int count, protocol::NotifyType type) {
+    test::GameDriver game;
+    game.server().setSilent(true);
+    game.surface();
+    game.launch();
+    game.waitUntil([&] { return !game.server().requests(kVersionCheck).empty(); });
+    const server::Request request = game.server().requests(kVersionCheck).back();
+    std::string flood = notices(count, type, request);
+    flood += server::encodeFrame({.key = kVersionCheck.reply,
+                                  .payload = protocol::MsgVersionCheckResponse().SerializeAsString(),
+                                  .serial = request.serial},
+                                 request.destination);
+    FloodTimes times;
+    const auto started = std::chrono::steady_clock::now();
+    game.setFrameWork([&] {
+        game.surface().makeCurrent();
+        Director& director = Director::sharedInstance();
+        const double frameMs = millisecondsOf([&] {
+            director.step(test::kFrame);
+            director.recordFrame();
+            director.submitFrame();
+        });
+        times.mainThreadMs += frameMs;
+        times.worstFrameMs = std::max(times.worstFrameMs, frameMs);
+    });
+    game.server().sendBytes(flood);
+    game.waitUntil([&] {
+        const auto* update = game.find<QNUpdate>();
+        return !update || update->state() != State::Check;
+    });
+    times.untilReplyMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    return times;
+}
+
+void runNoticeFloods(Report& report) {
+    const struct {
+        const char* name;
+        int count;
+        protocol::NotifyType type;
+    } floods[] = {{"info_flood", 300'000, protocol::NOTIFY_INFO}, {"warning_flood", 3'000, protocol::NOTIFY_WARNING}};
+    for (const auto& [name, count, type] : floods) {
+        const FloodTimes times = noticeFlood(count, type);
+        report.addAtMost(fmt::format("{}_main_ms", name), times.mainThreadMs, 500);
+        report.add(fmt::format("{}_worst_frame_ms", name), times.worstFrameMs);
+        report.add(fmt::format("{}_reply_ms", name), times.untilReplyMs);
+    }
+}
+
+void runAll(Report& report) {
+    run(report);
+    runNoticeFloods(report);
+}
+
+const Benchmark kUpdate("update", runAll);
 
 }  // namespace
 }  // namespace qan::bench

@@ -8,7 +8,9 @@
 #include "ModelItem.pb.h"
 #include "PBItem.pb.h"
 #include "PBPlayer.pb.h"
+#include "QNFeatureHooks.h"
 #include "UI/Dialogs.h"
+#include "UI/QNNavigationController.h"
 #include "UI/QNSceneManager.h"
 #include "UI/Qan/QNBagItemDetail.h"
 #include "UI/Screens.h"
@@ -56,26 +58,40 @@ void QNBagScene::bagItemClickNotify(int index, Vec2 cellCentre) {
     if (index < 0 || index >= bag.size()) return;
     const protocol::ItemData item = bag.Get(index);
     const int id = item.identifyid();
-    const model::ModelItem* model = QNDataHelper::getItemModel(item.modelid());
 
     // The grid has just highlighted this item: the detail that this one replaces must not take the highlight away.
     if (QNBagItemDetail* former = this->detail()) former->m_detailListener = nullptr;
     closeDetail();
     auto* detail = create<QNBagItemDetail>(&item, false);
     detail->m_detailListener = this;
-    if (item.cansynthetic()) {
-        detail->addButton(text("Common.Combine"), kCombine);
-        detail->onTap(kCombine, [this, id] { itemEquipCombineCallback(id); });
+    if (featureHooks().isChatLinking()) {
+        const int modelId = item.modelid();
+        detail->addButton(text("Chat.SubSend"), kSell);
+        detail->onTap(kSell, [this, modelId, id] {
+            featureHooks().linkToChat(0, modelId, id);
+            if (QNNavigationController* navigation = navigationController()) navigation->popLayer();
+        });
+    } else {
+        addItemActions(*detail, item);
     }
-    if (model && (opensCrafting(*model) || model->useable())) {
-        detail->addButton(text("Common.Use"), kUse);
-        detail->onTap(kUse, [this, id] { itemUseCallback(id); });
-    }
-    detail->addButton(text("Bag.Sell"), kSell);
-    detail->onTap(kSell, [this, id] { itemSellCallback(id); });
     detail->setPosition({cellCentre.x, cellCentre.y - detail->size().height});
     detail->show();
     m_detail = detail;
+}
+
+void QNBagScene::addItemActions(QNBagItemDetail& detail, const protocol::ItemData& item) {
+    const int id = item.identifyid();
+    const model::ModelItem* model = QNDataHelper::getItemModel(item.modelid());
+    if (item.cansynthetic()) {
+        detail.addButton(text("Common.Combine"), kCombine);
+        detail.onTap(kCombine, [this, id] { itemEquipCombineCallback(id); });
+    }
+    if (model && (opensCrafting(*model) || model->useable())) {
+        detail.addButton(text("Common.Use"), kUse);
+        detail.onTap(kUse, [this, id] { itemUseCallback(id); });
+    }
+    detail.addButton(text("Bag.Sell"), kSell);
+    detail.onTap(kSell, [this, id] { itemSellCallback(id); });
 }
 
 QNBagItemDetail* QNBagScene::detail() const {

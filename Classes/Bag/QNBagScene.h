@@ -30,6 +30,7 @@ public:
     QNBagItemDetail* detail() const;
 
     void bagItemClickNotify(int index, Vec2 cellCentre) override;
+    void addItemActions(QNBagItemDetail& detail, const protocol::ItemData& item);
     void onDetailHideNotify() override;
 
 private:

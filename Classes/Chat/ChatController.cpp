@@ -4,9 +4,7 @@
 
 #include <algorithm>
 
-#include "Data/QNDataManager.h"
 #include "PBChat.pb.h"
-#include "PBPlayer.pb.h"
 
 namespace qan {
 namespace {
@@ -30,11 +28,6 @@ int wireCodeOf(int channel) {
     return row == std::end(kChannelCodes) ? channel : row->wireCode;
 }
 
-int channelOf(int wireCode) {
-    const auto* row = std::ranges::find(kChannelCodes, wireCode, &ChannelCode::wireCode);
-    return row == std::end(kChannelCodes) ? wireCode : row->channel;
-}
-
 void sendLine(int wireCode, const std::string& targetName, const std::string& text) {
     MsgChatRequest message;
     message.set_dstid(wireCode);
@@ -51,17 +44,6 @@ void ChatController::sendMsg(int channel, const std::string& text) const {
 
 void ChatController::sendMsg_Private(const std::string& targetName, const std::string& text) const {
     sendLine(MSG_TYPE_PRIVATE_LINE, targetName, text);
-}
-
-void ChatController::receiveMsg(int wireCode, const std::string& sender, const std::string& text, int playerId,
-                                bool mine) const {
-    if (m_panel) m_panel->setMsessage({channelOf(wireCode), sender, text, playerId}, mine);
-}
-
-void ChatController::receivePrivateMsg(int wireCode, const std::string& sender, const std::string& receiver,
-                                       const std::string& text) const {
-    const bool mine = sender == playerData().snapshot().name();
-    receiveMsg(wireCode, mine ? receiver : sender, text, 0, mine);
 }
 
 void ChatController::insertObj(int ownerId, ChatLinkKind kind, int modelId, int instanceId, int extra) const {

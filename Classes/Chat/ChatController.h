@@ -2,13 +2,14 @@
 
 #include <string>
 
+#include "Chat/ChatLine.h"
 #include "Chat/ChatPanel.h"
 #include "core/Singleton.h"
 
 namespace qan {
 
-/// The one way to the chat: it sends lines, hands those that arrive to the panel, and lets other screens put links
-/// into the panel's input. Whatever is meant for the panel is dropped while there is none.
+/// The one way to the chat: it sends lines, and lets other screens put links into the panel's input. The lines that
+/// arrive are the model's (`QNChatLog`). Whatever is meant for the panel is dropped while there is none.
 class ChatController : public Singleton<ChatController> {
 public:
     static ChatController& getInstance() { return sharedInstance(); }
@@ -16,13 +17,9 @@ public:
     /// Replaces the former panel. The panel is only watched, and is forgotten when it is destroyed.
     void setPanel(ChatPanel* panel) { m_panel = panel; }
 
-    // Sending awaits no reply. The channel is a `ChatChannel`.
+    // Sending awaits no reply. The channel is a `QNChatChannel`.
     void sendMsg(int channel, const std::string& text) const;
     void sendMsg_Private(const std::string& targetName, const std::string& text) const;
-
-    void receiveMsg(int wireCode, const std::string& sender, const std::string& text, int playerId, bool mine) const;
-    void receivePrivateMsg(int wireCode, const std::string& sender, const std::string& receiver,
-                           const std::string& text) const;
 
     bool IsShowMain() const { return m_panel && m_panel->isShowMain(); }
     bool IsShowSend() const { return m_panel && m_panel->isShowSend(); }

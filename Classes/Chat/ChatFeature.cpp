@@ -1,19 +1,38 @@
 #include "Chat/ChatFeature.h"
 
 #include "Chat/ChatController.h"
+#include "Chat/QNChat.h"
+#include "Chat/QNMailBoard.h"
+#include "Data/QNDataManager.h"
+#include "PBPlayer.pb.h"
 #include "QNFeatureHooks.h"
+#include "Resources/Layouts.h"
+#include "UI/Screens.h"
+#include "layout/LayoutLibrary.h"
 
 namespace qan {
+namespace {
+
+constexpr LayoutClass kLayoutClasses[] = {
+    layoutClass<QNChat>("QNChat"),
+};
+
+}  // namespace
 
 void installChatFeature() {
-    using Text = QNFeatureHooks::Text;
-    featureHooks().receiveChat = [](int wireCode, Text sender, Text line, int senderId) {
-        ChatController::getInstance().receiveMsg(wireCode, sender, line, senderId, false);
-    };
-    featureHooks().receivePrivateChat = [](int wireCode, Text sender, Text receiver, Text line) {
-        ChatController::getInstance().receivePrivateMsg(wireCode, sender, receiver, line);
-    };
+    LayoutLibrary::sharedInstance().registerClasses(kLayoutClasses);
+    featureHooks().makeTownChat = []() -> Node* { return readCCBNode<QNChat>("ccbi/chat.ccbi"); };
     featureHooks().isChatExpanded = [] { return ChatController::getInstance().IsShowMain(); };
+    featureHooks().isChatLinking = [] {
+        const ChatController& chat = ChatController::getInstance();
+        return chat.IsShowMain() && chat.IsShowSend();
+    };
+    featureHooks().linkToChat = [](int kind, int modelId, int instanceId) {
+        if (!playerData().hasSnapshot()) return;
+        ChatController::getInstance().insertObj(playerData().snapshot().id(), static_cast<ChatLinkKind>(kind), modelId,
+                                                instanceId);
+    };
+    fillScreen<QNScreenId::Mail>([] { return makeMailBoard(); });
 }
 
 }  // namespace qan

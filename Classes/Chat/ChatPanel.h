@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "Chat/ChatContent.h"
 #include "UI/QNLayer.h"
 
 namespace qan {
@@ -10,9 +9,7 @@ namespace qan {
 /// What the chat controller needs of the panel that shows the chat.
 class ChatPanel : public QNLayer {
 public:
-    /// `mine` marks a private line that the player has sent.
-    virtual void setMsessage(const ChatContent& line, bool mine) = 0;
-    /// Appends to the input box.
+    /// Appends to the input box, when the box's text stays within the chat's own limit.
     virtual void insertChat(const std::string& text) = 0;
     /// Whether the big panel is open.
     virtual bool isShowMain() const = 0;

@@ -12,8 +12,10 @@
 #include "ModelFate.pb.h"
 #include "PBFate.pb.h"
 #include "PBPlayer.pb.h"
+#include "QNFeatureHooks.h"
 #include "Resources/Layouts.h"
 #include "UI/Dialogs.h"
+#include "UI/QNNavigationController.h"
 #include "UI/QNSceneManager.h"
 #include "UI/StandardButton.h"
 #include "UI/Toasts.h"
@@ -84,10 +86,19 @@ void QNFateBagScene::bagItemClickNotify(int index, Vec2 cellCentre) {
     closeDetail();
     auto* detail = create<QNFateBagItemDetail>(&fate);
     detail->m_detailListener = this;
-    detail->addButton(text("Fate.Bag.Eat"), kFateBagDevour);
-    detail->onTap(kFateBagDevour, [this, id] { fateEatSellCallback(id); });
-    detail->addButton(text("Bag.Sell"), kFateBagSell);
-    detail->onTap(kFateBagSell, [this, id] { itemSellCallback(id); });
+    if (featureHooks().isChatLinking()) {
+        const int modelId = fate.modelid();
+        detail->addButton(text("Chat.SubSend"), kFateBagSell);
+        detail->onTap(kFateBagSell, [this, modelId, id] {
+            featureHooks().linkToChat(2, modelId, id);
+            if (QNNavigationController* navigation = navigationController()) navigation->popLayer();
+        });
+    } else {
+        detail->addButton(text("Fate.Bag.Eat"), kFateBagDevour);
+        detail->onTap(kFateBagDevour, [this, id] { fateEatSellCallback(id); });
+        detail->addButton(text("Bag.Sell"), kFateBagSell);
+        detail->onTap(kFateBagSell, [this, id] { itemSellCallback(id); });
+    }
     detail->setPosition({cellCentre.x, cellCentre.y - detail->size().height});
     detail->show();
     m_detail = detail;

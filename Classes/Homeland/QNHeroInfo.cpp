@@ -61,7 +61,9 @@ void QNHeroInfo::onLayoutLoaded() {
     portrait->setSwallow(true);
     portrait->setSize(kPortraitHotSpot.size);
     portrait->setPosition(m_heroicon->position() + kPortraitHotSpot.origin);
-    portrait->onTap([] { openScreen(QNScreenId::PetList); });
+    portrait->onTap([] {
+        if (!featureHooks().isChatExpanded()) openScreen(QNScreenId::PetList);
+    });
 }
 
 void QNHeroInfo::onEnter() {

@@ -39,6 +39,7 @@ constexpr int kTownZ = 4;
 constexpr int kMissionIconZ = 1;
 constexpr int kBarsZ = 2;
 constexpr int kChargeIconZ = 3;
+constexpr int kChatZ = 10;
 
 constexpr float kBackdropSpeed = 0.5f;
 constexpr Vec2 kMissionIconPlace{100, 290};
@@ -102,6 +103,7 @@ void QNMainScene1::initHud() {
     }
     addChild(create<QNGameMenu>(QNGameMenu::Mode::Main), kBarsZ);
     addChild(create<QNHeroExpBar>(), kBarsZ);
+    if (dataManager().isFunctionOpen(kFunctionChat)) addChild(featureHooks().makeTownChat(), kChatZ);
 }
 
 void QNMainScene1::initChargeIcon() {

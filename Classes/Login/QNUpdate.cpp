@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <string_view>
+
 #include "Bridges/Device.h"
 #include "Data/QNDataManager.h"
 #include "Data/QNRequests.h"
@@ -14,6 +17,7 @@
 #include "Resources/AssetLoader.h"
 #include "Sound/QNSoundManager.h"
 #include "UI/QNSceneManager.h"
+#include "UI/StandardButton.h"
 #include "UI/UIConstants.h"
 #include "Widgets/TouchArea.h"
 #include "core/Log.h"
@@ -25,6 +29,7 @@
 #include "render/TextureCache.h"
 #include "scene/Sprite.h"
 #include "text/TextLabel.h"
+#include "widgets/Button.h"
 
 namespace qan {
 namespace {
@@ -42,17 +47,35 @@ constexpr std::uint64_t kLongestArchive = std::uint64_t{64} << 20;
 constexpr char kUpdateArchive[] = "update.zip";
 constexpr char kDatabaseArchive[] = "data.zip";
 constexpr char kDatabaseFile[] = "data.db";
+constexpr char kResourceFolder[] = "resources/";
+/// What the package is made of: an update brings nothing else.
+constexpr std::string_view kResourceKinds[] = {".png", ".jpg", ".ccbi", ".plist", ".mp3",
+                                               ".tmx", ".ttf", ".fnt",  ".json"};
+
+/// An update brings resources, and they are all that its folder holds afterwards.
+ArchiveKind resourceArchive() {
+    return {.admits =
+                [](const std::string& name) {
+                    return name.ends_with('/') || std::ranges::any_of(kResourceKinds, [&](std::string_view kind) {
+                               return name.ends_with(kind);
+                           });
+                },
+            .replacesFolder = true};
+}
+
+/// The game data is the database alone, beside the player's other files, which it must not touch.
+ArchiveKind databaseArchive() {
+    return {.admits = [](const std::string& name) { return name == kDatabaseFile; }};
+}
 
 constexpr int kPercent = 100;
 
-/// An archive streams into the file of that name in the writable path; the other replies are short.
-HttpOptions webOptions(const std::string& archive) {
-    HttpOptions options = NetSettings::sharedInstance().webOptions(kConnectTimeout);
-    if (!archive.empty()) {
-        options.maxBytes = kLongestArchive;
-        options.saveTo = Files::sharedInstance().writablePath() + archive;
-    }
-    return options;
+/// Beside the pets of the backdrop, on the right.
+constexpr Vec2 kStopButtonFromRightBottom{130, 190};
+constexpr double kBytesInAMegabyte = 1 << 20;
+
+std::string megabytes(std::uint64_t bytes) {
+    return fmt::format("{:.1f}", static_cast<double>(bytes) / kBytesInAMegabyte);
 }
 
 /// The player is told by the status line; this is for whoever looks into the failure.
@@ -68,13 +91,11 @@ std::string localDatabaseChecksum() {
 }
 
 void setSearchPaths() {
-    Files& files = Files::sharedInstance();
-    files.prependSearchPath(files.writablePath());
+    Files::sharedInstance().prependSearchPath(updatedResourcesPath());
 }
 
 void removeWritablePath() {
-    Files& files = Files::sharedInstance();
-    files.removeSearchPath(files.writablePath());
+    Files::sharedInstance().removeSearchPath(updatedResourcesPath());
 }
 
 /// A warning about the network may have loaded texts and pictures before the update replaced them.
@@ -88,6 +109,10 @@ void forgetLoadedFiles() {
 
 }  // namespace
 
+std::string updatedResourcesPath() {
+    return Files::sharedInstance().writablePath() + kResourceFolder;
+}
+
 bool QNUpdate::init() {
     if (!QNSceneLayer::init()) return false;
     if (auto* background = addChild(create<Sprite>("base/texture/base_home_bg.jpg"))) {
@@ -100,6 +125,11 @@ bool QNUpdate::init() {
     m_status = addChild(create<TextLabel>("", kStatusFontSize));
     m_status->setColor(kBlack);
     m_status->setPosition({size().width / 2, kStatusHeight});
+    m_stop = addChild(createButton(QNButtonType::Orange, m_texts.getTip("Update.Stop"), QNButtonSize::Medium));
+    m_stop->setPosition({size().width - kStopButtonFromRightBottom.x, kStopButtonFromRightBottom.y});
+    m_stop->setTouchPriority(kTopTouchPriority);
+    m_stop->onTap([this] { stopDownload(); });
+    m_stop->setVisible(false);
     // A touch anywhere tries again what failed.
     TouchArea* area = TouchArea::addTo(*this, kTopTouchPriority);
     area->setHitTest(TouchArea::everywhere);
@@ -114,9 +144,11 @@ void QNUpdate::onEnter() {
 }
 
 void QNUpdate::retry() {
-    if (m_state == UpdateState::Fail || m_state == UpdateState::Damaged) {
+    using enum UpdateState;
+    if (m_state == Fail || m_state == Damaged || m_state == Refused || m_state == Stopped || m_state == TooSlow) {
         versionCheckRequest();
-    } else if (m_state == UpdateState::DbFail || m_state == UpdateState::DbDamaged) {
+    } else if (m_state == DbFail || m_state == DbDamaged || m_state == DbRefused || m_state == DbStopped ||
+               m_state == DbTooSlow) {
         checkDbCrc();
     }
 }
@@ -144,6 +176,12 @@ void QNUpdate::setState(UpdateState state) {
         {DbLoaded, "Update.Db.Loaded", &QNUpdate::enterGame},
         {DbFail, "Update.Db.Fail"},
         {DbDamaged, "Update.Db.Damaged"},
+        {Refused, "Update.Refused"},
+        {DbRefused, "Update.Db.Refused"},
+        {Stopped, "Update.Stopped"},
+        {DbStopped, "Update.Db.Stopped"},
+        {TooSlow, "Update.TooSlow"},
+        {DbTooSlow, "Update.Db.TooSlow"},
     };
 
     m_state = state;
@@ -161,6 +199,49 @@ void QNUpdate::httpGet(const std::string& url, ResponseStep next, const std::str
 
 void QNUpdate::httpRequest(const std::string& url, ResponseStep next, const std::string& archive) {
     HttpClient::sharedInstance().post(url, " ", std::bind_front(next, RefPtr(this)), webOptions(archive));
+}
+
+/// An archive streams into the file of that name in the writable path, as far as it has come for all to see; the other
+/// replies are short.
+HttpOptions QNUpdate::webOptions(const std::string& archive) {
+    HttpOptions options = NetSettings::sharedInstance().webOptions(kConnectTimeout);
+    if (!archive.empty()) {
+        options.maxBytes = kLongestArchive;
+        options.saveTo = Files::sharedInstance().writablePath() + archive;
+        options.progress = m_download = std::make_shared<HttpProgress>();
+    }
+    return options;
+}
+
+void QNUpdate::watchDownload(const char* progressTip, const char* progressOfTip) {
+    m_stop->setVisible(true);
+    m_downloading = Scheduler::sharedInstance().every(0, [this, progressTip, progressOfTip](float) {
+        if (!m_download || m_download->stop) return;
+        const std::uint64_t received = m_download->received;
+        const std::uint64_t announced = m_download->announced;
+        if (received == 0) return;
+        const std::string status = announced > 0
+                                       ? m_texts.getTip(progressOfTip, megabytes(received), megabytes(announced))
+                                       : m_texts.getTip(progressTip, megabytes(received));
+        if (status != m_status->text()) m_status->setText(status);
+    });
+}
+
+void QNUpdate::stopDownload() {
+    if (!m_download) return;
+    // The download ends within a second, and its reply then says that it was stopped.
+    m_download->stop = true;
+    m_stop->setVisible(false);
+    m_status->setText(m_texts.getTip("Update.Stopping"));
+}
+
+bool QNUpdate::downloaded(const HttpResponse& response, UpdateState failed, UpdateState stopped, UpdateState tooSlow) {
+    m_downloading.cancel();
+    m_download.reset();
+    m_stop->setVisible(false);
+    if (fetched(response)) return true;
+    setState(response.stopped ? stopped : response.late ? tooSlow : failed);
+    return false;
 }
 
 void QNUpdate::versionCheckRequest() {
@@ -196,17 +277,21 @@ void QNUpdate::versionCheckResponse(const MsgVersionCheckResponse* reply) {
     m_resVersion = reply->resversion();
     log::info("download zip file from : {}", reply->resdownloadlink());
     httpGet(reply->resdownloadlink(), &QNUpdate::downloadZipResponse, kUpdateArchive);
+    watchDownload("Update.Download.Progress", "Update.Download.ProgressOf");
 }
 
 void QNUpdate::downloadZipResponse(const HttpResponse& response) {
-    if (!fetched(response)) return setState(UpdateState::Fail);
+    using enum UpdateState;
+    if (!downloaded(response, Fail, Stopped, TooSlow)) return;
     setState(UpdateState::Extract);
-    unpack(kUpdateArchive, "Update.Extract.Progress", &QNUpdate::zipUnpacked);
+    unpack(kUpdateArchive, updatedResourcesPath(), resourceArchive(), "Update.Extract.Progress",
+           &QNUpdate::zipUnpacked);
 }
 
-void QNUpdate::unpack(const std::string& archive, const char* progressTip, UnpackedStep next) {
-    const std::string& folder = Files::sharedInstance().writablePath();
-    m_install.emplace(folder + archive, folder);
+void QNUpdate::unpack(const std::string& archive, const std::string& folder, ArchiveKind kind, const char* progressTip,
+                      UnpackedStep next) {
+    const std::string& writable = Files::sharedInstance().writablePath();
+    m_install.emplace(writable + archive, folder, std::move(kind));
     m_unpacking =
         Scheduler::sharedInstance().every(0, [this, progressTip, next](float) { watchUnpacking(progressTip, next); });
 }
@@ -223,6 +308,7 @@ void QNUpdate::watchUnpacking(const char* progressTip, UnpackedStep next) {
 
 void QNUpdate::zipUnpacked(Unzipped outcome) {
     if (outcome == Unzipped::Damaged) return setState(UpdateState::Damaged);
+    if (outcome == Unzipped::Refused) return setState(UpdateState::Refused);
     if (outcome != Unzipped::Done) return setState(UpdateState::Fail);
     versions::store(m_clientVersion, m_resVersion);
     setSearchPaths();
@@ -255,16 +341,20 @@ void QNUpdate::downloadDb() {
     const std::string& host = NetSettings::sharedInstance().downloadUrl;
     httpRequest(fmt::format("{}/{}/{}", host, Device::getVerion(), kDatabaseArchive), &QNUpdate::downloadDbResponse,
                 kDatabaseArchive);
+    watchDownload("Update.Db.Download.Progress", "Update.Db.Download.ProgressOf");
 }
 
 void QNUpdate::downloadDbResponse(const HttpResponse& response) {
-    if (!fetched(response)) return setState(UpdateState::DbFail);
+    using enum UpdateState;
+    if (!downloaded(response, DbFail, DbStopped, DbTooSlow)) return;
     setState(UpdateState::DbExtract);
-    unpack(kDatabaseArchive, "Update.Db.Extract.Progress", &QNUpdate::dbUnpacked);
+    unpack(kDatabaseArchive, Files::sharedInstance().writablePath(), databaseArchive(), "Update.Db.Extract.Progress",
+           &QNUpdate::dbUnpacked);
 }
 
 void QNUpdate::dbUnpacked(Unzipped outcome) {
     if (outcome == Unzipped::Damaged) return setState(UpdateState::DbDamaged);
+    if (outcome == Unzipped::Refused) return setState(UpdateState::DbRefused);
     setState(outcome == Unzipped::Done ? UpdateState::DbDone : UpdateState::DbFail);
 }
 

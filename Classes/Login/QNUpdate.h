@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -7,11 +8,15 @@
 #include "Login/QNZipInstall.h"
 #include "PBForward.h"
 #include "UI/QNSceneLayer.h"
+#include "io/HttpClient.h"
 
 namespace qan {
 
+class Button;
 class TextLabel;
-struct HttpResponse;
+
+/// The folder of the writable path that holds the resources of the last update, which the search paths put first.
+std::string updatedResourcesPath();
 
 /// The first screen of every launch. It brings the resources and the static data up to date, and then gives way to
 /// the login scene. A step that fails waits for a tap, which tries again.
@@ -35,6 +40,15 @@ public:
         DbLoaded,
         DbFail,
         DbDamaged,
+        /// The archive holds a file that is not of its kind, or would lie outside its folder: nothing was written.
+        Refused,
+        DbRefused,
+        /// The player stopped the download.
+        Stopped,
+        DbStopped,
+        /// The download came too slowly to end within the time that the settings give it.
+        TooSlow,
+        DbTooSlow,
     };
 
     UpdateState state() const { return m_state; }
@@ -51,12 +65,19 @@ private:
     /// An archive is the name of the file that the body streams into.
     void httpGet(const std::string& url, ResponseStep next, const std::string& archive = {});
     void httpRequest(const std::string& url, ResponseStep next, const std::string& archive = {});
+    HttpOptions webOptions(const std::string& archive);
+    /// Shows how far the archive has come, with a button that stops it, until `downloaded`.
+    void watchDownload(const char* progressTip, const char* progressOfTip);
+    void stopDownload();
+    /// False when the download has failed, after telling the player in the state of that kind.
+    bool downloaded(const HttpResponse& response, UpdateState failed, UpdateState stopped, UpdateState tooSlow);
 
     void versionCheckRequest();
     void versionCheckResponse(const protocol::MsgVersionCheckResponse* reply);
     void downloadZipResponse(const HttpResponse& response);
     /// Unpacks off the main thread, showing how far it has come, and then goes on to `next`.
-    void unpack(const std::string& archive, const char* progressTip, UnpackedStep next);
+    void unpack(const std::string& archive, const std::string& folder, ArchiveKind kind, const char* progressTip,
+                UnpackedStep next);
     void watchUnpacking(const char* progressTip, UnpackedStep next);
     void zipUnpacked(Unzipped outcome);
     void loadingRes();
@@ -74,6 +95,9 @@ private:
     std::string m_resVersion;
     bool m_announced = false;
     RefPtr<TextLabel> m_status;
+    RefPtr<Button> m_stop;
+    std::shared_ptr<HttpProgress> m_download;
+    Timer m_downloading;
     std::optional<QNZipInstall> m_install;
     Timer m_unpacking;
     QNLocalizeManager m_texts{kUpdateFile};

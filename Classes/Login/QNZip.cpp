@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <list>
+#include <set>
 
 #include "core/Log.h"
 #include "io/Files.h"
@@ -83,7 +84,7 @@ private:
 
 }  // namespace
 
-QNZip::QNZip(UnzipLimits limits) : m_limits(limits) {}
+QNZip::QNZip(ArchiveKind kind, UnzipLimits limits) : m_kind(std::move(kind)), m_limits(limits) {}
 QNZip::~QNZip() = default;
 
 bool QNZip::unzipOpenFile(const std::string& path) {
@@ -124,7 +125,17 @@ Unzipped QNZip::unzipFileToAndOverWrite(const std::string& destination, const Pr
     }
     std::uint64_t total = 0;
     if (const Unzipped limits = checkLimits(total); limits != Unzipped::Done) return limits;
+    for (const std::string& name : names) {
+        if (!m_kind.admits(withForwardSlashes(name))) {
+            log::warn("the archive was refused: {} is not of its kind", name);
+            return Unzipped::Refused;
+        }
+    }
 
+    // Its own folder is made only for an archive that is to be written.
+    if (!isFolder(destination) && !createDirectory(destination)) {
+        return fail(Unzipped::Unwritable, "cannot make the destination");
+    }
     Stager stager(*m_archive, destination, total, progress, stop);
     for (size_t index = 0; index < names.size(); ++index) {
         if (const Unzipped staged = stager.stage(index); staged != Unzipped::Done) return staged;
@@ -133,9 +144,38 @@ Unzipped QNZip::unzipFileToAndOverWrite(const std::string& destination, const Pr
         return fail(Unzipped::Damaged, "a folder stands in a file's place");
     }
     if (stop.stop_requested()) return Unzipped::Stopped;
-    return std::ranges::all_of(stager.staged(), &PendingFile::commit)
-               ? Unzipped::Done
-               : fail(Unzipped::Unwritable, "a file cannot be replaced");
+    if (!std::ranges::all_of(stager.staged(), &PendingFile::commit)) {
+        return fail(Unzipped::Unwritable, "a file cannot be replaced");
+    }
+    if (m_kind.replacesFolder) removeUnlisted(destination);
+    return Unzipped::Done;
+}
+
+void QNZip::removeUnlisted(const std::string& destination) const {
+    namespace fs = std::filesystem;
+    std::set<fs::path> listed;
+    for (const std::string& name : m_archive->entryNames()) {
+        listed.insert(fs::path(destination + withForwardSlashes(name)).lexically_normal());
+    }
+    std::vector<fs::path> stale;
+    std::vector<fs::path> folders;
+    std::error_code error;
+    for (auto entry = fs::recursive_directory_iterator(destination, error); !error && entry != fs::end(entry);
+         entry.increment(error)) {
+        const fs::path path = entry->path().lexically_normal();
+        if (entry->symlink_status(error).type() == fs::file_type::directory) {
+            folders.push_back(path / "");
+        } else if (!listed.contains(path)) {
+            stale.push_back(path);
+        }
+    }
+    for (const fs::path& path : stale) fs::remove(path, error);
+    // The deepest first, so that a folder whose folders have gone is empty in its turn; one that holds files stays.
+    std::ranges::sort(folders, std::greater{});
+    for (const fs::path& folder : folders) {
+        if (!listed.contains(folder)) fs::remove(folder, error);
+    }
+    if (!stale.empty()) log::info("{} files of an earlier archive were removed", stale.size());
 }
 
 }  // namespace qan

@@ -4,9 +4,9 @@
 
 namespace qan {
 
-QNZipInstall::QNZipInstall(std::string archive, std::string destination, UnzipLimits limits)
-    : m_thread([this, archive = std::move(archive), destination = std::move(destination),
-                limits](std::stop_token stop) { run(stop, archive, destination, limits); }) {}
+QNZipInstall::QNZipInstall(std::string archive, std::string destination, ArchiveKind kind, UnzipLimits limits)
+    : m_thread([this, archive = std::move(archive), destination = std::move(destination), kind = std::move(kind),
+                limits](std::stop_token stop) { run(stop, archive, destination, kind, limits); }) {}
 
 QNZipInstall::~QNZipInstall() = default;
 
@@ -21,10 +21,10 @@ std::optional<Unzipped> QNZipInstall::outcome() const {
 }
 
 void QNZipInstall::run(std::stop_token stop, const std::string& archive, const std::string& destination,
-                       UnzipLimits limits) {
+                       ArchiveKind kind, UnzipLimits limits) {
     ++s_running;
     {
-        QNZip zip(limits);
+        QNZip zip(std::move(kind), limits);
         m_outcome = zip.unzipOpenFile(archive) ? zip.unzipFileToAndOverWrite(
                                                      destination,
                                                      [this](std::uint64_t done, std::uint64_t total) {

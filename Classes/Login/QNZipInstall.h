@@ -13,12 +13,12 @@ namespace qan {
 /// below the destination are replaced all together or not at all, and the archive itself is removed either way.
 /// Destroying it stops the work and waits for the thread, which leaves nothing behind. Main thread only.
 ///
-///     m_install.emplace(archive, folder);
+///     m_install.emplace(archive, folder, kind);
 ///     ...each frame: if (const auto outcome = m_install->outcome()) finish(*outcome); else
 ///     show(m_install->progress());
 class QNZipInstall {
 public:
-    QNZipInstall(std::string archive, std::string destination, UnzipLimits limits = {});
+    QNZipInstall(std::string archive, std::string destination, ArchiveKind kind, UnzipLimits limits = {});
     ~QNZipInstall();
     QNZipInstall(const QNZipInstall&) = delete;
     QNZipInstall& operator=(const QNZipInstall&) = delete;
@@ -31,7 +31,8 @@ public:
     static bool anyRunning() { return s_running > 0; }
 
 private:
-    void run(std::stop_token stop, const std::string& archive, const std::string& destination, UnzipLimits limits);
+    void run(std::stop_token stop, const std::string& archive, const std::string& destination, ArchiveKind kind,
+             UnzipLimits limits);
 
     std::atomic<std::uint64_t> m_done = 0;
     std::atomic<std::uint64_t> m_total = 0;

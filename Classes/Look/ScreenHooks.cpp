@@ -4,6 +4,7 @@
 #include "QNScreenHooks.h"
 #include "Resources/Layouts.h"
 #include "UI/Dialogs.h"
+#include "UI/Notices.h"
 #include "UI/QNSceneManager.h"
 #include "UI/QNScreenFrame.h"
 #include "UI/Qan/QNCoinInfoBoard.h"
@@ -37,6 +38,8 @@ void installScreenHooks() {
         showConfirmDialog(message, std::move(onOk), std::move(onCancel));
     };
     hooks.showPopInfo = [](const std::string& line) { showPopInfo(line); };
+    hooks.showNotice = [](const std::string& message, const std::string& titleKey) { showNotice(message, titleKey); };
+    hooks.showNoticeLine = [](const std::string& line) { showNoticeLine(line); };
     hooks.addRollMessage = [](const std::string& line) { sceneManager().addRollMessage(line); };
     hooks.gotoChargeUI = [] { sceneManager().gotoChargeUI(); };
     hooks.returnToLogin = [] { openScreen(QNScreenId::Login); };

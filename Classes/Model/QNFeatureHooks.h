@@ -24,9 +24,13 @@ struct QNFeatureHooks : Singleton<QNFeatureHooks> {
 
     /// While the chat's big panel is open, the town's buildings and icons ignore taps.
     std::function<bool()> isChatExpanded = [] { return false; };
-    /// A chat line has arrived. `senderId` is 0 outside the world channel.
-    std::function<void(int channel, Text sender, Text line, int senderId)> receiveChat = kUnfilled;
-    std::function<void(int channel, Text sender, Text receiver, Text line)> receivePrivateChat = kUnfilled;
+    /// Whether the player has come from the chat to pick something to link: the bag and the fate bag then offer to
+    /// send what is tapped to the chat, in place of their usual actions.
+    std::function<bool()> isChatLinking = [] { return false; };
+    /// Appends a link to an item (kind 0, model and instance ids) or a fate (kind 2, likewise) to the chat's input.
+    std::function<void(int kind, int modelId, int instanceId)> linkToChat = kUnfilled;
+    /// The town's chat, collapsed to its bar, or null when there is none.
+    std::function<Node*()> makeTownChat = kUnmade;
 };
 
 inline QNFeatureHooks& featureHooks() {

@@ -27,6 +27,10 @@ struct QNScreenHooks : Singleton<QNScreenHooks, SingletonRank::Service> {
 
     /// A line that floats up over the running screen.
     std::function<void(Text line)> showPopInfo = kUnfilled;
+    /// The server's notices: a dialog under the title of that text key, or a line. They are shown one at a time, and
+    /// only the latest few of those that wait; see `UI/Notices.h`.
+    std::function<void(Text message, Text titleKey)> showNotice = kUnfilled;
+    std::function<void(Text line)> showNoticeLine = kUnfilled;
     /// Queues a line for the marquee.
     std::function<void(Text line)> addRollMessage = kUnfilled;
     std::function<void()> gotoChargeUI = kUnfilled;

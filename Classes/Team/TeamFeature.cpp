@@ -10,6 +10,7 @@
 #include "Team/QNBuffList.h"
 #include "Team/QNFetterLayer.h"
 #include "Team/QNPetsList.h"
+#include "Team/QNPlayerFormation.h"
 #include "Team/QNTalentInfo.h"
 #include "Team/QNTalentList.h"
 #include "Team/QNTeamCCBNode.h"
@@ -59,8 +60,17 @@ Node* makeGearChoice(const QNGearChoiceEntry<Entry>& entry) {
     auto* choice = create<QNGearChoice<Entry>>(entry.size);
     choice->m_targetId = entry.targetId;
     choice->m_listener = entry.listener;
+    choice->m_readOnly = entry.readOnly;
     choice->setEquipIds(entry.candidates);
     return choice;
+}
+
+Node* makePlayerTeam(const QNPlayerTeam& shown) {
+    auto* view = create<QNPlayerFormation>();
+    if (!view) return nullptr;
+    view->setPlayerData(shown.player);
+    view->setPetDatas(shown.team, kNoSelectedPet);
+    return view;
 }
 
 }  // namespace
@@ -73,6 +83,7 @@ void installTeamFeature() {
     fillScreen<QNScreenId::GearChoice>(makeGearChoice<QNEquipInfoData>);
     fillScreen<QNScreenId::FateChoice>(makeGearChoice<QNFateInfoData>);
     fillScreen<QNScreenId::Bonds>([] { return create<QNFetterLayer>(); });
+    fillScreen<QNScreenId::PlayerTeam>(makePlayerTeam);
 }
 
 }  // namespace qan

@@ -23,15 +23,24 @@ HttpClient::HttpClient() : m_callbacks(std::make_shared<Callbacks>()) {
 HttpClient::~HttpClient() = default;
 
 void HttpClient::get(std::string url, Callback callback, HttpOptions options) {
-    m_worker->start({remember(std::move(callback)), std::move(url), std::nullopt, std::move(options)});
+    const int id = remember(std::move(callback), options);
+    m_worker->start({id, std::move(url), std::nullopt, std::move(options)});
 }
 
 void HttpClient::post(std::string url, std::string body, Callback callback, HttpOptions options) {
-    m_worker->start({remember(std::move(callback)), std::move(url), std::move(body), std::move(options)});
+    const int id = remember(std::move(callback), options);
+    m_worker->start({id, std::move(url), std::move(body), std::move(options)});
 }
 
-int HttpClient::remember(Callback callback) {
+int HttpClient::remember(Callback callback, const HttpOptions& options) {
     ++m_unanswered;
+    if (options.progress) {
+        ++m_showingProgress;
+        callback = [this, answer = std::move(callback)](const HttpResponse& response) {
+            --m_showingProgress;
+            if (answer) answer(response);
+        };
+    }
     m_callbacks->emplace(++m_lastId, std::move(callback));
     return m_lastId;
 }

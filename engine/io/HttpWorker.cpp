@@ -74,9 +74,13 @@ public:
         response.status = static_cast<int>(status);
         response.body = std::move(m_body);
         const HttpOptions& options = m_request.options;
-        if (outcome == CURLE_FILESIZE_EXCEEDED || m_tooLong) {
+        if (m_stopped) {
+            response.error = "stopped";
+            response.stopped = true;
+        } else if (outcome == CURLE_FILESIZE_EXCEEDED || m_tooLong) {
             response.error = fmt::format("the body is longer than {} bytes", options.maxBytes);
         } else if (m_late) {
+            response.late = true;
             response.error = fmt::format("{} bytes did not come within {} s", m_deadlineSize, deadline().count());
         } else if (outcome == CURLE_OPERATION_TIMEDOUT) {
             response.error = fmt::format("slower than {} bytes a second for {} s", options.slowestRate,
@@ -103,6 +107,11 @@ private:
     }
 
     static int progress(Transfer* self, curl_off_t total, curl_off_t, curl_off_t, curl_off_t) {
+        if (const auto& told = self->m_request.options.progress) {
+            told->announced = static_cast<std::uint64_t>(std::max<curl_off_t>(total, 0));
+            self->m_stopped = told->stop;
+            if (self->m_stopped) return 1;
+        }
         return self->isLate(total) ? 1 : 0;
     }
 
@@ -111,15 +120,19 @@ private:
         curl_off_t connectedAfter = 0;
         curl_easy_getinfo(m_handle, CURLINFO_CONNECT_TIME_T, &connectedAfter);
         if (connectedAfter <= 0) return false;
-        m_deadlineSize = announced > 0 ? static_cast<std::uint64_t>(announced) : m_request.options.maxBytes;
+        m_deadlineSize = static_cast<std::uint64_t>(std::max<curl_off_t>(announced, 0));
         const auto connected = m_started + std::chrono::microseconds(connectedAfter);
         m_late = std::chrono::steady_clock::now() > connected + deadline();
         return m_late;
     }
 
+    /// For a body whose length is not told, only the longest time that any may take.
     std::chrono::seconds deadline() const {
         const HttpOptions& options = m_request.options;
-        return options.read + std::chrono::seconds(m_deadlineSize / std::max<std::uint64_t>(options.deadlineRate, 1));
+        if (m_deadlineSize == 0) return options.longest;
+        const auto forItsSize =
+            options.read + std::chrono::seconds(m_deadlineSize / std::max<std::uint64_t>(options.deadlineRate, 1));
+        return std::min(forItsSize, options.longest);
     }
 
     static size_t receive(char* bytes, size_t size, size_t count, Transfer* self) {
@@ -128,6 +141,7 @@ private:
 
     bool take(std::string_view bytes) {
         m_received += bytes.size();
+        if (m_request.options.progress) m_request.options.progress->received = m_received;
         m_tooLong = m_received > m_request.options.maxBytes;
         if (m_tooLong) return false;
         if (m_request.options.saveTo.empty()) {
@@ -155,6 +169,7 @@ private:
     const std::chrono::steady_clock::time_point m_started = std::chrono::steady_clock::now();
     std::uint64_t m_deadlineSize = 0;
     bool m_late = false;
+    bool m_stopped = false;
     int m_file = -1;
     bool m_fileSound = true;
 };

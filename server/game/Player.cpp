@@ -320,4 +320,8 @@ void Player::pushValue(int changeType, int value) {
     change.set_value(value);
 }
 
+void Player::push(Key key, const google::protobuf::MessageLite& message) {
+    m_outbox.push(key, message);
+}
+
 }  // namespace qan::server

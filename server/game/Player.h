@@ -6,6 +6,7 @@
 #include "Save.pb.h"
 #include "game/Prize.h"
 #include "game/Units.h"
+#include "transport/Message.h"
 
 namespace qan::server {
 
@@ -54,6 +55,7 @@ enum class Function {
     SuperLevel = 8,
     FireSummon = 11,
     Talent = 15,
+    Chat = 18,
     OnlinePrize = 19,
     LoginDays = 21,
     PetUpgrade = 26,
@@ -81,6 +83,8 @@ public:
     const StaticData& data() const { return m_data; }
     /// For a feature's own state. Changes made here are saved, but not pushed.
     Role& role() { return m_role; }
+    /// Tells the client what a feature's own state has changed.
+    void push(Key key, const google::protobuf::MessageLite& message);
     /// The role lives on the world where everything starts out open.
     bool isVeteran() const;
 

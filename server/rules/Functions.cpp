@@ -21,6 +21,8 @@ constexpr std::array kUnlocks = {
     Unlock{Function::OnlinePrize, instanceNumber(1, 2)},
     Unlock{Function::SuperLevel, instanceNumber(1, 5)},
     Unlock{Function::PetList, kFromTheStart},
+    // The chat and the mail of the town, on every world.
+    Unlock{Function::Chat, kFromTheStart},
     // The formation, once the first stage has shown what a team is: the two starters already form a bond.
     Unlock{Function::Team, instanceNumber(1, 1)},
     // Feeding, early enough that the first stages' food and stars can be eaten within the first hour.

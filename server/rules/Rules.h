@@ -26,6 +26,7 @@ void addStrengtheningRules(RuleTable& rules);
 void addFateHuntRules(RuleTable& rules);
 void addBagRules(RuleTable& rules);
 void addCraftingRules(RuleTable& rules);
+void addChatRules(RuleTable& rules);
 
 /// The order is that in which the features' hooks run.
 inline void addAllRules(RuleTable& rules) {
@@ -50,6 +51,7 @@ inline void addAllRules(RuleTable& rules) {
     addFateHuntRules(rules);
     addBagRules(rules);
     addCraftingRules(rules);
+    addChatRules(rules);
 }
 
 }  // namespace qan::server

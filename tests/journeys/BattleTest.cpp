@@ -213,8 +213,8 @@ TEST_F(Battle, SkipsWhatCannotBeShownAndPlaysTheRest) {
     addAttack(script, 5, {5}, -8, kMoveRun);
     addAttack(script, 9, {}, 0).set_action(1);
     // An area skill whose effect cannot be read still deals its hits, and ends.
-    std::filesystem::create_directories(dataDir() / "ccbi");
-    std::ofstream(dataDir() / "ccbi/skill_area_fire.ccbi") << "damaged";
+    std::filesystem::create_directories(resourcesDir() / "ccbi");
+    std::ofstream(resourcesDir() / "ccbi/skill_area_fire.ccbi") << "damaged";
     expectError("skill_area_fire.ccbi");
     addAttack(script, 5, {-1, -9}, -16, kMoveNone, kWildfire);
     start(script);
@@ -243,8 +243,8 @@ TEST_F(Battle, HitPointsStayInBoundsAndAreaTicksAreTruncated) {
 }
 
 TEST_F(Battle, ABattleWhoseScreenCannotBeBuiltIsOverAtOnce) {
-    std::filesystem::create_directories(dataDir() / "ccbi");
-    std::ofstream(dataDir() / "ccbi/battle_hud.ccbi") << "damaged";
+    std::filesystem::create_directories(resourcesDir() / "ccbi");
+    std::ofstream(resourcesDir() / "ccbi/battle_hud.ccbi") << "damaged";
     expectError("battle_hud.ccbi");
     MsgBattleInit script = skirmish();
     script.set_battleresult(1);
@@ -487,8 +487,8 @@ TEST_F(FirstBattles, AHastyPlayerFindsNothingFrozenInTheSecondBattle) {
 
 TEST_F(FirstBattles, WithoutOpeningOrScriptsTheTownStillComes) {
     dataManager().database().destructSQL();
-    std::filesystem::create_directories(dataDir() / "ccbi");
-    std::ofstream(dataDir() / "ccbi/opening.ccbi") << "damaged";
+    std::filesystem::create_directories(resourcesDir() / "ccbi");
+    std::ofstream(resourcesDir() / "ccbi/opening.ccbi") << "damaged";
     expectError("opening.ccbi");
     begin();
     expectTown();

@@ -1,87 +1,245 @@
-// The chat controller, between the real link and a panel of the test's own.
+// The town's chat and mail, played by taps and typing against the local server.
 
-#include "Chat/ChatController.h"
+#include "Bag/QNBagScene.h"
+#include "Chat/ChatLine.h"
+#include "Chat/QNChat.h"
+#include "Data/QNDataManager.h"
+#include "Fate/QNFateBagList.h"
+#include "Fate/QNFateBagScene.h"
+#include "Localize/Text.h"
 #include "PBChat.pb.h"
-#include "support/DirectLogin.h"
+#include "PBPet.pb.h"
+#include "PBPlayer.pb.h"
+#include "Pets/QNGearChoice.h"
+#include "Team/QNPlayerFormation.h"
+#include "UI/QNTable.h"
+#include "Widgets/VQXDialog.h"
+#include "game/Player.h"
+#include "rules/Mail.h"
+#include "support/Arrival.h"
+#include "support/BagSteps.h"
 #include "support/Journey.h"
+#include "support/PetSteps.h"
 
 namespace qan::test {
 namespace {
 
 using namespace protocol;
-using testing::ElementsAre;
-
-struct NotingPanel : ChatPanel {
-    void setMsessage(const ChatContent& line, bool mine) override {
-        lines.push_back(
-            fmt::format("{} {}{} #{}: {}", line.channel, mine ? "to " : "", line.name, line.playerId, line.text));
-    }
-    void insertChat(const std::string& text) override { input += text; }
-    bool isShowMain() const override { return true; }
-    bool isShowSend() const override { return true; }
-
-    std::vector<std::string> lines;
-    std::string input;
-};
 
 class Chat : public Journey {
 protected:
-    void SetUp() override {
-        launchBlankScreen();
-        logInDirectly(*this);
-    }
+    QNChat& chat() { return waitFor<QNChat>(); }
 
-    void push(int destination, const std::string& sender, const std::string& receiver = "") {
+    void push(int destination, const std::string& sender, const std::string& words, const std::string& receiver = "") {
         MsgChatPush line;
         line.set_dest(destination);
+        line.set_src(77);
         line.set_srcname(sender);
         line.set_destname(receiver);
-        line.set_infoid(42);
-        line.set_msg("Hi");
+        line.set_infoid(77);
+        line.set_msg(words);
         server().push(kChatPush, line);
-        step(3);
+    }
+
+    const QNChatLog& log() { return playerData().chatLog(); }
+
+    void send(const std::string& words) {
+        tap(named("m_Edit"));
+        type(words);
+        tap(named("send"));
+        waitForReplies();
+        wait(1.2f);
     }
 };
+AT_EVERY_SIZE(Chat);
 
-TEST_F(Chat, LinesAndLinksReachThePanelWhileThereIsOne) {
-    ChatController& chat = ChatController::getInstance();
-    RefPtr<NotingPanel> panel = create<NotingPanel>();
-    chat.setPanel(panel);
-    push(MSG_TYPE_WORLD, "Bob");
-    push(MSG_TYPE_SYSTEM, "");
-    push(MSG_TYPE_PRIVATE_LINE, "Bob", "Ann");
-    push(MSG_TYPE_PRIVATE_LINE, "Ann", "Bob");
-    chat.receiveMsg(MSG_TYPE_GUILD, "Cy", "Ho", 0, false);
-    chat.receiveMsg(-4, "Cy", "Ho", 0, false);
-    EXPECT_THAT(panel->lines, ElementsAre("8 Bob #42: Hi", "9  #0: Hi", "4 Bob #0: Hi", "4 to Bob #0: Hi",
-                                          "3 Cy #0: Ho", "-4 Cy #0: Ho"));
+TEST_P(Chat, OpensSendsToTheWorldAndWhispersByTheNameMenu) {
+    arriveAsVeteran(*this);
+    push(MSG_TYPE_SYSTEM, "", "The raid opens at eight.");
+    waitUntil([this] { return log().latest() != nullptr; });
+    wait(0.2f);
+    screenshot("chat_bar");
 
-    chat.insertObj(7, ChatLinkKind::Item, 107, 12);
-    chat.insertObj(7, ChatLinkKind::Pet, 4, 3, 15);
-    EXPECT_EQ(panel->input, "<#0,107,12,7><#1,4,3,7,15>");
-    EXPECT_TRUE(chat.IsShowMain() && chat.IsShowSend());
+    tap(named("m_ShowBtn"));
+    EXPECT_TRUE(chat().isShowMain());
+    send("Hello town <#-1,3> \xE4\xBD\xA0\xE5\xA5\xBD <#-1,12>");
+    ASSERT_NE(log().latest(), nullptr);
+    EXPECT_EQ(log().latest()->channel, kChatWorld);
+    EXPECT_EQ(log().latest()->name, playerData().snapshot().name());
 
-    panel = nullptr;
-    push(MSG_TYPE_WORLD, "Bob");
-    chat.insertChat("lost");
-    EXPECT_FALSE(chat.IsShowMain() || chat.IsShowSend());
+    // Another player speaks; a tap on the name whispers to them.
+    push(MSG_TYPE_WORLD, "Mira", "Anyone up for the tower? <#-1,7>");
+    wait(1.2f);
+    screenshot("chat_world");
+    tap(named("name:Mira"));
+    tap(named("Chat.SubPrivate"));
+    EXPECT_EQ(chat().input().text(), "/Mira ");
+    EXPECT_EQ(chat().shownChannel(), kChatPrivate);
+    type("Count me in! \xE6\x88\x91\xE6\x9D\xA5\xE4\xBA\x86 <#-1,1>");
+    tap(named("send"));
+    waitForReplies();
+    wait(0.3f);
+    const QNChatLine* whisper = log().latest();
+    ASSERT_NE(whisper, nullptr);
+    EXPECT_TRUE(whisper->mine);
+    EXPECT_EQ(whisper->receiver, "Mira");
+    EXPECT_EQ(chat().input().text(), "/Mira ");
+    screenshot("chat_private");
+
+    // A line that names nobody is kept, not sent to the world; a name tapped meanwhile leaves the line's receiver.
+    const std::size_t sent = server().requests(kSendChat).size();
+    chat().input().setText("");
+    tap(named("m_Edit"));
+    type("hello there");
+    tap(named("send"));
+    waitForReplies();
+    EXPECT_EQ(server().requests(kSendChat).size(), sent);
+    EXPECT_EQ(chat().input().text(), "hello there");
+    push(MSG_TYPE_WORLD, "Bo", "Hi all");
+    wait(1.2f);
+    tap(named("m_Tab1"));
+    tap(named("m_Channel"));
+    tap(named("pick:4"));
+    EXPECT_EQ(chat().sendChannel(), kChatPrivate);
+    chat().input().setText("/Mira see you soon");
+    tap(named("name:Bo"));
+    tap(named("send"));
+    waitForReplies();
+    wait(0.3f);
+    ASSERT_NE(log().latest(), nullptr);
+    EXPECT_EQ(log().latest()->receiver, "Mira");
+    EXPECT_EQ(log().latest()->text, "see you soon");
+
+    tap(named("m_Tab4"));
+    screenshot("chat_system");
+    tap(named("close"));
+    EXPECT_FALSE(chat().isShowMain());
 }
 
-TEST_F(Chat, LinesAreSentUnderTheirWireCodes) {
-    const ChatController& chat = ChatController::getInstance();
-    chat.sendMsg(kChatWorld, "a");
-    chat.sendMsg(kChatPrivate, "b");
-    chat.sendMsg(5, "c");
-    chat.sendMsg_Private("Bob", "d");
-    waitForReplies();
+TEST_P(Chat, HostileLinesLeaveTheChatWorking) {
+    arriveAsVeteran(*this);
+    tap(named("m_ShowBtn"));
+    const std::string hostile[] = {
+        "> <#-1,1> and > <#0,1,2",
+        "cut \xE4\xBD and \xF0\x9F and \xC3",
+        "<#1,2 <#-1,3> <#-1,99> <#-1,-5> <#0,-1,2,3> <#2,0,0,0> <#1,4,3> <#-99999999999,1> <#,,,>",
+        "<#-1," + std::string(3000, '7') + ">" + std::string(200, '<') + std::string(200, '#'),
+        std::string(10000, 'w'),
+        std::string(3333, '\xE5') + "\xA5\xBD",
+        "\n\n\r\n" + std::string(500, ' ') + "\n",
+    };
+    for (const std::string& words : hostile) push(MSG_TYPE_WORLD, "Mira", words);
+    push(MSG_TYPE_PRIVATE_LINE, std::string(300, '\xE4'), "x", playerData().snapshot().name());
+    wait(5);
+    EXPECT_EQ(log().waiting(), 0U);
+    screenshot("chat_hostile");
+    send("Still here <#-1,2>");
+    ASSERT_NE(log().latest(), nullptr);
+    EXPECT_EQ(log().latest()->text, "Still here <#-1,2>");
+    screenshot("chat_hostile_after");
+}
 
-    std::vector<std::string> sent;
-    for (const auto& request : server().requests(kSendChat)) {
-        MsgChatRequest line;
-        ASSERT_TRUE(line.ParseFromString(request.payload));
-        sent.push_back(fmt::format("{} {}: {}", line.dstid(), line.dstname(), line.msg()));
+TEST_P(Chat, LinksAnItemAFateAndAPetAndOpensTheirDetails) {
+    arriveAsVeteran(*this);
+    tap(named("m_ShowBtn"));
+    const auto& snapshot = playerData().snapshot();
+    ASSERT_GT(snapshot.bagitems_size(), 0);
+    ASSERT_GT(snapshot.fatesinbag_size(), 0);
+
+    tap(named("m_Insert"));
+    tap(named("Chat.Item"));
+    waitFor<QNBagScene>();
+    wait(0.5f);
+    tapBagCell(*this, 0);
+    tap(text("Chat.SubSend"));
+    wait(0.5f);
+    tap(named("m_Insert"));
+    tap(named("Main.Fate"));
+    QNFateBagScene& fates = waitFor<QNFateBagScene>();
+    wait(0.5f);
+    tapAt(fates.list()->grid()->cellAtIndex(0)->worldBox().center());
+    wait(0.2f);
+    tap(text("Chat.SubSend"));
+    wait(0.5f);
+    tap(named("m_Insert"));
+    tap(named("Chat.Pet"));
+    pickFromCarousel(*this, snapshot.petdata(0).id());
+    wait(0.5f);
+    const std::string& typed = chat().input().text();
+    for (const char* kind : {"<#0,", "<#2,", "<#1,"}) EXPECT_NE(typed.find(kind), std::string::npos) << kind;
+    tap(named("send"));
+    waitForReplies();
+    wait(1.2f);
+    ASSERT_NE(log().latest(), nullptr);
+    EXPECT_EQ(log().latest()->text.substr(0, 3), "<#0");
+    screenshot("chat_links");
+    for (const char* link : {"link:0", "link:2", "link:1"}) {
+        tap(named(link));
+        waitForReplies();
+        wait(0.5f);
+        screenshot(std::string("chat_") + link + "_detail");
+        tapAt({8, 300});
+        wait(0.3f);
     }
-    EXPECT_THAT(sent, ElementsAre("-1 : a", "-6 : b", "5 : c", "-8 Bob: d"));
+    screenshot("chat_links");
+}
+
+TEST_P(Chat, TheNameMenuOpensAnotherPlayersTeamReadOnly) {
+    arriveAsVeteran(*this);
+    tap(named("m_ShowBtn"));
+    // Until other players share the server, the line carries the id of the one role there is.
+    MsgChatPush line;
+    line.set_dest(MSG_TYPE_WORLD);
+    line.set_srcname("Mira");
+    line.set_infoid(playerData().snapshot().id());
+    line.set_msg("Come and see my team!");
+    server().push(kChatPush, line);
+    wait(1.2f);
+    tap(named("name:Mira"));
+    tap(named("Chat.SubView"));
+    waitForReplies();
+    QNPlayerFormation& team = waitFor<QNPlayerFormation>();
+    wait(0.5f);
+    const auto fighting = std::ranges::count_if(playerData().snapshot().petdata(), &PetData::onbattle);
+    EXPECT_EQ(team.getDataCount(), fighting + 1);
+    screenshot("player_team");
+    tap(named("m_equipbtn"));
+    wait(0.3f);
+    tap(cardSlot(0));
+    wait(0.5f);
+    EXPECT_TRUE(sees(ofClass<QNGearChoice<QNEquipInfoData>>()));
+    screenshot("player_team_gear");
+    tapAt(find<QNGearChoice<QNEquipInfoData>>()->backButton()->worldBox().center());
+    wait(0.3f);
+    EXPECT_FALSE(sees(ofClass<QNGearChoice<QNEquipInfoData>>()));
+    tap(named("m_fatebtn"));
+    wait(0.3f);
+    screenshot("player_team_fates");
+}
+
+TEST_P(Chat, ReadsDeletesAndTakesMailWithTheMenuCounting) {
+    arriveAsVeteran(*this);
+    ASSERT_TRUE(server().withPlayer([](server::Player& player) {
+        server::sendMail(player, "Welcome to the town! The raid opens every evening at eight.", false);
+        server::sendMail(player, "Thank you for playing. Here is a small gift for the road.");
+        server::sendMailPrize(player, "A gift of welcome", "5000 coins and 50 diamonds to start with.", 5000, 50);
+    }));
+    waitUntil([this] { return textOf(named("menu_message")) == "3"; });
+    tap(named("menu_message"));
+    screenshot("mail_messages");
+    EXPECT_EQ(count(named("delete")), 1);
+    tap(named("delete"));
+    tapAt(waitFor<VQXDialog>().confirmButton()->worldBox().center());
+    EXPECT_EQ(playerData().getMessages().size(), 1U);
+    waitForReplies();
+    const int coins = playerData().snapshot().money();
+    tap(containing(text("Main.Prizes")));
+    screenshot("mail_prizes");
+    tap(named("take"));
+    waitForReplies();
+    EXPECT_EQ(playerData().snapshot().money(), coins + 5000);
+    EXPECT_TRUE(playerData().getPrizes().empty());
+    screenshot("mail_taken");
 }
 
 }  // namespace

@@ -247,8 +247,8 @@ TEST_F(Fight, TheFallenShareOutTheDrops) {
 TEST_F(Fight, BeginsWithoutAHeroAndEndsWithAFigureThatLacksItsTimelines) {
     MsgBattleInit script = armies();
     script.mutable_atkarmy(0)->set_iconid(999);
-    std::filesystem::create_directories(dataDir() / "ccbi");
-    std::ofstream(dataDir() / "ccbi/pet999.ccbi") << R"(<Layer class="QNUnitNode"><Node tag="10"/></Layer>)";
+    std::filesystem::create_directories(resourcesDir() / "ccbi");
+    std::ofstream(resourcesDir() / "ccbi/pet999.ccbi") << R"(<Layer class="QNUnitNode"><Node tag="10"/></Layer>)";
     expectError("hitsp tag config error");
     expectError("no timeline");
     addAttack(script, kHero, {-1}, -100, kMoveRun);

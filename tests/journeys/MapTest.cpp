@@ -369,7 +369,7 @@ TEST_F(MapByTaps, AMapThatCannotBeLoadedKeepsThePlayerOnTheLevelScreen) {
 
     // Once the downloaded file is whole again, the same stage opens from where the player stands.
     const auto packaged = Files::sharedInstance().read((packageDir() / kMap).string());
-    ASSERT_TRUE(packaged && Files::sharedInstance().replace(dataDir() / kMap, *packaged));
+    ASSERT_TRUE(packaged && Files::sharedInstance().replace(resourcesDir() / kMap, *packaged));
     if (!sees(ofClass<QNInstDetail>())) openDetail(*this, "Clover Gate");
     setOut(*this);
     playInstance(*this);
@@ -469,9 +469,9 @@ TEST_F(MapJourney, AMapThatCannotBeLoadedIsToldAndOpensNothing) {
         waitUntilGone(containing("could not be loaded"));
     };
     open(77);
-    std::filesystem::create_directories(dataDir() / "map");
+    std::filesystem::create_directories(resourcesDir() / "map");
     for (const char* file : {R"(<map width="9" height="9" tilewidth="25" tileheight="25"/>)", "<map"}) {
-        ASSERT_TRUE(Files::sharedInstance().replace(dataDir() / "map/scene1_1.tmx", file));
+        ASSERT_TRUE(Files::sharedInstance().replace(resourcesDir() / "map/scene1_1.tmx", file));
         open(1);
     }
     expectError("scene1_1.tmx");

@@ -253,8 +253,8 @@ TEST_P(PetEvolve, AnEffectThatCannotBeReadStillEndsInTheNewFormWithTheScreenFree
     chooseMainPet(main);
     ASSERT_TRUE(evolveEnabled());
 
-    std::filesystem::create_directories(dataDir() / "ccbi");
-    std::ofstream(dataDir() / "ccbi/pet_upgrade_effect.ccbi") << "damaged";
+    std::filesystem::create_directories(resourcesDir() / "ccbi");
+    std::ofstream(resourcesDir() / "ccbi/pet_upgrade_effect.ccbi") << "damaged";
     expectError("pet_upgrade_effect.ccbi");
     tap(named("m_button"));
     waitForReplies();

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <atomic>
+#include <fstream>
 #include <thread>
 
 #include "Bridges/Device.h"
@@ -70,7 +71,7 @@ protected:
 
     void expectNothingApplied() {
         EXPECT_EQ(versions::resources(), 1);
-        EXPECT_FALSE(std::filesystem::exists(dataDir() / kTexts));
+        EXPECT_FALSE(std::filesystem::exists(resourcesDir() / kTexts));
     }
 
     /// The files of the data folder that an update could have left: archives, their entries, and what was half made.
@@ -132,6 +133,77 @@ TEST_P(UpdateStates, AnUpdateOrGameDataThatIsABombIsDamagedLeavesNothingAndATapT
     EXPECT_EQ(peer.fetches(databasePath()), 2);
 }
 
+TEST_P(UpdateStates, AnArchiveWithAFileNotOfItsKindIsRefusedAndWritesNothing) {
+    // The built-in server keeps its save beside the game's files.
+    std::filesystem::create_directories(dataDir() / "server");
+    std::ofstream(dataDir() / "server/worlds.db") << "the local roles";
+    const auto save = [&] { return Files::sharedInstance().read((dataDir() / "server/worlds.db").string()); };
+    const std::string texts = replaceAll(packaged(kTexts), kPackagedMotto, kUpdatedMotto);
+    WebPeer peer;
+    peer.serve(kUpdatePath, zipBytes({{kTexts, texts}, {"data.db", "rows of the update's own"}}));
+    offerUpdateFrom(peer);
+    launch();
+    waitForState(State::Refused);
+    EXPECT_TRUE(sees("The update holds wrong files. Tap to try again."));
+    screenshot("update_refused");
+    expectNothingApplied();
+    EXPECT_FALSE(std::filesystem::exists(resourcesDir() / "data.db"));
+    EXPECT_THAT(leftovers(), testing::IsEmpty());
+
+    offerUpdate();
+    NetSettings::sharedInstance().downloadUrl = peer.root();
+    peer.serve(databasePath(), zipBytes({{"data.db", packaged("data.db")}, {"server/worlds.db", "overwritten"}}));
+    tapAnywhere();
+    waitForState(State::DbRefused);
+    EXPECT_TRUE(sees("The game data holds wrong files. Tap to try again."));
+    screenshot("update_data_refused");
+    EXPECT_EQ(save(), "the local roles");
+    EXPECT_FALSE(std::filesystem::exists(dataDir() / "data.db"));
+    EXPECT_THAT(leftovers(), testing::IsEmpty());
+
+    peer.serve(databasePath(), zipBytes({{"data.db", packaged("data.db")}}));
+    tapAnywhere();
+    expectTitle(kUpdatedMotto, "Version 1.0 1 2");
+    EXPECT_EQ(save(), "the local roles");
+}
+
+TEST_P(UpdateStates, ASlowDownloadOfUntoldLengthShowsHowFarItHasComeStopsOnATapAndIsGivenUpInTime) {
+    NetSettings& net = NetSettings::sharedInstance();
+    net.webSilence = 1s;
+    net.webLongest = 4s;
+    const std::string archive = zipBytes({{kTexts, replaceAll(packaged(kTexts), kPackagedMotto, kUpdatedMotto)},
+                                          {"images/large.png", noise(3'000'000)}});
+    WebPeer peer;
+    peer.serve(kUpdatePath, archive, 100'000, WebPeer::Length::Untold);  // Thirty seconds.
+    offerUpdateFrom(peer);
+    launch();
+    waitForText(" MB");
+    waitUntil([&] { return textOf(containing(" MB")) != "Downloading an update... 0.0 MB"; });
+    EXPECT_THAT(textOf(containing(" MB")), testing::MatchesRegex("Downloading an update\\.\\.\\. [0-9]\\.[0-9] MB"));
+    screenshot("update_downloading");
+    tap("Stop");
+    waitForState(State::Stopped, 3);
+    EXPECT_TRUE(sees("The download was stopped. Tap to try again."));
+    EXPECT_FALSE(sees("Stop"));
+    screenshot("update_stopped");
+    EXPECT_THAT(leftovers(), testing::IsEmpty());
+    expectNothingApplied();
+
+    // The settings give it four seconds, where it would take thirty.
+    tapAnywhere();
+    waitForText(" MB");
+    waitForState(State::TooSlow, 10);
+    EXPECT_TRUE(sees("The update came too slowly. Tap to try again."));
+    screenshot("update_too_slow");
+    EXPECT_THAT(leftovers(), testing::IsEmpty());
+    expectNothingApplied();
+
+    peer.serve(kUpdatePath, archive, 0, WebPeer::Length::Untold);
+    tapAnywhere();
+    expectTitle(kUpdatedMotto, "Version 1.0 1 2");
+    EXPECT_EQ(peer.fetches(kUpdatePath), 3);
+}
+
 TEST_P(UpdateStates, UnpacksWhileTheScreenGoesOnAndShowsHowFarItHasCome) {
     server().offerUpdate(2, {{kTexts, replaceAll(packaged(kTexts), kPackagedMotto, kUpdatedMotto)},
                              {"images/large.png", noise(8 << 20)}});
@@ -175,6 +247,22 @@ TEST_F(Update, OverridesAPackagedFileUntilANewerPackageIsInstalled) {
     device().define(kUtilityClass, "getResVersion", [] { return 2; });
     launch();
     expectTitle(kPackagedMotto, "Version 1.0 1 2");
+}
+
+TEST_F(Update, AnUpdateLeavesNothingOfTheOneBefore) {
+    const std::string texts = replaceAll(packaged(kTexts), kPackagedMotto, kUpdatedMotto);
+    server().offerUpdate(2, {{kTexts, texts}, {"images/first.png", noise(100'000)}});
+    launch();
+    expectTitle(kUpdatedMotto, "Version 1.0 1 2");
+    EXPECT_TRUE(std::filesystem::exists(resourcesDir() / "images/first.png"));
+
+    quit();
+    server().offerUpdate(3, {{"images/second.png", noise(100'000)}});
+    launch();
+    expectTitle(kPackagedMotto, "Version 1.0 1 3");
+    EXPECT_TRUE(std::filesystem::exists(resourcesDir() / "images/second.png"));
+    EXPECT_FALSE(std::filesystem::exists(resourcesDir() / "images/first.png"));
+    EXPECT_FALSE(std::filesystem::exists(resourcesDir() / kTexts));
 }
 
 TEST_F(Update, ComparesClientVersionsAsNumbers) {
@@ -285,11 +373,17 @@ TEST_F(Update, GivesUpOnADownloadThatTricklesOrTakesTooLongAndRetriesOnATap) {
     launch();
     // Three bytes a second fall below the floor at once; four kilobytes a second keep above it, but would take a
     // hundred seconds where the deadline gives five.
-    for (const std::size_t bytesPerSecond : {3, 4'000}) {
+    const struct {
+        std::size_t bytesPerSecond;
+        State state;
+        const char* told;
+    } paces[] = {{3, State::Fail, "Could not reach the server for updates. Tap to try again."},
+                 {4'000, State::TooSlow, "The update came too slowly. Tap to try again."}};
+    for (const auto& [bytesPerSecond, state, told] : paces) {
         peer.serve(kUpdatePath, archive, bytesPerSecond);
-        if (isAt(State::Fail)) tapAnywhere();
-        waitForState(State::Fail);
-        EXPECT_TRUE(sees("Could not reach the server for updates. Tap to try again.")) << bytesPerSecond;
+        if (!isAt(State::Check) && !isAt(State::Download)) tapAnywhere();
+        waitForState(state);
+        EXPECT_TRUE(sees(told)) << bytesPerSecond;
         EXPECT_THAT(leftovers(), testing::IsEmpty()) << bytesPerSecond;
         expectNothingApplied();
     }

@@ -23,23 +23,22 @@ using server::RuleTable;
 
 /// The requests that the local server answers.
 const Key kAnswered[] = {
-    kHeartbeat,     kVersionCheck,     kAccountLogin, kServerList,    kLoginGame,        kRandomName,
-    kCreatePlayer,  kPlayerLogin,      kPowerBuy,     kLevelList,     kEnterInst,        kExitInst,
-    kGridEvent,     kLevelAcceptPrize, kLevelSwipe,   kMissionFinish, kOnlinePrizeGet,   kCampaignOpen,
-    kCampaignAward, kEquipItem,        kUnEquipItem,  kAutoEquip,     kEquipFate,        kUnEquipFate,
-    kPopulationBuy, kOpenFateShop,     kBuyFate,      kPetSwallow,    kPetEvolution,     kPetSummon,
-    kTalentLvlUp,   kTalentPointClean, kSetFormation, kPostureSet,    kEquipUpgradeInfo, kEquipUpgrade,
-    kSyntheticInfo, kSynthetic,        kSellItem,     kUseItem,       kExpandItemBag,    kHuntFateInit,
-    kHuntFate,      kSellAllFate,      kGetAllFate,   kAutoHuntFate,  kGetFate,          kDevourAllFate,
-    kDevourFate,    kSellFate,         kLockLevel4,   kExpandFateBag,
+    kHeartbeat,     kVersionCheck,     kAccountLogin,   kServerList,    kLoginGame,        kRandomName,
+    kCreatePlayer,  kPlayerLogin,      kPowerBuy,       kLevelList,     kEnterInst,        kExitInst,
+    kGridEvent,     kLevelAcceptPrize, kLevelSwipe,     kMissionFinish, kOnlinePrizeGet,   kCampaignOpen,
+    kCampaignAward, kEquipItem,        kUnEquipItem,    kAutoEquip,     kEquipFate,        kUnEquipFate,
+    kPopulationBuy, kOpenFateShop,     kBuyFate,        kPetSwallow,    kPetEvolution,     kPetSummon,
+    kTalentLvlUp,   kTalentPointClean, kSetFormation,   kPostureSet,    kEquipUpgradeInfo, kEquipUpgrade,
+    kSyntheticInfo, kSynthetic,        kSellItem,       kUseItem,       kExpandItemBag,    kHuntFateInit,
+    kHuntFate,      kSellAllFate,      kGetAllFate,     kAutoHuntFate,  kGetFate,          kDevourAllFate,
+    kDevourFate,    kSellFate,         kLockLevel4,     kExpandFateBag, kSendChat,         kLookPlayer,
+    kItemView,      kDeleteMail,       kPlayerPrizeGet,
 };
 
 /// Those that it does not answer yet. A rule for one of them moves it to the list above.
 const Key kNotYet[] = {
     kRegistAccount,
     kBindAccount,
-    kLookPlayer,
-    kItemView,
     kPvpInit,
     kPvpChallenge,
     kPvpTopTen,
@@ -64,12 +63,9 @@ const Key kNotYet[] = {
     kDragonSlayInit,
     kDragonSlayCalc,
     kDragonSlay,
-    kSendChat,
-    kDeleteMail,
     kSignin,
     kFillSignin,
     kSigninPrize,
-    kPlayerPrizeGet,
     kExchangeCode,
     kShopList,
     kShopBuy,

@@ -43,7 +43,7 @@ protected:
 
     bool unpack(const std::string& archive) {
         sandbox.addToData("archive.zip", archive);
-        QNZip zip;
+        QNZip zip({.admits = [](const std::string&) { return true; }});
         return zip.unzipOpenFile(sandbox.dataPath() + "archive.zip") &&
                zip.unzipFileToAndOverWrite(sandbox.dataPath()) == Unzipped::Done;
     }

@@ -2,9 +2,13 @@
 
 #include <gmock/gmock.h>
 
+#include <fmt/format.h>
+
 #include <csignal>
 #include <fstream>
 
+#include "game/ReadFile.h"
+#include "render/Image.h"
 #include "scene/Viewport.h"
 #include "support/GameDriver.h"
 #include "support/OffscreenSurface.h"
@@ -20,6 +24,26 @@ using Words = std::vector<std::string>;
 
 fs::path program() {
     return fs::read_symlink("/proc/self/exe").parent_path() / "qan";
+}
+
+/// Where a running program took a library from, as its memory map says.
+fs::path loadedFrom(pid_t id, const std::string& library) {
+    std::ifstream maps(fmt::format("/proc/{}/maps", id));
+    for (std::string line; std::getline(maps, line);) {
+        const fs::path file = line.substr(std::min(line.find('/'), line.size()));
+        if (file.filename() == library) return file;
+    }
+    return {};
+}
+
+/// Every file under a folder but those under `apart`, with the time that it was last written.
+std::map<fs::path, fs::file_time_type> filesIn(const fs::path& folder, const fs::path& apart = {}) {
+    std::map<fs::path, fs::file_time_type> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        const bool isApart = !apart.empty() && !entry.path().lexically_relative(apart).string().starts_with("..");
+        if (entry.is_regular_file() && !isApart) files[entry.path()] = entry.last_write_time();
+    }
+    return files;
 }
 
 /// Whether two pictures of the screen agree where a node is.
@@ -69,6 +93,46 @@ TEST(Program, SaysInOneLineWhyItCannotStart) {
     Process help({program(), "--help"});
     EXPECT_EQ(help.exitCode(), EXIT_SUCCESS);
     EXPECT_THAT(help.output(), HasSubstr("--data-dir"));
+}
+
+// Installed as a system installs it, and then moved: nothing may lead back to the build, nor change what is installed.
+TEST(Program, RunsFromWhereItIsInstalled) {
+    const TempDir folder;
+    const fs::path build = program().parent_path().parent_path();
+    const fs::path prefix = folder.path() / "moved";
+    Process install({"cmake", "--install", build, "--prefix", folder.path() / "installed"});
+    ASSERT_EQ(install.exitCode(), EXIT_SUCCESS) << install.output();
+    fs::rename(folder.path() / "installed", prefix);
+
+    const fs::path entry = prefix / "share/applications/qan.desktop";
+    Process validate({"desktop-file-validate", entry});
+    EXPECT_EQ(validate.exitCode(), EXIT_SUCCESS);
+    EXPECT_EQ(validate.output(), "");
+    const std::string lines = server::readFile(entry).value_or("");
+    EXPECT_THAT(lines, testing::AllOf(HasSubstr("\nExec=qan\n"), HasSubstr("\nIcon=qan\n")));
+    const auto icon = Image::decode(server::readFile(prefix / "share/icons/hicolor/128x128/apps/qan.png").value_or(""));
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(std::pair(icon->width(), icon->height()), std::pair(128, 128));
+
+    // As with a prefix of ~/.local: the save, in qan under XDG_DATA_HOME, keeps apart from every installed file.
+    const auto installed = filesIn(prefix);
+    const fs::path save = prefix / "share/qan";
+    Process game({prefix / "bin/qan"}, {"SDL_AUDIODRIVER=none", "XDG_DATA_HOME=" + (prefix / "share").string()});
+    // Ready once it has checked its package with its server, and read the game's data.
+    const auto ready = [&] { return game.output().find("Ready!") != std::string::npos; };
+    ASSERT_TRUE(eventually([&] { return ready() || game.hasEnded(); }) && ready()) << game.output();
+    EXPECT_THAT(loadedFrom(game.id(), "libqan.so").string(), testing::StartsWith(prefix.string() + "/"));
+    game.signal(SIGINT);
+    EXPECT_EQ(game.exitCode(), EXIT_SUCCESS) << game.output();
+
+    Process server(
+        {prefix / "bin/qan-server", "--data-dir", folder.path() / "server", "--gateway-port", "0", "--web-port", "0"});
+    const auto listening = [&] { return server.output().find("Gateway on") != std::string::npos; };
+    ASSERT_TRUE(eventually([&] { return listening() || server.hasEnded(); }) && listening()) << server.output();
+    server.signal(SIGTERM);
+    EXPECT_EQ(server.exitCode(), EXIT_SUCCESS) << server.output();
+    EXPECT_TRUE(fs::exists(save / "server"));
+    EXPECT_EQ(filesIn(prefix, save), installed);
 }
 
 TEST(Program, KeepsASecondGameOffItsSaveAndEndsOnASignal) {

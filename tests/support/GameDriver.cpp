@@ -193,7 +193,10 @@ void GameDriver::step(int frames) {
     for (int frame = 0; frame < frames; ++frame) {
         waitForWire();
         // Work on other threads takes real time, which a game clock that runs fast would outrun.
-        if (QNZipInstall::anyRunning()) std::this_thread::sleep_until(m_lastFrame + kRealFrame);
+        const HttpClient* http = HttpClient::existingInstance();
+        if (QNZipInstall::anyRunning() || (http && http->isShowingProgress())) {
+            std::this_thread::sleep_until(m_lastFrame + kRealFrame);
+        }
         m_lastFrame = std::chrono::steady_clock::now();
         ++m_frames;
         Clock::sharedInstance().advance(secondsAt(m_frames) - secondsAt(m_frames - 1));
@@ -288,7 +291,8 @@ void GameDriver::waitForWire() {
 /// Whether each side has dealt with every byte of the other, so that only a further frame can bring news.
 bool GameDriver::isWireQuiet() {
     const HttpClient* http = HttpClient::existingInstance();
-    if (http && http->isWaiting()) return false;
+    // A download that shows its progress is watched frame by frame, in real time.
+    if (http && http->isWaiting() && !http->isShowingProgress()) return false;
     const XSocketThread* link = XSocketThread::existingInstance();
     if (link && link->isSending()) return false;
     // What the link holds is full, and only the game's next frame makes room for more.

@@ -125,6 +125,8 @@ public:
     server::LocalServer& server() { return *m_server; }
     shell::DesktopDevice& device() { return *m_device; }
     std::filesystem::path dataDir() const { return m_folder.path() / "game"; }
+    /// Where the resources of an update lie, which the game finds before the package's.
+    std::filesystem::path resourcesDir() const { return dataDir() / "resources"; }
     /// The errors that were logged since the last call.
     std::vector<std::string> takeErrors() { return m_errors.take(); }
     bool isRunning() const { return m_running; }

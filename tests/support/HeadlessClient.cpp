@@ -139,13 +139,6 @@ bool HeadlessClient::isLoading() const {
 
 void HeadlessClient::noteFeatures() {
     using Text = const std::string&;
-    QNFeatureHooks& hooks = featureHooks();
-    hooks.receiveChat = [this](int channel, Text sender, Text line, int senderId) {
-        shown.add(fmt::format("chat {} {}#{}: {}", channel, sender, senderId, line));
-    };
-    hooks.receivePrivateChat = [this](int channel, Text sender, Text receiver, Text line) {
-        shown.add(fmt::format("chat {} {} to {}: {}", channel, sender, receiver, line));
-    };
     // The screens are only noted.
     const auto note = [this](std::string line) -> Node* {
         shown.add(std::move(line));

@@ -32,9 +32,9 @@ WebPeer::~WebPeer() {
     m_thread.join();
 }
 
-void WebPeer::serve(const std::string& path, std::string body, std::size_t bytesPerSecond) {
+void WebPeer::serve(const std::string& path, std::string body, std::size_t bytesPerSecond, Length length) {
     const std::scoped_lock lock(m_mutex);
-    m_pages[path] = {std::make_shared<const std::string>(std::move(body)), bytesPerSecond};
+    m_pages[path] = {std::make_shared<const std::string>(std::move(body)), bytesPerSecond, length};
 }
 
 std::string WebPeer::url(const std::string& path) const {
@@ -63,17 +63,30 @@ void WebPeer::answer(const std::string& path, httplib::Response& response) {
         }
         page = found->second;
     }
-    if (page.bytesPerSecond == 0) return response.set_content(*page.body, kContentType);
+    if (page.bytesPerSecond == 0 && page.length == Length::Told) return response.set_content(*page.body, kContentType);
 
-    const std::size_t piece = std::max<std::size_t>(1, page.bytesPerSecond / kPiecesPerSecond);
-    const auto pause = std::chrono::microseconds(1'000'000 * piece / page.bytesPerSecond);
-    response.set_content_provider(page.body->size(), kContentType,
-                                  [this, page, piece, pause](std::size_t offset, std::size_t, httplib::DataSink& sink) {
-                                      if (m_stopping) return false;
-                                      std::this_thread::sleep_for(pause);
-                                      return sink.write(page.body->data() + offset,
-                                                        std::min(piece, page.body->size() - offset));
-                                  });
+    const std::size_t piece =
+        page.bytesPerSecond == 0 ? page.body->size() : std::max<std::size_t>(1, page.bytesPerSecond / kPiecesPerSecond);
+    const auto pause = page.bytesPerSecond == 0 ? std::chrono::microseconds(0)
+                                                : std::chrono::microseconds(1'000'000 * piece / page.bytesPerSecond);
+    const auto write = [this, page, piece, pause](std::size_t offset, httplib::DataSink& sink) {
+        if (m_stopping) return false;
+        std::this_thread::sleep_for(pause);
+        return sink.write(page.body->data() + offset, std::min(piece, page.body->size() - offset));
+    };
+    if (page.length == Length::Told) {
+        return response.set_content_provider(
+            page.body->size(), kContentType,
+            [write](std::size_t offset, std::size_t, httplib::DataSink& sink) { return write(offset, sink); });
+    }
+    response.set_chunked_content_provider(
+        kContentType, [write, size = page.body->size()](std::size_t offset, httplib::DataSink& sink) {
+            if (offset >= size) {
+                sink.done();
+                return true;
+            }
+            return write(offset, sink);
+        });
 }
 
 }  // namespace qan::test

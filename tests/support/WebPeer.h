@@ -21,13 +21,17 @@ namespace qan::test {
 ///     WebPeer peer;
 ///     peer.serve("/update.zip", zipOfZeros(5, 2 << 30));
 ///     peer.serve("/game/notice", "News", 3);  // Three bytes a second.
+///     peer.serve("/data.zip", archive, 1000, WebPeer::Length::Untold);  // Sent in chunks, with no length told.
 class WebPeer {
 public:
     WebPeer();
     ~WebPeer();
 
+    /// Whether the answer tells its length before the body, or the body only ends.
+    enum class Length { Told, Untold };
+
     /// With no pace the body goes at once; a path that is not served gets status 404.
-    void serve(const std::string& path, std::string body, std::size_t bytesPerSecond = 0);
+    void serve(const std::string& path, std::string body, std::size_t bytesPerSecond = 0, Length length = Length::Told);
     std::string url(const std::string& path) const;
     /// Without the trailing slash.
     std::string root() const;
@@ -37,6 +41,7 @@ private:
     struct Page {
         std::shared_ptr<const std::string> body;
         std::size_t bytesPerSecond = 0;
+        Length length = Length::Told;
     };
 
     void answer(const std::string& path, httplib::Response& response);

@@ -30,6 +30,8 @@ struct NetSettings : Singleton<NetSettings> {
     std::uint64_t webSlowestRate = 1024;
     /// A download of n bytes has `webSilence` plus n over this rate seconds from its connection to its end.
     std::uint64_t webDeadlineRate = 16 * 1024;
+    /// The longest that any download may take from its connection to its end, one whose length is not told too.
+    std::chrono::seconds webLongest{10 * 60};
 
     /// What frames from the gateway may hold in memory while they wait for the game. Beyond it the link reads no more
     /// until the game has taken some, so a flood of pushes slows the server instead of filling the memory.
@@ -37,7 +39,11 @@ struct NetSettings : Singleton<NetSettings> {
 
     /// For a request to the web service: a server that is silent, trickles or takes too long fails it.
     HttpOptions webOptions(std::chrono::seconds connect) const {
-        return {.connect = connect, .read = webSilence, .slowestRate = webSlowestRate, .deadlineRate = webDeadlineRate};
+        return {.connect = connect,
+                .read = webSilence,
+                .slowestRate = webSlowestRate,
+                .deadlineRate = webDeadlineRate,
+                .longest = webLongest};
     }
 
     /// For a host that runs all of them.

@@ -27,6 +27,8 @@ struct QNGearChoiceEntry {
     std::vector<Entry> candidates;
     QNPetCardListener* listener = nullptr;
     Size size;
+    /// Shows where each piece sits, with no button that would change anything.
+    bool readOnly = false;
 };
 
 template <>

@@ -62,6 +62,7 @@ void QNPlayerData::initWithData(MsgPlayerLoginResponse snapshot) {
     m_hasSnapshot = true;
     m_messages.clear();
     m_prizes.clear();
+    m_chat = {};
     m_dietChecks.clear();
     for (ItemData& item : *m_loginResponse->mutable_bagitems()) noteItemGained(item);
 }
@@ -379,11 +380,29 @@ bool QNPlayerData::getChargePrizeState() const {
 }
 
 void QNPlayerData::addNewMessage(const MsgChatPush& message) {
-    if (m_hasSnapshot) m_messages.push_back(message);
+    if (!m_hasSnapshot) return;
+    const Batch batch(*this);
+    m_messages.push_back(message);
+    changed(QNSlice::Mail);
+}
+
+std::size_t QNPlayerData::mailCount() const {
+    return m_messages.size() + m_prizes.size();
+}
+
+void QNPlayerData::deleteMessage(int mailId) {
+    const auto found = std::ranges::find(m_messages, mailId, &MsgChatPush::mailid);
+    if (found == m_messages.end()) return;
+    const Batch batch(*this);
+    m_messages.erase(found);
+    changed(QNSlice::Mail);
 }
 
 void QNPlayerData::setPrizes(const MessageList<PBPlayerPrize>& prizes) {
-    if (m_hasSnapshot) m_prizes.assign(prizes.begin(), prizes.end());
+    if (!m_hasSnapshot) return;
+    const Batch batch(*this);
+    m_prizes.assign(prizes.begin(), prizes.end());
+    changed(QNSlice::Mail);
 }
 
 void QNPlayerData::setFetters(const PBFormationFetterPush& fetters) {

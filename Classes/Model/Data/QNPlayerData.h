@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Data/QNChatLog.h"
 #include "Data/QNSlices.h"
 #include "PBForward.h"
 
@@ -156,8 +157,15 @@ public:
     // Mail, waiting prizes and bonds.
     const std::vector<protocol::MsgChatPush>& getMessages() const { return m_messages; }
     void addNewMessage(const protocol::MsgChatPush& message);
+    /// Forgets the first mail with that id, at once: the server is told, and does not answer.
+    void deleteMessage(int mailId);
     const std::vector<protocol::PBPlayerPrize>& getPrizes() const { return m_prizes; }
     void setPrizes(const MessageList<protocol::PBPlayerPrize>& prizes);
+    /// The mails and the prizes together, which the menu's mail entry counts.
+    std::size_t mailCount() const;
+    /// The chat's lines, which a new snapshot forgets.
+    QNChatLog& chatLog() { return m_chat; }
+    const QNChatLog& chatLog() const { return m_chat; }
     /// Null before the first push.
     const protocol::PBFormationFetterPush* getFetters() const { return m_fetters.get(); }
     void setFetters(const protocol::PBFormationFetterPush& fetters);
@@ -238,6 +246,7 @@ private:
     std::map<int, int> m_dietChecks;  ///< Equipment model id to the number of its drawings in the bag.
     std::vector<protocol::MsgChatPush> m_messages;
     std::vector<protocol::PBPlayerPrize> m_prizes;
+    QNChatLog m_chat;
     std::unique_ptr<protocol::PBFormationFetterPush> m_fetters;
 
     bool m_needPopMission = false;

@@ -9,8 +9,8 @@ namespace qan {
 namespace {
 
 constexpr const char* kSliceEvents[kSliceCount] = {
-    "PetsChanged",   "BagChanged",       "FatesChanged",    "GearChanged",
-    "PursesChanged", "FormationChanged", "MissionsChanged", "HeroChanged",
+    "PetsChanged",      "BagChanged",      "FatesChanged", "GearChanged",      "PursesChanged",
+    "FormationChanged", "MissionsChanged", "HeroChanged",  "UIMessageChanged", "ChatChanged",
 };
 
 /// Counts the announcements, so that an observer of several slices can tell one from the next.

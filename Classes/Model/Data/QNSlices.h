@@ -21,9 +21,11 @@ enum class QNSlice : uint8_t {
     Formation,  ///< The fighting formation.
     Missions,   ///< The missions and their progress.
     Hero,       ///< The hero's level, experience, attributes, postures, ranks and standing.
+    Mail,       ///< The mails and the prizes that wait in the mail.
+    Chat,       ///< The chat's lines: one more is shown, or one more waits.
 };
 
-inline constexpr int kSliceCount = 8;
+inline constexpr int kSliceCount = 10;
 
 /// A set of slices.
 class QNSlices {

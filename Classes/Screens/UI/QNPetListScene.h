@@ -27,6 +27,8 @@ public:
     /// Replaces the pets and asks the carousel for every cell again.
     void updatePetDatas(std::vector<protocol::PetData> pets);
     void setPlayerData(const protocol::MsgPlayerLoginResponse& hero) { m_hero = hero; }
+    /// The player whose hero the carousel shows.
+    const protocol::MsgPlayerLoginResponse& playerRecord() const { return m_hero; }
 
     int getDataCount() { return m_listView ? numberOfCellsInTableView(*m_listView) : countOfEntries(); }
     /// Null for the hero and for an index out of range.

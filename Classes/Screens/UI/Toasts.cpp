@@ -24,19 +24,28 @@ Node* makeLine(const std::string& line, Color color) {
     return label;
 }
 
-}  // namespace
-
-void showPopInfo(const std::string& line, Color color, int order) {
-    showPopInfo(makeLine(line, color), order);
-}
-
-void showPopInfo(Node* content, int order) {
+VQXPopInfo* showToast(Node* content, int order) {
     auto* toast = create<VQXPopInfo>();
     auto* background = create<NineSlice>("ui_board15.png");
     if (background) background->setOpacity(kBackgroundOpacity);
     toast->setBackground(background);
     toast->setContent(content);
     toast->show(order);
+    return toast;
+}
+
+}  // namespace
+
+void showPopInfo(const std::string& line, Color color, int order) {
+    showToast(makeLine(line, color), order);
+}
+
+void showPopInfo(Node* content, int order) {
+    showToast(content, order);
+}
+
+VQXPopInfo* showWatchedPopInfo(const std::string& line) {
+    return showToast(makeLine(line, kWhite), 0);
 }
 
 void showCoinPopInfo(int64_t delta, int order) {

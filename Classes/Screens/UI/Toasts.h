@@ -10,9 +10,12 @@
 namespace qan {
 
 class Node;
+class VQXPopInfo;
 
 void showPopInfo(const std::string& line, Color color = kWhite, int order = 0);
 void showPopInfo(Node* content, int order = 0);
+/// The same, for one who waits for the toast to go: it removes itself once it has faded.
+VQXPopInfo* showWatchedPopInfo(const std::string& line);
 
 /// A gain of coins in green, or a loss in red.
 void showCoinPopInfo(int64_t delta, int order = 0);

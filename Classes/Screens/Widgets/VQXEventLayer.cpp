@@ -26,7 +26,7 @@ void VQXEventLayer::onEnter() {
 
 bool VQXEventLayer::onTouchBegan(const Touch& touch) {
     if (!m_touchable) return false;
-    m_tapping = isVisible() && containsWorldPoint(touch.location);
+    m_tapping = isVisibleInTree() && containsWorldPoint(touch.location);
     return m_tapping;
 }
 
@@ -36,7 +36,7 @@ void VQXEventLayer::onTouchMoved(const Touch& touch) {
 
 void VQXEventLayer::onTouchEnded(const Touch& touch) {
     const Rect area = m_touchRect.isEmpty() ? Rect({}, size()) : m_touchRect;
-    const bool endsInside = m_checkRectOnEnd && isVisible() && area.contains(toLocal(touch.location));
+    const bool endsInside = m_checkRectOnEnd && isVisibleInTree() && area.contains(toLocal(touch.location));
     if (!std::exchange(m_tapping, false) && !endsInside) return;
     if (const auto call = m_call) call();
     ClickHookOf<VQXEventLayer>::sharedInstance().call(*this);

@@ -29,12 +29,15 @@ protected:
         for (const auto& [name, bytes] : old) sandbox.addToData(name, bytes);
     }
 
-    Unzipped extract(const std::string& archive, UnzipLimits limits = {}) const {
+    Unzipped extract(const std::string& archive, UnzipLimits limits = {}, const ArchiveKind& kind = anyName) const {
         sandbox.addToPackage("update.zip", archive);
-        QNZip zip(limits);
+        QNZip zip(kind, limits);
         if (!zip.unzipOpenFile(*Files::sharedInstance().resolve("update.zip"))) return Unzipped::Damaged;
         return zip.unzipFileToAndOverWrite(sandbox.dataPath() + "game/");
     }
+
+    /// The tests of how an archive is written admit any name; those of its kind say which.
+    static inline const ArchiveKind anyName{.admits = [](const std::string&) { return true; }};
 
     Sandbox sandbox;
     const Contents old{{"game/data.db", "old rows"}, {"game/map/a.tmx", "old map"}};
@@ -107,11 +110,47 @@ TEST_F(Archive, ABombIsRefusedBeforeAnythingIsWritten) {
     EXPECT_EQ(extract(zipBytes({{"a", noise(kKilobytes600)}}, 0), {.mostBytes = 1 << 20}), Unzipped::Done);
 }
 
+TEST_F(Archive, AnEntryOfAnotherKindRefusesTheArchiveBeforeAnythingIsWritten) {
+    const ArchiveKind pictures{.admits = [](const std::string& name) { return name.ends_with(".png"); }};
+    int writes = 0;
+    Files::sharedInstance().setWriteGate([&writes] { return ++writes > 0; });
+    for (const char* name : {"data.db", "server/worlds.db", "ui/b.png/", "ui\\pets\\c.db"}) {
+        EXPECT_EQ(extract(zipBytes({{"ui/a.png", "new picture"}, {name, "evil"}}), {}, pictures), Unzipped::Refused)
+            << name;
+    }
+    Files::sharedInstance().setWriteGate(nullptr);
+    EXPECT_EQ(writes, 0);
+    EXPECT_EQ(sandbox.dataFiles(), old);
+    EXPECT_EQ(extract(zipBytes({{"ui\\a.png", "new picture"}}), {}, pictures), Unzipped::Done);
+}
+
+TEST_F(Archive, AFolderThatItReplacesHoldsOnlyWhatTheLastArchiveListed) {
+    const ArchiveKind replacing{.admits = anyName.admits, .replacesFolder = true};
+    sandbox.addToData("beside/kept.db", "not below the destination");
+    ASSERT_EQ(
+        extract(zipBytes({{"ui/", ""}, {"ui/pets/b.png", "new picture"}, {"map/a.tmx", "new map"}}), {}, replacing),
+        Unzipped::Done);
+    EXPECT_EQ(sandbox.dataFiles(), (Contents{{"beside/kept.db", "not below the destination"},
+                                             {"game/map/a.tmx", "new map"},
+                                             {"game/ui/pets/b.png", "new picture"}}));
+
+    // The next, under other names, leaves nothing of the first: no file, and no folder that only held its files.
+    ASSERT_EQ(extract(zipBytes({{"c.png", "another"}}), {}, replacing), Unzipped::Done);
+    EXPECT_EQ(sandbox.dataFiles(),
+              (Contents{{"beside/kept.db", "not below the destination"}, {"game/c.png", "another"}}));
+    EXPECT_FALSE(fs::exists(sandbox.dataPath() + "game/ui"));
+    EXPECT_FALSE(fs::exists(sandbox.dataPath() + "game/map"));
+
+    // A refused or damaged archive removes nothing either.
+    EXPECT_EQ(extract(zipBytes({{"../d.png", ""}}), {}, replacing), Unzipped::Damaged);
+    EXPECT_EQ(sandbox.dataFiles().size(), 2);
+}
+
 TEST_F(Archive, InstallsOffTheMainThreadAndRemovesTheArchiveEitherWay) {
     const std::string archivePath = sandbox.dataPath() + "update.zip";
     const auto install = [&](const std::string& archive) {
         sandbox.addToData("update.zip", archive);
-        QNZipInstall installing(archivePath, sandbox.dataPath() + "game/");
+        QNZipInstall installing(archivePath, sandbox.dataPath() + "game/", anyName);
         std::vector<float> progress;
         EXPECT_TRUE(waitUntil([&] {
             progress.push_back(installing.progress());
@@ -132,7 +171,7 @@ TEST_F(Archive, AnInstallThatIsStoppedLeavesNothingBehind) {
     ZipEntries large;
     for (int entry = 0; entry < 50; ++entry) large.emplace_back("big/" + std::to_string(entry), noise(1 << 20, entry));
     sandbox.addToData("update.zip", zipBytes(large, 0));
-    { const QNZipInstall installing(sandbox.dataPath() + "update.zip", sandbox.dataPath() + "game/"); }
+    { const QNZipInstall installing(sandbox.dataPath() + "update.zip", sandbox.dataPath() + "game/", anyName); }
     EXPECT_EQ(sandbox.dataFiles(), old);
 }
 

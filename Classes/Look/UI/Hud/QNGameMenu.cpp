@@ -181,7 +181,7 @@ void QNGameMenu::updateMessageState() {
         m_mail = create<MenuButton>(*findMenuEntry(QNMenuId::Mail));
         addChild(onRoundBackground(*m_mail))->setPosition(kMailPlace);
     }
-    const auto count = playerData().getMessages().size() + playerData().getPrizes().size();
+    const auto count = playerData().mailCount();
     m_mail->parent()->setVisible(count > 0);
     m_mail->setTip(static_cast<int>(count));
 }

@@ -22,14 +22,14 @@ constexpr size_t kLongestToastBytes = 10;
 
 void showInfo(const std::string& message) {
     if (message.size() > kLongestToastBytes) {
-        screenHooks().showDialog(message, kNotifyInfo);
+        screenHooks().showNotice(message, kNotifyInfo);
     } else if (!message.empty()) {
-        screenHooks().showPopInfo(message);
+        screenHooks().showNoticeLine(message);
     }
 }
 
 void showProblem(const std::string& message, const char* titleKey) {
-    if (!message.empty()) screenHooks().showDialog(message, titleKey);
+    if (!message.empty()) screenHooks().showNotice(message, titleKey);
 }
 
 void failRequest(int32_t serial) {
@@ -117,24 +117,33 @@ void QNChargeResultService::apply(const MsgChargeResultNotify& result) {
 }
 
 void QNChatMessageService::apply(const MsgChatPush& line) {
+    QNChatLog& chat = playerData().chatLog();
     switch (line.dest()) {
-        case MSG_TYPE_MAIL:
-            playerData().addNewMessage(line);
-            NotificationCenter::sharedInstance().post(kUIMessageChanged);
-            break;
+        case MSG_TYPE_MAIL: playerData().addNewMessage(line); break;
         case MSG_TYPE_NOTICE_AND_REFRESH:
             screenHooks().addRollMessage(line.msg());
             NotificationCenter::sharedInstance().post(kUIMessageChanged);
             break;
         case MSG_TYPE_NOTICE: screenHooks().addRollMessage(line.msg()); break;
         case MSG_TYPE_SYSTEM:
-            featureHooks().receiveChat(line.dest(), line.srcname(), line.msg(), 0);
+            chat.receive({.channel = kChatSystem, .name = line.srcname(), .text = line.msg()});
             screenHooks().addRollMessage(line.msg());
             break;
-        case MSG_TYPE_PRIVATE_CHANNEL: featureHooks().receiveChat(line.dest(), line.srcname(), line.msg(), 0); break;
-        case MSG_TYPE_WORLD: featureHooks().receiveChat(line.dest(), line.srcname(), line.msg(), line.infoid()); break;
-        default:
-            featureHooks().receivePrivateChat(MSG_TYPE_PRIVATE_CHANNEL, line.srcname(), line.destname(), line.msg());
+        case MSG_TYPE_WORLD:
+            chat.receive(
+                {.channel = kChatWorld, .name = line.srcname(), .text = line.msg(), .playerId = line.infoid()});
+            break;
+        default: {
+            // Private lines, and those of the guild, which reach the player as private ones. `src` is the sender's
+            // player id, and `dest` the receiver's.
+            const bool mine = playerData().hasSnapshot() && line.srcname() == playerData().snapshot().name();
+            chat.receive({.channel = kChatPrivate,
+                          .name = line.srcname(),
+                          .receiver = line.destname(),
+                          .text = line.msg(),
+                          .playerId = mine ? line.dest() : line.src(),
+                          .mine = mine});
+        }
     }
 }
 

@@ -29,7 +29,6 @@ void QNFetterPushService::apply(const PBFormationFetterPush& push) {
 
 void QNSyncPrizeService::apply(const SyncPrizeListPush& push) {
     playerData().setPrizes(push.prizelist());
-    NotificationCenter::sharedInstance().post(kUIMessageChanged);
 }
 
 }  // namespace qan

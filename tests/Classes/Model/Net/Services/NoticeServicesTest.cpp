@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "Data/QNDataEvents.h"
@@ -8,6 +9,7 @@
 #include "PBTrade.pb.h"
 #include "UI/QNSceneManager.h"
 #include "support/HeadlessClient.h"
+#include "support/Stage.h"
 
 namespace qan::test {
 namespace {
@@ -46,7 +48,38 @@ TEST_F(NoticeServices, ANoticeIsShownByItsTypeAndLength) {
         receive(kNotifyPush, notice);
         EXPECT_EQ(m_client.takeShown(), expected);
         EXPECT_EQ(playerData().getPlayObtainSound(), !message.empty());
+        stepSeconds(2);  // A toast floats away before the next notice shows.
     }
+}
+
+TEST_F(NoticeServices, AFloodOfNoticesIsShownOneAtATimeAndOnlyTheLatestWait) {
+    constexpr int kNotices = 1'000;
+    for (int count = 0; count < kNotices; ++count) {
+        MsgNotify notice;
+        notice.set_type(count % 2 ? NOTIFY_WARNING : NOTIFY_INFO);
+        notice.set_msg(fmt::format("Notice number {}", count));
+        receive(kNotifyPush, notice);
+    }
+    EXPECT_THAT(m_client.takeShown(), ElementsAre("Notify.Info: Notice number 0"));
+    // Each frame, the next shows once the last has gone.
+    EXPECT_THAT(m_client.takeShown(), testing::SizeIs(1));
+
+    stepFrames(100);
+    const Lines rest = m_client.takeShown();
+    EXPECT_THAT(rest, testing::SizeIs(testing::Lt(50)));
+    ASSERT_FALSE(rest.empty());
+    EXPECT_EQ(rest.back(), fmt::format("Notify.Warn: Notice number {}", kNotices - 1));
+
+    // Lines take their turns too, and the queue works again once it has emptied.
+    for (const char* line : {"One", "Two"}) {
+        MsgNotify notice;
+        notice.set_type(NOTIFY_INFO);
+        notice.set_msg(line);
+        receive(kNotifyPush, notice);
+    }
+    EXPECT_THAT(m_client.takeShown(), ElementsAre("toast: One"));
+    stepSeconds(2);
+    EXPECT_THAT(m_client.takeShown(), ElementsAre("toast: Two"));
 }
 
 TEST_F(NoticeServices, ADialogLiftsTheOverlayAndMayFailItsRequest) {
@@ -67,6 +100,7 @@ TEST_F(NoticeServices, ADialogLiftsTheOverlayAndMayFailItsRequest) {
         receiveBytes(kDialogPush, payload);
         EXPECT_EQ(m_client.takeShown(), expected);
         EXPECT_FALSE(m_client.isLoading());
+        stepSeconds(2);
     }
 
     m_client.answer(HeadlessClient::Answer::Ok);
@@ -98,22 +132,36 @@ TEST_F(NoticeServices, LackOfDiamondsLeadsToACharge) {
 
 TEST_F(NoticeServices, AChatLineGoesWhereItsChannelSays) {
     m_client.watch(kUIMessageChanged);
-    const std::pair<int, Lines> cases[] = {
-        {-13, {kUIMessageChanged}}, {-12, {kUIMessageChanged, "marquee: Hi"}}, {-11, {"chat -6 Bo to Ann: Hi"}},
-        {-9, {"marquee: Hi"}},      {-7, {"chat -7 Bo#0: Hi", "marquee: Hi"}}, {-6, {"chat -6 Bo#0: Hi"}},
-        {-1, {"chat -1 Bo#8: Hi"}},
+    QNChatLog& chat = playerData().chatLog();
+    // What the chat shows once the line's turn has come.
+    const auto shownLine = [&chat]() -> std::string {
+        chat.showNext();
+        const QNChatLine* line = chat.latest();
+        if (!line) return "";
+        return fmt::format("{} {}{}>{}#{}: {}", line->channel, line->mine ? "mine " : "", line->name, line->receiver,
+                           line->playerId, line->text);
     };
-    for (const auto& [channel, expected] : cases) {
-        MsgChatPush line;
-        line.set_dest(channel);
-        line.set_srcname("Bo");
-        line.set_destname("Ann");
-        line.set_infoid(8);
-        line.set_msg("Hi");
-        receive(kChatPush, line);
+    const std::tuple<int, Lines, std::string> cases[] = {
+        {-13, {kUIMessageChanged}, ""},       {-12, {kUIMessageChanged, "marquee: Hi"}, ""},
+        {-11, {}, "4 Bo>Ann#5: Hi"},          {-9, {"marquee: Hi"}, "4 Bo>Ann#5: Hi"},
+        {-7, {"marquee: Hi"}, "9 Bo>#0: Hi"}, {-6, {}, "4 Bo>Ann#5: Hi"},
+        {-3, {}, "4 Bo>Ann#5: Hi"},           {-1, {}, "8 Bo>#8: Hi"},
+    };
+    for (const auto& [channel, expected, line] : cases) {
+        MsgChatPush push;
+        push.set_dest(channel);
+        push.set_src(5);
+        push.set_srcname("Bo");
+        push.set_destname("Ann");
+        push.set_infoid(8);
+        push.set_msg("Hi");
+        receive(kChatPush, push);
         EXPECT_EQ(m_client.takeShown(), expected) << channel;
+        EXPECT_EQ(shownLine(), line) << channel;
     }
     EXPECT_THAT(playerData().getMessages(), ElementsAre(testing::Property(&MsgChatPush::dest, -13)));
+    EXPECT_EQ(chat.list(kChatPrivate).size(), 3U);
+    EXPECT_EQ(chat.list(kChatWorld).size(), 5U);
 }
 
 }  // namespace

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "Chat/ChatText.h"
+#include "Data/QNChatLog.h"
+#include "scene/Layer.h"
+
+namespace qan {
+
+/// What a line's link stands for: kinds as its token numbers them.
+enum class ChatLinkKind { Emoticon = -1, Item = 0, Pet = 1, Fate = 2 };
+
+struct ChatLink {
+    ChatLinkKind kind = ChatLinkKind::Item;
+    int ownerId = 0;
+    /// The item's or fate's instance id, or the pet's id.
+    int objectId = 0;
+};
+
+/// What a tap on a line does.
+struct ChatLineActions {
+    std::function<void(int playerId, const std::string& name)> onName;
+    std::function<void(const ChatLink&)> onLink;
+    /// Where a tap counts, in the world: the lists' viewport.
+    std::function<bool(Vec2 world)> isSeen;
+};
+
+/// The widths of the chat's text at one size, measured once.
+struct ChatFace {
+    int fontSize = 20;
+    chat::Metrics metrics;
+    float space = 5;
+    float height = 24;
+
+    static const ChatFace& big();
+    static const ChatFace& small();
+};
+
+/// One line of the chat: in the big size its header above its rows, which wrap to the width, with the time and a
+/// separator; in the small size the header and the first row on one row. Tokens become faces, and links that show an
+/// icon and a name in the quality's colour.
+class ChatLineView : public Layer {
+public:
+    ChatLineView(const QNChatLine& line, float width, bool big, ChatLineActions actions = {});
+
+    bool init() override;
+
+private:
+    float addRow(const std::string& row, float x, float y);
+    Node* addHeader(float y);
+    Node* nameLabel(const std::string& name, int playerId, float x, float y);
+    void addLink(Node& row, const ChatLink& link, float x, const std::string& icon, const std::string& name,
+                 int quality, float iconScale);
+
+    QNChatLine m_line;
+    float m_width;
+    bool m_big;
+    const ChatFace& m_face;
+    ChatLineActions m_actions;
+};
+
+/// The text of a channel's label, and its colour.
+std::string channelName(int channel);
+
+}  // namespace qan

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "Chat/ChatLine.h"
+#include "Chat/ChatPanel.h"
+#include "Pets/PetListeners.h"
+#include "UI/Screens.h"
+#include "widgets/EditBox.h"
+
+namespace qan {
+
+class Button;
+class ClipNode;
+class ColorLayer;
+class NineSlice;
+class TouchArea;
+
+/// The town's chat. Collapsed, a strip with the latest line and a button that opens it; open, the lists of the four
+/// channels, which drag up and down, the input with its channel, the faces and links to insert, and the name menu of a
+/// tapped name. It shows the model's lines, and lets those that wait in the model's queue in, two a second.
+class QNChat : public ChatPanel, private EditBoxDelegate, private QNPetsListListener {
+public:
+    static constexpr int kListCount = 4;
+    /// Within what the box takes, the bytes of the text that the chat writes into it itself.
+    static constexpr std::size_t kMostInputBytes = 99;
+
+    void bindLayout(LayoutBinder& layout) override;
+    void onLayoutLoaded() override;
+    void onEnter() override;
+    void onExit() override;
+
+    void show();
+    void hide();
+    bool isShowMain() const override { return m_open; }
+    bool isShowSend() const override { return m_sendMode; }
+    void insertChat(const std::string& text) override;
+
+    /// Shows the list of the channel, and sends to it where one can.
+    void changeChannel(int channel);
+    int shownChannel() const { return m_shown; }
+    int sendChannel() const { return m_sendChannel; }
+    void sendChat();
+    EditBox& input() const { return *m_input; }
+
+private:
+    void editBoxReturn(EditBox&) override {}
+    void QNPetsListCellSelected(QNPetsList& list, int petId) override;
+    void pickToLink(QNScreenId screen);
+
+    void rebuild();
+    void addNewLines();
+    void addLine(Node& list, const QNChatLine& line);
+    void showLatest(const QNChatLine& line);
+    Node& listOf(int channel) const;
+    void dragList(float dy);
+    void setSendChannel(int channel);
+    bool isSeen(Vec2 world) const;
+
+    void toggleChannelPicker();
+    void toggleInsertPanel();
+    void buildInsertPanel();
+    void showNameMenu(int playerId, const std::string& name);
+    void hidePopups();
+    void openLink(const ChatLink& link);
+
+    RefPtr<ColorLayer> m_SubChat;
+    RefPtr<Button> m_ShowBtn, m_Channel, m_Insert;
+    RefPtr<Node> m_Back, m_Viewport;
+    std::array<RefPtr<Button>, kListCount> m_tabs;
+    RefPtr<NineSlice> m_Edit;
+
+    RefPtr<EditBox> m_input;
+    RefPtr<ClipNode> m_clip;
+    std::array<RefPtr<Node>, kListCount> m_lists;
+    RefPtr<Node> m_latest;
+    RefPtr<Node> m_channelPicker, m_insertPanel, m_nameMenu;
+    RefPtr<TouchArea> m_cover;
+    std::vector<RefPtr<Node>> m_hidden;
+
+    bool m_open = false;
+    bool m_sendMode = false;
+    bool m_stripStale = false;
+    int m_shown = kChatWorld;
+    int m_sendChannel = kChatWorld;
+    uint64_t m_lastSerial = 0;
+    int m_menuPlayerId = 0;
+    std::string m_menuName;
+};
+
+}  // namespace qan
