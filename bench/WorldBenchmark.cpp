@@ -14,7 +14,6 @@
 #include "PBChat.pb.h"
 #include "PBEscort.pb.h"
 #include "PBPlayer.pb.h"
-#include "PackageDir.h"
 #include "game/Call.h"
 #include "game/Game.h"
 #include "game/SaveFile.h"
@@ -112,8 +111,7 @@ double timedStart() {
     }
     const auto start = steady_clock::now();
     std::string error;
-    const auto server =
-        server::LocalServer::start({.dataDir = folder.path(), .packageDir = server::defaultPackageDir()}, error);
+    const auto server = server::LocalServer::start({.dataDir = folder.path(), .packageDir = test::packageDir()}, error);
     if (!server) throw std::runtime_error(error);
     const double time = millisecondsSince(start);
     std::size_t left = 0;
@@ -138,8 +136,7 @@ void measureWorld(Report& report) {
     limits.connectionsPerPeer = kSessionsPerPeer;
     std::string error;
     const auto server = server::LocalServer::start(
-        {.dataDir = folder.path(), .packageDir = server::defaultPackageDir(), .limits = limits, .rules = addBenchRules},
-        error);
+        {.dataDir = folder.path(), .packageDir = test::packageDir(), .limits = limits, .rules = addBenchRules}, error);
     if (!server) throw std::runtime_error(error);
     std::vector<std::unique_ptr<WireClient>> sessions;
     std::vector<int> ids;
