@@ -3,9 +3,25 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "core/Log.h"
 #include "io/Files.h"
 
 namespace qan {
+
+namespace {
+
+constexpr char kDefaultChannelLabel[] = "Y31014300000";
+constexpr std::size_t kChannelDigits = 11;
+
+}  // namespace
+
+std::string channelLabel(const CfgFile& channel) {
+    const std::string serviceId = channel.GetString("serviceId");
+    if (serviceId.size() < kChannelDigits) return kDefaultChannelLabel;
+    const std::string label = 'Y' + serviceId.substr(serviceId.size() - kChannelDigits);
+    log::info("-----m_CfgFile TdChannelId = {}", label);
+    return label;
+}
 
 bool CfgFile::Open(const std::string& path) {
     m_values.clear();

@@ -9,6 +9,15 @@ namespace qan {
 
 /// Reads the publisher's channel file: lines of `key=value`, with no trimming, escapes or comments. The first line
 /// for a key wins, and a value ends at the next "=".
+/// The publisher's channel file of the package.
+inline constexpr char kChannelFile[] = "velmora.cfg";
+
+class CfgFile;
+
+/// How analytics name the channel: "Y" and the last 11 characters of the file's "serviceId", or the default channel's
+/// label when it has fewer.
+std::string channelLabel(const CfgFile& channel);
+
 class CfgFile {
 public:
     CfgFile() = default;

@@ -3,7 +3,9 @@
 #include "Baby/BabyFeature.h"
 #include "Bag/BagFeature.h"
 #include "Battle/BattleFeature.h"
+#include "Charge/ChargeFeature.h"
 #include "Chat/ChatFeature.h"
+#include "Developer/DeveloperFeature.h"
 #include "Equipt/EquiptFeature.h"
 #include "Fate/FateFeature.h"
 #include "Homeland/HomelandFeature.h"
@@ -14,6 +16,9 @@
 #include "Mission/MissionFeature.h"
 #include "Notice/NoticeFeature.h"
 #include "Prize/PrizeFeature.h"
+#include "Shop/ShopFeature.h"
+#include "Signin/SigninFeature.h"
+#include "System/SystemFeature.h"
 #include "Talent/TalentFeature.h"
 #include "Team/TeamFeature.h"
 
@@ -22,10 +27,11 @@ namespace {
 
 /// One row for each feature, in alphabetical order.
 constexpr void (*kFeatures[])() = {
-    installBabyFeature,      installBagFeature,   installBattleFeature,   installChatFeature,
-    installEquiptFeature,    installFateFeature,  installHomelandFeature, installLevelFeature,
-    installLoginDaysFeature, installLoginFeature, installMapFeature,      installMissionFeature,
-    installNoticeFeature,    installPrizeFeature, installTalentFeature,   installTeamFeature,
+    installBabyFeature,      installBagFeature,    installBattleFeature, installChargeFeature,   installChatFeature,
+    installDeveloperFeature, installEquiptFeature, installFateFeature,   installHomelandFeature, installLevelFeature,
+    installLoginDaysFeature, installLoginFeature,  installMapFeature,    installMissionFeature,  installNoticeFeature,
+    installPrizeFeature,     installShopFeature,   installSigninFeature, installSystemFeature,   installTalentFeature,
+    installTeamFeature,
 };
 
 }  // namespace

@@ -27,21 +27,9 @@ namespace {
 constexpr float kFrameInterval = 1.0f / 30;
 constexpr Size kDesignSize{kStandardWidth, kStandardHeight};
 
-constexpr char kChannelFile[] = "velmora.cfg";
-constexpr char kDefaultChannelLabel[] = "Y31014300000";
-constexpr std::size_t kChannelDigits = 11;
-
-std::string channelLabel(const std::string& serviceId) {
-    if (serviceId.size() < kChannelDigits) return kDefaultChannelLabel;
-    const std::string label = 'Y' + serviceId.substr(serviceId.size() - kChannelDigits);
-    log::info("-----m_CfgFile TdChannelId = {}", label);
-    return label;
-}
-
 void startAnalytics() {
     const CfgFile channel(kChannelFile);
-    QNTDManager::sharedInstance().start(channel.GetString("analyticsAppId"),
-                                        channelLabel(channel.GetString("serviceId")));
+    QNTDManager::sharedInstance().start(channel.GetString("analyticsAppId"), channelLabel(channel));
 }
 
 /// Each starts its work as it is made; the router also becomes the link's delegate.

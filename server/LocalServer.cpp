@@ -3,12 +3,15 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <charconv>
 #include <deque>
 #include <map>
 
+#include "game/Call.h"
 #include "game/Game.h"
 #include "game/Outbox.h"
 #include "game/ReadFile.h"
+#include "rules/Rules.h"
 #include "transport/Framing.h"
 #include "transport/Gateway.h"
 
@@ -303,6 +306,24 @@ protocol::MsgPlayerLoginResponse LocalServer::snapshot() {
         realm.file.rollBack();  // Only read.
     });
     return snapshot;
+}
+
+bool LocalServer::settleTestPurchase(const std::string& orderId, const std::string& amount) {
+    // The order names its role: "T<role>-<number>".
+    int roleId = 0;
+    const char* begin = orderId.data() + std::min<std::size_t>(1, orderId.size());
+    std::from_chars(begin, orderId.data() + orderId.size(), roleId);
+    std::optional<std::vector<Response>> pushes;
+    m_gateway->run([&] {
+        pushes =
+            m_game->withRole(roleId, [&](Call& call) { return server::settleTestPurchase(call, orderId, amount); });
+        for (ConnectionId id : m_gateway->connections()) {
+            const Session session = m_game->session(id);
+            if (!pushes || session.roleId != roleId) continue;
+            for (const Response& push : *pushes) m_gateway->send(id, encodeFrame(push, session.world));
+        }
+    });
+    return pushes.has_value();
 }
 
 bool LocalServer::withPlayer(const std::function<void(Player&)>& action) {

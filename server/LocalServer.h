@@ -60,6 +60,10 @@ public:
     std::uint16_t gatewayPort() const;
     std::uint16_t webPort() const;
 
+    /// Settles a payment order that this server gave out as a test purchase of the offer of that price in cents, as
+    /// the publisher would once the player has paid; no money is taken. False for an order that is not open.
+    bool settleTestPurchase(const std::string& orderId, const std::string& amount);
+
     // The rest is for tests. First, what happened.
 
     /// Answers whatever has arrived, then counts. With nothing `waiting`, a client that has written `received` frames

@@ -93,6 +93,11 @@ void DesktopDevice::defineServices() {
     defineOthers(kAnalyticsClass, logAs("analytics"));
     // The account's name is its whole credential.
     define(kAnalyticsClass, "setAccountName", [](const std::string&) { log::info("analytics: setAccountName"); });
+    define(kSdkClass, "pay", [this](const std::string& order, const std::string& amount, const std::string&) {
+        if (!m_testPurchase) return log::info("sdk: pay {} of {} cents, which nothing here can settle", order, amount);
+        log::info("sdk: pay {} of {} cents, answered as a test purchase: no money is taken", order, amount);
+        m_testPurchase(order, amount);
+    });
 }
 
 void DesktopDevice::logIn() {

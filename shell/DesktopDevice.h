@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -7,8 +8,9 @@
 
 namespace qan::shell {
 
-/// Stands in for a phone's Java side: the facts of the device, an account that logs in at once, and analytics, push,
-/// feedback and payment that end in the log. Nothing leaves the machine. Any answer can be replaced with `define`.
+/// Stands in for a phone's Java side: the facts of the device, an account that logs in at once, analytics, push and
+/// feedback that end in the log, and payment that the local server settles as a test purchase. Nothing leaves the
+/// machine. Any answer can be replaced with `define`.
 class DesktopDevice : public NativeBackend {
 public:
     /// Makes a device the game's bridge, which owns it until the singletons are purged. The writable path must be set:
@@ -25,6 +27,11 @@ public:
     void setNetworkUp(bool up) { m_networkUp = up; }
     void setIpAddress(std::string address) { m_ipAddress = std::move(address); }
     void setLoginFails(bool fails) { m_loginFails = fails; }
+    /// Answers the publisher's pay call with the order and its amount in cents, as a purchase made at once. Without it
+    /// the call ends in the log.
+    void setTestPurchase(std::function<void(const std::string& order, const std::string& amount)> purchase) {
+        m_testPurchase = std::move(purchase);
+    }
 
 private:
     void defineDeviceFacts();
@@ -37,6 +44,7 @@ private:
     bool m_networkUp = true;
     bool m_loginFails = false;
     bool m_loggedIn = false;
+    std::function<void(const std::string&, const std::string&)> m_testPurchase;
 };
 
 }  // namespace qan::shell

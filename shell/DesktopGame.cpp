@@ -82,7 +82,12 @@ DesktopGame::DesktopGame(const Options& options, const fs::path& packageDir) {
     Files::sharedInstance().setWriteGate(writeGate);
     PendingFile::removeLeftovers(dataDir);
     Credentials::sharedInstance().useKeyring();
-    DesktopDevice::install();
+    DesktopDevice& device = DesktopDevice::install();
+    if (m_server) {
+        device.setTestPurchase([server = m_server.get()](const std::string& order, const std::string& amount) {
+            server->settleTestPurchase(order, amount);
+        });
+    }
     TextInput::sharedInstance().setKeyboardSwitch(
         [this](std::optional<Rect> field) { m_window->switchKeyboard(field); });
     if (auto icon = Image::load(kIcon)) m_window->setIcon(std::move(*icon));

@@ -1,5 +1,7 @@
 #include "Baby/BabyFeature.h"
 
+#include "Baby/BabyScreens.h"
+#include "Baby/QNPetDetail.h"
 #include "Baby/QNPetDetailCCB.h"
 #include "Baby/QNPetEvolve.h"
 #include "Baby/QNPetInfoNodeCCB.h"
@@ -27,6 +29,16 @@ void installBabyFeature() {
     fillScreen<QNScreenId::PetSummon>([] { return create<QNSummonScene>(); });
     fillScreen<QNScreenId::PetUpgrade>([] { return create<QNPetUpgrade>(); });
     fillScreen<QNScreenId::PetEvolve>([] { return create<QNPetEvolve>(); });
+    fillScreen<QNScreenId::PetDetail>([](const protocol::PetData& pet) -> Node* {
+        auto* detail = create<QNPetDetailPopLayer>();
+        if (detail) detail->setPetData(pet);
+        return detail;
+    });
+    fillScreen<QNScreenId::PetDetailPage>([](const protocol::PetData& pet) -> Node* {
+        auto* page = create<QNPetDetailScene>();
+        if (page) page->setPetData(pet);
+        return page;
+    });
 }
 
 }  // namespace qan

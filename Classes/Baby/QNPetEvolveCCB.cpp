@@ -88,10 +88,6 @@ void QNPetEvolveCCB::onEnter() {
     updateMainPet();
 }
 
-QNSceneLayer* QNPetEvolveCCB::screen() const {
-    return dynamic_cast<QNSceneLayer*>(parent());
-}
-
 const PetData* QNPetEvolveCCB::mainPet() const {
     return m_mainId ? playerData().getPetData(*m_mainId) : nullptr;
 }
@@ -110,15 +106,18 @@ void QNPetEvolveCCB::openMainPicker() {
                              .listener = this,
                              .selectedPids = selected,
                              .tip = QNPetListInfo::TitleTip::ChooseEvolve};
-    if (QNSceneLayer* here = screen())
-        here->present(dynamic_cast<QNSceneLayer*>(makeScreen<QNScreenId::PetList>(picker)));
+    openScreen<QNScreenId::PetPicker>(picker);
     guideManager().refUITriggered(kMainPickerGuide);
 }
 
 void QNPetEvolveCCB::QNPetsListCellSelected(QNPetsList& list, int petId) {
     if (petId < 0) return;
-    m_mainId = petId;
     closePicker(list);
+    choosePet(petId);
+}
+
+void QNPetEvolveCCB::choosePet(int petId) {
+    m_mainId = petId;
     updateMainPet();
 }
 

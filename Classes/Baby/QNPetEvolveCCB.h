@@ -28,6 +28,8 @@ public:
     void onEnter() override;
 
     void QNPetsListCellSelected(QNPetsList& list, int petId) override;
+    /// Chooses the pet that evolves, as the picker would.
+    void choosePet(int petId);
 
     /// Null while none is chosen, and when it has gone from the player's pets.
     const protocol::PetData* mainPet() const;
@@ -35,7 +37,6 @@ public:
     const std::vector<int>& materialIds() const { return m_materialIds; }
 
 private:
-    QNSceneLayer* screen() const;
     void openMainPicker();
     void updateMainPet();
     void clearEvolveMaterials();

@@ -1,6 +1,6 @@
 #include "Baby/QNSummonCCB.h"
 
-#include "Baby/QNPetDetail.h"
+#include "Baby/BabyScreens.h"
 #include "Baby/QNPetSummonCell.h"
 #include "Baby/QNSummonShowList.h"
 #include "Data/QNDataManager.h"
@@ -198,14 +198,8 @@ void QNSummonCCB::showOnePet(const PetData& pet) {
     figure->runAction(act::sequence(act::delay(0.3f), act::show()));
     runAfter(0.3f + kDetailDelay, [this, pet] {
         releaseInput();
-        if (QNSceneLayer* screen = runningScreen()) {
-            auto* detail = create<QNPetDetailPopLayer>();
-            if (detail) {
-                detail->setPetData(pet);
-                QNSoundManager::sharedInstance().stopAllEffects();
-                screen->showBlackPopLayer(detail, false);
-            }
-        }
+        QNSoundManager::sharedInstance().stopAllEffects();
+        openScreen<QNScreenId::PetDetail>(pet);
         backToNormal();
     });
 }
@@ -219,7 +213,7 @@ void QNSummonCCB::showTenPets() {
         const float left =
             getHorizonSpace() + (kStandardWidth - (kGridColumns - 1) * kGridStep - cell->size().width) * 0.5f;
         cell->setPetInfo(m_summoned[index]);
-        cell->onTap([this](const PetData& pet) { openDetailPage(pet); });
+        cell->onTap([](const PetData& pet) { openScreen<QNScreenId::PetDetailPage>(pet); });
         cell->setVisible(false);
         cell->setPosition(centre);
         cell->setScale(0.2f);
@@ -241,14 +235,6 @@ void QNSummonCCB::showTenPets() {
         m_cardGrid->removeAllChildren();
         backToNormal();
     });
-}
-
-void QNSummonCCB::openDetailPage(const PetData& pet) {
-    auto* screen = dynamic_cast<QNSceneLayer*>(parent());
-    auto* page = create<QNPetDetailScene>();
-    if (!screen || !page) return;
-    page->setPetData(pet);
-    screen->present(page);
 }
 
 void QNSummonCCB::backToNormal() {

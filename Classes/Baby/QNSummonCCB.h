@@ -35,7 +35,6 @@ private:
     void showSummoned();
     void showOnePet(const protocol::PetData& pet);
     void showTenPets();
-    void openDetailPage(const protocol::PetData& pet);
     void backToNormal();
     void showAltar(bool shown);
 

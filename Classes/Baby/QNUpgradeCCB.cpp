@@ -89,10 +89,13 @@ QNFeedingCost costOf(int experience) {
     return {.coins = experience / kExperiencePerCoin, .experience = experience};
 }
 
-/// The evolution screen in place of this one, in a navigation controller of its own.
-void gotoEvolve() {
+/// The evolution screen in place of this one, in a navigation controller of its own, with the pet that has grown to
+/// the top already chosen.
+void gotoEvolve(int petId) {
     if (sayIfClosed(kFunctionPetEvolve)) return;
-    sceneManager().replaceNavigationLayer(create<QNPetEvolve>(), true);
+    auto* evolution = create<QNPetEvolve>();
+    if (evolution) evolution->evolution().choosePet(petId);
+    sceneManager().replaceNavigationLayer(evolution, true);
 }
 
 void timeline(Node& root, const char* name) {
@@ -145,10 +148,6 @@ void QNUpgradeCCB::onEnter() {
     updateEatenPets();
     timeline(*this, m_mainId ? "havemain" : "main");
     m_entered = true;
-}
-
-QNSceneLayer* QNUpgradeCCB::screen() const {
-    return dynamic_cast<QNSceneLayer*>(parent());
 }
 
 std::optional<PetData> QNUpgradeCCB::mainPet() const {
@@ -287,7 +286,6 @@ void QNUpgradeCCB::showLevelPreview() {
 void QNUpgradeCCB::openMainPicker() {
     m_picking = Picking::MainPet;
     if (playerData().snapshot().petdata_size() == 0) return warn("Formation.Warning.ZeroPet");
-    QNSceneLayer* here = screen();
     std::vector<int> selected;
     if (m_mainId) selected.push_back(*m_mainId);
     const QNPetPicker picker{.type = QNPetsListType::MultiSelect,
@@ -297,7 +295,7 @@ void QNUpgradeCCB::openMainPicker() {
                              .listener = this,
                              .selectedPids = selected,
                              .tip = QNPetListInfo::TitleTip::ChooseUpgrade};
-    if (here) here->present(dynamic_cast<QNSceneLayer*>(makeScreen<QNScreenId::PetList>(picker)));
+    openScreen<QNScreenId::PetPicker>(picker);
     guideManager().refUITriggered(kMainPickerGuide);
 }
 
@@ -316,8 +314,7 @@ void QNUpgradeCCB::openFoodPicker() {
                              .selectedPids = m_eatenIds,
                              .leftOut = {main->id()},
                              .cost = costOf(experienceOf(m_eatenIds))};
-    if (QNSceneLayer* here = screen())
-        here->present(dynamic_cast<QNSceneLayer*>(makeScreen<QNScreenId::PetList>(picker)));
+    openScreen<QNScreenId::PetPicker>(picker);
     guideManager().refUITriggered(kFoodPickerGuide);
 }
 
@@ -471,7 +468,8 @@ void QNUpgradeCCB::upgradeFinish() {
         } else {
             // The dialog is still closing in this frame; the evolution screen takes this one's place in the next.
             showConfirmDialog(
-                text("PetEvolve.Warning.MaxLevel"), [this] { scheduleOnce("gotoEvolve", 0, [] { gotoEvolve(); }); }, {},
+                text("PetEvolve.Warning.MaxLevel"),
+                [this, petId = main->id()] { scheduleOnce("gotoEvolve", 0, [petId] { gotoEvolve(petId); }); }, {},
                 text("PetUpgrade.GoEvolve"));
             timeline(*this, "main");
         }

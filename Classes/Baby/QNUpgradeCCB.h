@@ -45,7 +45,6 @@ public:
 private:
     enum class Picking { MainPet, Food };
 
-    QNSceneLayer* screen() const;
     int maxLevel() const;
     /// What the main pet still needs to reach its step's highest level.
     int experienceToMax() const;

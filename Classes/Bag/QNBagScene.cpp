@@ -1,6 +1,6 @@
 #include "Bag/QNBagScene.h"
 
-#include "Bag/QNEquipSynthetic.h"
+#include "Bag/BagScreens.h"
 #include "Data/QNDataHelper.h"
 #include "Data/QNDataManager.h"
 #include "Data/QNPlayerData.h"
@@ -59,11 +59,16 @@ void QNBagScene::bagItemClickNotify(int index, Vec2 cellCentre) {
     const protocol::ItemData item = bag.Get(index);
     const int id = item.identifyid();
 
-    // The grid has just highlighted this item: the detail that this one replaces must not take the highlight away.
-    if (QNBagItemDetail* former = this->detail()) former->m_detailListener = nullptr;
-    closeDetail();
+    // The grid has just highlighted this item: the detail that this one replaces, no longer the open one, leaves the
+    // highlight alone as it closes.
+    if (QNBagItemDetail* former = this->detail()) {
+        m_detail = nullptr;
+        former->hide();
+    }
     auto* detail = create<QNBagItemDetail>(&item, false);
-    detail->m_detailListener = this;
+    detail->onHidden([this, detail] {
+        if (m_detail.get() == detail) m_list->disCurrentCell();
+    });
     if (featureHooks().isChatLinking()) {
         const int modelId = item.modelid();
         detail->addButton(text("Chat.SubSend"), kSell);
@@ -104,10 +109,6 @@ void QNBagScene::closeDetail() {
     m_detail = nullptr;
 }
 
-void QNBagScene::onDetailHideNotify() {
-    m_list->disCurrentCell();
-}
-
 std::optional<protocol::ItemData> QNBagScene::stillInBag(int identifyId) const {
     std::optional<protocol::ItemData> item = playerData().item(identifyId);
     if (!item) showPopInfo(text("Bag.ItemGone"));
@@ -145,7 +146,7 @@ void QNBagScene::itemEquipCombineCallback(int identifyId) {
 }
 
 void QNBagScene::openCrafting(const protocol::ItemData& item) {
-    present(create<QNEquipSynthetic>(item));
+    openScreen<QNScreenId::Crafting>({item});
 }
 
 }  // namespace qan

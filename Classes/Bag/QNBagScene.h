@@ -16,7 +16,7 @@ class QNBagItemDetail;
 /// floats up over it.
 ///
 ///     openScreen(QNScreenId::Bag);
-class QNBagScene : public QNPrizeSceneLayer, public QNBagListDelegate, public VQXItemDetailListener {
+class QNBagScene : public QNPrizeSceneLayer, public QNBagListDelegate {
 public:
     QNBagScene() : QNPrizeSceneLayer(kFrame) {}
     /// The ids of the detail's buttons.
@@ -31,7 +31,6 @@ public:
 
     void bagItemClickNotify(int index, Vec2 cellCentre) override;
     void addItemActions(QNBagItemDetail& detail, const protocol::ItemData& item);
-    void onDetailHideNotify() override;
 
 private:
     void updateData();

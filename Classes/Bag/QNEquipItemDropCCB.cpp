@@ -2,13 +2,18 @@
 
 #include <fmt/core.h>
 
+#include "Data/QNDataHelper.h"
 #include "Data/QNDataManager.h"
+#include "Data/QNInstNumber.h"
 #include "Data/QNLists.h"
 #include "Localize/Text.h"
 #include "ModelItem.pb.h"
+#include "PBEquip.pb.h"
 #include "PBLevel.pb.h"
 #include "QNFeatureHooks.h"
+#include "Resources/Layouts.h"
 #include "ScreenArguments.h"
+#include "UI/Dialogs.h"
 #include "UI/QNSceneLayer.h"
 #include "UI/QNSceneManager.h"
 #include "UI/Qan/QNBagItem.h"
@@ -86,6 +91,24 @@ void QNEquipItemDropCCB::setFuben(int row, int levelIndex, int instIndex) {
 
 bool QNEquipItemDropCCB::isRowShown(int row) const {
     return row >= 0 && row < kRows && m_mapName[row]->isVisible() && m_mapIcon[row]->isVisible();
+}
+
+Node* QNEquipItemDropCCB::make(const protocol::SyntheticInfo& material) {
+    auto* drops = readCCBNode<QNEquipItemDropCCB>("ccbi/equip_itemdrop.ccbi");
+    if (!drops) return nullptr;
+    drops->setItem(QNDataHelper::getItemModel(material.item().modelid()));
+    drops->initFuben();
+    bool found = false;
+    for (int row = 0; row < std::min(material.dropglobalids_size(), kRows); ++row) {
+        const QNInstNumber place = QNInstNumber::unpack(material.dropglobalids(row));
+        const int levelIndex = dataManager().levels().getLevelIdx(QNLevelKind::Normal, place.levelId);
+        if (levelIndex < 0) continue;
+        drops->setFuben(row, levelIndex, place.instId - 1);
+        found = true;
+    }
+    if (found) return drops;
+    showDialog(text("Equip.Sythetic.CantFind"), kNotifyInfo);
+    return nullptr;
 }
 
 Label* QNEquipItemDropCCB::rowName(int row) const {

@@ -19,6 +19,9 @@ class QNEquipItemDropCCB : public QNLayer {
 public:
     static constexpr int kRows = 6;
 
+    /// The pop-up of the stages that drop the material; null, with a word to the player, when none does.
+    static Node* make(const protocol::SyntheticInfo& material);
+
     void bindLayout(LayoutBinder& layout) override;
     void onLayoutLoaded() override;
 

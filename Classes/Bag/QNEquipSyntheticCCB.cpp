@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "Bag/QNEquipItemDropCCB.h"
+#include "Bag/BagScreens.h"
 #include "Bag/QNEquipSyntheticCellCCB.h"
 #include "Data/QNDataHelper.h"
 #include "Data/QNDataManager.h"
@@ -251,25 +251,7 @@ void QNEquipSyntheticCCB::onMaterialCellClick(int index) {
     const SyntheticInfo info = *tapped->info();
     const Vec2 corner = tapped->toWorld({}) + kConsumeOffset;
     showThingDetail(Thing::ofItem(info.item()),
-                    {{text("Equip.Sythetic.Search"), [this, info] { onSearchClick(info); }}}, corner);
-}
-
-void QNEquipSyntheticCCB::onSearchClick(const SyntheticInfo& info) {
-    auto* drops = readCCBNode<QNEquipItemDropCCB>("ccbi/equip_itemdrop.ccbi");
-    if (!drops) return;
-    drops->setItem(QNDataHelper::getItemModel(info.item().modelid()));
-    drops->initFuben();
-    bool found = false;
-    for (int row = 0; row < std::min(info.dropglobalids_size(), QNEquipItemDropCCB::kRows); ++row) {
-        const QNInstNumber place = QNInstNumber::unpack(info.dropglobalids(row));
-        const int levelIndex = dataManager().levels().getLevelIdx(QNLevelKind::Normal, place.levelId);
-        if (levelIndex < 0) continue;
-        log::info("search level = [{}, {}]", levelIndex, place.instId - 1);
-        drops->setFuben(row, levelIndex, place.instId - 1);
-        found = true;
-    }
-    if (!found) return (void)showDialog(text("Equip.Sythetic.CantFind"), kNotifyInfo);
-    showPopup(drops, PopIn::No);
+                    {{text("Equip.Sythetic.Search"), [info] { openScreen<QNScreenId::DropSources>(info); }}}, corner);
 }
 
 }  // namespace qan

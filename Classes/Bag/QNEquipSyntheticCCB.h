@@ -50,7 +50,6 @@ private:
     void finishSynthetic();
     void closeScene();
     void onMaterialCellClick(int index);
-    void onSearchClick(const protocol::SyntheticInfo& info);
 
     RefPtr<Label> m_equipName;
     RefPtr<Label> m_equipUpLvl;

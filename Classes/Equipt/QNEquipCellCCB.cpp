@@ -42,7 +42,9 @@ void QNEquipCellCCB::onEnter() {
         m_button->setBackground(create<NineSlice>(frame, m_button->size()), state);
     }
     m_button->setZoomOnTouchDown(false);
-    m_button->onTap([this] { press(); });
+    m_button->onTap([this] {
+        if (m_tapped) m_tapped();
+    });
     if (!m_item) setEquipItem(nullptr);
 }
 
@@ -77,10 +79,6 @@ void QNEquipCellCCB::setSelected(bool selected) {
         mark->setPosition(m_button->position());
         m_mark = addChild(mark, kMarkZ);
     }
-}
-
-void QNEquipCellCCB::press() {
-    if (m_listener) m_listener->equipPressedNotify(slot());
 }
 
 }  // namespace qan

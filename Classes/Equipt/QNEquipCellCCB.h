@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "PBItem.pb.h"
@@ -10,15 +11,9 @@ namespace qan {
 class Button;
 class Label;
 
-class QNEquipCellCCBListener {
-public:
-    virtual ~QNEquipCellCCBListener() = default;
-    virtual void equipPressedNotify(int slot) = 0;
-};
-
 /// One equipment slot of a forge card, "ccbi/equip_cell.ccbi": the slot's frame, the icon of the piece worn there,
 /// the piece's name (the part's while the slot is empty) and its strengthening grade. Its tag is its slot plus
-/// `kFirstSlotTag`. A tap tells the listener which slot it is.
+/// `kFirstSlotTag`. A tap calls what `onTap` was given.
 class QNEquipCellCCB : public QNLayer {
 public:
     static constexpr int kFirstSlotTag = 10;
@@ -29,7 +24,7 @@ public:
 
     int slot() const { return tag() - kFirstSlotTag; }
     bool hasSlot() const { return slot() >= 0 && slot() < kSlotCount; }
-    void setListener(QNEquipCellCCBListener* listener) { m_listener = listener; }
+    void onTap(std::function<void()> tapped) { m_tapped = std::move(tapped); }
     /// Null, or a blank record, empties the slot.
     void setEquipItem(const protocol::ItemData* item);
     /// The identity of the piece shown; 0 while the slot is empty.
@@ -38,14 +33,12 @@ public:
     bool isSelected() const { return m_selected; }
 
 private:
-    void press();
-
     RefPtr<Button> m_button;
     RefPtr<Label> m_equipname;
     RefPtr<Label> m_equiplevel;
     RefPtr<Node> m_icon;
     RefPtr<Node> m_mark;
-    QNEquipCellCCBListener* m_listener = nullptr;
+    std::function<void()> m_tapped;
     std::optional<protocol::ItemData> m_item;
     bool m_selected = false;
     bool m_decorated = false;

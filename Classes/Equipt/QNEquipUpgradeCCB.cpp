@@ -265,7 +265,6 @@ void QNEquipUpgradeCCB::upgradeEquipCallback(const PBEquipUpgradeResponse& reply
     // The record has taken the reply; the piece that it names is the one that changed, whichever is shown now.
     setCDTime(reply.cd());
     requestUpgradeInfo();
-    if (m_listener) m_listener->QNEquipUpgradeCCB_updateEquip();
 }
 
 void QNEquipUpgradeCCB::showLevelsGained(int gained) {

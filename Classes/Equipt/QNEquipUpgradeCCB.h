@@ -11,13 +11,6 @@ class NineSlice;
 class QNThingSlot;
 class Sprite;
 
-class QNEquipUpgradeCCBListener {
-public:
-    virtual ~QNEquipUpgradeCCBListener() = default;
-    /// A piece was strengthened: the cards that show it are out of date.
-    virtual void QNEquipUpgradeCCB_updateEquip() = 0;
-};
-
 /// The forge's panel, "ccbi/equip_upgrade.ccbi": one piece of gear, what its next strengthening costs, brings and how
 /// likely it is, the forge's cool-down clock and the button that strengthens. It keeps only the piece's identity and
 /// reads the piece from the player's record, which the reply of a strengthening has already changed.
@@ -33,7 +26,6 @@ public:
     void onLayoutLoaded() override;
     void onEnter() override;
 
-    void setListener(QNEquipUpgradeCCBListener* listener) { m_listener = listener; }
     /// Shows the piece with that identity, and asks for its terms; 0, or a piece without a picture, empties the panel.
     void setEquipId(int identifyId);
     int equipId() const { return m_equipId; }
@@ -83,7 +75,6 @@ private:
     RefPtr<QNThingSlot> m_icon;
     RefPtr<Label> m_inProgress;
 
-    QNEquipUpgradeCCBListener* m_listener = nullptr;
     int m_equipId = 0;
     /// Whether the terms of the piece shown have come.
     bool m_hasTerms = false;

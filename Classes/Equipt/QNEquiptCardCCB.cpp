@@ -44,7 +44,7 @@ void QNEquiptCardCCB::bindLayout(LayoutBinder& layout) {
 void QNEquiptCardCCB::onEnter() {
     QNPetListViewCellCard::onEnter();
     for (int slot = 0; slot < kSlotCount; ++slot) {
-        if (QNEquipCellCCB* cell = slotCell(slot)) cell->setListener(this);
+        if (QNEquipCellCCB* cell = slotCell(slot)) cell->onTap([this, slot] { tapSlot(slot); });
     }
 }
 
@@ -123,9 +123,9 @@ void QNEquiptCardCCB::selectEquip(int slot) {
     cell->setSelected(true);
 }
 
-void QNEquiptCardCCB::equipPressedNotify(int slot) {
+void QNEquiptCardCCB::tapSlot(int slot) {
     selectEquip(slot);
-    if (m_listener) m_listener->equipPressedNotify(slot);
+    if (m_slotTapped) m_slotTapped(slot);
 }
 
 }  // namespace qan

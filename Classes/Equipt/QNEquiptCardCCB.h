@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "Equipt/QNEquipCellCCB.h"
 #include "PBForward.h"
 #include "UI/QNPetListCells.h"
@@ -10,16 +12,10 @@ class CharMapLabel;
 class Label;
 class TextLabel;
 
-class QNEquiptCardCCBListener {
-public:
-    virtual ~QNEquiptCardCCBListener() = default;
-    virtual void equipPressedNotify(int slot) = 0;
-};
-
 /// The big card of the forge's carousel, "ccbi/petlist_card_equip.ccbi": the unit's quality frame, name, level,
 /// fighting power, five attributes, stars, and the slots of its gear (`QNEquipCellCCB`, tagged from 10; the eighth is
 /// the hero's alone). It marks the slot whose piece the forge is showing, and keeps the mark as it is drawn again.
-class QNEquiptCardCCB : public QNPetListViewCellCard, public QNEquipCellCCBListener {
+class QNEquiptCardCCB : public QNPetListViewCellCard {
 public:
     static constexpr int kSlotCount = QNEquipCellCCB::kSlotCount;
     /// The slot that only the hero has.
@@ -28,7 +24,8 @@ public:
     void bindLayout(LayoutBinder& layout) override;
     void onEnter() override;
 
-    void setListener(QNEquiptCardCCBListener* listener) { m_listener = listener; }
+    /// A tap on a slot marks it, and calls this with the slot.
+    void onSlotTap(std::function<void(int slot)> tapped) { m_slotTapped = std::move(tapped); }
     void showHero(const protocol::MsgPlayerLoginResponse& hero) override;
     void setPetData(const protocol::PetData& pet) override;
     void setStar(int stars);
@@ -37,9 +34,8 @@ public:
     /// Null where the card has no such slot.
     QNEquipCellCCB* slotCell(int slot) const;
 
-    void equipPressedNotify(int slot) override;
-
 private:
+    void tapSlot(int slot);
     void setEquipt(const MessageList<protocol::ItemData>& equips);
     void showAttributes(const MessageList<protocol::PBAttribute>& attributes);
 
@@ -55,7 +51,7 @@ private:
     RefPtr<Node> m_staricon;
     RefPtr<CharMapLabel> m_starDigits;
     RefPtr<TextLabel> m_heroName;
-    QNEquiptCardCCBListener* m_listener = nullptr;
+    std::function<void(int slot)> m_slotTapped;
     int m_selectedSlot = -1;
 };
 

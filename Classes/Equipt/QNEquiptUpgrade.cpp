@@ -34,7 +34,6 @@ bool QNEquiptUpgrade::init() {
     m_panel = readCCBNode<QNEquipUpgradeCCB>(kPanelLayout);
     if (m_panel) {
         m_panel->setPosition(kPanelPlace);
-        m_panel->setListener(this);
         addChild(m_panel, kPanelZ);
     }
     return true;
@@ -55,7 +54,8 @@ QNPetListViewCell* QNEquiptUpgrade::tableCellAtIndex(QNPetListView& view, int in
     auto* cell = dynamic_cast<QNPetListEquipCell*>(view.dequeueCell());
     if (!cell) {
         cell = create<QNPetListEquipCell>();
-        if (auto* card = dynamic_cast<QNEquiptCardCCB*>(cell->card())) card->setListener(this);
+        if (auto* card = dynamic_cast<QNEquiptCardCCB*>(cell->card()))
+            card->onSlotTap([this](int slot) { showSlot(slot); });
     }
     fillCard(*cell, index);
     return cell;
@@ -84,15 +84,11 @@ void QNEquiptUpgrade::onStopScroll(int index) {
     if (QNEquiptCardCCB* card = first ? cardAt(index) : nullptr) card->selectEquip(slot);
 }
 
-void QNEquiptUpgrade::equipPressedNotify(int slot) {
+void QNEquiptUpgrade::showSlot(int slot) {
     // Whichever card told of the tap, the slot is read from the unit in the middle.
     const MessageList<ItemData>* equips = listView() ? equipsAt(listView()->currentIndex()) : nullptr;
     if (!m_panel || !equips || slot < 0 || slot >= equips->size()) return;
     if (isFilledSlot((*equips)[slot])) m_panel->setEquipId((*equips)[slot].identifyid());
-}
-
-void QNEquiptUpgrade::QNEquipUpgradeCCB_updateEquip() {
-    refreshCentredCard();
 }
 
 void QNEquiptUpgrade::refreshCentredCard() {

@@ -11,7 +11,7 @@ namespace qan {
 /// strengthening the card is drawn again from the player's record.
 ///
 ///     openScreen(QNScreenId::EquipUpgrade);
-class QNEquiptUpgrade : public QNPetListScene, public QNEquipUpgradeCCBListener, public QNEquiptCardCCBListener {
+class QNEquiptUpgrade : public QNPetListScene {
 public:
     static constexpr Size kBigCellSize{457, 560};
 
@@ -28,10 +28,9 @@ public:
     Size bigCellSizeForTable(QNPetListView& /*view*/) override { return kBigCellSize; }
     void onStopScroll(int index) override;
 
-    void equipPressedNotify(int slot) override;
-    void QNEquipUpgradeCCB_updateEquip() override;
-
 private:
+    /// Shows the piece in that slot of the unit in the middle.
+    void showSlot(int slot);
     /// The gear of the unit at that place, as the record has it now; null for a place past the list.
     const MessageList<protocol::ItemData>* equipsAt(int index) const;
     /// Draws the card at that place from the record.

@@ -7,11 +7,11 @@ namespace qan {
 /// The ids of the actions that a fate of the fate bag offers.
 enum QNFateBagAction { kFateBagSell = 3, kFateBagDevour = 7 };
 
-/// A fate of the fate bag described over the bag, as a pop layer, with the bag's actions. Its listener hears when it
+/// A fate of the fate bag described over the bag, as a pop layer, with the bag's actions. `onHidden` tells when it
 /// hides, by a touch beside it or by an action.
 ///
 ///     auto* detail = create<QNFateBagItemDetail>(&fate);
-///     detail->m_detailListener = this;
+///     detail->onHidden([this] { m_list->disCurrentCell(); });
 ///     detail->addButton(text("Bag.Sell"), kFateBagSell);
 ///     detail->onTap(kFateBagSell, [this, id] { sell(id); });
 ///     detail->show();

@@ -81,11 +81,17 @@ void QNFateBagScene::bagItemClickNotify(int index, Vec2 cellCentre) {
         return toggleFood(id);
     }
 
-    // The grid has just highlighted this fate: the detail that this one replaces must not take the highlight away.
-    if (QNFateBagItemDetail* former = this->detail()) former->m_detailListener = nullptr;
-    closeDetail();
+    // The grid has just highlighted this fate: the detail that this one replaces, no longer the open one, leaves the
+    // highlight alone as it closes.
+    if (QNFateBagItemDetail* former = this->detail()) {
+        m_detail = nullptr;
+        former->hide();
+    }
     auto* detail = create<QNFateBagItemDetail>(&fate);
-    detail->m_detailListener = this;
+    detail->showSellPrice();
+    detail->onHidden([this, detail] {
+        if (m_detail.get() == detail) m_list->disCurrentCell();
+    });
     if (featureHooks().isChatLinking()) {
         const int modelId = fate.modelid();
         detail->addButton(text("Chat.SubSend"), kFateBagSell);
@@ -117,10 +123,6 @@ QNFateBagItemDetail* QNFateBagScene::detail() const {
 void QNFateBagScene::closeDetail() {
     if (QNFateBagItemDetail* open = detail()) open->hide();
     m_detail = nullptr;
-}
-
-void QNFateBagScene::onDetailHideNotify() {
-    m_list->disCurrentCell();
 }
 
 void QNFateBagScene::itemSellCallback(int identifyId) {

@@ -19,7 +19,7 @@ namespace qan {
 /// its food are held by id, so that a push that draws the cells again changes neither.
 ///
 ///     openScreen(QNScreenId::FateBag);
-class QNFateBagScene : public QNSceneLayer, public QNFateBagListDelegate, public VQXItemDetailListener {
+class QNFateBagScene : public QNSceneLayer, public QNFateBagListDelegate {
 public:
     QNFateBagScene() : QNSceneLayer(kFrame) {}
     bool init() override;
@@ -38,7 +38,6 @@ public:
 
     void bagItemClickNotify(int index, Vec2 cellCentre) override;
     void markItem(QNFateBagItem& item, const protocol::PBFateData& fate) override;
-    void onDetailHideNotify() override;
 
 private:
     void updateData();

@@ -10,7 +10,6 @@ namespace {
 
 constexpr float kFontSize = 24;
 constexpr float kSpacing = 5;
-constexpr Color kNumberColor{255, 255, 0};
 
 }  // namespace
 
@@ -27,27 +26,24 @@ void QNFateEatConfirm::bindLayout(LayoutBinder& layout) {
 }
 
 void QNFateEatConfirm::onLayoutLoaded() {
-    m_name = m_text->addChild(create<TextLabel>("", kFontSize));
-    m_text->addChild(create<TextLabel>(text("Fate.Bag.EatTip1"), kFontSize));
-    m_number = m_text->addChild(create<TextLabel>("0", kFontSize));
-    m_number->setColor(kNumberColor);
-    m_text->addChild(create<TextLabel>(text("Fate.Bag.EatTip2"), kFontSize));
+    m_line = m_text->addChild(create<TextLabel>("", kFontSize));
     updateTextNode();
 }
 
 void QNFateEatConfirm::setName(const std::string& name, Color color) {
-    m_name->setText(name);
-    m_name->setColor(color);
+    m_name = name;
+    m_line->setColor(color);
     updateTextNode();
 }
 
 void QNFateEatConfirm::setNumber(int experience) {
     m_experience = experience;
-    m_number->setText(std::to_string(experience));
     updateTextNode();
 }
 
+// One sentence, so that its words can stand in the order that the language wants.
 void QNFateEatConfirm::updateTextNode() {
+    m_line->setText(text("Fate.Bag.EatTip", m_name, m_experience));
     sortContainerNode(*m_text, kSpacing);
     // The row has the bar's left part to itself, and shrinks to fit it; the buttons stand at its right.
     const float room = m_confirm->position().x - m_confirm->size().width / 2 - 2 * kSpacing;

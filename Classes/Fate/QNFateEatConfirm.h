@@ -21,7 +21,7 @@ public:
     void bindLayout(LayoutBinder& layout) override;
     void onLayoutLoaded() override;
 
-    /// The fate that grows.
+    /// The fate that grows, and the colour of the sentence.
     void setName(const std::string& name, Color color);
     /// The experience of the chosen food.
     void setNumber(int experience);
@@ -37,8 +37,8 @@ private:
     RefPtr<Button> m_confirm;
     RefPtr<Button> m_cancel;
     RefPtr<Node> m_text;
-    RefPtr<TextLabel> m_name;
-    RefPtr<TextLabel> m_number;
+    RefPtr<TextLabel> m_line;
+    std::string m_name;
     int m_experience = 0;
 };
 

@@ -6,14 +6,16 @@
 
 #include "Data/QNDataManager.h"
 #include "Data/QNPlayerData.h"
+#include "Fate/FateScreens.h"
 #include "Fate/QNFateHuntCosts.h"
-#include "Fate/QNFateHuntReveal.h"
+#include "FateTerms.h"
 #include "Guide/QNGuideManager.h"
 #include "Localize/Text.h"
 #include "ModelFate.pb.h"
 #include "PBPlayer.pb.h"
 #include "Sound/QNSoundManager.h"
 #include "UI/Dialogs.h"
+#include "UI/Popup.h"
 #include "UI/QNSceneLayer.h"
 #include "UI/QNSceneManager.h"
 #include "UI/QNTable.h"
@@ -125,8 +127,8 @@ void QNFateHuntCCB::bindLayout(LayoutBinder& layout) {
 void QNFateHuntCCB::onEnter() {
     QNLayer::onEnter();
     QNSoundManager::sharedInstance().playBackgroundMusic("sound/fate.mp3");
-    showVipLock(*m_4star, vipLevel() < kLockVip);
-    showVipLock(*m_autoSlot, vipLevel() < kAutoHuntVip);
+    showVipLock(*m_4star, vipLevel() < kFateLockVip);
+    showVipLock(*m_autoSlot, vipLevel() < kFateAutoHuntVip);
     if (std::exchange(m_requested, true)) return;
 
     m_prize->onTap([this] { hunt(); });
@@ -245,19 +247,12 @@ void QNFateHuntCCB::showResult() {
 
 void QNFateHuntCCB::showReveal() {
     m_mrLeft->setFrame(modelOf(*m_newFate)->quality() != 0 ? kHunterGlad : kHunterPlain);
-    QNSceneLayer* screen = runningScreen();
-    auto* reveal = create<QNFateHuntReveal>(*m_newFate);
-    if (!screen || !reveal) return obtain();
-    reveal->onTap([this] { obtain(); });
-    m_reveal = reveal;
-    screen->showPopLayer(reveal, false);
+    m_reveal = openScreen<QNScreenId::FateReveal>({*m_newFate, [this] { obtain(); }});
+    if (!m_reveal) obtain();
 }
 
 void QNFateHuntCCB::obtain() {
-    if (m_reveal) {
-        if (QNSceneLayer* screen = runningScreen()) screen->removePopLayer(m_reveal);
-        m_reveal = nullptr;
-    }
+    if (m_reveal) qan::closePopup(*std::exchange(m_reveal, nullptr));
     if (m_newFate) m_fates.push_back(*std::exchange(m_newFate, std::nullopt));
     refreshGrid();
     resetMachine();
@@ -275,7 +270,7 @@ void QNFateHuntCCB::resetMachine() {
 // The automatic hunt and the lock.
 
 void QNFateHuntCCB::autoHunt() {
-    if (vipLevel() < kAutoHuntVip) return showPopInfo(text("Fate.Hunt.AutoVip", kAutoHuntVip));
+    if (vipLevel() < kFateAutoHuntVip) return showPopInfo(text("Fate.Hunt.AutoVip", kFateAutoHuntVip));
     // Without the table's state there is nothing to add the fates to.
     if (!m_level) return (void)showWarningDialog(kNotReady);
     if (!isFree()) return;
@@ -311,7 +306,7 @@ void QNFateHuntCCB::showAutoHunt(const std::vector<PBFateData>& found) {
 }
 
 void QNFateHuntCCB::lockTopLevel() {
-    if (vipLevel() < kLockVip) return showPopInfo(text("Fate.Hunt.LockVip", kLockVip));
+    if (vipLevel() < kFateLockVip) return showPopInfo(text("Fate.Hunt.LockVip", kFateLockVip));
     if (!isFree()) return;
     const auto* settings = dataManager().pushed().setting.get();
     const int diamonds = settings ? settings->fatelock4diamond() : 0;
@@ -335,6 +330,7 @@ void QNFateHuntCCB::openFate(int index) {
     auto* node = m_grid->rowAt<QNFateNode>(index);
     if (!model || !node) return;
     auto* detail = create<QNFateDetail>(&fate);
+    detail->showSellPrice();
     const int identifyId = fate.identifyid();
     if (model->quality() == 0) {
         detail->addButton(text("Bag.Sell"), kFateSell);

@@ -24,9 +24,6 @@ class QNFateHuntCCB : public QNLayer {
 public:
     /// The hunt's levels run from 0 to this.
     static constexpr int kTopLevel = 4;
-    /// The VIP levels from which the automatic hunt and the lock at the top level are open.
-    static constexpr int kAutoHuntVip = 5;
-    static constexpr int kLockVip = 7;
     static constexpr int kGridColumns = 6;
     static constexpr int kGridRows = 3;
 

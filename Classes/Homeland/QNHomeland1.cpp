@@ -96,7 +96,8 @@ void QNHomeland1::onLayoutLoaded() {
     for (const int sign : {kNextDaySignTag, kSevenDaySignTag}) {
         bindTap(descendant<VQXEventLayer>(this, {sign, kSignTapAreaTag}), [] { openScreen(QNScreenId::LoginDays); });
     }
-    bindTap(descendant<VQXEventLayer>(this, {kChargeAdTag, kSignTapAreaTag}), showComingSoon);
+    bindTap(descendant<VQXEventLayer>(this, {kChargeAdTag, kSignTapAreaTag}),
+            [] { openScreen(QNScreenId::ChargePrize); });
     showNextDayEffect(false);
     show7DayEffect(false, 0);
 }

@@ -38,7 +38,8 @@ constexpr int kBackdropZ = 2;
 constexpr int kTownZ = 4;
 constexpr int kMissionIconZ = 1;
 constexpr int kBarsZ = 2;
-constexpr int kChargeIconZ = 3;
+/// Under the bars, so that the menu's entries, which fan out over it, take their taps.
+constexpr int kChargeIconZ = 1;
 constexpr int kChatZ = 10;
 
 constexpr float kBackdropSpeed = 0.5f;

@@ -16,6 +16,7 @@
 #include "UI/QNSceneManager.h"
 #include "UI/Qan/Panels.h"
 #include "UI/Qan/QNThingSlot.h"
+#include "UI/Toasts.h"
 #include "core/Log.h"
 #include "text/Label.h"
 #include "widgets/Button.h"
@@ -127,7 +128,7 @@ void QNMissionDetailCCB::setOut(const MissionData& mission) {
 void QNMissionDetailCCB::gotoLevel() {
     m_btnGoto->setEnabled(true);
     const int levelIndex = dataManager().levels().getLevelIdx(QNLevelKind::Normal, m_destination.levelId);
-    if (levelIndex < 0) return;
+    if (levelIndex < 0) return showPopInfo(text("Mission.NoStage"));
 
     closePopup();
     if (QNSceneLayer* screen = sceneManager().gotoLevelScene()) {

@@ -14,6 +14,7 @@
 #include "UI/Qan/QNPetDetail.h"
 #include "UI/Qan/QNThingSlot.h"
 #include "UI/StandardButton.h"
+#include "UI/Toasts.h"
 #include "scene/NineSlice.h"
 #include "text/TextLabel.h"
 #include "widgets/Button.h"
@@ -138,7 +139,7 @@ void QNFetterView::onPetTap(int index) {
     m_detailButton = nullptr;
     if (index < 0 || index >= std::ssize(m_pets)) return;
     m_tappedDataId = m_pets[index];
-    if (!ownedPet(m_tappedDataId)) return;
+    if (!ownedPet(m_tappedDataId)) return showPopInfo(text("Formation.BondPetNotOwned"));
     Node* row = m_grid->rowAt(index);
     if (!row) return;
     Button* button = createButton(QNButtonType::Blue, text("Main.PetDetail"), QNButtonSize::SmallText);

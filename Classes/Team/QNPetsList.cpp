@@ -273,9 +273,11 @@ int QNPetsList::getCurrentTargetID() const {
     return pet ? pet->id() : kHeroTargetId;
 }
 
-bool QNPetsList::hasCurrentTarget() const {
+bool QNPetsList::currentTargetOrSayWhy() const {
     const int target = getCurrentTargetID();
-    return target == kHeroTargetId || playerData().getPetIndex(target) >= 0;
+    if (target == kHeroTargetId || playerData().getPetIndex(target) >= 0) return true;
+    showPopInfo(text("PetList.NoCurrentPet"));
+    return false;
 }
 
 void QNPetsList::onFormationButtonClick(int petId) {
@@ -285,7 +287,7 @@ void QNPetsList::onFormationButtonClick(int petId) {
 }
 
 void QNPetsList::onEquipCellClick(int part) {
-    if (!hasCurrentTarget()) return;
+    if (!currentTargetOrSayWhy()) return;
     const int target = getCurrentTargetID();
     std::vector<QNEquipInfoData> candidates = playerData().getEquipParts(target, part);
     if (candidates.empty()) {
@@ -296,7 +298,7 @@ void QNPetsList::onEquipCellClick(int part) {
 }
 
 void QNPetsList::onFateCellClick(int slot) {
-    if (!hasCurrentTarget()) return;
+    if (!currentTargetOrSayWhy()) return;
     const int target = getCurrentTargetID();
     std::vector<QNFateInfoData> candidates = playerData().geFateParts(target);
     // A worn fate opens on itself, to be taken off; an empty slot on the first fate that the unit could put on.
@@ -331,7 +333,7 @@ void QNPetsList::showFateShop(const MsgOpenFateShopResponse& shop) {
 }
 
 void QNPetsList::gotoShop() {
-    // Says where the shop opens while its function is closed, and that it is coming while no feature makes it.
+    // The counter that the server offers first; it says where the shop opens while its function is closed.
     openScreen(QNScreenId::Shop);
 }
 
@@ -350,30 +352,30 @@ void QNPetsList::changeGear(const Command& command, const Message& message, cons
 }
 
 void QNPetsList::onEquipItemButton(int itemIdentifyId) {
-    if (!hasCurrentTarget()) return;
+    if (!currentTargetOrSayWhy()) return;
     changeGear<QNAck>(kEquipItem, requests::wornItem<MsgEquipRequestOrResponse>(getCurrentTargetID(), itemIdentifyId),
                       kEquipOnSound);
 }
 
 void QNPetsList::onUnEquipItemButton(int itemIdentifyId) {
-    if (!hasCurrentTarget()) return;
+    if (!currentTargetOrSayWhy()) return;
     changeGear<QNAck>(kUnEquipItem,
                       requests::wornItem<MsgUnEquipRequestOrResponse>(getCurrentTargetID(), itemIdentifyId),
                       kEquipOffSound);
 }
 
 void QNPetsList::onFateItemButton(int fateIdentifyId) {
-    if (!hasCurrentTarget()) return;
+    if (!currentTargetOrSayWhy()) return;
     changeGear<void>(kEquipFate, requests::fateToPutOn(getCurrentTargetID(), fateIdentifyId), kEquipOnSound);
 }
 
 void QNPetsList::onUnFateItemButton(int slot) {
-    if (!hasCurrentTarget()) return;
+    if (!currentTargetOrSayWhy()) return;
     changeGear<void>(kUnEquipFate, requests::fateToTakeOff(getCurrentTargetID(), slot), kEquipOffSound);
 }
 
 void QNPetsList::onEquipAtoneceClick() {
-    if (!hasCurrentTarget()) return;
+    if (!currentTargetOrSayWhy()) return;
     MsgAutoEquipRequeust message;
     message.set_targetid(getCurrentTargetID());
     // Its reply has no service, so the callback always gets null: the push alone shows what changed.

@@ -91,8 +91,8 @@ private:
     void refreshCell(QNPetListViewCell& cell, int index);
     void showCardType(QNPetCardType type);
     void toggleSelection(int index, int petId);
-    /// False when the centred card's pet has gone.
-    bool hasCurrentTarget() const;
+    /// Whether the carousel stands at the hero or at a pet that is still there; says why not when it does not.
+    bool currentTargetOrSayWhy() const;
     void onBuyPopulationClick();
     void buyPopulation();
     /// Asks for a change of the centred unit's gear or fates; the result plays the sound.

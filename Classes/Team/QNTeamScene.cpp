@@ -213,9 +213,7 @@ void QNTeamScene::openPicker(int slot) {
                              .formationButton = true,
                              .leftOut = leftOut,
                              .tip = QNPetListInfo::TitleTip::Team};
-    auto* list = dynamic_cast<QNPetsList*>(makeScreen<QNScreenId::PetList>(picker));
-    m_picker = list;
-    present(list);
+    m_picker = dynamic_cast<QNPetsList*>(openScreen<QNScreenId::PetPicker>(picker));
 }
 
 void QNTeamScene::QNPetsListPetUpDownNotify(int petId, bool up) {

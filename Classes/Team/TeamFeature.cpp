@@ -79,6 +79,7 @@ void installTeamFeature() {
     LayoutLibrary::sharedInstance().registerClasses(kLayoutClasses);
     fillScreen<QNScreenId::Team>([] { return create<QNTeamScene>(); });
     fillScreen<QNScreenId::PetList>(makePetList);
+    fillScreen<QNScreenId::PetPicker>(makePetList);
     fillScreen<QNScreenId::FateShop>(makeFateShop);
     fillScreen<QNScreenId::GearChoice>(makeGearChoice<QNEquipInfoData>);
     fillScreen<QNScreenId::FateChoice>(makeGearChoice<QNFateInfoData>);

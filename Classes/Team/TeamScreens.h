@@ -44,6 +44,11 @@ template <>
 struct QNScreenArgument<QNScreenId::PetList> {
     using type = QNPetPicker;
 };
+/// The same list as a picker, which the page that the player sees presents over itself.
+template <>
+struct QNScreenArgument<QNScreenId::PetPicker> {
+    using type = QNPetPicker;
+};
 
 /// Shows the pet list as the table of screens says, and returns it; null when its function is closed.
 QNPetsList* openPetList(const QNPetPicker& picker);

@@ -188,6 +188,19 @@ std::optional<std::vector<Response>> Game::withLatestRole(const std::function<vo
     return call.outbox().take(std::nullopt);
 }
 
+std::optional<std::vector<Response>> Game::withRole(int roleId, const std::function<bool(Call&)>& action) {
+    if (!m_realm.file.role(roleId)) return std::nullopt;
+    const Request none;
+    Call call(m_realm, {.roleId = roleId}, none);
+    if (!action(call)) {
+        m_realm.file.rollBack();
+        return std::nullopt;
+    }
+    call.announce(Moment::Changed);
+    if (m_realm.file.commit() == SaveFile::Outcome::Failed) return std::nullopt;
+    return call.outbox().take(std::nullopt);
+}
+
 std::vector<Response> Game::turnAway(const Session& session, const Request& request) {
     // A client that holds an account but has not shown its key here has reconnected without noticing.
     SaveFile& file = m_realm.file;

@@ -38,6 +38,9 @@ public:
 
     /// Acts on the role that logged in last and gives the pushes; nothing without a role or when the save fails.
     std::optional<std::vector<Response>> withLatestRole(const std::function<void(Player&)>& action);
+    /// Acts on a role as a rule would, outside any request, and gives the pushes; nothing when there is no such role,
+    /// when the action says false, whose changes are then undone, or when the save fails.
+    std::optional<std::vector<Response>> withRole(int roleId, const std::function<bool(Call&)>& action);
 
 private:
     std::vector<Response> turnAway(const Session& session, const Request& request);

@@ -26,6 +26,7 @@ Field fieldOf(Purse purse) {
         case Purse::Credit: return {&Snapshot::credit, &Snapshot::set_credit};
         case Purse::Power: return {&Snapshot::power, &Snapshot::set_power};
         case Purse::Diamonds: return {&Snapshot::diamond, &Snapshot::set_diamond};
+        case Purse::TotalCharge: return {&Snapshot::totalcharge, &Snapshot::set_totalcharge};
         case Purse::HuntDebris: return {&Snapshot::huntdebris, &Snapshot::set_huntdebris};
         case Purse::Aule: return {&Snapshot::aule, &Snapshot::set_aule};
         case Purse::Feats: return {&Snapshot::feats, &Snapshot::set_feats};
@@ -90,6 +91,8 @@ void Player::set(Standing standing, int value) {
         case Standing::Leadership: hero().set_goverforce(value); break;
         case Standing::Population: hero().set_population(value); break;
         case Standing::Sweeps: hero().set_instswipetime(value); break;
+        case Standing::ChargePrizeGot: hero().set_chargeprizegotamt(value); break;
+        case Standing::CurrencyCharge: hero().set_currencycharge(value); break;
     }
     pushValue(static_cast<int>(standing), value);
 }

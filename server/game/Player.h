@@ -28,6 +28,7 @@ enum class Purse {
     Credit = 2,
     Power = 8,
     Diamonds = 15,
+    TotalCharge = 17,  ///< The diamonds bought in all.
     HuntDebris = 18,
     Aule = 26,
     Feats = 28,
@@ -35,7 +36,15 @@ enum class Purse {
 };
 
 /// What is set rather than added to. The numbers are the change types of the wire.
-enum class Standing { VipLevel = 16, TalentPoints = 21, Leadership = 24, Population = 25, Sweeps = 33 };
+enum class Standing {
+    VipLevel = 16,
+    TalentPoints = 21,
+    Leadership = 24,
+    Population = 25,
+    Sweeps = 33,
+    ChargePrizeGot = 34,  ///< The charge whose prize the player has taken last.
+    CurrencyCharge = 35,  ///< The diamonds bought that count towards the prizes of charging.
+};
 
 /// What a player has done. Missions and the opening of functions follow the tallies. The numbers are saved.
 enum class Deed {
@@ -57,10 +66,14 @@ enum class Function {
     Talent = 15,
     Chat = 18,
     OnlinePrize = 19,
+    Signin = 20,
     LoginDays = 21,
+    Shop = 24,
+    Vip = 25,
     PetUpgrade = 26,
     PetEvolve = 30,
     Bag = 31,
+    Charge = 34,
     WaterSummon = 35,
     GrassSummon = 36
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "ModelVip.pb.h"
 #include "game/Database.h"
 #include "game/LookUp.h"
 
@@ -46,6 +47,11 @@ bool StaticData::load(const std::filesystem::path& path) {
     });
     database.forEach("SELECT id, protoBytes FROM Fate",
                      [&](const Row& row) { parsed &= m_fates[row.integer(0)].ParseFromString(row.bytes(1)); });
+    database.forEach("SELECT protoBytes FROM Vip LIMIT 1", [&](const Row& row) {
+        model::ModelVip vips;
+        parsed &= vips.ParseFromString(row.bytes(0));
+        for (const model::VipInfo& vip : vips.vips()) m_vipCharges.push_back(vip.charge());
+    });
     database.forEach("SELECT protoBytes FROM PetConfig LIMIT 1",
                      [&](const Row& row) { parsed &= m_petSteps.ParseFromString(row.bytes(0)); });
     database.forEach("SELECT quality, exp FROM PetFood",

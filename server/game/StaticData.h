@@ -83,6 +83,8 @@ public:
     /// By quality, in order.
     const std::map<int, int>& foodExperience() const { return m_foodExperience; }
     const std::vector<SummonOffer>& summonOffers() const { return m_summonOffers; }
+    /// The diamonds that must have been bought in all for each VIP level, from level 1.
+    const std::vector<int>& vipCharges() const { return m_vipCharges; }
     /// How often a summoned pet comes at each quality: the weights, by quality.
     const std::map<int, int>& summonOdds() const { return m_summonOdds; }
     /// The materials of a drawing, beside the drawing and the piece it improves; none for what is not a drawing.
@@ -114,6 +116,7 @@ private:
     model::PBPetConfig m_petSteps;
     std::map<int, int> m_foodExperience;  ///< By quality.
     std::vector<SummonOffer> m_summonOffers;
+    std::vector<int> m_vipCharges;
     std::map<int, int> m_summonOdds;                ///< By quality.
     std::map<int, std::vector<int>> m_summonPools;  ///< By element.
     std::vector<HuntLevel> m_huntLevels;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "FateTerms.h"
 #include "PBFate.pb.h"
 #include "PBGameSetting.pb.h"
 #include "game/Call.h"
@@ -20,13 +21,9 @@ using namespace protocol;
 /// The hunting table's cells: six across, three down.
 constexpr int kTableCells = 18;
 constexpr int kTopLevel = 4;
-constexpr int kAutoHuntVipLevel = 5;
-constexpr int kLockVipLevel = 7;
 /// The automatic hunt stops after this many, or sooner when the table is full or the coins run out.
 constexpr int kAutoHunts = 10;
 constexpr int kHighestFateLevel = 10;
-/// A fate sells for this many coins for each quality and level; a hunt also leaves a fragment for each level.
-constexpr int kCoinsPerQualityAndLevel = 500;
 /// The fate bag's cells, open and to be bought. A cell's price goes by its place in the bag.
 constexpr int kFateBagCells = 20;
 
@@ -40,7 +37,7 @@ int qualityOf(const StaticData& data, const PBFateData& fate) {
 }
 
 int priceOf(const StaticData& data, const PBFateData& fate) {
-    return kCoinsPerQualityAndLevel * (qualityOf(data, fate) + 1) * fate.level();
+    return fateSellPrice(qualityOf(data, fate), fate.level());
 }
 
 /// One hunt at the current level: the fate found, waiting on the table, and the level of the next hunt.
@@ -98,7 +95,7 @@ Reply<MsgHuntFateResponse> hunt(Call& call, const MsgHuntFateRequest&) {
 Reply<MsgAutoHuntFateResponse> autoHunt(Call& call, const MsgAutoHuntFateRequest&) {
     Player player = call.player();
     MsgAutoHuntFateResponse reply;
-    if (player.snapshot().viplevel() < kAutoHuntVipLevel) {
+    if (player.snapshot().viplevel() < kFateAutoHuntVip) {
         reply.set_msg("The automatic hunt comes with VIP level 5.");
         return reply;
     }
@@ -119,7 +116,7 @@ Reply<MsgAutoHuntFateResponse> autoHunt(Call& call, const MsgAutoHuntFateRequest
 
 Reply<MsgLockLevel4Response> lockTopLevel(Call& call, const MsgLockLevel4Request&) {
     Player player = call.player();
-    if (player.snapshot().viplevel() < kLockVipLevel) return call.refuse("The top level can be set with VIP level 7.");
+    if (player.snapshot().viplevel() < kFateLockVip) return call.refuse("The top level can be set with VIP level 7.");
     if (stateOf(player).level() == kTopLevel) return call.refuse("The hunt is at the top level already.");
     if (!player.spend(Purse::Diamonds, kFateHuntLockDiamonds)) return call.refuse("You need more diamonds.");
     stateOf(player).set_level(kTopLevel);

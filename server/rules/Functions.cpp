@@ -18,6 +18,7 @@ struct Unlock {
 /// Only functions whose screens the client has. All others stay closed, on the veterans' world too.
 constexpr std::array kUnlocks = {
     Unlock{Function::LoginDays, kFromTheStart},
+    Unlock{Function::Signin, kFromTheStart},
     Unlock{Function::OnlinePrize, instanceNumber(1, 2)},
     Unlock{Function::SuperLevel, instanceNumber(1, 5)},
     Unlock{Function::PetList, kFromTheStart},
@@ -39,6 +40,10 @@ constexpr std::array kUnlocks = {
     Unlock{Function::FireSummon, instanceNumber(1, 2)},
     Unlock{Function::WaterSummon, instanceNumber(1, 5)},
     Unlock{Function::GrassSummon, instanceNumber(2, 3)},
+    // The shop from the start; charging and the VIP rights once the first stages have shown what diamonds buy.
+    Unlock{Function::Shop, kFromTheStart},
+    Unlock{Function::Charge, instanceNumber(1, 2)},
+    Unlock{Function::Vip, instanceNumber(1, 2)},
 };
 
 void openEarnedFunctions(Call& call) {

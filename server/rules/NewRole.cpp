@@ -146,6 +146,7 @@ void furnishVeteran(Player player, const StaticData& data) {
     for (Purse purse : {Purse::Credit, Purse::HuntDebris, Purse::Feats, Purse::Metal}) player.add(purse, 5000);
     player.add(Purse::Aule, 12);
     player.set(Standing::VipLevel, 3);
+    player.add(Purse::TotalCharge, 1000);  // What VIP level 3 takes.
     player.set(Standing::TalentPoints, kVeteranLevel - 1);
     player.set(Standing::Leadership, 200);
 

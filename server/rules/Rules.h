@@ -1,7 +1,10 @@
 #pragma once
 
+#include <string>
+
 namespace qan::server {
 
+class Call;
 class RuleTable;
 
 /// One for each file of this folder.
@@ -17,6 +20,7 @@ void addMissionRules(RuleTable& rules);
 void addFunctionRules(RuleTable& rules);
 void addOnlinePrizeRules(RuleTable& rules);
 void addLoginDaysRules(RuleTable& rules);
+void addSigninRules(RuleTable& rules);
 void addGearRules(RuleTable& rules);
 void addFateShopRules(RuleTable& rules);
 void addPopulationRules(RuleTable& rules);
@@ -27,6 +31,12 @@ void addFateHuntRules(RuleTable& rules);
 void addBagRules(RuleTable& rules);
 void addCraftingRules(RuleTable& rules);
 void addChatRules(RuleTable& rules);
+void addShopRules(RuleTable& rules);
+void addChargeRules(RuleTable& rules);
+
+/// Settles an order that the client was given, as a purchase of the offer whose price in cents `amount` gives, for the
+/// role of the call. False, with nothing changed, for an order that is not open or an amount that no offer has.
+bool settleTestPurchase(Call& call, const std::string& orderId, const std::string& amount);
 
 /// The order is that in which the features' hooks run.
 inline void addAllRules(RuleTable& rules) {
@@ -42,6 +52,7 @@ inline void addAllRules(RuleTable& rules) {
     addFunctionRules(rules);
     addOnlinePrizeRules(rules);
     addLoginDaysRules(rules);
+    addSigninRules(rules);
     addGearRules(rules);
     addFateShopRules(rules);
     addPopulationRules(rules);
@@ -52,6 +63,8 @@ inline void addAllRules(RuleTable& rules) {
     addBagRules(rules);
     addCraftingRules(rules);
     addChatRules(rules);
+    addShopRules(rules);
+    addChargeRules(rules);
 }
 
 }  // namespace qan::server

@@ -137,10 +137,12 @@ TEST_P(Bonds, AnOwnedPetOffersItsDetailAndAMissingOneNone) {
         EXPECT_EQ(isGrey(*slotIn(*page.grid()->rowAt(i))), !owns(bond.pets(i))) << i;
     }
 
+    // A missing pet has no detail, and says so.
     tapAt(page.grid()->rowAt(missing)->worldBox().center());
-    step(2);
+    waitForText(text("Formation.BondPetNotOwned"));
     EXPECT_EQ(page.tappedDataId(), bond.pets(missing));
     EXPECT_FALSE(sees(text("Main.PetDetail")));
+    screenshot("bond_pet_missing");
 
     tapAt(page.grid()->rowAt(owned)->worldBox().center());
     waitForText(text("Main.PetDetail"));

@@ -156,7 +156,8 @@ TEST_P(FateBag, SellsAFateAndLetsAnotherDevourTheFatesThatThePlayerTaps) {
     tapCell(indexOfId(clover));
     EXPECT_EQ(bag().eatConfirm()->number(),
               playerData().fate(moon)->totalexp() + playerData().fate(clover)->totalexp());
-    EXPECT_TRUE(sees(text("Fate.Bag.EatTip1")));
+    EXPECT_TRUE(
+        sees(text("Fate.Bag.EatTip", staticData().selectFateData(kFallenLeaf)->name(), bag().eatConfirm()->number())));
     screenshot("fatebag_devour");
 
     const int experience = playerData().fate(leaf)->totalexp() + bag().eatConfirm()->number();

@@ -5,6 +5,7 @@
 #include "Data/QNDataManager.h"
 #include "Data/QNGear.h"
 #include "Data/QNPlayerData.h"
+#include "Fate/QNFateBagScene.h"
 #include "Fate/QNFateHuntCCB.h"
 #include "Fate/QNFateHuntReveal.h"
 #include "Fate/QNFateHuntSlot.h"
@@ -16,6 +17,7 @@
 #include "UI/QNTable.h"
 #include "UI/Qan/QNFateDetail.h"
 #include "UI/Qan/QNFateNode.h"
+#include "game/Conditions.h"
 #include "game/Player.h"
 #include "support/Arrival.h"
 #include "support/CampaignSetup.h"
@@ -305,6 +307,36 @@ TEST_P(FateHunt, ANewRoleReachesTheTableWithTheStageThatOpensItAndIsToldWhatItLa
     EXPECT_TRUE(table.fates().empty());
     tap(named("m_autoSlot"));
     waitForText(text("Fate.Hunt.AutoVip", 5));
+}
+
+// A notice that comes with the hunt's reply takes its overlay down, so the player may look at the fate bag while the
+// reel turns. The reel ends while the table is away, and the fate is revealed when the player comes back to it.
+TEST_P(FateHunt, AReelThatEndsWhileThePlayerLooksAtTheBagRevealsItsFateOnTheirReturn) {
+    arriveAsVeteran(*this);
+    QNFateHuntCCB& table = openHunt();
+    const size_t before = table.fates().size();
+    server().setHolding(true);
+    tap(named("m_prize"));
+    server().sendNotice(server::NoticeKind::Info, "The hunting grounds close for the night at midnight.");
+    server().setHolding(false);
+    waitForText("The hunting grounds close for the night at midnight.");
+    tap(text("Common.Confirm"));
+    tap(named("m_fatebag"));
+    waitFor<QNFateBagScene>();
+    EXPECT_FALSE(table.isOnStage());
+    wait(kReel + 0.5f);
+    tap(named("close"));
+    waitUntilGone(ofClass<QNFateBagScene>());
+
+    auto& reveal = waitFor<QNFateHuntReveal>();
+    wait(0.2f);
+    tapAt(reveal.worldBox().center());
+    waitUntilGone(ofClass<QNFateHuntReveal>());
+    EXPECT_EQ(table.fates().size(), before + 1);
+    EXPECT_EQ(shownTable(table), serverTable());
+    // And the next hunt plays as usual.
+    huntOnce(table);
+    EXPECT_EQ(shownTable(table), serverTable());
 }
 
 TEST_P(FateHunt, RepliesThatCannotBeShownLeaveTheTableReady) {

@@ -228,10 +228,7 @@ TEST_P(GameWidgets, TheBossWarningEndsEvenWhenItsLayoutIsBroken) {
 }
 
 TEST_P(GameWidgets, AnItemDetailOutlivesItsRecordAndClosesOnATouchElsewhere) {
-    struct Listener : VQXItemDetailListener {
-        void onDetailHideNotify() override { ++hides; }
-        int hides = 0;
-    } listener;
+    int hides = 0;
     auto hat = std::make_unique<protocol::ItemData>(makeItem(7, kHatModel));
     hat->set_price(120);
     hat->set_reqlevel(5);
@@ -244,7 +241,7 @@ TEST_P(GameWidgets, AnItemDetailOutlivesItsRecordAndClosesOnATouchElsewhere) {
     detail->addButton("Sell", 1);
     detail->addButton("Wear", 2);
     detail->onTap(1, [&] { soldId = detail->getItemData()->identifyid(); });
-    detail->m_detailListener = &listener;
+    detail->onHidden([&hides] { ++hides; });
     detail->setPosition({400, 100});
     detail->show();
     EXPECT_THAT(shownTexts(), testing::IsSupersetOf({"Health", "+35", "Defence", "+12", "5 Lv", "120 Coins"}));
@@ -257,7 +254,7 @@ TEST_P(GameWidgets, AnItemDetailOutlivesItsRecordAndClosesOnATouchElsewhere) {
     tap("Sell");
     EXPECT_EQ(soldId, 7);
     tapAt({20, 600});
-    EXPECT_EQ(listener.hides, 1);
+    EXPECT_EQ(hides, 1);
     EXPECT_EQ(m_screen->getTopPopLayer(), nullptr);
 }
 

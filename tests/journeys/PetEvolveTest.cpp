@@ -142,14 +142,14 @@ TEST_P(PetEvolve, ANewRoleFeedsItsStarterToTheTopAndFollowsTheOfferIntoItsFirstE
     EXPECT_EQ(pet(starter)->level(), 10);
     tap(text("PetUpgrade.GoEvolve"));
 
-    // The evolution screen stands in place of the level-up screen, and has the pet chosen anew.
+    // The evolution screen stands in place of the level-up screen, with the pet that has grown to the top chosen.
     waitFor<QNPetEvolveCCB>();
     wait(0.5f);
     EXPECT_FALSE(sees(ofClass<QNUpgradeCCB>()));
-    EXPECT_FALSE(evolveEnabled());
-    EXPECT_TRUE(sees(text("PetEvolve.PickFirst")));
+    ASSERT_TRUE(panel().mainPet());
+    EXPECT_EQ(panel().mainPet()->id(), starter);
+    EXPECT_FALSE(sees(text("PetEvolve.PickFirst")));
     screenshot("pet_evolve_new_role");
-    chooseMainPet(starter);
     EXPECT_EQ(line("m_newnode", "m_orgLv"), "10/20");
     EXPECT_EQ(panel().materialIds(), std::vector<int>{book});
     EXPECT_FALSE(sees(text("PetEvolve.Warning.NoMaterial")));
@@ -228,7 +228,8 @@ TEST_P(PetEvolve, AVeteranTakesTheFireStarterToItsLastStep) {
     tap(text("PetUpgrade.GoEvolve"));
     waitFor<QNPetEvolveCCB>();
     wait(0.5f);
-    chooseMainPet(blues[0]);
+    ASSERT_TRUE(panel().mainPet());
+    EXPECT_EQ(panel().mainPet()->id(), blues[0]);
     EXPECT_EQ(line("m_mainnode", "m_orgLv"), "45/45");
     ASSERT_FALSE(panel().materialIds().empty());
     EXPECT_EQ(panel().materialIds().front(), purple);

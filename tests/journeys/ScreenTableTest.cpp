@@ -1,15 +1,24 @@
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 
+#include "Baby/BabyScreens.h"
+#include "Bag/BagScreens.h"
 #include "Commands.h"
 #include "Data/QNDataManager.h"
 #include "Data/QNGear.h"
+#include "Data/QNPlayerData.h"
 #include "Data/QNUnitCodes.h"
+#include "Fate/FateScreens.h"
 #include "Localize/Text.h"
+#include "PBEquip.pb.h"
 #include "PBFate.pb.h"
+#include "PBPlayer.pb.h"
 #include "Pets/PetScreens.h"
+#include "Team/TeamScreens.h"
+#include "UI/Popup.h"
 #include "UI/QNNavigationController.h"
 #include "UI/QNSceneManager.h"
 #include "UI/Screens.h"
@@ -23,8 +32,13 @@ namespace {
 
 using testing::IsEmpty;
 
+constexpr int kRangerHatPlan = 1100;
+
+/// The pages and pop-ups that a screen opens over itself, with what it tells them.
 bool isSubPage(const QNScreenRow& row) {
-    return row.showing == QNShowing::Presented || row.showing == QNShowing::OverPage;
+    using enum QNScreenId;
+    return row.showing == QNShowing::Presented || row.showing == QNShowing::OverPage || row.id == PetDetail ||
+           row.id == FateReveal || row.id == DropSources;
 }
 
 class ScreenTable : public Journey {
@@ -50,7 +64,7 @@ TEST_P(ScreenTable, EveryScreenOpensWithoutAnError) {
     arriveAsVeteran(*this);
     for (const QNScreenRow& row : screenRows()) {
         // Leaving the game, and a map that the server has let the player into, are journeys of their own.
-        if (row.id == QNScreenId::Login || row.id == QNScreenId::Map) continue;
+        if (row.id == QNScreenId::Login || row.id == QNScreenId::ChangeServer || row.id == QNScreenId::Map) continue;
         if (isSubPage(row)) continue;  // Opened over their page below.
         SCOPED_TRACE(row.name);
         const RefPtr<Node> screen = openScreen(row.id);
@@ -83,6 +97,25 @@ TEST_P(ScreenTable, EverySubPageOpensOverTheRosterWithoutAnError) {
     });
     waitForReplies();
     ASSERT_FALSE(shop.offers.fates().empty());
+    const protocol::MsgPlayerLoginResponse& player = playerData().snapshot();
+    ASSERT_GT(player.petdata_size(), 0);
+    ASSERT_GT(player.fatesinbag_size(), 0);
+    const protocol::PetData pet = player.petdata(0);
+    const protocol::PBFateData fate = player.fatesinbag(0);
+    const auto plan = std::ranges::find(player.bagitems(), kRangerHatPlan, &protocol::ItemData::modelid);
+    ASSERT_NE(plan, player.bagitems().end());
+    const protocol::ItemData drawing = *plan;
+    protocol::SyntheticInfo material;
+    protocol::PBSyntheticInfoRequest recipe;
+    recipe.set_drawingidentifyid(drawing.identifyid());
+    runningScreen()->request(kSyntheticInfo, recipe, [&material](const protocol::PBSyntheticInfoResponse* reply) {
+        if (!reply) return;
+        for (const protocol::SyntheticInfo& info : reply->infos()) {
+            if (info.dropglobalids_size() > 0) material = info;
+        }
+    });
+    waitForReplies();
+    ASSERT_GT(material.dropglobalids_size(), 0);
     const Size size{400, 360};
     const std::map<QNScreenId, std::function<Node*()>> openers{
         {QNScreenId::FateShop, [&shop] { return openScreen<QNScreenId::FateShop>(shop); }},
@@ -96,6 +129,15 @@ TEST_P(ScreenTable, EverySubPageOpensOverTheRosterWithoutAnError) {
              return openScreen<QNScreenId::FateChoice>(
                  {.targetId = kOwnerHero, .candidates = playerData().geFateParts(kOwnerHero), .size = size});
          }},
+        {QNScreenId::PetPicker, [] { return openScreen<QNScreenId::PetPicker>({.heroFirst = false}); }},
+        {QNScreenId::PetDetail, [&pet] { return openScreen<QNScreenId::PetDetail>(pet); }},
+        {QNScreenId::PetDetailPage, [&pet] { return openScreen<QNScreenId::PetDetailPage>(pet); }},
+        {QNScreenId::FateReveal,
+         [&fate] {
+             return openScreen<QNScreenId::FateReveal>({fate, {}});
+         }},
+        {QNScreenId::Crafting, [&drawing] { return openScreen<QNScreenId::Crafting>({drawing}); }},
+        {QNScreenId::DropSources, [&material] { return openScreen<QNScreenId::DropSources>(material); }},
     };
     for (const QNScreenRow& row : screenRows()) {
         if (!isSubPage(row)) continue;
@@ -110,7 +152,7 @@ TEST_P(ScreenTable, EverySubPageOpensOverTheRosterWithoutAnError) {
 
         QNNavigationController* roster = sceneManager().getCurrentNavigationCtrl();
         ASSERT_TRUE(roster);
-        row.showing == QNShowing::Presented ? roster->popLayer() : roster->topLayer()->removePopLayer();
+        row.showing == QNShowing::Presented ? roster->popLayer() : closePopup(*page);
         wait(1);
         EXPECT_FALSE(page->isOnStage());
     }
@@ -118,14 +160,14 @@ TEST_P(ScreenTable, EverySubPageOpensOverTheRosterWithoutAnError) {
 
 TEST_F(ScreenTable, AScreenNotBuiltIsComingSoonAndAClosedOneSaysWhereItOpens) {
     arriveAsNewRole(*this);
-    ASSERT_FALSE(isScreenUnlocked(QNScreenId::Shop));
-    EXPECT_FALSE(openScreen(QNScreenId::Shop));
+    ASSERT_FALSE(isScreenUnlocked(QNScreenId::Arena));
+    EXPECT_FALSE(openScreen(QNScreenId::Arena));
     waitForText(text("Common.FuncTip", "in a later update"));
     wait(3);
 
     // Its gate is open, but nothing makes it yet.
-    ASSERT_TRUE(isScreenUnlocked(QNScreenId::Settings));
-    EXPECT_FALSE(openScreen(QNScreenId::Settings));
+    ASSERT_TRUE(isScreenUnlocked(QNScreenId::Activity));
+    EXPECT_FALSE(openScreen(QNScreenId::Activity));
     waitForText(text("Common.FunctionExpecting"));
     EXPECT_EQ(runningScreen()->sceneIndex(), QNSceneIndex::Town);
 }

@@ -1,3 +1,6 @@
+#include "Charge/QNChargeAdBoard.h"
+#include "Charge/QNChargeCCB.h"
+#include "Charge/QNChargeVIPCCB.h"
 #include "Data/QNDataManager.h"
 #include "Homeland/QNMainScene1.h"
 #include "Homeland/QNOpenFuncCCB.h"
@@ -104,9 +107,9 @@ TEST_P(Town, ScrollsBothWaysWithinItsEdges) {
 
 TEST_P(Town, TheMenuFollowsTheOpenFunctions) {
     arriveAsNewRole(*this);
-    EXPECT_THAT(menu(), ElementsAre("activity", "loginPrize"));
+    EXPECT_THAT(menu(), ElementsAre("activity", "loginPrize", "everyday"));
     toggleMenu();
-    EXPECT_THAT(menu(), ElementsAre("notice", "role", "Atlas", "system", "activity", "loginPrize"));
+    EXPECT_THAT(menu(), ElementsAre("notice", "role", "Atlas", "system", "activity", "loginPrize", "everyday"));
     look("town_menu");
 
     openFunctions({2, 3, 4, 6, 8, 9, 10, 15, 17, 19, 20, 26, 30, 31, 34, 100});
@@ -147,9 +150,10 @@ TEST_F(TownRules, EveryEntryAnswersAndKeepsItsTapFromTheBuildingBehindIt) {
     tap(named("menu_loginPrize"));
     waitForReplies();
     tap(named("onCloseClick").within(ofClass<QNLoginDaysLayer>()));
-    waitUntilGone(containing("Coming soon!"));
     tap(named("m_vipBtn"));
-    waitForText("Coming soon!");
+    waitFor<QNChargeVIPCCB>();
+    tap(named("onCloseClick").within(ofClass<QNChargeCCB>()));
+    waitUntilGone(ofClass<QNChargeCCB>());
 
     tap(named("menu_superlevel"));
     waitFor<QNSuperLevelScene>();
@@ -162,22 +166,23 @@ TEST_F(TownRules, EveryEntryAnswersAndKeepsItsTapFromTheBuildingBehindIt) {
 
 TEST_F(TownRules, BuildingsFollowTheOpenFunctions) {
     arriveAsNewRole(*this);
-    const Target lock = named("lock").within(named("m_shop"));
+    waitFor<QNMainScene1>().setOffset(-5000);  // The arena stands at the far end.
+    const Target lock = named("lock").within(named("m_pvp"));
     EXPECT_TRUE(sees(lock));
 
     // However slowly the finger moves, a drag is no tap.
-    Vec2 finger = placeOf(named("m_shop"));
+    Vec2 finger = placeOf(named("m_pvp"));
     touch(TouchPhase::Began, finger);
     for (int i = 0; i < 10; ++i) touch(TouchPhase::Moved, finger += {-3, 0});
     touch(TouchPhase::Ended, finger);
     wait(0.5f);
     EXPECT_FALSE(sees(containing("Opens")));
 
-    tap(named("m_shop"));
+    tap(named("m_pvp"));
     waitForText("Opens in a later update");
-    openFunctions({kFunctionShop});
+    openFunctions({kFunctionArena});
     EXPECT_FALSE(sees(lock));
-    tap(named("m_shop"));
+    tap(named("m_pvp"));
     waitForText("Coming soon!");
 }
 
@@ -246,7 +251,7 @@ TEST_F(TownRules, AdvertisesChargingOnlyWhileItIsOpen) {
     waitFor(named("chargeIcon"));
     look("town_charge");
     tap(named("chargeAd"));
-    waitForText("Coming soon!");
+    waitFor<QNChargeAdBoard>();
 }
 
 TEST_F(TownRules, TheSevenDayBoardGreetsThePlayer) {
@@ -393,7 +398,7 @@ TEST_F(TownRules, TheOnlinePrizeCountsDownAndIsClaimed) {
     state.set_cd(QNOnlinePrize::kUnavailable);
     push(kOnlinePrizePush, state);
     openFunctions({kFunctionBag});
-    EXPECT_THAT(menu(), ElementsAre("activity", "loginPrize"));
+    EXPECT_THAT(menu(), ElementsAre("activity", "loginPrize", "everyday"));
 }
 
 // A new player reaching double speed was told of it under the level-up's banner, in a box titled "Warning".

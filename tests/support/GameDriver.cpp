@@ -85,6 +85,8 @@ void GameDriver::prepareDevice() {
     Files::sharedInstance().setWritablePath(dataDir());
     NetSettings::sharedInstance().useHost(server::LocalServer::kAddress, m_server->gatewayPort(), m_server->webPort());
     m_device = &shell::DesktopDevice::install();
+    m_device->setTestPurchase(
+        [this](const std::string& order, const std::string& amount) { m_server->settleTestPurchase(order, amount); });
 }
 
 void GameDriver::launch() {

@@ -41,7 +41,7 @@ VQXItemDetail::VQXItemDetail() {
 }
 
 void VQXItemDetail::hide() {
-    if (m_detailListener) m_detailListener->onDetailHideNotify();
+    if (m_onHidden) m_onHidden();
 }
 
 void VQXItemDetail::addAttri(Node* parent, const std::string& text, Color color, float& y) const {

@@ -10,14 +10,6 @@ namespace qan {
 
 class Button;
 
-class VQXItemDetailListener {
-public:
-    virtual void onDetailHideNotify() = 0;
-
-protected:
-    ~VQXItemDetailListener() = default;
-};
-
 /// The base of the pop-ups that describe one thing: a panel of lines with a column of buttons beside it, which keeps
 /// itself inside the window. A touch elsewhere hides it and goes on to what lies below.
 class VQXItemDetail : public Layer {
@@ -28,8 +20,10 @@ public:
     VQXItemDetail();
 
     virtual void show() {}
-    /// Only tells the listener: taking the pop-up away is for subclasses.
+    /// Only calls what `onHidden` was given: taking the pop-up away is for subclasses.
     virtual void hide();
+    /// What hiding it, by a touch beside it or by an action, calls back.
+    void onHidden(std::function<void()> hidden) { m_onHidden = std::move(hidden); }
 
     const std::string& getFontName() const { return m_fontName; }
     void setFontName(std::string name) { m_fontName = std::move(name); }
@@ -50,12 +44,11 @@ public:
     /// Places the panel's lower left corner as near as the window allows. Set the size and add the buttons first.
     void setPosition(Vec2 position) override;
 
-    VQXItemDetailListener* m_detailListener = nullptr;
-
 private:
     void placeColumn();
     void fireButtonEvent(int id);
 
+    std::function<void()> m_onHidden;
     std::string m_fontName;
     RefPtr<Node> m_column;
     bool m_buttonsRight = false;

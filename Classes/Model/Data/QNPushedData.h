@@ -15,7 +15,8 @@ struct QNPushedData {
     std::shared_ptr<const protocol::PBPetEvolutionConfig> evolveConfig;
     std::shared_ptr<const protocol::PBChargePrizePush> chargePrize;
     std::shared_ptr<const protocol::PBChargeListPush> chargeList;
-    std::shared_ptr<const protocol::PBSigninPush> signinData;
+    /// The counter of the shop that the server has listed last.
+    std::shared_ptr<const protocol::MsgShopListResponse> shop;
     std::shared_ptr<const protocol::MsgCampaignListPush> campaignData;
     protocol::HomeWeather curWeather{};
 };

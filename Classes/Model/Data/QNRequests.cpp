@@ -113,11 +113,15 @@ bool loginPlayer(const std::string& name, ReplyCallback<QNAck> callback, Request
     return sendRequest<QNAck>(kPlayerLogin, message, std::move(callback), std::move(options));
 }
 
-bool TPRequestOrder(ReplyCallback<MsgPaymentOrderResponse> callback, RequestOptions options) {
+MsgPaymentOrderRequest paymentOrderRequest() {
     MsgPaymentOrderRequest message;
     message.set_channel(Device::getGameChannelID());
     if (const QNServerInfo* server = dataManager().login().getCurrServerInfo()) message.set_serverid(server->moduleId);
-    return sendRequest(kPaymentOrder, message, std::move(callback), std::move(options));
+    return message;
+}
+
+bool TPRequestOrder(ReplyCallback<MsgPaymentOrderResponse> callback, RequestOptions options) {
+    return sendRequest(kPaymentOrder, paymentOrderRequest(), std::move(callback), std::move(options));
 }
 
 bool requestEquipItem(int ownerId, int itemId, ReplyCallback<QNAck> callback, RequestOptions options) {

@@ -6,6 +6,7 @@
 #include "Data/QNResults.h"
 #include "Net/Request.h"
 #include "PBForward.h"
+#include "PBTrade.pb.h"
 
 /// The requests that more than one screen sends. Those with a callback work as `sendRequest` does, and leave the
 /// loading overlay to their caller; the others show it, and the answer, themselves.
@@ -28,6 +29,8 @@ bool loginGame(ReplyCallback<protocol::MsgLoginGameResponse> callback, RequestOp
 /// On success the player data holds the snapshot by the time of the callback.
 bool loginPlayer(const std::string& name, ReplyCallback<QNAck> callback, RequestOptions options = {});
 
+/// The payment order for the game's channel and the chosen server, for a screen that asks for it itself.
+protocol::MsgPaymentOrderRequest paymentOrderRequest();
 bool TPRequestOrder(ReplyCallback<protocol::MsgPaymentOrderResponse> callback, RequestOptions options = {});
 
 // An owner is a pet id or `kOwnerHero`. The change itself comes as a push.

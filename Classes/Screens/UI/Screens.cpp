@@ -28,6 +28,8 @@ constexpr QNScreenRow kScreens[] = {
     {LoginDays, "LoginDays", PopUp, kFunctionLoginPrize},
     {Signin, "Signin", PopUp, kFunctionSignin},
     {Settings, "Settings", PopUp},
+    {ChangeServer, "ChangeServer", Replacing},
+    {DeveloperTests, "DeveloperTests", InNavigation},
     {Mail, "Mail", PopUp},
     {Activity, "Activity", PopUp},
     {FreeCoin, "FreeCoin", PopUp, kFunctionFreeCoin},
@@ -55,6 +57,12 @@ constexpr QNScreenRow kScreens[] = {
     {FateShop, "FateShop", Presented},
     {GearChoice, "GearChoice", OverPage},
     {FateChoice, "FateChoice", OverPage},
+    {PetPicker, "PetPicker", Presented},
+    {PetDetail, "PetDetail", StillPopUp},
+    {PetDetailPage, "PetDetailPage", Presented},
+    {FateReveal, "FateReveal", Covering},
+    {Crafting, "Crafting", Presented},
+    {DropSources, "DropSources", StillPopUp},
 
     {Arena, "Arena", Pushed, kFunctionArena},
     {RankList, "RankList", PopUp, kFunctionRankList},
@@ -64,6 +72,7 @@ constexpr QNScreenRow kScreens[] = {
     {Shop, "Shop", PopUp, kFunctionShop},
     {Charge, "Charge", PopUp, kFunctionCharge, QNClosedTip::ComingSoon},
     {VipPage, "VipPage", PopUp, kFunctionVip, QNClosedTip::ComingSoon},
+    {ChargePrize, "ChargePrize", StillPopUp, kFunctionCharge, QNClosedTip::ComingSoon},
 };
 
 /// The rows stand in the order of their ids, so that a row is found by its id at once.
@@ -133,6 +142,9 @@ void showAsItsRowSays(Node* node, const QNScreenRow& row) {
             return;
         case OverPage:
             if (QNSceneLayer* page = topPage(); node && page) page->showBlackPopLayer(node, false);
+            return;
+        case Covering:
+            if (QNSceneLayer* running = runningScreen(); node && running) running->showPopLayer(node, false);
             return;
     }
 }

@@ -37,6 +37,8 @@ enum class QNScreenId {
     LoginDays,
     Signin,
     Settings,
+    ChangeServer,
+    DeveloperTests,
     Mail,
     Activity,
     FreeCoin,
@@ -64,6 +66,13 @@ enum class QNScreenId {
     FateShop,
     GearChoice,
     FateChoice,
+    // Sub-pages and pop-ups that a screen opens over itself.
+    PetPicker,
+    PetDetail,
+    PetDetailPage,
+    FateReveal,
+    Crafting,
+    DropSources,
     // Fights with others.
     Arena,
     RankList,
@@ -73,6 +82,7 @@ enum class QNScreenId {
     Shop,
     Charge,
     VipPage,
+    ChargePrize,
 };
 
 enum class QNShowing {
@@ -88,6 +98,7 @@ enum class QNShowing {
     Overlay,             ///< in the middle of the running screen, which is not dimmed
     Presented,           ///< by the page that the player sees, as the screen's frame says (`QNSceneLayer::present`)
     OverPage,            ///< over the page that the player sees, which is dimmed; placed by the opener
+    Covering,            ///< over the whole running screen at once, as the pop layer lays itself out
 };
 
 /// What the player is told when the screen's function is still closed.
@@ -122,8 +133,15 @@ constexpr bool isToldSomething(QNScreenId id) {
         case QNScreenId::FateShop:
         case QNScreenId::GearChoice:
         case QNScreenId::FateChoice:
+        case QNScreenId::PetPicker:
+        case QNScreenId::PetDetail:
+        case QNScreenId::PetDetailPage:
+        case QNScreenId::FateReveal:
+        case QNScreenId::Crafting:
+        case QNScreenId::DropSources:
         case QNScreenId::BossRaid:
-        case QNScreenId::RaidDetail: return true;
+        case QNScreenId::RaidDetail:
+        case QNScreenId::Shop: return true;
         default: return false;
     }
 }

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include "Data/QNDataManager.h"
+#include "FateTerms.h"
+#include "Localize/CoinText.h"
 #include "Localize/Text.h"
 #include "Localize/UnitText.h"
 #include "ModelFate.pb.h"
@@ -15,6 +17,7 @@ namespace qan {
 namespace {
 
 constexpr float kButtonGap = 12;
+constexpr Color kGold{255, 214, 90};
 
 }  // namespace
 
@@ -42,12 +45,20 @@ void QNFateDetail::setFateData(const protocol::PBFateData* fate, bool fromModel)
         addLine(withUnit(data.level(), text("Common.Level")), kWhite);
         addAttributes(fromModel ? model->attrs() : data.attrs());
         if (!fromModel) addPair(text("Common.EXP"), fmt::format("{}/{}", data.currexp(), data.levelupexp()), kWhite);
+        if (m_showsPrice) {
+            addLine(text("Fate.SellPrice", groupDigits(fateSellPrice(model->quality(), data.level()))), kGold);
+        }
         addLine(model->desc(), kWhite);
     }
     if (m_column) addGap(m_column->size().height + kButtonGap);
     endPanel();
     if (m_column)
         m_column->setPosition({(size().width - m_column->size().width) / 2, m_column->size().height + kButtonGap});
+}
+
+void QNFateDetail::showSellPrice() {
+    m_showsPrice = true;
+    if (m_fateData) setFateData(m_fateData.get(), m_fromModel);
 }
 
 void QNFateDetail::show() {

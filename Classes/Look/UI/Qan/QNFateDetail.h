@@ -21,6 +21,8 @@ public:
 
     /// Keeps a copy. With `fromModel` the attributes are the model's, and there is no experience. Null changes nothing.
     void setFateData(const protocol::PBFateData* fate, bool fromModel);
+    /// Adds what the fate sells for, for a detail that offers to sell it.
+    void showSellPrice();
     const protocol::PBFateData* getFateData() const { return m_fateData.get(); }
 
     void show() override;
@@ -29,6 +31,7 @@ public:
 private:
     std::shared_ptr<const protocol::PBFateData> m_fateData;
     bool m_fromModel = false;
+    bool m_showsPrice = false;
     /// The column of buttons, once there is one.
     RefPtr<Node> m_column;
 };

@@ -17,12 +17,21 @@ constexpr float kPagesBottom = 10;
 
 }  // namespace
 
-QNTabBoard::QNTabBoard(const std::string& title, const std::vector<VQXTabView*>& pages, float tabWidth) {
+QNTabBoard::QNTabBoard(const std::string& title, const std::vector<VQXTabView*>& pages, float tabWidth)
+    : QNTabBoard(title, tabWidth) {
+    setPages(pages);
+}
+
+QNTabBoard::QNTabBoard(const std::string& title, float tabWidth) : m_tabWidth(tabWidth) {
     setSize({kStandardWidth, kStandardHeight});
     m_board = addChild(create<QNBoard>(size()));
     m_board->setTitle(title);
     m_board->showCloseButton([this] { onClose ? onClose(*this) : closePopup(); });
+}
 
+void QNTabBoard::setPages(const std::vector<VQXTabView*>& pages) {
+    if (m_tabs) return;
+    const float tabWidth = m_tabWidth;
     Node& inner = container();
     const Size tabsSize{inner.size().width, inner.size().height - 2 * kTabsMargin};
     m_tabs = inner.addChild(create<QNLeftTabController>(tabsSize, pages, tabWidth), kTabsZ);

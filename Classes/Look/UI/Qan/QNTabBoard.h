@@ -23,7 +23,14 @@ public:
     static constexpr float kTabWidth = 140;
 
     QNTabBoard(const std::string& title, const std::vector<VQXTabView*>& pages, float tabWidth = kTabWidth);
+    /// A board whose tabs come later, by `setPages`, such as those that the server names: until then it is empty.
+    explicit QNTabBoard(const std::string& title, float tabWidth = kTabWidth);
 
+    /// Gives the board its tabs, once; later calls are ignored.
+    void setPages(const std::vector<VQXTabView*>& pages);
+    bool hasPages() const { return m_tabs != nullptr; }
+
+    /// Only once there are pages.
     VQXTabController& pages() const { return m_tabs->tabController(); }
     QNLeftTabController& tabs() const { return *m_tabs; }
     /// The board's inner area, which holds the tabs.
@@ -41,6 +48,7 @@ public:
 private:
     void onTabChanged(int index) override;
 
+    float m_tabWidth;
     RefPtr<QNBoard> m_board;
     RefPtr<QNLeftTabController> m_tabs;
     RefPtr<QNCoinInfoBoard> m_coinBar;

@@ -5,6 +5,7 @@
 #include "PBGameSetting.pb.h"
 #include "PBPet.pb.h"
 #include "PBPrize.pb.h"
+#include "PBShop.pb.h"
 #include "PBTrade.pb.h"
 #include "PBWeather.pb.h"
 
@@ -15,10 +16,39 @@ using QNGameSettingService = QNStoringService<protocol::GameSettingData, &QNPush
 using QNSummonConfigService = QNStoringService<protocol::PBPetSummonConfig, &QNPushedData::summonConfig>;
 using QNPetSwallowConfigService = QNStoringService<protocol::PBPetSwallowConfig, &QNPushedData::petSwallowInfo>;
 using QNPetEvolveConifgService = QNStoringService<protocol::PBPetEvolutionConfig, &QNPushedData::evolveConfig>;
-using QNChargePrizeService = QNStoringService<protocol::PBChargePrizePush, &QNPushedData::chargePrize>;
-using QNChargeListService = QNStoringService<protocol::PBChargeListPush, &QNPushedData::chargeList>;
-using QNSigninPushService = QNStoringService<protocol::PBSigninPush, &QNPushedData::signinData>;
 using QNCampaignPushService = QNStoringService<protocol::MsgCampaignListPush, &QNPushedData::campaignData>;
+
+/// Keeps the month's sign-in calendar.
+class QNSigninPushService : public QNPushService<protocol::PBSigninPush> {
+    void apply(const protocol::PBSigninPush& push) override { dataManager().signin().apply(push); }
+};
+
+/// Keeps the charge offers and the prize tiers, which the charge screens watch as a slice.
+template <class T, std::shared_ptr<const T> QNPushedData::*place>
+class QNChargeTableService : public QNPushService<T> {
+    void apply(const T& push) override {
+        dataManager().pushed().*place = std::make_shared<T>(push);
+        announceSlices({QNSlice::Charge});
+    }
+};
+using QNChargePrizeService = QNChargeTableService<protocol::PBChargePrizePush, &QNPushedData::chargePrize>;
+using QNChargeListService = QNChargeTableService<protocol::PBChargeListPush, &QNPushedData::chargeList>;
+
+/// Keeps the counter that the shop lists, which the shop watches as a slice, and hands it on.
+class QNShopListService : public QNApplyingService<protocol::MsgShopListResponse> {
+    void apply(const protocol::MsgShopListResponse& list) override {
+        dataManager().pushed().shop = std::make_shared<protocol::MsgShopListResponse>(list);
+        announceSlices({QNSlice::Shop});
+    }
+};
+
+/// Keeps the calendar that a reply of signing, filling in or opening a box carries, and hands the reply on.
+template <class Reply>
+class QNSigninReplyService : public QNApplyingService<Reply> {
+    void apply(const Reply& reply) override {
+        if (reply.result() && reply.has_signdata()) dataManager().signin().apply(reply.signdata());
+    }
+};
 
 /// Restarts the countdown to the next online prize.
 class QNOnlinePrizePushService : public QNPushService<protocol::MsgPrizeEverydayPush> {

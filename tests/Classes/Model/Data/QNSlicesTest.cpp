@@ -13,6 +13,8 @@
 #include "PBMission.pb.h"
 #include "PBPet.pb.h"
 #include "PBPosture.pb.h"
+#include "PBShop.pb.h"
+#include "PBTrade.pb.h"
 #include "UI/QNSceneLayer.h"
 #include "UI/QNSceneManager.h"
 #include "support/HeadlessClient.h"
@@ -26,7 +28,8 @@ using testing::ElementsAreArray;
 using testing::IsEmpty;
 
 constexpr QNSlice kEverySlice[] = {QNSlice::Pets,   QNSlice::Bag,       QNSlice::Fates,    QNSlice::Gear,
-                                   QNSlice::Purses, QNSlice::Formation, QNSlice::Missions, QNSlice::Hero};
+                                   QNSlice::Purses, QNSlice::Formation, QNSlice::Missions, QNSlice::Hero,
+                                   QNSlice::Mail,   QNSlice::Chat,      QNSlice::Shop,     QNSlice::Charge};
 
 std::vector<std::string> namesOf(std::initializer_list<QNSlice> slices) {
     std::vector<std::string> names;
@@ -135,7 +138,10 @@ TEST_F(Slices, RepliesAndOtherPushesRaiseTheirOwnSlices) {
         {"a new login",
          [] { receive(kPlayerLogin.reply, makePlayer()); },
          {QNSlice::Pets, QNSlice::Bag, QNSlice::Fates, QNSlice::Gear, QNSlice::Purses, QNSlice::Formation,
-          QNSlice::Missions, QNSlice::Hero}},
+          QNSlice::Missions, QNSlice::Hero, QNSlice::Mail, QNSlice::Chat, QNSlice::Shop, QNSlice::Charge}},
+        {"the charge offers", [] { receive(kChargeListPush, PBChargeListPush()); }, {QNSlice::Charge}},
+        {"the prizes of the first charges", [] { receive(kChargePrizePush, PBChargePrizePush()); }, {QNSlice::Charge}},
+        {"a counter of the shop", [] { receive(kShopList.reply, MsgShopListResponse()); }, {QNSlice::Shop}},
         {"a new mission",
          [] {
              NewMissionPush push;

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "PBPet.pb.h"
+#include "UI/Screens.h"
+
+/// What the pets' own pop-ups and pages are told when they open through the table of screens.
+namespace qan {
+
+/// For `QNScreenId::PetDetail`, a pop-up, and `QNScreenId::PetDetailPage`, a page: the pet, as a copy.
+template <>
+struct QNScreenArgument<QNScreenId::PetDetail> {
+    using type = protocol::PetData;
+};
+template <>
+struct QNScreenArgument<QNScreenId::PetDetailPage> {
+    using type = protocol::PetData;
+};
+
+}  // namespace qan
