@@ -102,6 +102,7 @@ TEST_P(PetUpgrade, ANewRoleFeedsWhatTheFirstChestHeldUpOneLevelAndThenSeveral) {
     ASSERT_TRUE(panel().mainPet());
     EXPECT_EQ(panel().mainPet()->id(), starter);
     EXPECT_EQ(label("m_levelLabel"), "1");
+    EXPECT_EQ(label("m_atkCaption"), text("Pet.Prop.Magic")) << "the starter fights with magic";
     EXPECT_EQ(label("m_obtainExp"), "0");
     EXPECT_FALSE(previewShown());
 
@@ -110,6 +111,17 @@ TEST_P(PetUpgrade, ANewRoleFeedsWhatTheFirstChestHeldUpOneLevelAndThenSeveral) {
     wait(0.5f);
     pickFromCarousel(*this, food);
     wait(0.3f);
+    screenshot("pet_upgrade_food_picker");
+    // The tip reads as words, and its button stands inside its board.
+    EXPECT_TRUE(sees("Cost:"));
+    EXPECT_TRUE(sees("Total XP:"));
+    {
+        const Rect board = find<Node>(named("m_tipboard"))->worldBox();
+        const Rect confirm = find<Node>(tagged(QNPetListInfoUpgradeTip::kConfirmTag))->worldBox();
+        EXPECT_GE(confirm.minY(), board.minY());
+        EXPECT_LE(confirm.maxY(), board.maxY());
+        EXPECT_LE(confirm.maxX(), board.maxX());
+    }
     tap(tagged(QNPetListInfoUpgradeTip::kConfirmTag));
     waitUntilGone(ofClass<QNPetsList>());
     wait(0.5f);
