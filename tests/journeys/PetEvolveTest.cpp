@@ -162,6 +162,7 @@ TEST_P(PetEvolve, ANewRoleFeedsItsStarterToTheTopAndFollowsTheOfferIntoItsFirstE
     EXPECT_FALSE(sees(ofClass<QNUpgradeCCB>()));
     ASSERT_TRUE(panel().mainPet());
     EXPECT_EQ(panel().mainPet()->id(), starter);
+    EXPECT_EQ(line("m_mainnode", "m_atkCaption"), text("Pet.Prop.Magic")) << "the starter fights with magic";
     EXPECT_FALSE(sees(text("PetEvolve.PickFirst")));
     screenshot("pet_evolve_new_role");
     EXPECT_EQ(line("m_newnode", "m_orgLv"), "10/20");

@@ -11,6 +11,7 @@
 #include "Pets/QNPetCard.h"
 #include "Pets/QNPetListInfo.h"
 #include "Team/QNPetsList.h"
+#include "Widgets/VQXRadio.h"
 #include "game/Player.h"
 #include "support/Arrival.h"
 #include "support/CampaignSetup.h"
@@ -121,6 +122,15 @@ TEST_P(PetUpgrade, ANewRoleFeedsWhatTheFirstChestHeldUpOneLevelAndThenSeveral) {
         EXPECT_GE(confirm.minY(), board.minY());
         EXPECT_LE(confirm.maxY(), board.maxY());
         EXPECT_LE(confirm.maxX(), board.maxX());
+    }
+    {
+        // The big card's check box sits in its star plate, off the art.
+        const Target card = ofClass<QNPetCardCCB>().within(ofClass<QNPetsList>());
+        const Node* radio = find<Node>(ofClass<VQXRadio>().within(card));
+        const Node* plate = find<Node>(named("starPlate").within(card));
+        ASSERT_TRUE(radio && plate);
+        EXPECT_GE(radio->worldBox().minY(), plate->worldBox().minY());
+        EXPECT_LE(radio->worldBox().maxY(), plate->worldBox().maxY());
     }
     tap(tagged(QNPetListInfoUpgradeTip::kConfirmTag));
     waitUntilGone(ofClass<QNPetsList>());
