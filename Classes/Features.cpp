@@ -4,6 +4,7 @@
 #include "Bag/BagFeature.h"
 #include "Battle/BattleFeature.h"
 #include "Chat/ChatFeature.h"
+#include "Developer/DeveloperFeature.h"
 #include "Equipt/EquiptFeature.h"
 #include "Fate/FateFeature.h"
 #include "Homeland/HomelandFeature.h"
@@ -14,6 +15,8 @@
 #include "Mission/MissionFeature.h"
 #include "Notice/NoticeFeature.h"
 #include "Prize/PrizeFeature.h"
+#include "Signin/SigninFeature.h"
+#include "System/SystemFeature.h"
 #include "Talent/TalentFeature.h"
 #include "Team/TeamFeature.h"
 
@@ -22,10 +25,10 @@ namespace {
 
 /// One row for each feature, in alphabetical order.
 constexpr void (*kFeatures[])() = {
-    installBabyFeature,      installBagFeature,   installBattleFeature,   installChatFeature,
-    installEquiptFeature,    installFateFeature,  installHomelandFeature, installLevelFeature,
-    installLoginDaysFeature, installLoginFeature, installMapFeature,      installMissionFeature,
-    installNoticeFeature,    installPrizeFeature, installTalentFeature,   installTeamFeature,
+    installBabyFeature,   installBagFeature,    installBattleFeature,   installChatFeature,   installDeveloperFeature,
+    installEquiptFeature, installFateFeature,   installHomelandFeature, installLevelFeature,  installLoginDaysFeature,
+    installLoginFeature,  installMapFeature,    installMissionFeature,  installNoticeFeature, installPrizeFeature,
+    installSigninFeature, installSystemFeature, installTalentFeature,   installTeamFeature,
 };
 
 }  // namespace

@@ -16,6 +16,14 @@ set(QAN_PACKAGE_DIR ${PROJECT_SOURCE_DIR}/build/package)
 set(QAN_SCREENS_DIR ${PROJECT_SOURCE_DIR}/build/screens)
 set(QAN_PYTHON /usr/bin/python3 CACHE FILEPATH "The Python that sees Debian's modules")
 set(QAN_SANITIZERS "" CACHE STRING "The value of -fsanitize, or nothing")
+# The developer's test scene, behind the settings' test button. Players never get it: only the tests' builds, which
+# are debug builds, have it unless told otherwise.
+if(CMAKE_BUILD_TYPE STREQUAL "Debug")
+    set(developer_tools_by_default ON)
+else()
+    set(developer_tools_by_default OFF)
+endif()
+option(QAN_DEVELOPER_TOOLS "Build the developer's test scene into the game" ${developer_tools_by_default})
 
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -fno-semantic-interposition)
 add_link_options(-fuse-ld=mold)

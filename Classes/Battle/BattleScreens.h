@@ -38,6 +38,9 @@ struct BattleOptions {
 /// back meanwhile. The callbacks are dropped if `host` has gone by then.
 void startBattle(Node& host, const protocol::MsgBattleInit& script, BattleOptions options);
 
+/// A developer's battle of a few fixed units, whose moves its menu sets and which has no end, over the running screen.
+void startTestBattle(const std::string& background);
+
 /// Pops up the defeat board. It closes itself before `onConfirm`, and stays under the screen that `onUpgrade` opens.
 /// Without `onUpgrade` it offers no upgrade.
 void showDefeatBoard(std::function<void()> onConfirm, std::function<void()> onUpgrade);

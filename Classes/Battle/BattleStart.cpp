@@ -84,6 +84,15 @@ void startBattle(Node& host, const protocol::MsgBattleInit& script, BattleOption
     create<BattleRun>(host, std::move(options))->start(script);
 }
 
+void startTestBattle(const std::string& background) {
+    QNSceneLayer* screen = runningScreen();
+    auto* scene = create<QNBattleScene>(QNBattleFieldModel::createTestBattle(), false);
+    if (!screen || !scene) return;
+    scene->setBattleBG(background);
+    screen->showPopLayer(scene, false);
+    scene->beginTestBattle();
+}
+
 void showDefeatBoard(std::function<void()> onConfirm, std::function<void()> onUpgrade) {
     auto* board = readCCBNode<QNPvPFailBoard>("ccbi/pvp_fail.ccbi");
     if (!board) return;

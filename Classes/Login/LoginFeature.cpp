@@ -26,11 +26,22 @@ QNLoginScene* makeLoginScene() {
     return scene;
 }
 
+/// One that only offers another server, and goes back to the town when none is picked.
+QNLoginScene* makeServerChoice() {
+    auto* scene = create<QNLoginScene>();
+    if (!scene) return nullptr;
+    scene->setChangeServerOnly(true);
+    scene->requestServerList();
+    scene->hideAll();
+    return scene;
+}
+
 }  // namespace
 
 void installLoginFeature() {
     LayoutLibrary::sharedInstance().registerClasses(kLayoutClasses);
     fillScreen<QNScreenId::Login>(makeLoginScene);
+    fillScreen<QNScreenId::ChangeServer>(makeServerChoice);
 }
 
 }  // namespace qan

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <string>
 #include "Data/QNLevelProgress.h"
+
 #include "PBLevel.pb.h"
 #include "UI/Screens.h"
 
@@ -18,6 +20,13 @@ template <>
 struct QNScreenArgument<QNScreenId::Map> {
     using type = QNMapEntry;
 };
+
+/// Shows the board of a passed instance over the running screen, as a stage does at its end.
+void showPassBoard(const protocol::InstPassed& pass, QNLevelKind kind);
+
+/// A stage's tile map as the maps draw it, whose tiles are see-through when `hidden`. Null when the file or a picture
+/// cannot be read.
+Node* makeTileMap(const std::string& file, bool hidden);
 
 /// Plays the meeting with a demon over the running screen, and then shows the board of the player's first demon.
 void meetDemon();

@@ -57,6 +57,7 @@ enum class Function {
     Talent = 15,
     Chat = 18,
     OnlinePrize = 19,
+    Signin = 20,
     LoginDays = 21,
     PetUpgrade = 26,
     PetEvolve = 30,

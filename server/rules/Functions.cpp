@@ -18,6 +18,7 @@ struct Unlock {
 /// Only functions whose screens the client has. All others stay closed, on the veterans' world too.
 constexpr std::array kUnlocks = {
     Unlock{Function::LoginDays, kFromTheStart},
+    Unlock{Function::Signin, kFromTheStart},
     Unlock{Function::OnlinePrize, instanceNumber(1, 2)},
     Unlock{Function::SuperLevel, instanceNumber(1, 5)},
     Unlock{Function::PetList, kFromTheStart},

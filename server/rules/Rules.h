@@ -17,6 +17,7 @@ void addMissionRules(RuleTable& rules);
 void addFunctionRules(RuleTable& rules);
 void addOnlinePrizeRules(RuleTable& rules);
 void addLoginDaysRules(RuleTable& rules);
+void addSigninRules(RuleTable& rules);
 void addGearRules(RuleTable& rules);
 void addFateShopRules(RuleTable& rules);
 void addPopulationRules(RuleTable& rules);
@@ -42,6 +43,7 @@ inline void addAllRules(RuleTable& rules) {
     addFunctionRules(rules);
     addOnlinePrizeRules(rules);
     addLoginDaysRules(rules);
+    addSigninRules(rules);
     addGearRules(rules);
     addFateShopRules(rules);
     addPopulationRules(rules);

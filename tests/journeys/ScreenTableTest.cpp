@@ -64,7 +64,7 @@ TEST_P(ScreenTable, EveryScreenOpensWithoutAnError) {
     arriveAsVeteran(*this);
     for (const QNScreenRow& row : screenRows()) {
         // Leaving the game, and a map that the server has let the player into, are journeys of their own.
-        if (row.id == QNScreenId::Login || row.id == QNScreenId::Map) continue;
+        if (row.id == QNScreenId::Login || row.id == QNScreenId::ChangeServer || row.id == QNScreenId::Map) continue;
         if (isSubPage(row)) continue;  // Opened over their page below.
         SCOPED_TRACE(row.name);
         const RefPtr<Node> screen = openScreen(row.id);
@@ -166,8 +166,8 @@ TEST_F(ScreenTable, AScreenNotBuiltIsComingSoonAndAClosedOneSaysWhereItOpens) {
     wait(3);
 
     // Its gate is open, but nothing makes it yet.
-    ASSERT_TRUE(isScreenUnlocked(QNScreenId::Settings));
-    EXPECT_FALSE(openScreen(QNScreenId::Settings));
+    ASSERT_TRUE(isScreenUnlocked(QNScreenId::Activity));
+    EXPECT_FALSE(openScreen(QNScreenId::Activity));
     waitForText(text("Common.FunctionExpecting"));
     EXPECT_EQ(runningScreen()->sceneIndex(), QNSceneIndex::Town);
 }

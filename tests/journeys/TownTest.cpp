@@ -104,9 +104,9 @@ TEST_P(Town, ScrollsBothWaysWithinItsEdges) {
 
 TEST_P(Town, TheMenuFollowsTheOpenFunctions) {
     arriveAsNewRole(*this);
-    EXPECT_THAT(menu(), ElementsAre("activity", "loginPrize"));
+    EXPECT_THAT(menu(), ElementsAre("activity", "loginPrize", "everyday"));
     toggleMenu();
-    EXPECT_THAT(menu(), ElementsAre("notice", "role", "Atlas", "system", "activity", "loginPrize"));
+    EXPECT_THAT(menu(), ElementsAre("notice", "role", "Atlas", "system", "activity", "loginPrize", "everyday"));
     look("town_menu");
 
     openFunctions({2, 3, 4, 6, 8, 9, 10, 15, 17, 19, 20, 26, 30, 31, 34, 100});
@@ -393,7 +393,7 @@ TEST_F(TownRules, TheOnlinePrizeCountsDownAndIsClaimed) {
     state.set_cd(QNOnlinePrize::kUnavailable);
     push(kOnlinePrizePush, state);
     openFunctions({kFunctionBag});
-    EXPECT_THAT(menu(), ElementsAre("activity", "loginPrize"));
+    EXPECT_THAT(menu(), ElementsAre("activity", "loginPrize", "everyday"));
 }
 
 // A new player reaching double speed was told of it under the level-up's banner, in a box titled "Warning".

@@ -41,7 +41,7 @@ TEST_F(LoginTest, LeadsANewAccountToItsSnapshotAndRemembersIt) {
     EXPECT_EQ(createRole("Twice").replyTo(kCreatePlayer).name(), "小小的勇敢者");
 
     const Answers login = logRoleIn("小小的勇敢者");
-    EXPECT_THAT(login.keys(), ElementsAre("48,8", "86,2", "100,1", "85,2", "88,10", "88,8"));
+    EXPECT_THAT(login.keys(), ElementsAre("48,8", "86,2", "100,1", "85,2", "48,50", "88,10", "88,8"));
     EXPECT_GT(login.get<GameSettingData>(kGameSettingPush).maxphysicalpower(), 0);
     EXPECT_THAT(client->ask(kLevelList).keys(), ElementsAre("85,2"));
 
@@ -62,9 +62,9 @@ TEST_F(LoginTest, EachWorldHasItsOwnRoleWithEveryRecordThatMergesNeed) {
     EXPECT_THAT(logIntoAccount().serveridlist(), ElementsAre(kVeteranWorld, kFreshWorld));
 
     EXPECT_EQ(beginner.level(), 1);
-    EXPECT_THAT(beginner.openfunction().functionid(), testing::UnorderedElementsAre(6, 18, 21));
+    EXPECT_THAT(beginner.openfunction().functionid(), testing::UnorderedElementsAre(6, 18, 20, 21));
     EXPECT_THAT(veteran.openfunction().functionid(),
-                testing::UnorderedElementsAre(3, 4, 5, 6, 8, 11, 15, 18, 19, 21, 26, 30, 31, 35, 36));
+                testing::UnorderedElementsAre(3, 4, 5, 6, 8, 11, 15, 18, 19, 20, 21, 26, 30, 31, 35, 36));
     EXPECT_EQ(std::ranges::count_if(beginner.petdata(), &PetData::onbattle), 2);
     EXPECT_EQ(std::ranges::count_if(veteran.petdata(), &PetData::onbattle), 4);
     EXPECT_GT(veteran.petdata_size(), 20);

@@ -22,6 +22,8 @@ struct NetSettings : Singleton<NetSettings> {
     std::string webServiceUrl = "http://127.0.0.1:12223";
     /// Serves "/<client version>/data.zip". No trailing slash.
     std::string downloadUrl = "http://127.0.0.1:12223";
+    /// Where the developer's test scene downloads the database of a version: "/Lumbrix/<client version>/data.db".
+    std::string developerDownloadUrl = "http://127.0.0.1:12223";
     /// Fetched before a reconnect to wake the network; the answer is not read.
     std::string reachabilityUrl = "http://127.0.0.1:12223/";
     /// How long the web service may say nothing in the middle of a request before the request fails.
@@ -50,7 +52,7 @@ struct NetSettings : Singleton<NetSettings> {
     void useHost(const std::string& ip, uint16_t gatewayPort = kSocketPort, uint16_t webPort = kWebPort) {
         socketIp = ip;
         socketPort = gatewayPort;
-        webServiceUrl = downloadUrl = "http://" + ip + ':' + std::to_string(webPort);
+        webServiceUrl = downloadUrl = developerDownloadUrl = "http://" + ip + ':' + std::to_string(webPort);
         reachabilityUrl = webServiceUrl + '/';
     }
 };

@@ -11,7 +11,7 @@ inline constexpr char kUIOLPrizeCoolDownUpdate[] = "UIOLPrizeCoolDownUpdate";
 inline constexpr char kChargeFirstLocalPush[] = "ChargeFirstLocalPush";
 /// A function has opened.
 inline constexpr char kOpenFuncUINotify[] = "OpenFuncUINotify";
-/// The player has signed in for a day.
+/// The sign-in calendar has changed: the event of `QNSlice::Signin`.
 inline constexpr char kUISignChanged[] = "UISignChanged";
 /// A mission has been handed in.
 inline constexpr char kUIMissionFinished[] = "UIMissionFinished";

@@ -9,6 +9,7 @@
 #include "Data/QNOnlinePrize.h"
 #include "Data/QNPlayerData.h"
 #include "Data/QNPushedData.h"
+#include "Data/QNSigninCalendar.h"
 #include "core/Singleton.h"
 
 namespace qan {
@@ -26,6 +27,7 @@ public:
     QNLevelProgress& levels() { return m_levels; }
     QNPushedData& pushed() { return m_pushed; }
     QNOnlinePrize& onlinePrize() { return m_onlinePrize; }
+    QNSigninCalendar& signin() { return m_signin; }
 
     bool isFunctionOpen(QNFunctionDef function) const { return m_player.checkFunctionOpen(function); }
     /// Puts the player's name in the place of every "%player".
@@ -41,6 +43,7 @@ private:
     QNLevelProgress m_levels;
     QNPushedData m_pushed;
     QNOnlinePrize m_onlinePrize;
+    QNSigninCalendar m_signin;
 };
 
 inline QNDataManager& dataManager() {

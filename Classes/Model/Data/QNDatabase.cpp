@@ -18,6 +18,7 @@
 #include "SModelPvp.pb.h"
 #include "core/Log.h"
 #include "io/Files.h"
+#include "io/PendingFile.h"
 
 namespace qan {
 
@@ -226,6 +227,27 @@ bool QNDatabase::initSqlite() {
     m_state->connection = sqlite::openReadOnly(path);
     if (!m_state->prepareStandingQueries()) destructSQL();
     return isDatabaseOpen();
+}
+
+bool QNDatabase::installDownload(std::string_view bytes) {
+    const std::string path = Files::sharedInstance().writablePath() + kDatabaseFile;
+    const std::string download = path + ".download";
+    bool taken = false;
+    {
+        PendingFile file(download);
+        State candidate;
+        candidate.connection = file.write(bytes) && file.commit() ? sqlite::openReadOnly(download) : nullptr;
+        taken = candidate.connection && candidate.prepareStandingQueries();
+    }
+    std::error_code error;
+    if (taken) {
+        destructSQL();
+        std::filesystem::rename(download, path, error);
+        taken = !error;
+    }
+    if (!taken) std::filesystem::remove(download, error);
+    if (!initSqlite()) log::warn("the database could not be opened again");
+    return taken;
 }
 
 void QNDatabase::destructSQL() {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Data/QNPetAttribute.h"
@@ -59,6 +60,10 @@ public:
     /// Opens the file in the writable path, which a download may have replaced. When there is none, the packaged one
     /// is copied there first. On failure the database is left closed.
     [[nodiscard]] bool initSqlite();
+    /// Puts a downloaded database in the place of the one in use, once it has been written beside it and has opened
+    /// as a database that holds what the game reads. Whatever happens, a database is open again afterwards: the new
+    /// one, or else the old one. False when the download was not taken.
+    [[nodiscard]] bool installDownload(std::string_view bytes);
     void destructSQL();
     bool isDatabaseOpen() const;
 

@@ -15,7 +15,6 @@ struct QNPushedData {
     std::shared_ptr<const protocol::PBPetEvolutionConfig> evolveConfig;
     std::shared_ptr<const protocol::PBChargePrizePush> chargePrize;
     std::shared_ptr<const protocol::PBChargeListPush> chargeList;
-    std::shared_ptr<const protocol::PBSigninPush> signinData;
     std::shared_ptr<const protocol::MsgCampaignListPush> campaignData;
     protocol::HomeWeather curWeather{};
 };

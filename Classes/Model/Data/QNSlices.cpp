@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Data/QNDataEvents.h"
 #include "core/NotificationCenter.h"
 #include "scene/Node.h"
 
@@ -9,8 +10,8 @@ namespace qan {
 namespace {
 
 constexpr const char* kSliceEvents[kSliceCount] = {
-    "PetsChanged",      "BagChanged",      "FatesChanged", "GearChanged",      "PursesChanged",
-    "FormationChanged", "MissionsChanged", "HeroChanged",  "UIMessageChanged", "ChatChanged",
+    "PetsChanged",     "BagChanged",  "FatesChanged",     "GearChanged", "PursesChanged", "FormationChanged",
+    "MissionsChanged", "HeroChanged", "UIMessageChanged", "ChatChanged", kUISignChanged,
 };
 
 /// Counts the announcements, so that an observer of several slices can tell one from the next.

@@ -23,9 +23,10 @@ enum class QNSlice : uint8_t {
     Hero,       ///< The hero's level, experience, attributes, postures, ranks and standing.
     Mail,       ///< The mails and the prizes that wait in the mail.
     Chat,       ///< The chat's lines: one more is shown, or one more waits.
+    Signin,     ///< The month's sign-in calendar: the days signed, the fill-ins left and the boxes.
 };
 
-inline constexpr int kSliceCount = 10;
+inline constexpr int kSliceCount = 11;
 
 /// A set of slices.
 class QNSlices {

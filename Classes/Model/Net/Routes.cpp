@@ -214,9 +214,9 @@ constexpr RouteRow kRoutes[] = {
     read<kChatPush, QNChatMessageService>(kMessagePushEvent),
 
     // Prizes and activities.
-    generic<kSignin>(),
-    generic<kFillSignin>(),
-    generic<kSigninPrize>(),
+    read<kSignin, QNSigninReplyService<MsgSigninResponse>>(),
+    read<kFillSignin, QNSigninReplyService<MsgSigninResponse>>(),
+    read<kSigninPrize, QNSigninReplyService<MsgSigninPrizeResponse>>(),
     generic<kOnlinePrizeGet>(),
     generic<kPlayerPrizeGet>(),
     generic<kCampaignOpen>(),

@@ -28,6 +28,8 @@ constexpr QNScreenRow kScreens[] = {
     {LoginDays, "LoginDays", PopUp, kFunctionLoginPrize},
     {Signin, "Signin", PopUp, kFunctionSignin},
     {Settings, "Settings", PopUp},
+    {ChangeServer, "ChangeServer", Replacing},
+    {DeveloperTests, "DeveloperTests", InNavigation},
     {Mail, "Mail", PopUp},
     {Activity, "Activity", PopUp},
     {FreeCoin, "FreeCoin", PopUp, kFunctionFreeCoin},

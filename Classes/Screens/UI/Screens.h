@@ -37,6 +37,8 @@ enum class QNScreenId {
     LoginDays,
     Signin,
     Settings,
+    ChangeServer,
+    DeveloperTests,
     Mail,
     Activity,
     FreeCoin,

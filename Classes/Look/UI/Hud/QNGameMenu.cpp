@@ -187,9 +187,8 @@ void QNGameMenu::updateMessageState() {
 }
 
 void QNGameMenu::signChangeNotify() {
-    const auto signin = dataManager().pushed().signinData;
     MenuButton* button = getButton(QNMenuId::Signin);
-    if (signin && button) button->setHopping(signin->today() > 0);
+    if (button) button->setHopping(dataManager().signin().isTodayDue());
 }
 
 }  // namespace qan

@@ -17,8 +17,20 @@ using QNPetSwallowConfigService = QNStoringService<protocol::PBPetSwallowConfig,
 using QNPetEvolveConifgService = QNStoringService<protocol::PBPetEvolutionConfig, &QNPushedData::evolveConfig>;
 using QNChargePrizeService = QNStoringService<protocol::PBChargePrizePush, &QNPushedData::chargePrize>;
 using QNChargeListService = QNStoringService<protocol::PBChargeListPush, &QNPushedData::chargeList>;
-using QNSigninPushService = QNStoringService<protocol::PBSigninPush, &QNPushedData::signinData>;
 using QNCampaignPushService = QNStoringService<protocol::MsgCampaignListPush, &QNPushedData::campaignData>;
+
+/// Keeps the month's sign-in calendar.
+class QNSigninPushService : public QNPushService<protocol::PBSigninPush> {
+    void apply(const protocol::PBSigninPush& push) override { dataManager().signin().apply(push); }
+};
+
+/// Keeps the calendar that a reply of signing, filling in or opening a box carries, and hands the reply on.
+template <class Reply>
+class QNSigninReplyService : public QNApplyingService<Reply> {
+    void apply(const Reply& reply) override {
+        if (reply.result() && reply.has_signdata()) dataManager().signin().apply(reply.signdata());
+    }
+};
 
 /// Restarts the countdown to the next online prize.
 class QNOnlinePrizePushService : public QNPushService<protocol::MsgPrizeEverydayPush> {

@@ -2,7 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <sqlite3.h>
+
 #include <fstream>
+#include <sstream>
 
 #include "ModelGuide.pb.h"
 #include "ModelItem.pb.h"
@@ -155,6 +158,36 @@ TEST_F(DatabaseTest, SelectsByLevelAndSurvivesMissingSideTables) {
     EXPECT_EQ(m_database.selectFuncOpenDest(4), "last");
     EXPECT_EQ(m_database.selectFuncOpenDest(5), std::nullopt);
     EXPECT_EQ(m_database.selectVIPData(), nullptr);
+}
+
+TEST_F(DatabaseTest, ADownloadReplacesTheDatabaseOnlyWhenItOpensAsOne) {
+    m_file.run("INSERT INTO ExpData VALUES (2, 1, 30, 40)");
+    ASSERT_TRUE(m_database.initSqlite());
+    const auto bytesOf = [](const std::filesystem::path& path) {
+        std::ostringstream bytes;
+        bytes << std::ifstream(path, std::ios::binary).rdbuf();
+        return bytes.str();
+    };
+    // The next version, made from the one in use.
+    const std::filesystem::path next = m_file.installedFile().parent_path() / "next.db";
+    std::filesystem::copy_file(m_file.installedFile(), next);
+    sqlite3* connection = nullptr;
+    ASSERT_EQ(sqlite3_open(next.c_str(), &connection), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(connection, "UPDATE ExpData SET exp = 99", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(connection);
+    const std::string good = bytesOf(next);
+    std::filesystem::remove(next);
+
+    for (const std::string& bad :
+         {std::string("<html>Not found</html>"), good.substr(0, good.size() / 2), std::string()}) {
+        EXPECT_FALSE(m_database.installDownload(bad));
+        EXPECT_TRUE(m_database.isDatabaseOpen());
+        EXPECT_THAT(m_database.selectExp(2, 1), FieldsAre(30, 40)) << "the database in use stays";
+    }
+    EXPECT_TRUE(m_database.installDownload(good));
+    EXPECT_THAT(m_database.selectExp(2, 1), FieldsAre(99, 40));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_file.installedFile().parent_path()), {}), 1)
+        << "nothing is left beside the database";
 }
 
 }  // namespace

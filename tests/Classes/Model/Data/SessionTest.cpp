@@ -178,7 +178,7 @@ TEST_F(Session, HoldsTheSnapshotFollowsTheServerAndLogsOutAndInAgain) {
 
     QNHeatBeating::sharedInstance();
     const WeakPtr<Ref> waitingScreen = create<Ref>();
-    sendRequest<Ref>(kSignin, [](const Ref*) { ADD_FAILURE() << "outlived the login"; },
+    sendRequest<Ref>(kExchangeCode, [](const Ref*) { ADD_FAILURE() << "outlived the login"; },
                      {.owner = waitingScreen.get()});
     m_client.shown.take();
     m_client.javaCalls.take();
