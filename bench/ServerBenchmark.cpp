@@ -30,6 +30,7 @@
 #include "PBPet.pb.h"
 #include "PBPlayer.pb.h"
 #include "PBTrade.pb.h"
+#include "WorldBenchmark.h"
 #include "game/Conditions.h"
 #include "game/SaveFile.h"
 #include "support/Process.h"
@@ -206,8 +207,9 @@ void fillSave(const std::filesystem::path& folder) {
     std::string error;
     server::SaveFile file;
     if (!file.open(folder, error)) throw std::runtime_error(error);
-    const server::Role veteran = *file.role(1);
-    const server::Role beginner = *file.role(2);
+    // The first roles are the server's own players.
+    const server::Role veteran = *file.roleOf(1, server::kVeteranWorld);
+    const server::Role beginner = *file.roleOf(2, server::kFreshWorld);
     for (int number = 2; number < kRoles; ++number) {
         server::Account& account = file.addAccount("user:" + userOf(number), fmt::format("{:032x}", number));
         const server::Role& model = isVeteran(number) ? veteran : beginner;
@@ -574,6 +576,7 @@ void measure(Report& report) {
     report.add("memory_mb_before_big_frames", before);
     report.add("memory_mb_after_big_frames", server.megabytes("VmRSS"));
     report.add("memory_mb_peak", server.megabytes("VmHWM"));
+    measureWorld(report);
 }
 
 const Benchmark kServer("server", measure);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <deque>
+#include <map>
 
 #include "game/Call.h"
 #include "game/Game.h"
@@ -20,6 +21,8 @@ namespace {
 constexpr std::size_t kLoggedRequests = 4096;
 constexpr std::size_t kLoggedBytes = 4 << 20;
 constexpr const char* kFull = "The server is full. Please try again in a while.";
+/// How often the world's clock looks for timers that have come due.
+constexpr std::chrono::milliseconds kTick{250};
 
 constexpr const char* kNotice =
     "Welcome to Qan!\n\n"
@@ -81,6 +84,8 @@ std::unique_ptr<LocalServer> LocalServer::start(const Options& options, std::str
     server->m_gateway->setRefusal(encodeFrame(notice(NoticeKind::Error, kFull), 0));
     Realm& realm = server->m_game->realm();
     realm.random.seed(options.seed);
+    realm.seed = options.seed;
+    realm.limits = options.limits;
     if (options.frozenAt) realm.calendar.freezeAt(*options.frozenAt);
     realm.file.setWriteGate(options.saveWriteGate);
     realm.file.setRecentBudget(options.limits.recentRows);
@@ -97,6 +102,16 @@ std::unique_ptr<LocalServer> LocalServer::start(const Options& options, std::str
         }
         server->m_web.setDatabase(*bytes);
     }
+
+    if (options.rules) options.rules(realm.rules);
+    if (!server->m_game->start()) {
+        error = "cannot write the save";
+        return nullptr;
+    }
+    server->m_gateway->setTicker(kTick, [self] {
+        self->m_game->fireDueTimers();
+        self->deliver(self->m_game->takeDeliveries(), true);
+    });
 
     const auto portTaken = [&](std::uint16_t port) {
         error = fmt::format("cannot listen on {}:{}", kAddress, port);
@@ -118,8 +133,27 @@ void LocalServer::onRequest(ConnectionId connection, const Request& request) {
     } else {
         frames = m_game->handle(connection, m_gateway->peer(connection), request);
     }
+    const std::vector<Delivery> deliveries = m_game->takeDeliveries();
+    deliver(deliveries, false);
     for (const Response& frame : frames) m_gateway->send(connection, encodeFrame(frame, request.destination));
+    deliver(deliveries, true);
     if (const int account = m_game->session(connection).accountId) m_gateway->admit(connection, account);
+}
+
+void LocalServer::deliver(const std::vector<Delivery>& deliveries, bool followingReply) {
+    // A line for a thousand sessions is framed once for each world.
+    const Response* framed = nullptr;
+    std::map<std::int32_t, std::string> bytes;
+    for (const Delivery& delivery : deliveries) {
+        if (delivery.followsReply != followingReply) continue;
+        if (delivery.frame.get() != framed) {
+            framed = delivery.frame.get();
+            bytes.clear();
+        }
+        std::string& frame = bytes[delivery.world];
+        if (frame.empty()) frame = encodeFrame(*delivery.frame, delivery.world);
+        m_gateway->send(delivery.connection, frame, delivery.droppable);
+    }
 }
 
 std::uint16_t LocalServer::gatewayPort() const {
@@ -230,7 +264,29 @@ void LocalServer::sendBytes(const std::string& bytes) {
 }
 
 void LocalServer::advanceTime(std::chrono::seconds time) {
-    m_gateway->run([&] { m_game->realm().calendar.advance(time); });
+    m_gateway->run([&] {
+        m_game->realm().calendar.advance(time);
+        m_game->fireDueTimers();
+        deliver(m_game->takeDeliveries(), true);
+    });
+}
+
+void LocalServer::addRules(const std::function<void(RuleTable&)>& add) {
+    m_gateway->run([&] { add(m_game->realm().rules); });
+}
+
+std::vector<int> LocalServer::serverPlayers() {
+    std::vector<int> ids;
+    m_gateway->run([&] { ids.assign(m_game->realm().serverPlayers.begin(), m_game->realm().serverPlayers.end()); });
+    return ids;
+}
+
+void LocalServer::inspect(const std::function<void(Game&)>& look) {
+    m_gateway->run([&] {
+        m_game->keepLines();
+        look(*m_game);
+        m_game->realm().file.rollBack();
+    });
 }
 
 void LocalServer::changeConditions(const std::function<void(Conditions&)>& change) {

@@ -27,6 +27,8 @@ namespace qan::server {
 class Game;
 class Gateway;
 class Player;
+class RuleTable;
+struct Delivery;
 
 /// A whole game server on the loopback interface: gateway, web service, rules and save.
 /// It runs on threads of its own until it is destroyed. Every method may be called from any other thread, and takes
@@ -48,6 +50,7 @@ public:
         std::optional<std::chrono::sys_seconds> frozenAt = {};  ///< The time, if it is to move only by `advanceTime`.
         std::function<bool()> saveWriteGate = {};  ///< Asked before each step of writing the save; false fails it.
         Limits limits = {};
+        std::function<void(RuleTable&)> rules = {};  ///< Of a test's own, added before the start, over the server's.
     };
 
     /// Null, with one line in `error`, when a port, the save or the package cannot be had.
@@ -123,11 +126,21 @@ public:
     /// False when there is no such role or the change could not be saved.
     bool withPlayer(const std::function<void(Player&)>& action);
 
+    /// Rules of the test's own, in place of the server's for the same requests.
+    void addRules(const std::function<void(RuleTable&)>& add);
+    /// The roles that the server plays, by id.
+    std::vector<int> serverPlayers();
+    /// Reads the save's shared tables, or anything else of the world, on the server's thread; what it changes is
+    /// undone.
+    void inspect(const std::function<void(Game&)>& look);
+
 private:
     struct Script;
 
     LocalServer();
     void onRequest(int connection, const Request& request);
+    /// Sends what the game has for the other sessions, around the asker's own frames.
+    void deliver(const std::vector<Delivery>& deliveries, bool followingReply);
 
     WebService m_web;
     std::unique_ptr<Game> m_game;

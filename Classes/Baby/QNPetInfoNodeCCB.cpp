@@ -5,6 +5,7 @@
 #include "Baby/EvolvePlan.h"
 #include "Data/QNAttributes.h"
 #include "Data/QNDataManager.h"
+#include "Localize/Text.h"
 #include "ModelPet.pb.h"
 #include "PBPlayer.pb.h"
 #include "Pets/PetListeners.h"
@@ -31,6 +32,7 @@ void QNPetInfoNodeCCB::bindLayout(LayoutBinder& layout) {
     layout.require("m_orgLv", m_orgLv);
     layout.require("m_orgHp", m_orgHp);
     layout.require("m_orgphAtk", m_orgphAtk);
+    layout.require("m_atkCaption", m_atkCaption);
     layout.require("m_mainChoose", m_mainChoose);
     layout.require("m_cardnode", m_cardnode);
     layout.require("m_empty", m_empty);
@@ -66,8 +68,13 @@ bool QNPetInfoNodeCCB::showsPet() const {
     return m_card && m_card->isVisible();
 }
 
+void QNPetInfoNodeCCB::showAttackCaption(const model::PBPetInfo* info) {
+    m_atkCaption->setText(text(info && info->atkmode() == 1 ? "Pet.Prop.Magic" : "Pet.Prop.Atk"));
+}
+
 void QNPetInfoNodeCCB::resetInfo() {
     for (Label* label : {m_orgLv.get(), m_orgHp.get(), m_orgphAtk.get()}) label->setText(kNone);
+    showAttackCaption(nullptr);
     if (m_card) m_card->setVisible(false);
     m_empty->setVisible(true);
 }
@@ -81,7 +88,9 @@ void QNPetInfoNodeCCB::showPetData(const PetData* pet) {
     const QNDatabase& data = staticData();
     m_orgLv->setText(levelLine(pet->level(), data.getPetMaxLevel(pet->star(), pet->quality())));
     m_orgHp->setText(std::to_string(getPropValue(pet->attrs(), kPropHpMax)));
-    m_orgphAtk->setText(std::to_string(shownAttack(data.selectPetInfo(pet->dataid(), pet->quality()), *pet)));
+    const model::PBPetInfo* info = data.selectPetInfo(pet->dataid(), pet->quality());
+    m_orgphAtk->setText(std::to_string(shownAttack(info, *pet)));
+    showAttackCaption(info);
 }
 
 void QNPetInfoNodeCCB::showEvolveToPetData(const PetData* pet) {
@@ -94,6 +103,7 @@ void QNPetInfoNodeCCB::showEvolveToPetData(const PetData* pet) {
     m_orgLv->setText(levelLine(form->levelFrom, form->levelTo));
     m_orgHp->setText(std::to_string(form->hp));
     m_orgphAtk->setText(std::to_string(form->attack));
+    showAttackCaption(form->info);
 }
 
 }  // namespace qan

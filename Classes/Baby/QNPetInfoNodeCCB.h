@@ -34,12 +34,15 @@ public:
 
 private:
     QNPetCardCCB* card();
+    void showAttackCaption(const model::PBPetInfo* info);
 
     bool m_isMain = false;
     RefPtr<QNPetCardCCB> m_card;
     RefPtr<Label> m_orgLv;
     RefPtr<Label> m_orgHp;
     RefPtr<Label> m_orgphAtk;
+    /// Reads Magic for a pet that fights with magic.
+    RefPtr<Label> m_atkCaption;
     RefPtr<Button> m_mainChoose;
     RefPtr<Node> m_cardnode;
     RefPtr<Label> m_empty;

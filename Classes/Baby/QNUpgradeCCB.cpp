@@ -111,6 +111,7 @@ void QNUpgradeCCB::bindLayout(LayoutBinder& layout) {
     layout.require("m_newLevelLabel", m_newLevelLabel);
     layout.require("m_hpLabel", m_hpLabel);
     layout.require("m_phAtkLabel", m_phAtkLabel);
+    layout.require("m_atkCaption", m_atkCaption);
     layout.require("m_addhpLabel", m_addhpLabel);
     layout.require("m_addphAtkLabel", m_addphAtkLabel);
     layout.require("m_obtainExp", m_obtainExp);
@@ -184,6 +185,7 @@ void QNUpgradeCCB::updateMainPet() {
         m_levelLabel->setText("-");
         m_hpLabel->setText("-");
         m_phAtkLabel->setText("-");
+        m_atkCaption->setText(text("Pet.Prop.Atk"));
         m_needExp->setText("-");
         m_expBar->setPercent(0);
         return;
@@ -194,6 +196,7 @@ void QNUpgradeCCB::updateMainPet() {
     const model::PBPetInfo* info = staticData().selectPetInfo(pet->dataid(), pet->quality());
     const bool magic = info && info->atkmode() == 1;
     m_phAtkLabel->setText(std::to_string(getPropValue(pet->attrs(), magic ? kPropMagicAtk : kPropPowerAtk)));
+    m_atkCaption->setText(text(magic ? "Pet.Prop.Magic" : "Pet.Prop.Atk"));
     m_needExp->setText(std::to_string(experienceToMax()));
 
     const bool growing = pet->level() < maxLevel();

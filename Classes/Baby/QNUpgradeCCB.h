@@ -83,6 +83,8 @@ private:
     RefPtr<Label> m_newLevelLabel;
     RefPtr<Label> m_hpLabel;
     RefPtr<Label> m_phAtkLabel;
+    /// Reads Magic for a pet that fights with magic.
+    RefPtr<Label> m_atkCaption;
     RefPtr<Label> m_addhpLabel;
     RefPtr<Label> m_addphAtkLabel;
     RefPtr<Label> m_obtainExp;

@@ -1,11 +1,18 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/Outbox.h"
 #include "game/Player.h"
 #include "game/Realm.h"
+#include "game/WorldTables.h"
+
+namespace qan::protocol {
+class MsgChatPush;
+}
 
 namespace qan::server {
 
@@ -28,6 +35,39 @@ public:
     /// Whatever is pushed or changed from now on reaches the client after the reply, not before it.
     void followReply() { m_outbox.followReply(); }
 
+    // The world. Pushes to other roles leave once the request is on disk, and never for one that is refused or fails;
+    // those made after `followReply` leave after the asker's reply. A role that is not on gets nothing.
+
+    /// Whether the role that a request names may be one that the server plays.
+    enum class Reach { Players, ServerPlayersToo };
+    /// Another role of the asker's world, changed in the same transaction as the asker's; what is changed through it
+    /// is pushed to its own session. Nothing, with the request refused, for a role that does not exist or is of
+    /// another world, the asker's own, or one that the server plays unless `reach` allows it.
+    std::optional<Player> otherPlayer(int roleId, Reach reach = Reach::Players);
+    void pushTo(int roleId, Key key, const google::protobuf::MessageLite& message);
+    /// To every role that is on in the world, the asker's included.
+    void pushToWorld(std::int32_t world, Key key, const google::protobuf::MessageLite& message);
+    void pushToChannel(Channel channel, Key key, const google::protobuf::MessageLite& message);
+    /// Roles that are on may join channels, and leave them when they go off.
+    void join(Channel channel, int roleId) { m_joins.emplace_back(channel, roleId, true); }
+    void part(Channel channel, int roleId) { m_joins.emplace_back(channel, roleId, false); }
+
+    /// The path of a line of chat from the asker's role, to the channel's members (the world's: every role on in it),
+    /// or to one role. The channel keeps its latest lines. A line longer than the limit, or one past the sender's
+    /// lines for this second, is refused, and false given. A session that does not read loses its oldest lines.
+    bool say(Channel channel, const protocol::MsgChatPush& line);
+    bool sayTo(int roleId, const protocol::MsgChatPush& line);
+    /// The lines of a channel kept for those who come on later. They reach the table within the world's next tick,
+    /// gathered in one transaction: a kill may lose the latest of them, and nothing else.
+    static constexpr int kKeptLines = 50;
+    std::vector<std::pair<Channel, ChatLine>>& lines() { return m_lines; }
+
+    /// The tables that roles share.
+    WorldTables tables() { return WorldTables(m_realm.file); }
+    /// Saved with the request; it fires once, at its time or at the next start after it.
+    std::int64_t setTimer(TimerKind kind, std::int64_t due, std::int64_t subject, std::int32_t world = 0);
+    bool isServerPlayer(int roleId) const { return m_realm.serverPlayers.contains(roleId); }
+
     /// Answers with a notice; the client shows it and drops the request's callback.
     std::nullopt_t refuse(const std::string& text);
     /// Answers with a question; on "yes" the client sends `confirmed` under this request's key and serial.
@@ -45,11 +85,37 @@ public:
     std::int32_t serial() const { return m_request.serial; }
     void announce(Moment moment) { m_realm.rules.announce(moment, *this); }
 
+    /// What is to leave for others, once the request is on disk.
+    struct Parcel {
+        enum class To { Role, Channel } to = To::Role;
+        int roleId = 0;
+        Channel channel;
+        Response frame;
+        bool droppable = false;
+        bool followsReply = false;
+    };
+    /// The parcels, with the pushes of the other roles changed, in order; with `ownToo`, those of the call's own role
+    /// as well, for a call that no session of that role made.
+    std::vector<Parcel> takeParcels(bool ownToo = false);
+    struct Join {
+        Channel channel;
+        int roleId;
+        bool joins;
+    };
+    const std::vector<Join>& joins() const { return m_joins; }
+
 private:
     Realm& m_realm;
     Session m_session;
     const Request& m_request;
+    bool mayChat(const protocol::MsgChatPush& line);
+    void parcel(Parcel parcel);
+
     Outbox m_outbox;
+    std::map<int, Outbox> m_others;  ///< Of the other roles changed, by id.
+    std::vector<Parcel> m_parcels;
+    std::vector<Join> m_joins;
+    std::vector<std::pair<Channel, ChatLine>> m_lines;
     std::optional<Response> m_refusal;
 };
 

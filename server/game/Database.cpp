@@ -11,6 +11,14 @@ int Database::Row::integer(int column) const {
     return sqlite3_column_int(m_statement, column);
 }
 
+std::int64_t Database::Row::number(int column) const {
+    return sqlite3_column_int64(m_statement, column);
+}
+
+bool Database::Row::isNull(int column) const {
+    return sqlite3_column_type(m_statement, column) == SQLITE_NULL;
+}
+
 double Database::Row::real(int column) const {
     return sqlite3_column_double(m_statement, column);
 }
@@ -81,6 +89,14 @@ bool Database::execute(const char* statement, const std::vector<Value>& values) 
     const bool done = sqlite3_step(prepared) == SQLITE_DONE;
     sqlite3_reset(prepared);
     return done;
+}
+
+std::int64_t Database::lastId() const {
+    return m_connection ? sqlite3_last_insert_rowid(m_connection) : 0;
+}
+
+int Database::changes() const {
+    return m_connection ? sqlite3_changes(m_connection) : 0;
 }
 
 void Database::keepLogOnClose(bool keep) {

@@ -25,6 +25,8 @@ public:
     public:
         explicit Row(sqlite3_stmt* statement) : m_statement(statement) {}
         int integer(int column) const;
+        std::int64_t number(int column) const;
+        bool isNull(int column) const;
         double real(int column) const;
         std::string bytes(int column) const;
 
@@ -55,6 +57,9 @@ public:
     bool execute(const char* statement, const std::vector<Value>& values);
     /// A transaction is open, for instance one that a failed statement left.
     bool isInTransaction() const;
+    /// The id of the latest row inserted, and how many rows the latest statement changed.
+    std::int64_t lastId() const;
+    int changes() const;
 
     /// Whether closing leaves the write-ahead log as it is, rather than taking it into the file and removing it.
     void keepLogOnClose(bool keep);

@@ -4,6 +4,7 @@
 
 #include "game/Call.h"
 #include "game/ReplyMemory.h"
+#include "game/ServerPlayers.h"
 #include "rules/Rules.h"
 
 namespace qan::server {
@@ -25,8 +26,110 @@ Response answering(const Request& request, Response response) {
 
 }  // namespace
 
+/// Timers fired in one transaction.
+constexpr int kTimersAtOnce = 500;
+
 Game::Game() {
     addAllRules(m_realm.rules);
+    addServerPlayerRules(m_realm.rules);
+}
+
+bool Game::start() {
+    if (!peopleWorldsOfPlayers(m_realm)) return false;
+    m_realm.nextDue = WorldTables(m_realm.file).nextDue().value_or(m_realm.nextDue);
+    m_realm.file.rollBack();  // Only read.
+    fireDueTimers();
+    // A start holds no row.
+    m_realm.file.forgetRecent();
+    return true;
+}
+
+void Game::fireDueTimers() {
+    keepLines();
+    const Request none;
+    SaveFile& file = m_realm.file;
+    while (m_realm.nextDue <= m_realm.calendar.now()) {
+        WorldTables tables(file);
+        const std::vector<Timer> due = tables.dueTimers(m_realm.calendar.now(), kTimersAtOnce);
+        std::vector<std::unique_ptr<Call>> calls;
+        for (const Timer& timer : due) {
+            const bool ofRole = timer.kind != TimerKind::DayTurns && timer.subject > 0 && timer.subject <= INT32_MAX &&
+                                file.role(static_cast<int>(timer.subject));
+            const int roleId = ofRole ? static_cast<int>(timer.subject) : 0;
+            calls.push_back(std::make_unique<Call>(m_realm, Session{.world = timer.world, .roleId = roleId}, none));
+            // Removed in the transaction of what it does, so that it fires once, even across a kill.
+            tables.removeTimer(timer.id);
+            m_realm.rules.fire(*calls.back(), timer);
+        }
+        if (due.size() < kTimersAtOnce) {
+            m_realm.nextDue = std::numeric_limits<std::int64_t>::max();
+            m_realm.nextDue = tables.nextDue().value_or(m_realm.nextDue);
+        }
+        if (file.commit() == SaveFile::Outcome::Failed) {
+            // They stay due, and are tried again at the next tick.
+            m_realm.nextDue = m_realm.calendar.now() + 1;
+            return;
+        }
+        for (const auto& call : calls) deliver(*call, true, true);
+        answerHeard();
+    }
+}
+
+void Game::keepLines() {
+    if (m_realm.unsavedLines.empty()) return;
+    WorldTables tables(m_realm.file);
+    for (const auto& [channel, line] : std::exchange(m_realm.unsavedLines, {})) {
+        tables.keepLine(channel, line, Call::kKeptLines);
+    }
+    // Lines that cannot be saved are lost, as lines of chat may be.
+    m_realm.file.commit();
+}
+
+void Game::deliver(Call& call, bool afterReply, bool ownToo) {
+    Online& online = m_realm.online;
+    for (auto& line : call.lines()) m_realm.unsavedLines.push_back(std::move(line));
+    for (const Call::Join& join : call.joins()) {
+        if (join.joins)
+            online.join(join.channel, join.roleId);
+        else
+            online.part(join.channel, join.roleId);
+    }
+    const auto toRole = [&](int roleId, const std::shared_ptr<const Response>& frame, const Call::Parcel& parcel) {
+        for (const int connection : online.connectionsOf(roleId)) {
+            m_deliveries.push_back(
+                {connection, m_sessions[connection].world, frame, parcel.droppable, parcel.followsReply || afterReply});
+        }
+    };
+    for (Call::Parcel& parcel : call.takeParcels(ownToo)) {
+        if (parcel.to == Call::Parcel::To::Role && m_realm.serverPlayers.contains(parcel.roleId)) {
+            m_heard.push_back({parcel.roleId, std::move(parcel.frame)});
+            continue;
+        }
+        const auto frame = std::make_shared<const Response>(std::move(parcel.frame));
+        if (parcel.to == Call::Parcel::To::Role) {
+            toRole(parcel.roleId, frame, parcel);
+            continue;
+        }
+        for (const int roleId : online.membersOf(parcel.channel)) toRole(roleId, frame, parcel);
+    }
+}
+
+void Game::answerHeard() {
+    const Request none;
+    // Server players do not answer each other, so this ends.
+    while (!m_heard.empty()) {
+        const Heard heard = m_heard.front();
+        m_heard.erase(m_heard.begin());
+        const Role* role = m_realm.file.role(heard.roleId);
+        if (!role) continue;
+        Call call(m_realm, {.world = role->world(), .roleId = heard.roleId}, none);
+        m_realm.rules.hear(call, heard.frame);
+        if (call.refusal() || m_realm.file.commit() == SaveFile::Outcome::Failed) {
+            m_realm.file.rollBack();
+            continue;
+        }
+        deliver(call, true, true);
+    }
 }
 
 Session Game::session(int connection) const {
@@ -38,14 +141,19 @@ void Game::forget(int connection) {
     m_realm.newAccounts.forget(connection);
     const auto found = m_sessions.find(connection);
     if (found == m_sessions.end()) return;
-    follow(found->second, {});
+    follow(connection, found->second, {});
     m_sessions.erase(found);
 }
 
-void Game::follow(Session& session, const Session& next) {
+void Game::follow(int connection, Session& session, const Session& next) {
     SaveFile& file = m_realm.file;
     file.goOn(next.accountId, next.roleId);
     file.goOff(session.accountId, session.roleId);
+    if (next.roleId != session.roleId || next.world != session.world) {
+        m_realm.online.leave(connection, session.roleId, session.world);
+        m_realm.online.enter(connection, next.roleId, next.world);
+        if (!m_realm.online.isOn(session.roleId)) m_realm.chatPace.erase(session.roleId);
+    }
     session = next;
 }
 
@@ -66,7 +174,7 @@ std::vector<Response> Game::handle(int connection, std::uint32_t peer, const Req
         }
         forgotten = role && replyMemory::isForgotten(*role, request);
     }
-    return apply(*rule, session, request, forgotten);
+    return apply(connection, *rule, session, request, forgotten);
 }
 
 std::optional<std::vector<Response>> Game::withLatestRole(const std::function<void(Player&)>& action) {
@@ -106,7 +214,7 @@ std::vector<Response> Game::turnAway(const Session& session, const Request& requ
     return {answering(request, notice(NoticeKind::LogInAgain, "Please log in again."))};
 }
 
-std::vector<Response> Game::apply(const RuleTable::Rule& rule, Session& session, const Request& request,
+std::vector<Response> Game::apply(int connection, const RuleTable::Rule& rule, Session& session, const Request& request,
                                   bool forgotten) {
     const bool ofRole = rule.access == Access::Role;
     Call call(m_realm, session, request);
@@ -115,12 +223,14 @@ std::vector<Response> Game::apply(const RuleTable::Rule& rule, Session& session,
 
     std::optional<std::string> payload;
     if (!rule.apply(call, request.payload, payload) || call.refusal()) {
+        m_realm.serverPlayersMade = false;
         m_realm.file.rollBack();
         return call.refusal() ? std::vector{*call.refusal()} : fail(request);
     }
     if (ofRole) call.announce(Moment::Changed);
     // What only reads is answered again; what would change the role may have done so the first time.
     if (forgotten && m_realm.file.hasChanges()) {
+        m_realm.serverPlayersMade = false;
         m_realm.file.rollBack();
         return {answering(request, notice(NoticeKind::Info, "That was done already."))};
     }
@@ -131,10 +241,14 @@ std::vector<Response> Game::apply(const RuleTable::Rule& rule, Session& session,
     const auto rememberReply = [&] {
         if (ofRole && reply) replyMemory::remember(*m_realm.file.role(session.roleId), request, *reply);
     };
-    if (m_realm.file.commit(rememberReply) == SaveFile::Outcome::Failed) {
+    const bool saved = m_realm.file.commit(rememberReply) != SaveFile::Outcome::Failed;
+    if (std::exchange(m_realm.serverPlayersMade, false) && saved) m_realm.serverPlayers = serverPlayersIn(m_realm.file);
+    if (!saved) {
         return {answering(request, notice(NoticeKind::Error, "Your progress could not be saved. Is the disk full?"))};
     }
-    follow(session, call.session());
+    follow(connection, session, call.session());
+    deliver(call, false, false);
+    answerHeard();
     return call.outbox().take(reply);
 }
 

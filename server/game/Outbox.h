@@ -23,6 +23,7 @@ public:
     void push(Key key, const google::protobuf::MessageLite& message);
     /// Whatever is pushed or changed from now on goes out after the reply.
     void followReply();
+    bool followsReply() const { return m_replyPlace.has_value(); }
     void clear();
 
     /// Gives up everything, with the reply in its place.

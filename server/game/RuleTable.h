@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Commands.h"
+#include "game/WorldTables.h"
 #include "transport/Message.h"
 
 namespace qan::server {
@@ -75,6 +76,13 @@ public:
 
     void on(Moment moment, Hook hook) { m_hooks[moment].push_back(hook); }
 
+    /// Fires timers of a kind; the call's session is the timer's world, and its role the subject's when it is one.
+    using TimerHook = void (*)(Call&, const Timer&);
+    void onTimer(TimerKind kind, TimerHook hook) { m_timerHooks[kind].push_back(hook); }
+    /// How a server player answers a frame pushed to it; the call's session is its own.
+    using HeardHook = void (*)(Call&, const Response&);
+    void onHeard(Key key, HeardHook hook) { m_heardHooks[key].push_back(hook); }
+
     const Rule* find(Key key) const {
         const auto found = m_rules.find(key);
         return found == m_rules.end() ? nullptr : &found->second;
@@ -90,12 +98,24 @@ public:
         for (Hook hook : m_hooks.at(moment)) hook(call);
     }
 
+    void fire(Call& call, const Timer& timer) const {
+        if (!m_timerHooks.contains(timer.kind)) return;
+        for (TimerHook hook : m_timerHooks.at(timer.kind)) hook(call, timer);
+    }
+
+    void hear(Call& call, const Response& frame) const {
+        if (!m_heardHooks.contains(frame.key)) return;
+        for (HeardHook hook : m_heardHooks.at(frame.key)) hook(call, frame);
+    }
+
 private:
     static std::string bytesOf(const std::string& raw) { return raw; }
     static std::string bytesOf(const auto& message) { return message.SerializeAsString(); }
 
     std::map<Key, Rule> m_rules;
     std::map<Moment, std::vector<Hook>> m_hooks;
+    std::map<TimerKind, std::vector<TimerHook>> m_timerHooks;
+    std::map<Key, std::vector<HeardHook>> m_heardHooks;
 };
 
 }  // namespace qan::server

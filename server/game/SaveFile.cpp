@@ -26,24 +26,46 @@ constexpr const char* kLogName = "worlds.db-wal";
 /// The older save: the whole of it in one message.
 constexpr const char* kOlderFileName = "worlds.save";
 constexpr const char* kCarriedOverName = "worlds.save.old";
-/// 1 had only the ids beside the messages, and was read whole; 2 lacked the roles' last serials.
-constexpr int kFormat = 3;
+/// 1 had only the ids beside the messages, and was read whole; 2 lacked the roles' last serials; 3 had no tables that
+/// roles share.
+constexpr int kFormat = 4;
 
 // Nothing else opens the file, so the lock is kept from the start and the log needs no shared memory. Every commit
 // reaches the disk before it returns.
 constexpr const char* kSettings =
     "PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;";
 // What the server looks rows up by has an index of its own.
-constexpr const char* kTables =
+constexpr const char* kRoleTables =
     "CREATE TABLE accounts (id INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE, login_key TEXT NOT NULL UNIQUE,"
     " account BLOB NOT NULL);"
     "CREATE TABLE roles (id INTEGER PRIMARY KEY, account_id INTEGER NOT NULL, world INTEGER NOT NULL,"
-    " role BLOB NOT NULL, last_serial INTEGER NOT NULL DEFAULT 0, UNIQUE (account_id, world));"
-    "PRAGMA user_version = 3;";
+    " role BLOB NOT NULL, last_serial INTEGER NOT NULL DEFAULT 0, UNIQUE (account_id, world));";
+// What roles share; the rules keep their own messages in the blobs. Times are seconds since the epoch.
+constexpr const char* kWorldTables =
+    "CREATE TABLE chat_lines (world INTEGER NOT NULL, channel INTEGER NOT NULL, serial INTEGER NOT NULL,"
+    " sender_id INTEGER NOT NULL, sent_at INTEGER NOT NULL, line BLOB NOT NULL, PRIMARY KEY (world, channel, serial));"
+    "CREATE TABLE mail (id INTEGER PRIMARY KEY, role_id INTEGER NOT NULL, sent_at INTEGER NOT NULL,"
+    " is_read INTEGER NOT NULL DEFAULT 0, is_prize INTEGER NOT NULL DEFAULT 0, mail BLOB NOT NULL);"
+    "CREATE INDEX mail_of_role ON mail (role_id, id);"
+    "CREATE TABLE bosses (id INTEGER PRIMARY KEY, world INTEGER NOT NULL, kind INTEGER NOT NULL,"
+    " hit_points INTEGER NOT NULL, finder_id INTEGER NOT NULL, escapes_at INTEGER NOT NULL, boss BLOB NOT NULL);"
+    "CREATE INDEX bosses_of_world ON bosses (world, escapes_at);"
+    "CREATE TABLE boss_damage (boss_id INTEGER NOT NULL, role_id INTEGER NOT NULL, damage INTEGER NOT NULL,"
+    " PRIMARY KEY (boss_id, role_id));"
+    "CREATE TABLE arena_ranks (world INTEGER NOT NULL, rank INTEGER NOT NULL, role_id INTEGER NOT NULL UNIQUE,"
+    " PRIMARY KEY (world, rank));"
+    "CREATE TABLE escorts (role_id INTEGER PRIMARY KEY, world INTEGER NOT NULL, ends_at INTEGER NOT NULL,"
+    " escort BLOB NOT NULL);"
+    "CREATE INDEX escorts_of_world ON escorts (world, ends_at);"
+    "CREATE TABLE exchange_codes_taken (code TEXT NOT NULL, role_id INTEGER NOT NULL, taken_at INTEGER NOT NULL,"
+    " PRIMARY KEY (code, role_id));"
+    "CREATE TABLE timers (id INTEGER PRIMARY KEY, due INTEGER NOT NULL, kind INTEGER NOT NULL,"
+    " subject INTEGER NOT NULL, world INTEGER NOT NULL);"
+    "CREATE INDEX timers_by_due ON timers (due, id);"
+    "CREATE INDEX timers_of_subject ON timers (kind, subject);";
+constexpr const char* kSetFormat = "PRAGMA user_version = 4;";
 // A role of format 2 may keep replies under any serial.
-constexpr const char* kAddLastSerials =
-    "BEGIN; ALTER TABLE roles ADD COLUMN last_serial INTEGER NOT NULL DEFAULT 2147483647; PRAGMA user_version = 3;"
-    " COMMIT;";
+constexpr const char* kAddLastSerials = "ALTER TABLE roles ADD COLUMN last_serial INTEGER NOT NULL DEFAULT 2147483647;";
 // Not "OR REPLACE", which would delete another row that had the same name or key.
 constexpr const char* kPutAccount =
     "INSERT INTO accounts (id, name, login_key, account) VALUES (?1, ?2, ?3, ?4) ON CONFLICT (id) DO UPDATE SET"
@@ -52,6 +74,7 @@ constexpr const char* kPutRole =
     "INSERT INTO roles (id, account_id, world, role, last_serial) VALUES (?1, ?2, ?3, ?4, ?5) ON CONFLICT (id) DO"
     " UPDATE SET account_id = excluded.account_id, world = excluded.world, role = excluded.role,"
     " last_serial = excluded.last_serial";
+constexpr const char* kPlayersIn = "SELECT 1 FROM roles WHERE world = ?1 AND account_id > 0 LIMIT 1";
 constexpr const char* kRolesKeepingFrom = "SELECT id FROM roles WHERE account_id = ?1 AND last_serial >= ?2";
 constexpr const char* kAccountById = "SELECT account FROM accounts WHERE id = ?1";
 constexpr const char* kRoleById = "SELECT role FROM roles WHERE id = ?1";
@@ -62,6 +85,12 @@ constexpr const char* kLastIds = "SELECT (SELECT max(id) FROM accounts), (SELECT
 constexpr const char* kSetOlderTablesAside =
     "ALTER TABLE accounts RENAME TO accounts_1; ALTER TABLE roles RENAME TO roles_1;";
 constexpr const char* kDropOlderTables = "DROP TABLE accounts_1; DROP TABLE roles_1;";
+
+/// Every table of this format, and the format's number.
+const char* allTables() {
+    static const std::string tables = std::string(kRoleTables) + kWorldTables + kSetFormat;
+    return tables.c_str();
+}
 
 /// The same message gives the same bytes, whatever order its maps hold.
 std::string bytesOf(const MessageLite& message) {
@@ -163,8 +192,12 @@ bool SaveFile::load(std::string& error) {
     // Cut off before its first commit ended.
     if (format == 0) return true;
     if (format == 1 && !upgrade(error)) return false;
-    if (format == 2 && !m_database->execute(kAddLastSerials)) {
+    // In one transaction, so that a crash leaves the older format whole.
+    if ((format == 2 || format == 3) &&
+        !(m_database->execute("BEGIN") && (format == 3 || m_database->execute(kAddLastSerials)) &&
+          m_database->execute(kWorldTables) && m_database->execute(kSetFormat) && m_database->execute("COMMIT"))) {
         if (m_database->isInTransaction()) m_database->execute("ROLLBACK");
+        error = "cannot carry the save " + m_path.string() + " over into the new format";
         return false;
     }
     if (format > kFormat) {
@@ -198,7 +231,7 @@ bool SaveFile::checkWhole(std::string& error) {
 /// parse.
 bool SaveFile::upgrade(std::string& error) {
     Database& database = *m_database;
-    bool done = database.execute("BEGIN") && database.execute(kSetOlderTablesAside) && database.execute(kTables);
+    bool done = database.execute("BEGIN") && database.execute(kSetOlderTablesAside) && database.execute(allTables());
     int accounts = 0;
     database.forEach("SELECT id, account FROM accounts_1 ORDER BY id", [&](const Database::Row& row) {
         Account account;
@@ -326,6 +359,13 @@ Role* SaveFile::roleOf(int accountId, std::int32_t world) {
         findBy(Table::Roles, fits, kRoleOfAccount, {std::int64_t{accountId}, std::int64_t{world}}));
 }
 
+bool SaveFile::hasPlayersIn(std::int32_t world) {
+    bool found = false;
+    if (m_hasTables)
+        m_database->forEach(kPlayersIn, {std::int64_t{world}}, [&](const Database::Row&) { found = true; });
+    return found;
+}
+
 std::vector<int> SaveFile::rolesKeepingFrom(int accountId, std::int32_t serial) {
     std::vector<int> ids;
     if (m_hasTables) {
@@ -386,6 +426,12 @@ void SaveFile::markRecent(Row row, Held& held) {
     m_recentBytes += held.bytes;
 }
 
+void SaveFile::forgetRecent() {
+    const std::size_t budget = std::exchange(m_recentBudget, 0);
+    trim();
+    m_recentBudget = budget;
+}
+
 /// Forgets the rows of the players who went off longest ago, but none that a request is using.
 void SaveFile::trim() {
     for (auto last = m_recent.end(); m_recentBytes > m_recentBudget && last != m_recent.begin();) {
@@ -411,7 +457,13 @@ std::map<SaveFile::Row, std::string> SaveFile::changes() {
 
 SaveFile::Outcome SaveFile::commit(const std::function<void()>& beforeWriting) {
     std::map<Row, std::string> changes = this->changes();
-    if (changes.empty()) {
+    if (m_sharedFailed) {
+        spdlog::warn("server: cannot write the save {}", m_path.empty() ? "in memory" : m_path.string());
+        rollBack();
+        return Outcome::Failed;
+    }
+    if (changes.empty() && !m_sharedChanged) {
+        endShared();
         giveBack(changes);
         trim();
         return Outcome::Unchanged;
@@ -440,6 +492,49 @@ SaveFile::Outcome SaveFile::commit(const std::function<void()>& beforeWriting) {
     return Outcome::Saved;
 }
 
+Database* SaveFile::shared() {
+    if (m_sharedFailed || (!m_database && !openDatabase(true))) return nullptr;
+    Database& database = *m_database;
+    if (!database.isInTransaction() && !database.execute("BEGIN")) return nullptr;
+    if (!m_hasTables && !m_tablesMade) {
+        if (!database.execute(allTables())) return nullptr;
+        m_tablesMade = true;
+    }
+    return &database;
+}
+
+bool SaveFile::sharedWrite(const char* statement, const std::vector<Database::Value>& values) {
+    Database* database = shared();
+    const bool done = database && database->execute(statement, values);
+    m_sharedChanged = m_sharedChanged || done;
+    m_sharedFailed = m_sharedFailed || !done;
+    return done;
+}
+
+bool SaveFile::sharedRead(const char* query, const std::vector<Database::Value>& values,
+                          const std::function<void(const Database::Row&)>& visit) {
+    // A save that has no tables yet has no rows either, and a read makes none.
+    if (!m_hasTables && !m_tablesMade) return true;
+    Database* database = shared();
+    const bool done = database && database->forEach(query, values, visit);
+    m_sharedFailed = m_sharedFailed || !done;
+    return done;
+}
+
+std::int64_t SaveFile::lastSharedId() const {
+    return m_database ? m_database->lastId() : 0;
+}
+
+int SaveFile::sharedChanges() const {
+    return m_database ? m_database->changes() : 0;
+}
+
+void SaveFile::endShared() {
+    if (m_database && m_database->isInTransaction()) m_database->execute("ROLLBACK");
+    m_tablesMade = false;
+    m_sharedChanged = m_sharedFailed = false;
+}
+
 /// Each row watched keeps its bytes as saved: the new ones of those written, the old ones of the others.
 void SaveFile::giveBack(std::map<Row, std::string>& written) {
     for (auto& [row, bytes] : written) m_held.at(row).saved = std::move(bytes);
@@ -450,6 +545,7 @@ void SaveFile::giveBack(std::map<Row, std::string>& written) {
 }
 
 void SaveFile::rollBack() {
+    endShared();
     for (auto& [row, before] : m_before) {
         Held& held = m_held.at(row);
         held.message->ParseFromString(before);
@@ -474,7 +570,9 @@ void SaveFile::rollBack() {
 bool SaveFile::write(const std::map<Row, std::string>& changes) {
     if (!m_database && !openDatabase(true)) return false;
     Database& database = *m_database;
-    bool written = database.execute("BEGIN") && (m_hasTables || database.execute(kTables));
+    // Statements on the shared tables may have begun the transaction already.
+    bool written = !m_sharedFailed && (database.isInTransaction() || database.execute("BEGIN")) &&
+                   (m_hasTables || m_tablesMade || database.execute(allTables()));
     for (const auto& [row, bytes] : changes) {
         const MessageLite& message = *m_held.at(row).message;
         if (row.first == Table::Accounts) {
@@ -492,6 +590,8 @@ bool SaveFile::write(const std::map<Row, std::string>& changes) {
     written = written && database.execute("COMMIT");
     if (!written && database.isInTransaction()) database.execute("ROLLBACK");
     m_hasTables = m_hasTables || written;
+    m_tablesMade = false;
+    m_sharedChanged = m_sharedFailed = false;
     return written;
 }
 

@@ -48,6 +48,8 @@ public:
     Role* role(int id);
     Role* roleOf(int accountId, std::int32_t world);
 
+    /// Whether the world has a role of an account, saved.
+    bool hasPlayersIn(std::int32_t world);
     /// The account's saved roles that keep replies under this serial or later.
     std::vector<int> rolesKeepingFrom(int accountId, std::int32_t serial);
 
@@ -61,6 +63,8 @@ public:
     void goOff(int accountId, int roleId);
     /// Of the rows of players who are off; the latest to go off are kept.
     void setRecentBudget(std::size_t bytes) { m_recentBudget = bytes; }
+    /// Forgets every row of players who are off, as after a start.
+    void forgetRecent();
     /// The bytes of the rows that it holds, as they are saved.
     std::size_t heldBytes() const { return m_heldBytes; }
 
@@ -71,8 +75,19 @@ public:
     /// has handed out once more, and these are written in the same transaction.
     Outcome commit(const std::function<void()>& beforeWriting = {});
     /// Whether a commit now would write anything.
-    bool hasChanges() { return !changes().empty(); }
+    bool hasChanges() { return m_sharedChanged || !changes().empty(); }
     void rollBack();
+
+    // The tables that roles share, changed in the transaction that the next commit ends, with the rows above, or undone
+    // by the next rollback. WorldTables is their typed face.
+
+    /// False when the statement failed; then the next commit fails too.
+    bool sharedWrite(const char* statement, const std::vector<Database::Value>& values);
+    bool sharedRead(const char* query, const std::vector<Database::Value>& values,
+                    const std::function<void(const Database::Row&)>& visit);
+    /// Of the latest row inserted, and the rows that the latest statement changed.
+    std::int64_t lastSharedId() const;
+    int sharedChanges() const;
 
 private:
     enum class Table { Accounts, Roles };
@@ -106,6 +121,10 @@ private:
     bool checkWhole(std::string& error);
     bool upgrade(std::string& error);
     bool carryOver(const std::filesystem::path& older, std::string& error);
+    /// The database within the open transaction, begun if need be; null when it cannot be had.
+    Database* shared();
+    /// Ends a transaction that only read.
+    void endShared();
 
     std::map<Row, Held> m_held;
     std::list<Row> m_recent;  ///< The rows of players gone off, the latest first.
@@ -119,6 +138,9 @@ private:
     int m_savedAccounts = 0;  ///< The last ids that the database holds.
     int m_savedRoles = 0;
     bool m_hasTables = false;
+    bool m_tablesMade = false;     ///< By the open transaction.
+    bool m_sharedChanged = false;  ///< A shared table, in the open transaction.
+    bool m_sharedFailed = false;
     std::filesystem::path m_path;
     int m_folder = -1;
     std::function<bool()> m_writeGate;

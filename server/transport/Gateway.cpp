@@ -24,12 +24,15 @@ using Clock = std::chrono::steady_clock;
 /// Long enough for the peer to read the pieces of a split frame one by one.
 constexpr std::chrono::microseconds kPauseBetweenPieces{200};
 constexpr std::size_t kReadBlock = 64 << 10;
+/// How long lines of chat wait for others to go with them.
+constexpr Clock::duration kGathering = std::chrono::milliseconds(10);
 /// Accepted in one go, before the connections are served again.
 constexpr int kAcceptedAtOnce = 16;
 
 struct QueuedFrame {
     Clock::time_point due;
     std::string unwritten;
+    bool droppable = false;
 };
 
 struct Connection {
@@ -41,6 +44,7 @@ struct Connection {
     FrameReader reader;
     std::deque<QueuedFrame> queue;
     std::size_t unsentBytes = 0;
+    std::size_t droppableBytes = 0;  ///< Of the unsent frames that may be dropped, and are not begun.
     bool writeScheduled = false;
     bool waiting = false;  ///< For its socket to have more.
     bool ready = false;    ///< For its turn.
@@ -78,6 +82,7 @@ public:
         if (!bind(port) || !listen()) return false;
         m_port = m_acceptor.local_endpoint().port();
         sweepQuietOnes();
+        tickNow();
         m_thread = std::thread([this, guard = asio::make_work_guard(m_io)] { m_io.run(); });
         return true;
     }
@@ -96,11 +101,27 @@ public:
         done.get();
     }
 
-    void send(ConnectionId id, std::string frame) {
-        if (Connection* connection = find(id)) {
-            connection->unsentBytes += frame.size();
-            connection->queue.push_back({Clock::now() + pace.delay, std::move(frame)});
+    void send(ConnectionId id, std::string frame, bool droppable) {
+        Connection* connection = find(id);
+        if (!connection) return;
+        Clock::time_point due = Clock::now() + pace.delay;
+        if (droppable) {
+            // Lines of chat gather for a moment, so that a busy channel costs a write for several of them.
+            due = Clock::time_point(((due.time_since_epoch() + kGathering) / kGathering) * kGathering);
+        } else {
+            // Nothing else waits behind them.
+            for (QueuedFrame& queued : connection->queue) queued.due = std::min(queued.due, due);
+            connection->timer.cancel();
         }
+        connection->unsentBytes += frame.size();
+        if (droppable) connection->droppableBytes += frame.size();
+        connection->queue.push_back({due, std::move(frame), droppable});
+        if (connection->droppableBytes > m_limits.unreadChatBytes) dropOldest(*connection);
+    }
+
+    void setTicker(std::chrono::milliseconds interval, std::function<void()> tick) {
+        m_tickInterval = interval;
+        m_tick = std::move(tick);
     }
 
     /// Of the account's connections, the latest few stay.
@@ -435,6 +456,34 @@ private:
         connection->timer.async_wait(resume);
     }
 
+    /// Drops the oldest droppable frames, but none that is begun, until the rest fit.
+    void dropOldest(Connection& connection) {
+        std::deque<QueuedFrame>& queue = connection.queue;
+        // The front one may be written in part.
+        for (auto frame = queue.begin() + 1;
+             frame < queue.end() && connection.droppableBytes > m_limits.unreadChatBytes;) {
+            if (!frame->droppable) {
+                ++frame;
+                continue;
+            }
+            connection.droppableBytes -= frame->unwritten.size();
+            connection.unsentBytes -= frame->unwritten.size();
+            ++m_traffic.dropped;
+            frame = queue.erase(frame);
+        }
+    }
+
+    void tickNow() {
+        if (!m_tick) return;
+        m_ticker.expires_after(m_tickInterval);
+        m_ticker.async_wait([this](asio::error_code error) {
+            if (error) return;
+            m_tick();
+            flushAll();
+            tickNow();
+        });
+    }
+
     /// A client is heard again once it has read most of what it was sent.
     void hearOrNot(ConnectionId id, Connection& connection) {
         const bool deaf = connection.deaf ? connection.unsentBytes > m_limits.unreadBytes / 2
@@ -459,10 +508,16 @@ private:
         std::deque<QueuedFrame>& queue = connection.queue;
         while (!queue.empty() && size >= queue.front().unwritten.size()) {
             size -= queue.front().unwritten.size();
+            if (queue.front().droppable) connection.droppableBytes -= queue.front().unwritten.size();
             queue.pop_front();
             ++m_traffic.sent;
         }
-        if (!queue.empty()) queue.front().unwritten.erase(0, size);
+        if (!queue.empty() && size > 0) {
+            // Begun, it is no longer dropped.
+            if (queue.front().droppable) connection.droppableBytes -= queue.front().unwritten.size();
+            queue.front().droppable = false;
+            queue.front().unwritten.erase(0, size);
+        }
     }
 
     void close(ConnectionId id) {
@@ -486,6 +541,9 @@ private:
     asio::io_context m_io;
     tcp::acceptor m_acceptor{m_io};
     asio::steady_timer m_sweep;
+    asio::steady_timer m_ticker{m_io};
+    std::chrono::milliseconds m_tickInterval{0};
+    std::function<void()> m_tick;
     asio::steady_timer m_tallyTimer{m_io};
     Tally m_tally;
     /// The work that the connection served last had cost before its turn: where a connection that comes back begins.
@@ -519,8 +577,12 @@ void Gateway::run(const std::function<void()>& task) {
     m_loop->run(task);
 }
 
-void Gateway::send(ConnectionId id, std::string frame) {
-    if (!frame.empty()) m_loop->send(id, std::move(frame));
+void Gateway::send(ConnectionId id, std::string frame, bool droppable) {
+    if (!frame.empty()) m_loop->send(id, std::move(frame), droppable);
+}
+
+void Gateway::setTicker(std::chrono::milliseconds interval, std::function<void()> tick) {
+    m_loop->setTicker(interval, std::move(tick));
 }
 
 void Gateway::admit(ConnectionId id, int account) {

@@ -44,7 +44,11 @@ public:
     /// Runs `task` on the gateway's thread, after every request that has arrived, and waits for it.
     void run(const std::function<void()>& task);
 
-    void send(ConnectionId id, std::string frame);
+    /// A droppable frame, a line of chat, may be dropped, the oldest first, while the client holds more of them unread
+    /// than the limits allow; no other frame is.
+    void send(ConnectionId id, std::string frame, bool droppable = false);
+    /// Calls `tick` on the gateway's thread every `interval`, from the start on. Set before `start`.
+    void setTicker(std::chrono::milliseconds interval, std::function<void()> tick);
     /// The connection has logged in to the account: it counts no more among its peer's, but among the account's.
     void admit(ConnectionId id, int account);
     /// The IPv4 address that it comes from; 0 when it is closed.

@@ -31,6 +31,14 @@ struct Limits {
     std::chrono::milliseconds webRequestTime{std::chrono::seconds(5)};
     /// A connection that has begun a frame and sends nothing whole for so long is closed.
     std::chrono::milliseconds quiet{std::chrono::minutes(2)};
+    /// Of a line of chat, in characters; a longer one is refused.
+    int chatLineLength = 100;
+    /// Lines of chat that one role may say within a second of the world's clock; more are refused.
+    int chatLinesPerSecond = 2;
+    /// Of lines of chat that a client has not read; beyond it the oldest of them are dropped, never anything else.
+    std::size_t unreadChatBytes = 256 << 10;
+    /// Of each role. Beyond it the oldest read mail goes first; an unread prize never goes.
+    int mailPerRole = 100;
 };
 
 }  // namespace qan::server

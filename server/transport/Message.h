@@ -41,6 +41,7 @@ struct Traffic {
     std::uint64_t sent = 0;
     std::uint64_t waiting = 0;  ///< Delayed or partly written; they go out by themselves. Held frames are not counted.
     std::uint64_t heldBytes = 0;  ///< Of frames begun and frames unsent, over the connections still open.
+    std::uint64_t dropped = 0;    ///< Lines of chat that clients did not read in time.
 };
 
 /// The bytes that have passed over one connection.

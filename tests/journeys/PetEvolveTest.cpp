@@ -14,10 +14,12 @@
 #include "Localize/Text.h"
 #include "ModelPet.pb.h"
 #include "PBPlayer.pb.h"
+#include "Pets/QNPetItem.h"
 #include "Team/QNPetsList.h"
 #include "UI/Qan/QNDetail.h"
 #include "UI/Qan/QNNPCNode.h"
 #include "game/Player.h"
+#include "scene/Sprite.h"
 #include "support/Arrival.h"
 #include "support/CampaignSetup.h"
 #include "support/FilmStrip.h"
@@ -51,6 +53,16 @@ protected:
         tap(named("m_mainChoose").within(named("m_mainnode")));
         waitFor<QNPetsList>();
         wait(0.5f);
+        screenshot("pet_evolve_picker_" + std::to_string(++m_pickers));
+        // Each small card's badge stays within its card, clear of its neighbours'.
+        for (Node* cell : ofClass<QNPetItemVariety>().shown()) {
+            const Rect box = cell->worldBox();
+            for (const auto& child : cell->children()) {
+                if (!dynamic_cast<Sprite*>(child.get()) || !child->isVisible()) continue;
+                EXPECT_GE(child->worldBox().minX(), box.minX());
+                EXPECT_LE(child->worldBox().maxX(), box.maxX());
+            }
+        }
         pickFromCarousel(*this, petId);
         waitUntilGone(ofClass<QNPetsList>());
         wait(0.5f);
@@ -113,6 +125,8 @@ protected:
     }
 
     static int money() { return playerData().snapshot().money(); }
+
+    int m_pickers = 0;
 };
 AT_EVERY_SIZE(PetEvolve);
 
@@ -148,6 +162,7 @@ TEST_P(PetEvolve, ANewRoleFeedsItsStarterToTheTopAndFollowsTheOfferIntoItsFirstE
     EXPECT_FALSE(sees(ofClass<QNUpgradeCCB>()));
     ASSERT_TRUE(panel().mainPet());
     EXPECT_EQ(panel().mainPet()->id(), starter);
+    EXPECT_EQ(line("m_mainnode", "m_atkCaption"), text("Pet.Prop.Magic")) << "the starter fights with magic";
     EXPECT_FALSE(sees(text("PetEvolve.PickFirst")));
     screenshot("pet_evolve_new_role");
     EXPECT_EQ(line("m_newnode", "m_orgLv"), "10/20");

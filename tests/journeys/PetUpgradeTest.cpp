@@ -11,6 +11,7 @@
 #include "Pets/QNPetCard.h"
 #include "Pets/QNPetListInfo.h"
 #include "Team/QNPetsList.h"
+#include "Widgets/VQXRadio.h"
 #include "game/Player.h"
 #include "support/Arrival.h"
 #include "support/CampaignSetup.h"
@@ -102,6 +103,7 @@ TEST_P(PetUpgrade, ANewRoleFeedsWhatTheFirstChestHeldUpOneLevelAndThenSeveral) {
     ASSERT_TRUE(panel().mainPet());
     EXPECT_EQ(panel().mainPet()->id(), starter);
     EXPECT_EQ(label("m_levelLabel"), "1");
+    EXPECT_EQ(label("m_atkCaption"), text("Pet.Prop.Magic")) << "the starter fights with magic";
     EXPECT_EQ(label("m_obtainExp"), "0");
     EXPECT_FALSE(previewShown());
 
@@ -110,6 +112,26 @@ TEST_P(PetUpgrade, ANewRoleFeedsWhatTheFirstChestHeldUpOneLevelAndThenSeveral) {
     wait(0.5f);
     pickFromCarousel(*this, food);
     wait(0.3f);
+    screenshot("pet_upgrade_food_picker");
+    // The tip reads as words, and its button stands inside its board.
+    EXPECT_TRUE(sees("Cost:"));
+    EXPECT_TRUE(sees("Total XP:"));
+    {
+        const Rect board = find<Node>(named("m_tipboard"))->worldBox();
+        const Rect confirm = find<Node>(tagged(QNPetListInfoUpgradeTip::kConfirmTag))->worldBox();
+        EXPECT_GE(confirm.minY(), board.minY());
+        EXPECT_LE(confirm.maxY(), board.maxY());
+        EXPECT_LE(confirm.maxX(), board.maxX());
+    }
+    {
+        // The big card's check box sits in its star plate, off the art.
+        const Target card = ofClass<QNPetCardCCB>().within(ofClass<QNPetsList>());
+        const Node* radio = find<Node>(ofClass<VQXRadio>().within(card));
+        const Node* plate = find<Node>(named("starPlate").within(card));
+        ASSERT_TRUE(radio && plate);
+        EXPECT_GE(radio->worldBox().minY(), plate->worldBox().minY());
+        EXPECT_LE(radio->worldBox().maxY(), plate->worldBox().maxY());
+    }
     tap(tagged(QNPetListInfoUpgradeTip::kConfirmTag));
     waitUntilGone(ofClass<QNPetsList>());
     wait(0.5f);

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <random>
 #include <regex>
 #include <thread>
@@ -204,7 +205,12 @@ TEST_F(HostileClientsTest, StopsHearingAClientThatDoesNotRead) {
     const auto answered = [&] {
         return std::ranges::find(answers.frames, kLast, &Response::serial) != answers.frames.end();
     };
-    while (!answered() && hear()) {
+    // The client's kernel hands the server the rest of what it holds only as the server reads, so a round may bring
+    // nothing while more is on its way: hear on until the answer comes, or nothing has come for a long while.
+    constexpr auto kPatience = std::chrono::seconds(20);
+    for (auto lastNews = std::chrono::steady_clock::now();
+         !answered() && std::chrono::steady_clock::now() - lastNews < kPatience;) {
+        if (hear()) lastNews = std::chrono::steady_clock::now();
     }
     EXPECT_TRUE(answered()) << answers.frames.size() << " frames came";
 }

@@ -97,6 +97,12 @@ constexpr const char* kSecondFormat =
     " account BLOB NOT NULL);"
     "CREATE TABLE roles (id INTEGER PRIMARY KEY, account_id INTEGER NOT NULL, world INTEGER NOT NULL,"
     " role BLOB NOT NULL, UNIQUE (account_id, world)); PRAGMA user_version = 2;";
+constexpr const char* kThirdFormat =
+    "CREATE TABLE accounts (id INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE, login_key TEXT NOT NULL UNIQUE,"
+    " account BLOB NOT NULL);"
+    "CREATE TABLE roles (id INTEGER PRIMARY KEY, account_id INTEGER NOT NULL, world INTEGER NOT NULL,"
+    " role BLOB NOT NULL, last_serial INTEGER NOT NULL DEFAULT 0, UNIQUE (account_id, world));"
+    " PRAGMA user_version = 3;";
 
 // A role of the second format may keep a reply of an earlier launch, which a new launch must not be given.
 TEST_F(SaveTest, CarriesTheEarlierFormatsOverWithEverythingThatTheirRolesKept) {
@@ -111,21 +117,23 @@ TEST_F(SaveTest, CarriesTheEarlierFormatsOverWithEverythingThatTheirRolesKept) {
         Database database(folder.path() / "worlds.db");
         database.forEach("SELECT account FROM accounts",
                          [&](const Database::Row& row) { accountBytes = row.bytes(0); });
-        database.forEach("SELECT role FROM roles", [&](const Database::Row& row) { roleBytes = row.bytes(0); });
+        database.forEach("SELECT role FROM roles WHERE account_id > 0",
+                         [&](const Database::Row& row) { roleBytes = row.bytes(0); });
     }
     Account account;
     ASSERT_TRUE(account.ParseFromString(accountBytes));
     Role role;
     ASSERT_TRUE(role.ParseFromString(roleBytes));
+    role.mutable_snapshot()->set_id(1);  // The first row of the older save.
     MsgPopulationBuyResponse stale;
     stale.set_populationbuy(99);
     replyMemory::remember(role, {.key = kPopulationBuy, .serial = 60, .payload = bought},
                           {.key = kPopulationBuy.reply, .payload = stale.SerializeAsString()});
     const std::string roleRow = role.SerializeAsString();
 
-    for (const char* format : {kFirstFormat, kSecondFormat}) {
+    for (const char* format : {kFirstFormat, kSecondFormat, kThirdFormat}) {
         const bool first = format == kFirstFormat;
-        SCOPED_TRACE(first ? "the first format" : "the second format");
+        SCOPED_TRACE(first ? "the first format" : format == kSecondFormat ? "the second format" : "the third format");
         fs::remove(folder.path() / "worlds.db");
         {
             Database database(folder.path() / "worlds.db", Database::Access::Write);
@@ -138,8 +146,11 @@ TEST_F(SaveTest, CarriesTheEarlierFormatsOverWithEverythingThatTheirRolesKept) {
                                              {std::string_view(account.name()), std::string_view(account.login_key()),
                                               Database::Bytes{accountBytes}}));
                 ASSERT_TRUE(database.execute(
-                    "INSERT INTO roles VALUES (1, ?1, ?2, ?3)",
+                    "INSERT INTO roles (id, account_id, world, role) VALUES (1, ?1, ?2, ?3)",
                     {std::int64_t{role.account_id()}, std::int64_t{role.world()}, Database::Bytes{roleRow}}));
+                if (format == kThirdFormat) {
+                    ASSERT_TRUE(database.execute("UPDATE roles SET last_serial = 60"));
+                }
             }
         }
         restart();
@@ -154,6 +165,13 @@ TEST_F(SaveTest, CarriesTheEarlierFormatsOverWithEverythingThatTheirRolesKept) {
         logIntoGame();
         EXPECT_EQ(logRoleIn().replyTo(kPlayerLogin).population(), population) << "and the purchase was saved";
         server.reset();
+        Database database(folder.path() / "worlds.db");
+        int version = 0;
+        database.forEach("PRAGMA user_version", [&](const Database::Row& row) { version = row.integer(0); });
+        EXPECT_EQ(version, 4);
+        int timers = -1;
+        database.forEach("SELECT count(*) FROM timers", [&](const Database::Row& row) { timers = row.integer(0); });
+        EXPECT_GT(timers, 0) << "the tables that roles share are there, and the server players' turns in them";
     }
 }
 

@@ -19,7 +19,8 @@ void RulesFixture::restart() {
                                                  ++*steps;
                                                  return works->load();
                                              },
-                                         .limits = limits},
+                                         .limits = limits,
+                                         .rules = moreRules},
                                         error);
     if (!server) throw std::runtime_error(error);
     reconnect();

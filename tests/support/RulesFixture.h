@@ -37,6 +37,7 @@ protected:
     TempDir folder;
     /// Taken by the next `restart`.
     server::Limits limits;
+    std::function<void(server::RuleTable&)> moreRules;
     /// While it is false, the save cannot be written.
     std::shared_ptr<std::atomic<bool>> diskWorks = std::make_shared<std::atomic<bool>>(true);
     /// The steps of writing that the save has taken.

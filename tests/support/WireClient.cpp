@@ -10,6 +10,8 @@
 
 #include <array>
 
+#include "PBAccountCenter.pb.h"
+
 namespace qan::test {
 namespace {
 
@@ -150,6 +152,25 @@ void WireClient::readAvailable() {
     ssize_t size = 0;
     while ((size = ::recv(m_socket, block.data(), block.size(), MSG_DONTWAIT)) > 0) m_input.append(block.data(), size);
     if (size == 0 || errno != EAGAIN) m_connected = false;
+}
+
+protocol::MsgPlayerLoginResponse enterWorld(WireClient& client, const std::string& user, const std::string& name,
+                                            std::int32_t world) {
+    protocol::MsgLoginRequest account;
+    account.set_username(user);
+    const auto accepted = client.ask(kAccountLogin, account).get<protocol::MsgLoginResponse>(kAccountLogin.reply);
+    client.loginId = static_cast<int>(accepted.id());
+    client.destination = world;
+    protocol::MsgLoginGameRequest game;
+    game.set_loginkey(accepted.msg());
+    if (client.ask(kLoginGame, game).get<protocol::MsgLoginGameResponse>(kLoginGame.reply).code() != 0) {
+        protocol::MsgCreatePlayerRequest role;
+        role.set_name(name);
+        client.ask(kCreatePlayer, role);
+    }
+    protocol::MsgPlayerLoginRequest role;
+    role.set_name(name);
+    return client.ask(kPlayerLogin, role).get<protocol::MsgPlayerLoginResponse>(kPlayerLogin.reply);
 }
 
 }  // namespace qan::test

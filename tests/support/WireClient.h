@@ -8,6 +8,7 @@
 
 #include "Commands.h"
 #include "LocalServer.h"
+#include "PBPlayer.pb.h"
 
 namespace qan::test {
 
@@ -92,5 +93,10 @@ private:
     int m_compressedFrames = 0;
     std::string m_input;
 };
+
+/// The whole road in, on the client's connection: the account of `user`, a role named `name` on the world if the
+/// account has none there yet, and its login. Gives the role's snapshot; an empty one when the road is blocked.
+protocol::MsgPlayerLoginResponse enterWorld(WireClient& client, const std::string& user, const std::string& name,
+                                            std::int32_t world);
 
 }  // namespace qan::test

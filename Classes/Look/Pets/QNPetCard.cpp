@@ -37,10 +37,11 @@ constexpr int kWaterElement = 2;
 constexpr float kHeroNameFontSize = 32;
 constexpr Color kHeroNameColor{255, 255, 0};
 constexpr Vec2 kHeroNameAnchor{1, 0.5f};
-constexpr float kRadioScale = 2;
-constexpr Vec2 kRadioPlace{25, 120};
+/// The check box sits in the middle of the star plate, off the art.
+constexpr float kRadioScale = 1.5f;
+constexpr Vec2 kRadioPlace{154, 54};
 constexpr int kRadioZ = 4;
-constexpr float kBadgeScale = 2;
+constexpr Vec2 kBadgePlace{154, 476};
 
 const char* backdropOf(int element) {
     if (element == kGrassElement) return "ccbi/petbg_grass.ccbi";
@@ -94,6 +95,7 @@ void QNPetCardCCB::setCellType(QNPetListCellType type) {
     m_radio = addChild(VQXRadio::createWithBGOn("pet_ChoiceBG.png", "pet_ChoiceOn.png"), kRadioZ);
     if (!m_radio) return;
     m_radio->setScale(kRadioScale);
+    m_radio->setAnchor({0.5f, 0.5f});
     m_radio->setPosition(kRadioPlace);
 }
 
@@ -168,8 +170,8 @@ void QNPetCardCCB::setPetData(const PetData& pet) {
 void QNPetCardCCB::showEvolveState(const PetData& pet) {
     if (!m_evolveBadge) {
         m_evolveBadge = addChild(create<Sprite>("pet_label5.png"), kRadioZ);
-        m_evolveBadge->setScale(kBadgeScale);
-        m_evolveBadge->setPosition(m_upOrDown->position());
+        // Under the name's ribbon, clear of the figure.
+        m_evolveBadge->setPosition(kBadgePlace);
     }
     showEvolveBadge(*m_evolveBadge, checkoutEvolveState(staticData(), playerData().snapshot().petdata(), pet));
 }

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "Data/QNDataManager.h"
 #include "Localize/Text.h"
 #include "ModelPet.pb.h"
@@ -31,6 +33,7 @@ constexpr Vec2 kVarietyCorner{10, 10};
 constexpr float kValueFontSize = 16;
 constexpr float kCaptionScale = 0.45f;
 constexpr float kStarScale = 0.4f;
+constexpr float kBadgeMargin = 6;
 
 /// The row of a variety's caption and value, centred across its top.
 void placeRow(Node& row, float spacing, float raise = 0) {
@@ -169,6 +172,8 @@ public:
         if (!QNPetItemVarietyChoice::init()) return false;
         m_badge = addChild(create<Sprite>("pet_label5.png"));
         m_badge->setAnchor({0.5f, 1});
+        // Within the cell, so that neighbours' badges keep apart.
+        m_badge->setScale(std::min(1.0f, (kSize.width - 2 * kBadgeMargin) / m_badge->size().width));
         m_badge->setPosition({kSize.width / 2, kSize.height - m_row->size().height});
         return true;
     }

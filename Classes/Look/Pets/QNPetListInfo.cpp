@@ -45,7 +45,8 @@ constexpr float kTipFontSize = 24;
 constexpr Size kTipPlate{84, 30};
 constexpr float kTipGroupSpacing = 2;
 constexpr float kTipInset = 30;
-constexpr Size kConfirmSize{136, 90};
+/// Low enough to stand inside the tip board.
+constexpr Size kConfirmSize{136, 48};
 constexpr float kConfirmTitleScale = 0.6f;
 
 /// A caption and a value on a plate, in a row.
@@ -69,8 +70,8 @@ void QNPetListInfoUpgradeTip::setSize(Size size) {
 void QNPetListInfoUpgradeTip::build() {
     m_built = true;
     auto* row = addChild(create<Node>());
-    row->addChild(makeTipGroup(text("Common.Cost") + text("Common.Coin") + ":", m_coin));
-    row->addChild(makeTipGroup(text("Common.Sum") + text("Common.EXP") + ":", m_exp));
+    row->addChild(makeTipGroup(text("PetList.TipCost"), m_coin));
+    row->addChild(makeTipGroup(text("PetList.TipExp"), m_exp));
     auto* confirm =
         row->addChild(createButton(QNButtonType::Green, text("Common.Confirm"), QNButtonSize::Medium), 0, kConfirmTag);
     confirm->setTouchPriority(kButtonTouchPriority);

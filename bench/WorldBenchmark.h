@@ -1,0 +1,11 @@
+#pragma once
+
+namespace qan::bench {
+
+class Report;
+
+/// The server as a world, with a thousand sessions on: a line of the world from one until the last of the others has
+/// it, a change of two roles, a start with many timers, and the replies' times while a hundred sessions chat.
+void measureWorld(Report& report);
+
+}  // namespace qan::bench
