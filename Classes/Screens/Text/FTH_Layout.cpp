@@ -35,7 +35,7 @@ public:
         measures.ascender = static_cast<int>(std::ceil(face.ascent() * size));
         measures.descender = static_cast<int>(std::ceil((face.lineHeight() - face.ascent()) * size));
         measures.lineHeight = 2 * m_stroke + measures.ascender + measures.descender + define.underLine.drawnThickness();
-        measures.maxAdvance = toAdvance(face.maxAdvance()) + 2 * m_stroke;
+        measures.maxAdvance = toAdvance(face.maxAdvance());
     }
 
     std::optional<FTH_Layout> set(std::u32string_view codes) {
@@ -53,9 +53,8 @@ public:
 private:
     bool isLimited() const { return m_define.lineMaxWidth > 0; }
 
-    /// The outline does not widen the advance: it overlaps the neighbours' and the letters keep their spacing.
     int toAdvance(float ems) const {
-        return static_cast<int>(std::lround(ems * static_cast<float>(m_define.fontSize)));
+        return static_cast<int>(std::lround(ems * static_cast<float>(m_define.fontSize))) + 2 * m_stroke;
     }
 
     std::optional<int> advanceOf(char32_t code) const {
@@ -94,7 +93,7 @@ private:
 
         const int limit = isLimited() ? std::min(m_define.lineMaxWidth, kMaxSide) : kMaxSide;
         // A glyph that is too wide for an empty row would be too wide for the next one as well.
-        if (m_pen > 0 && m_pen + glyph.body.left + *advance + 2 * m_stroke > limit) {
+        if (m_pen > 0 && m_pen + glyph.body.left + *advance > limit) {
             const bool mayOverhang = isLast && m_define.lineMaxRows == 1;
             if (!isLimited() || (!mayOverhang && !startRow())) return false;
         }
@@ -104,7 +103,7 @@ private:
         glyph.y = row.baseline + m_stroke;
         m_pen += *advance;
         const GlyphBitmap& shape = glyph.outermost();
-        row.end = shape.width > 0 ? glyph.x + shape.left + shape.width : m_pen + m_stroke;
+        row.end = shape.width > 0 ? glyph.x + shape.left + shape.width : m_pen - 2 * m_stroke;
         m_layout.measures.drawnWidth = std::max(m_layout.measures.drawnWidth, std::min(row.end, kMaxSide));
         row.glyphs.push_back(std::move(glyph));
         ++m_glyphCount;

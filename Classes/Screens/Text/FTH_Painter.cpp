@@ -1,8 +1,6 @@
 #include "Text/FTH_Painter.h"
 
-#include <algorithm>
 #include <bit>
-#include <vector>
 
 namespace qan::FTH {
 namespace {
@@ -35,20 +33,10 @@ public:
         : m_measures(measures),
           m_define(define),
           m_image(powerOfTwoFor(measures.drawnWidth), powerOfTwoFor(measures.contentHeight),
-                  kBlack.withAlpha(isOpaque() ? 255 : 0)),
-          m_outline(area()),
-          m_body(area()),
-          m_boxed(area()) {}
+                  kBlack.withAlpha(isOpaque() ? 255 : 0)) {}
 
     void drawRow(const FTH_Row& row) {
-        // Outlines reach into their neighbours' boxes: the row is inked once all its glyphs are gathered.
-        std::ranges::fill(m_outline, 0);
-        std::ranges::fill(m_body, 0);
-        std::ranges::fill(m_boxed, 0);
-        int top = m_measures.contentHeight;
-        int bottom = 0;
-        for (const FTH_PlacedGlyph& glyph : row.glyphs) gather(glyph, top, bottom);
-        inkGathered(top, bottom);
+        for (const FTH_PlacedGlyph& glyph : row.glyphs) drawGlyph(glyph);
         if (row.end <= 0) return;
         drawDeleteLine(row);
         const int underLineTop = row.baseline + m_measures.descender + 2 * m_define.stroke.drawnThickness();
@@ -81,48 +69,14 @@ private:
                 static_cast<uint8_t>(alpha)};
     }
 
-    std::size_t area() const {
-        return static_cast<std::size_t>(std::max(m_measures.drawnWidth, 0)) *
-               static_cast<std::size_t>(std::max(m_measures.contentHeight, 0));
-    }
-
-    bool isInside(int x, int y) const {
-        return x >= 0 && x < m_measures.drawnWidth && y >= 0 && y < m_measures.contentHeight;
-    }
-
-    std::size_t at(int x, int y) const {
-        return static_cast<std::size_t>(y) * static_cast<std::size_t>(m_measures.drawnWidth) +
-               static_cast<std::size_t>(x);
-    }
-
-    /// Where glyphs overlap, the stronger coverage of each kind stands.
-    void gather(const FTH_PlacedGlyph& glyph, int& top, int& bottom) {
+    void drawGlyph(const FTH_PlacedGlyph& glyph) {
         const GlyphBitmap& box = glyph.outermost();
         const bool isStroked = &box == &glyph.outline;
         for (int y = -box.top; y < box.height - box.top; ++y) {
             for (int x = box.left; x < box.left + box.width; ++x) {
-                if (!isInside(glyph.x + x, glyph.y + y)) continue;
-                const std::size_t pixel = at(glyph.x + x, glyph.y + y);
-                const auto body = static_cast<uint8_t>(coverageAt(glyph.body, x, y));
-                m_body[pixel] = std::max(m_body[pixel], body);
-                m_boxed[pixel] = 1;
-                if (isStroked)
-                    m_outline[pixel] = std::max(m_outline[pixel], static_cast<uint8_t>(coverageAt(box, x, y)));
-                top = std::min(top, glyph.y + y);
-                bottom = std::max(bottom, glyph.y + y + 1);
-            }
-        }
-        m_isStroked = m_isStroked || isStroked;
-    }
-
-    void inkGathered(int top, int bottom) {
-        for (int y = top; y < bottom; ++y) {
-            for (int x = 0; x < m_measures.drawnWidth; ++x) {
-                const std::size_t pixel = at(x, y);
-                const int body = m_body[pixel];
-                const int outline = m_outline[pixel];
-                if (!m_boxed[pixel]) continue;
-                put(x, y, m_isStroked ? strokedPixel(outline, body) : coat(m_define.color, body));
+                const int body = coverageAt(glyph.body, x, y);
+                put(glyph.x + x, glyph.y + y,
+                    isStroked ? strokedPixel(coverageAt(box, x, y), body) : coat(m_define.color, body));
             }
         }
     }
@@ -150,10 +104,6 @@ private:
     const FTH_TextTexture& m_measures;
     const FTH_TextDefine& m_define;
     Image m_image;
-    std::vector<uint8_t> m_outline;
-    std::vector<uint8_t> m_body;
-    std::vector<uint8_t> m_boxed;  ///< What some glyph's box covers, which shows the background at the least.
-    bool m_isStroked = false;
 };
 
 }  // namespace

@@ -65,8 +65,7 @@ TEST_F(TextView, StrokeAndIndentationTakeRoom) {
     const Size plain = line.size();
     line.Prepare_Stroke(2, kBlack, 255);
     line.Make();
-    // The outline rings the text but keeps the letters' spacing.
-    EXPECT_NEAR(line.size().width, plain.width + 2 * 2, 1);
+    EXPECT_NEAR(line.size().width, plain.width + 6 * 4, 1);
     EXPECT_EQ(line.size().height, plain.height + 4);
 
     line.Prepare_StrokeSize(0);
