@@ -36,6 +36,8 @@ constexpr int kTapPriority = kButtonTouchPriority - 8;
 constexpr float kSmileSize = 56;
 constexpr float kRowGap = 4;
 constexpr float kPadding = 8;
+/// Between the pieces of a header, and between the header and the text on its row.
+constexpr float kHeaderGap = 4;
 constexpr int kFaces = 18;
 
 struct ChannelLook {
@@ -79,11 +81,9 @@ QNChatLine readable(QNChatLine line) {
     return line;
 }
 
-/// Where the pen ends over a text drawn without its outline, which is all that measuring needs.
+/// Where the pen ends over a text drawn as the rows draw it, outline and all, so that what follows it lines up.
 float penEnd(const std::string& text, int size) {
-    RefPtr<TextViewFT> label = create<TextViewFT>();
-    label->Prepare_Text(text, size, kWhite, 255);
-    label->Make();
+    RefPtr<TextViewFT> label = makeText(text, size, kWhite);
     return static_cast<float>(label->GetTextTexture().endX);
 }
 
@@ -176,7 +176,7 @@ bool ChatLineView::init() {
     setAnchor({0, 0});
     if (!m_big) {
         const Node* header = addHeader(0);
-        const float x = header ? header->position().x + header->size().width : 0;
+        const float x = header ? header->position().x + header->size().width + kHeaderGap : 0;
         const auto rows = chat::composeRows(m_line.text, x, m_width, m_face.metrics);
         addRow(rows.front(), x, 0);
         setSize({m_width, m_face.height});
@@ -212,7 +212,7 @@ Node* ChatLineView::addHeader(float y) {
         if (!node) return;
         node->setPosition({x, y});
         addChild(node);
-        x += node->size().width + 4;
+        x += node->size().width + kHeaderGap;
         last = node;
     };
     place(makeText(channelName(m_line.channel), m_face.fontSize, look->color));

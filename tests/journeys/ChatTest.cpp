@@ -12,10 +12,12 @@
 #include "PBPlayer.pb.h"
 #include "Pets/QNGearChoice.h"
 #include "Team/QNPlayerFormation.h"
+#include "Text/TextViewFT.h"
 #include "UI/QNTable.h"
 #include "Widgets/VQXDialog.h"
 #include "game/Player.h"
 #include "rules/Mail.h"
+#include "scene/Sprite.h"
 #include "support/Arrival.h"
 #include "support/BagSteps.h"
 #include "support/Journey.h"
@@ -53,6 +55,47 @@ protected:
 };
 AT_EVERY_SIZE(Chat);
 
+/// The row of a chat line in the lists whose text begins with the words.
+const TextViewFT* rowSaying(const Node& node, std::string_view words) {
+    if (dynamic_cast<const ChatLineView*>(&node)) {
+        for (const auto& child : node.children()) {
+            const auto* row = dynamic_cast<const TextViewFT*>(child.get());
+            if (row && row->GetText().starts_with(words)) return row;
+        }
+    }
+    for (const auto& child : node.children()) {
+        if (const TextViewFT* row = rowSaying(*child, words)) return row;
+    }
+    return nullptr;
+}
+
+/// How far the ink of a text reaches, drawn as a big row draws it.
+float inkWidth(const std::string& text) {
+    RefPtr<TextViewFT> label = create<TextViewFT>();
+    label->Prepare_Text(text, ChatFace::big().fontSize, kWhite, 255);
+    label->Prepare_Stroke(1, {59, 45, 4}, 255);
+    label->Make();
+    return static_cast<float>(label->GetTextTexture().drawnWidth);
+}
+
+/// Each face of the row stands right after the text before it: not over its letters, nor far from them.
+void expectFacesRightAfter(const TextViewFT& row, const std::vector<std::string>& textsBefore) {
+    std::vector<float> faces;
+    for (const auto& child : row.parent()->children()) {
+        if (dynamic_cast<const Sprite*>(child.get())) faces.push_back(child->position().x);
+    }
+    std::ranges::sort(faces);
+    ASSERT_EQ(faces.size(), textsBefore.size());
+    const std::string& shown = row.GetText();
+    for (std::size_t i = 0; i < faces.size(); ++i) {
+        const std::size_t end = shown.find(textsBefore[i]);
+        ASSERT_NE(end, std::string::npos) << textsBefore[i];
+        const float inkEnd = row.position().x + inkWidth(shown.substr(0, end + textsBefore[i].size()));
+        EXPECT_GE(faces[i], inkEnd - 1) << "face " << i << " covers " << textsBefore[i];
+        EXPECT_LE(faces[i], inkEnd + 0.6f * ChatFace::big().fontSize) << "face " << i << " far from " << textsBefore[i];
+    }
+}
+
 TEST_P(Chat, OpensSendsToTheWorldAndWhispersByTheNameMenu) {
     arriveAsVeteran(*this);
     push(MSG_TYPE_SYSTEM, "", "The raid opens at eight.");
@@ -71,6 +114,12 @@ TEST_P(Chat, OpensSendsToTheWorldAndWhispersByTheNameMenu) {
     push(MSG_TYPE_WORLD, "Mira", "Anyone up for the tower? <#-1,7>");
     wait(1.2f);
     screenshot("chat_world");
+    const TextViewFT* mine = rowSaying(chat(), "Hello town");
+    ASSERT_NE(mine, nullptr);
+    expectFacesRightAfter(*mine, {"Hello town", "\xE4\xBD\xA0\xE5\xA5\xBD"});
+    const TextViewFT* hers = rowSaying(chat(), "Anyone up");
+    ASSERT_NE(hers, nullptr);
+    expectFacesRightAfter(*hers, {"tower?"});
     tap(named("name:Mira"));
     tap(named("Chat.SubPrivate"));
     EXPECT_EQ(chat().input().text(), "/Mira ");
