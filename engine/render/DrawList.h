@@ -73,8 +73,9 @@ struct DrawState {
 class DrawList {
 public:
     static constexpr std::size_t kVerticesPerQuad = 4;
-    /// The textures that one draw call of the standard shader reads at most.
-    static constexpr std::size_t kTextureSlots = 4;
+    /// The textures that one draw call of the standard shader reads at most. Two let text lie over a sheet's pictures;
+    /// a software renderer reads every slot for every pixel, so more would cost it more in filling than they save.
+    static constexpr std::size_t kTextureSlots = 2;
 
     struct Batch {
         /// Its texture is that of the first slot.

@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace qan {
@@ -21,17 +22,23 @@ GLuint makeTexture(int width, int height) {
     return name;
 }
 
-/// Sends rows to the bound texture, premultiplied so that filtering leaves no dark fringe.
+/// Sends rows to the bound texture, premultiplied so that filtering leaves no dark fringe. They go a band at a time, so
+/// that a large sheet needs no second copy of itself on its way.
 void uploadRows(const Image& image, int begin, int end) {
+    constexpr int kBandBytes = 256 * 1024;
     if (image.empty()) return;
-    Image rows(image.width(), end - begin);
     const int pitch = image.width() * Image::kBytesPerPixel;
-    // SDL premultiplies only this format. It has its alpha in the same byte, and the other channels are treated alike.
-    static_assert(SDL_BYTEORDER == SDL_LIL_ENDIAN);
-    SDL_PremultiplyAlpha(rows.width(), rows.height(), SDL_PIXELFORMAT_ARGB8888, image.row(begin).data(), pitch,
-                         SDL_PIXELFORMAT_ARGB8888, rows.bytes().data(), pitch);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, begin, rows.width(), rows.height(), GL_RGBA, GL_UNSIGNED_BYTE,
-                    rows.bytes().data());
+    const int bandRows = std::max(1, kBandBytes / pitch);
+    Image band(image.width(), std::min(bandRows, end - begin));
+    for (int top = begin; top < end; top += bandRows) {
+        const int rows = std::min(bandRows, end - top);
+        // SDL premultiplies only this format. It has its alpha in the same byte, and the other channels are treated
+        // alike.
+        static_assert(SDL_BYTEORDER == SDL_LIL_ENDIAN);
+        SDL_PremultiplyAlpha(image.width(), rows, SDL_PIXELFORMAT_ARGB8888, image.row(top).data(), pitch,
+                             SDL_PIXELFORMAT_ARGB8888, band.bytes().data(), pitch);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, image.width(), rows, GL_RGBA, GL_UNSIGNED_BYTE, band.bytes().data());
+    }
 }
 
 GLuint upload(const Image& image) {

@@ -94,13 +94,11 @@ TEST_F(RendererTest, MergingBatchesNeverChangesThePicture) {
 }
 
 TEST_F(RendererTest, ACallReadsAFewTexturesAndAnotherShaderNoneButItsOwn) {
-    for (int kind = 0; kind <= static_cast<int>(DrawList::kTextureSlots); ++kind) {
-        place(create<Sprite>(plain(kind % 2 ? kRed : kGreen)), {kind * 10, 0, 10, 10});
-    }
+    const int kinds = static_cast<int>(DrawList::kTextureSlots) + 1;
+    const auto colorOf = [](int kind) { return kind % 2 ? kRed : kGreen; };
+    for (int kind = 0; kind < kinds; ++kind) place(create<Sprite>(plain(colorOf(kind))), {kind * 10, 0, 10, 10});
     EXPECT_EQ(render().drawCalls, 2) << "the texture past the slots opens a call";
-    EXPECT_EQ(pixel(5, 5), kGreen);
-    EXPECT_EQ(pixel(15, 5), kRed);
-    EXPECT_EQ(pixel(45, 5), kGreen);
+    for (int kind = 0; kind < kinds; ++kind) EXPECT_EQ(pixel(kind * 10 + 5, 5), colorOf(kind)) << kind;
 
     m_root->removeAllChildren();
     Texture* texture = plain(kWhite);
