@@ -137,7 +137,14 @@ void QNDragonSlayCCB::onIncSlayTime() {
 }
 
 void QNDragonSlayCCB::onDecSlayTime() {
-    if (m_chosen <= 1) return;
+    if (m_remaining == 0) {
+        showDialog(text("DragonSlay.NoTime"), kNotifyInfo);
+        return;
+    }
+    if (m_chosen <= 1) {
+        showPopInfo(text("DragonSlay.AtLeastOne"));
+        return;
+    }
     --m_chosen;
     showChosen();
 }

@@ -106,7 +106,8 @@ TEST_P(ShakeGame, SeveralShakesCostDiamondsOnceTheFreeOnesAreSpent) {
     arriveAsVeteran(*this);
     openGame();
     tap(named("onDecSlayTime"));
-    EXPECT_EQ(textOf(named("m_ttfSlayTime")), "1") << "never fewer than one";
+    waitForText("Play at least one shake.");
+    EXPECT_EQ(textOf(named("m_ttfSlayTime")), "1");
     for (int more = 0; more < 4; ++more) tap(named("onIncSlayTime"));
     EXPECT_EQ(textOf(named("m_ttfSlayTime")), "5");
 
