@@ -13,6 +13,7 @@
 #include "UI/Qan/Panels.h"
 #include "UI/Qan/QNPetDetail.h"
 #include "UI/Qan/QNThingSlot.h"
+#include "UI/Qan/TalentTip.h"
 #include "UI/StandardButton.h"
 #include "UI/Toasts.h"
 #include "scene/NineSlice.h"
@@ -160,7 +161,8 @@ void QNFetterView::onPetDetail() {
 void QNFetterView::onDetailTouchBegin(Vec2 point, int index) {
     const model::ModelFetter* bond = bondOf(m_seq);
     if (!bond || index < 0 || index >= bond->buffs().size()) return;
-    if (const QNSkillData* talent = buffTalent(bond->buffs(index))) showTalentTip(point, talent->description);
+    if (const QNSkillData* talent = buffTalent(bond->buffs(index)))
+        showTalentTip(point, talent->description, QNTipSide::Left);
 }
 
 void QNFetterView::onDetailTouchEnd() {
