@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "Baby/BabyScreens.h"
 #include "Baby/EvolvePlan.h"
 #include "Baby/PetGrowth.h"
-#include "Baby/QNPetEvolve.h"
 #include "Data/PetFormulas.h"
 #include "Data/QNAttributes.h"
 #include "Data/QNDataManager.h"
@@ -83,15 +83,6 @@ std::vector<PetData> foodBesides(int mainId) {
 
 QNFeedingCost costOf(int experience) {
     return {.coins = experience / kExperiencePerCoin, .experience = experience};
-}
-
-/// The evolution screen in place of this one, in a navigation controller of its own, with the pet that has grown to
-/// the top already chosen.
-void gotoEvolve(int petId) {
-    if (sayIfClosed(kFunctionPetEvolve)) return;
-    auto* evolution = create<QNPetEvolve>();
-    if (evolution) evolution->evolution().choosePet(petId);
-    sceneManager().replaceNavigationLayer(evolution, true);
 }
 
 void timeline(Node& root, const char* name) {
@@ -447,8 +438,10 @@ void QNUpgradeCCB::upgradeFinish() {
             // The dialog is still closing in this frame; the evolution screen takes this one's place in the next.
             showConfirmDialog(
                 text("PetEvolve.Warning.MaxLevel"),
-                [this, petId = main->id()] { scheduleOnce("gotoEvolve", 0, [petId] { gotoEvolve(petId); }); }, {},
-                text("PetUpgrade.GoEvolve"));
+                [this, petId = main->id()] {
+                    scheduleOnce("gotoEvolve", 0, [petId] { openScreenInPlace<QNScreenId::PetEvolve>({petId}); });
+                },
+                {}, text("PetUpgrade.GoEvolve"));
             timeline(*this, "main");
         }
     }
