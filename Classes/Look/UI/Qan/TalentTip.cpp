@@ -2,7 +2,6 @@
 
 #include "UI/QNSceneLayer.h"
 #include "UI/QNSceneManager.h"
-#include "UI/Qan/QNArrowDetail.h"
 #include "text/TextLabel.h"
 
 namespace qan {
@@ -16,15 +15,21 @@ constexpr float kTipFontSize = 20;
 void showTalentTip(Vec2 point, const std::string& description, QNTipSide side) {
     QNSceneLayer* screen = runningScreen();
     if (description.empty() || !screen) return;
-    auto* words = create<TextLabel>(description, kTipFontSize);
-    words->setBox({kTipWidth, 0});
-    words->setAlignment(TextAlign::Left);
-    words->setAnchor({0, 0});
-    auto* tip = create<QNArrowDetail>(words);
     const bool left = side == QNTipSide::Left;
-    tip->setArrowPos(left ? QNArrowDetailArrowPos::RightTop : QNArrowDetailArrowPos::LeftBottom);
+    auto* tip = makeWordsTip(description, kTipFontSize, kTipWidth,
+                             left ? QNArrowDetailArrowPos::RightTop : QNArrowDetailArrowPos::LeftBottom);
     tip->setPosition({left ? point.x - tip->size().width : point.x, point.y});
     screen->showNormalLayer(tip);
+}
+
+QNArrowDetail* makeWordsTip(const std::string& words, float fontSize, float width, QNArrowDetailArrowPos arrow) {
+    auto* label = create<TextLabel>(words, fontSize);
+    label->setBox({width, 0});
+    label->setAlignment(TextAlign::Left);
+    label->setAnchor({0, 0});
+    auto* tip = create<QNArrowDetail>(label);
+    tip->setArrowPos(arrow);
+    return tip;
 }
 
 void hideTalentTip() {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "UI/Qan/QNArrowDetail.h"
 #include "core/Geometry.h"
 
 namespace qan {
@@ -13,5 +14,9 @@ enum class QNTipSide { Right, Left };
 /// its arrow at the lower left, or at its left, its arrow at the upper right. Nothing for an empty description.
 void showTalentTip(Vec2 point, const std::string& description, QNTipSide side);
 void hideTalentTip();
+
+/// Words wrapped at a width, left aligned, in a tooltip with its arrow where it is asked for; the tips of talents and
+/// of held rows are made of it.
+QNArrowDetail* makeWordsTip(const std::string& words, float fontSize, float width, QNArrowDetailArrowPos arrow);
 
 }  // namespace qan
