@@ -14,6 +14,7 @@
 #include "UI/Qan/QNPetDetail.h"
 #include "UI/Qan/QNThingSlot.h"
 #include "UI/Qan/TalentTip.h"
+#include "UI/Qan/ThingDetail.h"
 #include "UI/StandardButton.h"
 #include "UI/Toasts.h"
 #include "scene/NineSlice.h"
@@ -155,7 +156,7 @@ void QNFetterView::onPetDetail() {
     if (m_detailButton) m_detailButton->setVisible(false);
     const std::optional<protocol::PetData> pet = ownedPet(m_tappedDataId);
     if (!pet) return;
-    create<QNPetDetail>(&*pet)->showCentered();
+    showDetail(create<QNPetDetail>(&*pet), {});
 }
 
 void QNFetterView::onDetailTouchBegin(Vec2 point, int index) {
