@@ -1,5 +1,6 @@
 #include "Features.h"
 
+#include "Activity/ActivityFeature.h"
 #include "Baby/BabyFeature.h"
 #include "Bag/BagFeature.h"
 #include "Battle/BattleFeature.h"
@@ -7,6 +8,7 @@
 #include "Chat/ChatFeature.h"
 #include "Developer/DeveloperFeature.h"
 #include "Equipt/EquiptFeature.h"
+#include "Escort/EscortFeature.h"
 #include "Fate/FateFeature.h"
 #include "Homeland/HomelandFeature.h"
 #include "Level/LevelFeature.h"
@@ -27,11 +29,30 @@ namespace {
 
 /// One row for each feature, in alphabetical order.
 constexpr void (*kFeatures[])() = {
-    installBabyFeature,      installBagFeature,    installBattleFeature, installChargeFeature,   installChatFeature,
-    installDeveloperFeature, installEquiptFeature, installFateFeature,   installHomelandFeature, installLevelFeature,
-    installLoginDaysFeature, installLoginFeature,  installMapFeature,    installMissionFeature,  installNoticeFeature,
-    installPrizeFeature,     installShopFeature,   installSigninFeature, installSystemFeature,   installTalentFeature,
+    installBabyFeature,
+    installBagFeature,
+    installBattleFeature,
+    installChargeFeature,
+    installChatFeature,
+    installDeveloperFeature,
+    installEquiptFeature,
+    installFateFeature,
+    installHomelandFeature,
+    installLevelFeature,
+    installLoginDaysFeature,
+    installLoginFeature,
+    installMapFeature,
+    installMissionFeature,
+    installNoticeFeature,
+    installPrizeFeature,
+    installShopFeature,
+    installSigninFeature,
+    installSystemFeature,
+    installTalentFeature,
     installTeamFeature,
+    // The goddess escort and the activity board.
+    installActivityFeature,
+    installEscortFeature,
 };
 
 }  // namespace

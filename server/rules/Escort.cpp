@@ -92,8 +92,8 @@ void tellState(Call& call, const MsgEscortInitRequest&) {
     call.push(kEscortInitPush, stateFor(call, player));
 }
 
-/// Sets the goddess of the given quality out from the role, to arrive when her time has run.
-PBGoddessInfo setOut(Call& call, Player& player, const Goddess& kind) {
+/// Sets the goddess of the given quality out from the role, to arrive when `left` seconds of her time have run.
+PBGoddessInfo setOut(Call& call, Player& player, const Goddess& kind, int left) {
     PBGoddessInfo goddess;
     goddess.set_ownerpid(player.snapshot().id());
     goddess.set_ownername(player.snapshot().name());
@@ -105,8 +105,8 @@ PBGoddessInfo setOut(Call& call, Player& player, const Goddess& kind) {
     goddess.set_canrobbedtime(kind.robberies);
     goddess.set_robbed(false);
     goddess.set_totaltime(kind.seconds);
-    goddess.set_lefttime(kind.seconds);
-    const std::int64_t endsAt = call.now() + kind.seconds;
+    goddess.set_lefttime(left);
+    const std::int64_t endsAt = call.now() + left;
     call.tables().putEscort({.roleId = player.snapshot().id(),
                              .world = call.session().world,
                              .endsAt = endsAt,
@@ -166,7 +166,7 @@ Reply<MsgEscortStartResponse> startEscort(Call& call, const MsgEscortStartReques
     }
     const Goddess* kind = goddessOf(call, state.quality());
     if (!kind) kind = goddessOf(call, callGoddess(call));
-    *reply.mutable_goddess() = setOut(call, player, *kind);
+    *reply.mutable_goddess() = setOut(call, player, *kind, kind->seconds);
     state.set_escorts(state.escorts() + 1);
     state.set_quality(-1);
     reply.set_result(true);
@@ -255,8 +255,11 @@ void escortByServerPlayer(Call& call) {
     if (!call.isServerPlayer(call.session().roleId) && !call.player().role().has_server_player()) return;
     Player player = call.player();
     if (isEscorting(call, player)) return;
+    // They set out at different times, so that their goddesses spread over the map, each some way from where a
+    // player's starts.
     const Goddess* kind = goddessOf(call, callGoddess(call));
-    if (kind) setOut(call, player, *kind);
+    if (kind)
+        setOut(call, player, *kind, call.random(std::max(1, kind->seconds / 5), std::max(1, kind->seconds * 9 / 10)));
 }
 
 void escortOnTurn(Call& call, const Timer&) {

@@ -91,7 +91,10 @@ TEST_F(EscortRules, AGoddessIsCalledEscortedOnTheWorldsMapAndPaysInTheMailWhenSh
     const int id = play().get<MsgPlayerLoginResponse>(kPlayerLogin.reply).id();
     const MsgEscortInitResponse before = escortState(*client);
     EXPECT_EQ(before.goddesses_size(), kServerPlayersPerWorld) << "the server's players escort goddesses too";
-    for (const PBGoddessInfo& goddess : before.goddesses()) EXPECT_EQ(goddess.lefttime(), goddess.totaltime());
+    for (const PBGoddessInfo& goddess : before.goddesses()) {
+        EXPECT_GT(goddess.lefttime(), 0);
+        EXPECT_LE(goddess.lefttime(), goddess.totaltime()) << "some way along";
+    }
     EXPECT_EQ(before.escortcd(), 0);
     EXPECT_EQ(before.escortcount(), 0);
 
