@@ -158,6 +158,11 @@ void QNEscortSceneCCB::rob(int ownerId) {
 }
 
 void QNEscortSceneCCB::robbed(const MsgEscortRobResponse& reply) {
+    // The reply counts the robbery, won or lost; the map says so before the next state comes.
+    if (m_state) {
+        m_state->set_robcount(reply.robcount());
+        m_ttfRobTime->setText(fmt::format("{}", m_state->robcount()));
+    }
     const int money = reply.money();
     const std::string told = reply.msg();
     const std::string background =

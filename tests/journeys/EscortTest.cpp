@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Activity/QNActivityLayer.h"
+#include "Battle/QNPvPFailBoard.h"
 #include "Data/QNDataManager.h"
 #include "Data/QNPlayerData.h"
 #include "Escort/QNEscortGoddessCCB.h"
@@ -17,6 +18,7 @@
 #include "scene/Sprite.h"
 #include "support/Arrival.h"
 #include "support/Battles.h"
+#include "support/CampaignSetup.h"
 #include "support/Journey.h"
 #include "widgets/Button.h"
 
@@ -155,11 +157,34 @@ TEST_P(Escort, AGoddessIsRobbedTwiceAndThenNoMore) {
 
     robHer();
     waitForText("She has been robbed enough on her way.");
+    wait(0.5f);
     screenshot("escort_rob_refused");
     tapAt(waitFor<VQXDialog>().confirmButton()->worldBox().center());
+    EXPECT_EQ(textOf(named("m_ttfRobTime")), "2") << "a refusal is no robbery";
+}
+
+TEST_P(Escort, ANewcomerWhoRobsAServerPlayersGoddessLosesToHerGuardsAndTakesNothing) {
+    arriveAsNewRole(*this);
+    passStagesThrough(server(), 2, 3);  // where the escort opens
+    wait(1);
+    readOpenedFunctions(*this);
+    QNEscortSceneCCB& map = openMap();
+    ASSERT_GT(map.state()->goddesses_size(), 0);
+    const int coins = playerData().snapshot().money();
+    tap(named("goddess" + std::to_string(map.state()->goddesses(0).ownerpid())));
+    waitFor<QNGoddessDetail>();
+    tap(text("Escort.Rob"));
+    watchBattle(*this);
+    waitFor<QNPvPFailBoard>();
+    wait(0.5f);
+    screenshot("escort_rob_lost");
+    tap(text("Common.Confirm"));
+    waitUntilGone(ofClass<QNPvPFailBoard>());
+    EXPECT_EQ(playerData().snapshot().money(), coins);
+    EXPECT_EQ(textOf(named("m_ttfRobTime")), "1") << "a robbery lost is a robbery tried";
     tap(named("refresh"));
     waitForReplies();
-    EXPECT_EQ(textOf(named("m_ttfRobTime")), "2");
+    EXPECT_EQ(textOf(named("m_ttfRobTime")), "1") << "as the server counts";
 }
 
 }  // namespace
