@@ -4,9 +4,11 @@
 #include <cmath>
 
 #include "Activity/QNActivityLayer.h"
+#include "Battle/QNBattleScene.h"
 #include "Battle/QNPvPFailBoard.h"
 #include "Data/QNDataManager.h"
 #include "Data/QNPlayerData.h"
+#include "Equipt/QNEquiptUpgrade.h"
 #include "Escort/QNEscortGoddessCCB.h"
 #include "Escort/QNEscortLayer.h"
 #include "Localize/Text.h"
@@ -72,7 +74,6 @@ TEST_P(Escort, PickedByTheRouletteRefreshedToTheBestEscortedToTheEndAndPaid) {
     EXPECT_EQ(rouletteStop(popup), 4) << "the sun goddess";
     screenshot("escort_best");
 
-    const int coins = playerData().snapshot().money();
     tap(named("startEscort"));
     waitForText("Your goddess sets out.");
     waitUntilGone(ofClass<QNEscortGoddessCCB>());
@@ -95,9 +96,29 @@ TEST_P(Escort, PickedByTheRouletteRefreshedToTheBestEscortedToTheEndAndPaid) {
     tapAt({5, 5});
     waitUntilGone(ofClass<QNGoddessDetail>());
 
+    // A detail stays whole while the state that it came from is replaced: here, as her own goddess arrives.
+    const PBGoddessInfo other = map.state()->goddesses(0);
+    tap(named("goddess" + std::to_string(other.ownerpid())));
+    const int shown = waitFor<QNGoddessDetail>().getGoddessInfo()->ownerpid();
     server().advanceTime(1200s);
     const std::string own = "goddess" + std::to_string(playerData().snapshot().id());
     waitUntil([&] { return map.state()->escortcd() == 0 && count(named(own)) == 0; });
+    tap(text("Escort.Rob"));
+    waitForReplies();
+    MsgEscortRobRequest asked;
+    ASSERT_EQ(server().requests(kEscortRob).size(), 1u);
+    ASSERT_TRUE(asked.ParseFromString(server().requests(kEscortRob).back().payload));
+    EXPECT_EQ(asked.targetpid(), shown);
+    // Her owner may have set out again meanwhile, and then there is a fight; else she has arrived.
+    waitUntil([&] { return find<QNBattleScene>() || find<VQXDialog>(); });
+    if (find<QNBattleScene>()) {
+        watchBattle(*this);
+        waitFor(text("Common.Confirm"));
+        tap(text("Common.Confirm"));
+    } else {
+        EXPECT_EQ(textOf(containing("arrived")), "That goddess has arrived already.");
+        tapAt(find<VQXDialog>()->confirmButton()->worldBox().center());
+    }
     EXPECT_EQ(textOf(named("m_ttfCountDown")), text("Escort.NotEscorting"));
 
     tap(named("home"));
@@ -106,6 +127,7 @@ TEST_P(Escort, PickedByTheRouletteRefreshedToTheBestEscortedToTheEndAndPaid) {
     waitUntilGone(ofClass<QNActivityLayer>());
     tap(named("menu_message"));
     tap(containing(text("Main.Prizes")));
+    const int coins = playerData().snapshot().money();
     tap(named("take"));
     waitForReplies();
     EXPECT_EQ(playerData().snapshot().money(), coins + 36000) << "the sun goddess's pay";
@@ -178,6 +200,18 @@ TEST_P(Escort, ANewcomerWhoRobsAServerPlayersGoddessLosesToHerGuardsAndTakesNoth
     waitFor<QNPvPFailBoard>();
     wait(0.5f);
     screenshot("escort_rob_lost");
+
+    // The way to grow stronger, and back: the map is built once, and its goddesses go on drifting.
+    tap(text("Main.EquiptUpgrade"));
+    waitFor<QNEquiptUpgrade>();
+    tap(named("close"));
+    waitUntilGone(ofClass<QNEquiptUpgrade>());
+    waitForReplies();
+    EXPECT_EQ(count(ofClass<Sprite>().within(ofClass<QNEscortSceneCCB>())), 1 + map.state()->goddesses_size())
+        << "one background, and each goddess once";
+    const float drifted = map.goddesses()->position().x;
+    wait(2);
+    EXPECT_GT(map.goddesses()->position().x, drifted);
     tap(text("Common.Confirm"));
     waitUntilGone(ofClass<QNPvPFailBoard>());
     EXPECT_EQ(playerData().snapshot().money(), coins);
