@@ -29,30 +29,11 @@ namespace {
 
 /// One row for each feature, in alphabetical order.
 constexpr void (*kFeatures[])() = {
-    installBabyFeature,
-    installBagFeature,
-    installBattleFeature,
-    installChargeFeature,
-    installChatFeature,
-    installDeveloperFeature,
-    installEquiptFeature,
-    installFateFeature,
-    installHomelandFeature,
-    installLevelFeature,
-    installLoginDaysFeature,
-    installLoginFeature,
-    installMapFeature,
-    installMissionFeature,
-    installNoticeFeature,
-    installPrizeFeature,
-    installShopFeature,
-    installSigninFeature,
-    installSystemFeature,
-    installTalentFeature,
-    installTeamFeature,
-    // The goddess escort and the activity board.
-    installActivityFeature,
-    installEscortFeature,
+    installBabyFeature,      installBagFeature,      installBattleFeature, installChargeFeature,   installChatFeature,
+    installDeveloperFeature, installEquiptFeature,   installFateFeature,   installHomelandFeature, installLevelFeature,
+    installLoginDaysFeature, installLoginFeature,    installMapFeature,    installMissionFeature,  installNoticeFeature,
+    installPrizeFeature,     installShopFeature,     installSigninFeature, installSystemFeature,   installTalentFeature,
+    installTeamFeature,      installActivityFeature, installEscortFeature,
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <random>
 
 #include "PBEscort.pb.h"
 #include "battle/Army.h"
@@ -24,6 +25,8 @@ constexpr int kBestPrice = 20;    ///< Diamonds, to call the best one.
 /// The map shows at most this many goddesses, those that arrive first.
 constexpr std::size_t kGoddessesShown = 30;
 constexpr int kSecondsInDay = 24 * 60 * 60;
+/// Tells a server player's escorts from the other things that it does on a turn.
+constexpr std::uint32_t kEscortSalt = 62;
 
 using Goddess = StaticData::Goddess;
 
@@ -37,16 +40,23 @@ int bestQuality(const Call& call) {
     return static_cast<int>(call.data().goddesses().size()) - 1;
 }
 
-/// A goddess by the weights of the database.
-int callGoddess(Call& call) {
-    int total = 0;
-    for (const Goddess& goddess : call.data().goddesses()) total += goddess.weight;
-    int pick = call.random(1, std::max(total, 1));
+/// A goddess by the weights of the database, for a pick from 1 to their sum.
+int goddessAt(const Call& call, int pick) {
     for (const Goddess& goddess : call.data().goddesses()) {
         pick -= goddess.weight;
         if (pick <= 0) return goddess.quality;
     }
     return 0;
+}
+
+int totalWeight(const Call& call) {
+    int total = 0;
+    for (const Goddess& goddess : call.data().goddesses()) total += goddess.weight;
+    return std::max(total, 1);
+}
+
+int callGoddess(Call& call) {
+    return goddessAt(call, call.random(1, totalWeight(call)));
 }
 
 /// The role's counts, started over on a new day.
@@ -59,6 +69,13 @@ EscortState& stateOf(Call& call, Player& player) {
         state.set_robberies(0);
     }
     return state;
+}
+
+/// The escort is closed to a role until its function opens; a request made before that is refused.
+bool mayEscort(Call& call, const Player& player) {
+    if (player.isOpen(Function::Escort)) return true;
+    call.refuse("The goddess escort opens after stage 2-3.");
+    return false;
 }
 
 PBGoddessInfo goddessIn(const Escort& escort, std::int64_t now) {
@@ -89,11 +106,14 @@ MsgEscortInitResponse stateFor(Call& call, Player& player) {
 
 void tellState(Call& call, const MsgEscortInitRequest&) {
     Player player = call.player();
-    call.push(kEscortInitPush, stateFor(call, player));
+    if (mayEscort(call, player)) call.push(kEscortInitPush, stateFor(call, player));
 }
 
+/// Whether the world's clock ends the escort. A server player's ends on its next turn after her time has run.
+enum class Ends { ByTimer, OnTurn };
+
 /// Sets the goddess of the given quality out from the role, to arrive when `left` seconds of her time have run.
-PBGoddessInfo setOut(Call& call, Player& player, const Goddess& kind, int left) {
+PBGoddessInfo setOut(Call& call, Player& player, const Goddess& kind, int left, Ends ends = Ends::ByTimer) {
     PBGoddessInfo goddess;
     goddess.set_ownerpid(player.snapshot().id());
     goddess.set_ownername(player.snapshot().name());
@@ -111,7 +131,8 @@ PBGoddessInfo setOut(Call& call, Player& player, const Goddess& kind, int left) 
                              .world = call.session().world,
                              .endsAt = endsAt,
                              .body = goddess.SerializeAsString()});
-    call.setTimer(TimerKind::EscortEnds, endsAt, player.snapshot().id(), call.session().world);
+    if (ends == Ends::ByTimer)
+        call.setTimer(TimerKind::EscortEnds, endsAt, player.snapshot().id(), call.session().world);
     return goddess;
 }
 
@@ -121,6 +142,7 @@ bool isEscorting(Call& call, const Player& player) {
 
 Reply<MsgGoddessesRefreshResponse> callGoddesses(Call& call, const MsgGoddessesRefreshRequest& request) {
     Player player = call.player();
+    if (!mayEscort(call, player)) return std::nullopt;
     EscortState& state = stateOf(call, player);
     MsgGoddessesRefreshResponse reply;
     reply.set_result(true);
@@ -153,6 +175,7 @@ Reply<MsgGoddessesRefreshResponse> callGoddesses(Call& call, const MsgGoddessesR
 
 Reply<MsgEscortStartResponse> startEscort(Call& call, const MsgEscortStartRequest&) {
     Player player = call.player();
+    if (!mayEscort(call, player)) return std::nullopt;
     EscortState& state = stateOf(call, player);
     MsgEscortStartResponse reply;
     reply.set_result(false);
@@ -176,6 +199,7 @@ Reply<MsgEscortStartResponse> startEscort(Call& call, const MsgEscortStartReques
 
 Reply<MsgEscortRobResponse> rob(Call& call, const MsgEscortRobRequest& request) {
     Player player = call.player();
+    if (!mayEscort(call, player)) return std::nullopt;
     EscortState& state = stateOf(call, player);
     MsgEscortRobResponse reply;
     reply.set_result(false);
@@ -230,10 +254,11 @@ void leave(Call&, const MsgEscortExitRequest&) {
     // The map asks for the state again each time it opens, so nothing is kept of who watches it.
 }
 
-/// The goddess arrives: her pay, less what robbers took, waits in her escort's mail.
-void arrive(Call& call, const Timer& timer) {
+/// The goddess of the role arrives, if her time has run: her pay, less what robbers took, waits in her escort's mail;
+/// a server player takes it at once.
+void arrive(Call& call, int roleId) {
     WorldTables tables = call.tables();
-    const std::optional<Escort> escort = tables.escortOf(static_cast<int>(timer.subject));
+    const std::optional<Escort> escort = tables.escortOf(roleId);
     if (!escort || escort->endsAt > call.now()) return;
     tables.removeEscort(escort->roleId);
     const PBGoddessInfo goddess = goddessIn(*escort, call.now());
@@ -250,20 +275,33 @@ void arrive(Call& call, const Timer& timer) {
     call.push(kEscortInitPush, stateFor(call, player));
 }
 
-/// A server player sets a goddess out whenever it has none on the way.
+void arriveOnTime(Call& call, const Timer& timer) {
+    arrive(call, static_cast<int>(timer.subject));
+}
+
+/// A server player sets a goddess out whenever it has none on the way. Its escorts end on its own turns, which the
+/// world's clock keeps already.
 void escortByServerPlayer(Call& call) {
     if (!call.isServerPlayer(call.session().roleId) && !call.player().role().has_server_player()) return;
     Player player = call.player();
     if (isEscorting(call, player)) return;
-    // They set out at different times, so that their goddesses spread over the map, each some way from where a
-    // player's starts.
-    const Goddess* kind = goddessOf(call, callGoddess(call));
-    if (kind)
-        setOut(call, player, *kind, call.random(std::max(1, kind->seconds / 5), std::max(1, kind->seconds * 9 / 10)));
+    // What it does follows the world's seed, its id and its turn, and takes nothing of the chance that the requests
+    // draw from. They set out at different times, so that their goddesses spread over the map, each some way from
+    // where a player's starts.
+    std::seed_seq seed{call.realm().seed, static_cast<std::uint32_t>(player.snapshot().id()),
+                       static_cast<std::uint32_t>(player.role().server_player().turns()), kEscortSalt};
+    std::mt19937 chance(seed);
+    const Goddess* kind = goddessOf(call, goddessAt(call, std::uniform_int_distribution(1, totalWeight(call))(chance)));
+    if (!kind) return;
+    const int left =
+        std::uniform_int_distribution(std::max(1, kind->seconds / 5), std::max(1, kind->seconds * 9 / 10))(chance);
+    setOut(call, player, *kind, left, Ends::OnTurn);
 }
 
 void escortOnTurn(Call& call, const Timer&) {
-    if (call.isServerPlayer(call.session().roleId)) escortByServerPlayer(call);
+    if (!call.isServerPlayer(call.session().roleId)) return;
+    arrive(call, call.session().roleId);
+    escortByServerPlayer(call);
 }
 
 }  // namespace
@@ -275,7 +313,7 @@ void addEscortRules(RuleTable& rules) {
     rules.add(kEscortRob, rob);
     rules.add(kEscortExit, leave);
     rules.on(Moment::RoleCreated, escortByServerPlayer);
-    rules.onTimer(TimerKind::EscortEnds, arrive);
+    rules.onTimer(TimerKind::EscortEnds, arriveOnTime);
     rules.onTimer(TimerKind::ServerPlayerActs, escortOnTurn);
 }
 

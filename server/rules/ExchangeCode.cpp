@@ -31,6 +31,7 @@ constexpr std::array kCodes = {
 };
 
 Reply<MsgExchangeCodeResponse> exchange(Call& call, const MsgExchangeCodeRequest& request) {
+    if (!call.player().isOpen(Function::Activity)) return call.refuse("The activities are closed.");
     MsgExchangeCodeResponse reply;
     reply.set_result(false);
     const auto* found = std::ranges::find(kCodes, std::string_view(request.code()), &GiftCode::code);

@@ -50,6 +50,11 @@ std::optional<PBGoddessInfo> goddessOf(const MsgEscortInitResponse& state, int o
 
 class EscortRules : public RulesFixture {
 protected:
+    /// Plays the latest role through to where the escort opens.
+    void openEscort() {
+        change([](Player& player) { player.open(Function::Escort); });
+    }
+
     void setPurses(int coins, int diamonds) {
         change([&](Player& player) {
             player.add(Purse::Money, coins - player.amount(Purse::Money));
@@ -89,6 +94,10 @@ protected:
 
 TEST_F(EscortRules, AGoddessIsCalledEscortedOnTheWorldsMapAndPaysInTheMailWhenSheArrives) {
     const int id = play().get<MsgPlayerLoginResponse>(kPlayerLogin.reply).id();
+    EXPECT_EQ(client->ask(kEscortInit, MsgEscortInitRequest()).keys(), std::vector<std::string>{"0,1"})
+        << "closed at first";
+    EXPECT_EQ(rob(*client, server->serverPlayers().front()).keys(), std::vector<std::string>{"0,1"});
+    openEscort();
     const MsgEscortInitResponse before = escortState(*client);
     EXPECT_EQ(before.goddesses_size(), kServerPlayersPerWorld) << "the server's players escort goddesses too";
     for (const PBGoddessInfo& goddess : before.goddesses()) {
@@ -133,6 +142,7 @@ TEST_F(EscortRules, AGoddessIsCalledEscortedOnTheWorldsMapAndPaysInTheMailWhenSh
 
 TEST_F(EscortRules, AnotherGoddessCostsCoinsTheBestDiamondsAndEveryAnswerSaysWhoCameAndEachPay) {
     play();
+    openEscort();
     setPurses(1500, 25);
     const struct {
         bool toBest;
@@ -166,6 +176,7 @@ TEST_F(EscortRules, AnotherGoddessCostsCoinsTheBestDiamondsAndEveryAnswerSaysWho
 
 TEST_F(EscortRules, ThreeEscortsADay) {
     play();
+    openEscort();
     for (int escort = 0; escort < 3; ++escort) {
         ASSERT_TRUE(startEscort(*client).result()) << escort;
         wait(1200s);
@@ -177,10 +188,12 @@ TEST_F(EscortRules, ThreeEscortsADay) {
 
 TEST_F(EscortRules, ARobberWhoWinsTakesAShareOfHerPayFromTheOwnerWhoIsToldAndSheIsRobbedTwiceAtMost) {
     const int ownerId = play().get<MsgPlayerLoginResponse>(kPlayerLogin.reply).id();
+    openEscort();
     const int quality = startEscort(*client).goddess().quality();
     const int pay = kPayOfQuality[quality];
     WireClient robber(*server, 2);
     const int robberId = enterWorld(robber, "rob", "Rob", kFreshWorld).id();
+    openEscort();
     strengthenLatestRole();
     robber.collect();
     client->collect();
@@ -215,8 +228,10 @@ TEST_F(EscortRules, ARobberWhoWinsTakesAShareOfHerPayFromTheOwnerWhoIsToldAndShe
 
 TEST_F(EscortRules, ARobberWhoLosesTakesNothingAndFiveRobberiesADayAreAllThereIs) {
     const int robberId = play().get<MsgPlayerLoginResponse>(kPlayerLogin.reply).id();
+    openEscort();
     WireClient owner(*server, 2);
     const int ownerId = enterWorld(owner, "own", "Own", kFreshWorld).id();
+    openEscort();
     strengthenLatestRole();
     ASSERT_TRUE(startEscort(owner).result());
     const int coins = money(robberId);
