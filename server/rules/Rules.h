@@ -33,6 +33,7 @@ void addCraftingRules(RuleTable& rules);
 void addChatRules(RuleTable& rules);
 void addShopRules(RuleTable& rules);
 void addChargeRules(RuleTable& rules);
+void addShakeRules(RuleTable& rules);
 void addEscortRules(RuleTable& rules);
 void addExchangeCodeRules(RuleTable& rules);
 
@@ -67,6 +68,7 @@ inline void addAllRules(RuleTable& rules) {
     addChatRules(rules);
     addShopRules(rules);
     addChargeRules(rules);
+    addShakeRules(rules);
     addEscortRules(rules);
     addExchangeCodeRules(rules);
 }
