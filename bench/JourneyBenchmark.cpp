@@ -1,11 +1,15 @@
 // Plays the game as the journeys do, but draws every frame, and times the town, the map and the battle, the second
-// launch, the worst frame, and what the program holds in memory over a hundred rounds; and, on its own, the roster.
+// launch beside a bare GL program's first frame, the worst frame, and what the program holds in memory over a hundred
+// rounds that visit every screen now and then; and, on its own, the roster.
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <GLES2/gl2.h>
+
 #include <chrono>
 #include <fstream>
+#include <optional>
 
 #include "Battle/QNBattleScene.h"
 #include "Benchmark.h"
@@ -16,13 +20,16 @@
 #include "TimedPlay.h"
 #include "UI/QNSceneManager.h"
 #include "game/Player.h"
+#include "render/GlPrograms.h"
 #include "rules/Power.h"
 #include "support/Arrival.h"
 #include "support/CampaignSetup.h"
 #include "support/GameDriver.h"
 #include "support/LevelSteps.h"
 #include "support/MapSteps.h"
+#include "support/OffscreenSurface.h"
 #include "support/PetSteps.h"
+#include "support/ScreenSteps.h"
 
 namespace qan::bench {
 namespace {
@@ -33,6 +40,11 @@ using test::named;
 
 constexpr int kRounds = 100;
 constexpr int kFirstSoakRound = 10;
+/// Every screen is visited in the rounds that these divide, and so before the soak starts, in its middle and at its
+/// end.
+constexpr int kScreensEvery = 50;
+constexpr int kFirstScreensRound = 5;
+constexpr int kLaunches = 3;
 constexpr char kStage[] = "Clover Gate";
 constexpr int kMostPages = 20;
 constexpr int kRosterPets = 30;
@@ -59,6 +71,31 @@ double residentMegabytes(const std::string& field) {
 /// From here on, the peak is that of what follows.
 void forgetPeakMemory() {
     std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+/// The least that a program takes to its first frame: a window with its GL context, the standard shader compiled, and
+/// one quad drawn and finished. The context goes after the timing.
+double bareGlFirstFrameMs(const test::ScreenSize& size) {
+    std::optional<test::OffscreenSurface> surface;
+    GlPrograms programs;
+    const double ms = millisecondsOf([&] {
+        surface.emplace(size.width, size.height);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        programs.use(nullptr, {1, 1, 0, 0});
+        const Vertex corners[] = {{{-0.5f, -0.5f}, {}, kWhite},
+                                  {{0.5f, -0.5f}, {}, kWhite},
+                                  {{0.5f, 0.5f}, {}, kWhite},
+                                  {{-0.5f, 0.5f}, {}, kWhite}};
+        glEnableVertexAttribArray(GlPrograms::kPosition);
+        glEnableVertexAttribArray(GlPrograms::kColor);
+        glVertexAttribPointer(GlPrograms::kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &corners[0].position);
+        glVertexAttribPointer(GlPrograms::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &corners[0].color);
+        glDrawArrays(GL_TRIANGLE_FAN, 0, 4);
+        glFinish();
+    });
+    programs.deleteAll();
+    return ms;
 }
 
 /// The power that a hundred stages take would come back only over days.
@@ -124,17 +161,24 @@ void run(Report& report) {
     });
     test::setFoes(game.server(), test::Foes::Feeble);
 
-    // A player waits for the first launch only once.
+    // A player waits for the first launch only once. The others are timed beside a bare program's first frame, taking
+    // turns so that a busy machine slows both alike; each launch makes its own GL context, as a program does.
     game.surface();
     game.launch();
     test::reachTitle(game);
-    game.quit();
-
+    std::vector<double> launchMs, overBareGl;
     play.keepToBeat(true);
-    const double launchMs = millisecondsOf([&] {
-        game.launch();
-        game.waitFor("Play");
-    });
+    for (int launch = 0; launch < kLaunches; ++launch) {
+        game.quit();
+        const double bareMs = bareGlFirstFrameMs(game.size());
+        game.surface().makeCurrent();
+        launchMs.push_back(millisecondsOf([&] {
+            game.surface().replaceContext();
+            game.launch();
+            game.waitFor("Play");
+        }));
+        overBareGl.push_back(launchMs.back() / bareMs);
+    }
     play.keepToBeat(false);
     play.count(true);
     test::reachTitle(game);
@@ -143,15 +187,17 @@ void run(Report& report) {
     double soakStartMb = 0;
     for (int round = 1; round <= kRounds; ++round) {
         playRound(game);
+        if (round % kScreensEvery == 0 || round == kFirstScreensRound) test::visitEveryScreen(game);
         if (round == kFirstSoakRound) soakStartMb = residentMegabytes("VmRSS");
     }
     const double soakEndMb = residentMegabytes("VmRSS");
 
     for (const char* scene : {"town", "map", "battle"}) play.reportScene(report, scene);
-    report.addAtMost("launch_to_title_ms", launchMs, 1500);
-    report.addAtMost("worst_frame_ms", play.worstFrameMs(), 33);
-    report.addAtMost("peak_rss_mb", residentMegabytes("VmHWM"), 300);
-    report.addAtMost("soak_growth_mb", soakEndMb - soakStartMb, 2);
+    report.add("launch_to_title_ms", median(launchMs));
+    report.addAtMost("launch.vs_bare_gl", median(overBareGl), 1.5);
+    report.addAtMost("worst_frame_ms", play.worstFrameMs(), 16);
+    report.addAtMost("peak_rss_mb", residentMegabytes("VmHWM"), 220);
+    report.addAtMost("soak_growth_mb", soakEndMb - soakStartMb, 1);
 
     // Figures of a game that went wrong on the way mean nothing.
     if (const auto errors = game.takeErrors(); !errors.empty()) {

@@ -259,8 +259,8 @@ void run(Report& report) {
     report.add("draw_calls", Director::sharedInstance().renderer().statistics().drawCalls);
     report.add("sdl_renderer_ms", median(sdlMs));
     report.add("single_draw_ms", median(singleMs));
-    report.addAtMost("vs_sdl_renderer", median(overSdl), 1.0);
-    report.addAtMost("vs_single_draw", median(overSingle), 1.15);
+    report.addAtMost("vs_sdl_renderer", median(overSdl), 0.9);
+    report.addAtMost("vs_single_draw", median(overSingle), 1.05);
 }
 
 const Benchmark kBenchmark("sprites", run);

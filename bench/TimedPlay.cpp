@@ -52,10 +52,10 @@ void TimedPlay::reportScene(Report& report, const std::string& scene) const {
     const auto found = m_scenes.find(scene);
     if (found == m_scenes.end()) throw std::runtime_error(fmt::format("No frame showed the {}", scene));
     const SceneFrames& frames = found->second;
-    report.addAtMost(fmt::format("{}.game_ms_p99", scene), percentile(frames.gameMs, 0.99), 2);
+    report.addAtMost(fmt::format("{}.game_ms_p99", scene), percentile(frames.gameMs, 0.99), 1);
     report.add(fmt::format("{}.game_ms", scene), median(frames.gameMs));
     report.add(fmt::format("{}.draw_ms", scene), median(frames.drawMs));
-    report.addAtMost(fmt::format("{}.draw_calls", scene), median(frames.drawCalls), 30);
+    report.addAtMost(fmt::format("{}.draw_calls", scene), median(frames.drawCalls), 20);
 }
 
 }  // namespace qan::bench

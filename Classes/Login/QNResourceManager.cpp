@@ -11,10 +11,12 @@ constexpr const char* kMainSheets[] = {
     "images/commonui.plist",   "images/ui_gamemenu.plist", "images/mainland/homeland.plist",
     "images/ui_petlist.plist", "images/ui_result.plist",
 };
-/// The large sheets of the town's figures, the daily rewards, the map, the battle and the stages, which are decoded
-/// while the player is on the title, so that none of those screens waits for them as it opens.
+/// The large sheets of the town's figures, the daily rewards, the map, the battle, the stages, and the items and
+/// talents that the town's panels show, which are decoded while the player is on the title, so that none of those
+/// screens waits for them as it opens.
 constexpr const char* kSheetsAhead[] = {
-    "images/figures.png", "images/ui_logindays.png", "map/tiles.png", "images/fight.png", "images/levels.png",
+    "images/figures.png", "images/ui_logindays.png", "map/tiles.png",
+    "images/fight.png",   "images/levels.png",       "images/things.png",
 };
 
 }  // namespace

@@ -16,6 +16,18 @@ bool DrawList::Batch::overlaps(const Bounds& bounds) const {
     return std::any_of(shapes.rbegin(), shapes.rend(), [&](const Bounds& shape) { return shape.overlaps(bounds); });
 }
 
+std::optional<std::size_t> DrawList::Batch::slotFor(const DrawState& other) const {
+    if (other.blend != state.blend || other.clip != state.clip) return std::nullopt;
+    if (state.shader || other.shader) {
+        if (state == other) return 0;
+        return std::nullopt;
+    }
+    const auto found = std::ranges::find(textures, other.texture);
+    if (found != textures.end()) return static_cast<std::size_t>(found - textures.begin());
+    if (textures.size() < kTextureSlots) return textures.size();
+    return std::nullopt;
+}
+
 DrawList::DrawList() = default;
 DrawList::~DrawList() = default;
 
@@ -27,21 +39,30 @@ void DrawList::reset(const Canvas& canvas) {
 
 void DrawList::add(const DrawState& state, std::span<const Vertex> vertices, const Bounds& bounds) {
     Batch& batch = batchFor(state, bounds);
+    const std::size_t slot = *batch.slotFor(state);
+    if (slot == batch.textures.size()) {
+        batch.textures.push_back(state.texture);
+        keep(state.texture);
+    }
+    const std::size_t start = batch.vertices.size();
     batch.vertices.insert(batch.vertices.end(), vertices.begin(), vertices.end());
+    for (std::size_t index = start; index < batch.vertices.size(); ++index) {
+        batch.vertices[index].slot = static_cast<float>(slot);
+    }
     batch.shapes.push_back(bounds);
     batch.extent = batch.extent.united(bounds);
 }
 
 DrawList::Batch& DrawList::batchFor(const DrawState& state, const Bounds& bounds) {
     std::size_t first = 0;
-    while (first < m_batchCount && m_batches[first].state != state) ++first;
+    while (first < m_batchCount && !m_batches[first].slotFor(state)) ++first;
 
     // The earliest batch is taken, not the latest: otherwise each row of a list would start above the row before.
     Batch* earliest = nullptr;
     for (std::size_t index = m_batchCount; index-- > first;) {
         Batch& batch = m_batches[index];
         if (index == first) return batch;
-        if (batch.state == state) earliest = &batch;
+        if (batch.slotFor(state)) earliest = &batch;
         if (batch.overlaps(bounds)) break;
     }
     return earliest ? *earliest : openBatch(state);
@@ -51,12 +72,16 @@ DrawList::Batch& DrawList::openBatch(const DrawState& state) {
     if (m_batchCount == m_batches.size()) m_batches.emplace_back();
     Batch& batch = m_batches[m_batchCount++];
     batch.state = state;
+    batch.textures.clear();
     batch.vertices.clear();
     batch.shapes.clear();
     batch.extent = {};
-    if (state.texture) m_kept.emplace_back(state.texture);
-    if (state.shader) m_kept.emplace_back(state.shader);
+    keep(state.shader);
     return batch;
+}
+
+void DrawList::keep(Ref* object) {
+    if (object) m_kept.emplace_back(object);
 }
 
 }  // namespace qan

@@ -44,14 +44,17 @@ struct Bounds {
     bool operator==(const Bounds&) const = default;
 };
 
-/// A corner as GL reads it: canvas points, texture coordinates from 0 to 1, and a premultiplied colour.
+/// A corner as GL reads it: canvas points, texture coordinates from 0 to 1, a premultiplied colour, and which of its
+/// batch's textures it reads.
 struct Vertex {
     Vec2 position;
     Vec2 texCoord;
     Color color;
+    float slot = 0;
 };
 
-/// Everything that must be equal for shapes to share a draw call.
+/// What a shape is drawn with. Shapes of the standard shader share a draw call when all but their textures are equal
+/// and their batch has a slot for the texture; those of another shader share one only when everything is equal.
 struct DrawState {
     enum class Blend { Over, Replace, Erase };
 
@@ -64,19 +67,28 @@ struct DrawState {
 };
 
 /// A recorded drawing, as few draw calls as give the same picture as drawing each shape in turn: a shape joins the
-/// earliest batch of its state that it can reach without passing behind something that it overlaps. The list keeps
-/// the textures and shaders that it names until it is reset.
+/// earliest batch that can take it and that it can reach without passing behind something that it overlaps. So text
+/// over the pictures of a sheet costs no call of its own. The list keeps the textures and shaders that it names until
+/// it is reset.
 class DrawList {
 public:
     static constexpr std::size_t kVerticesPerQuad = 4;
+    /// The textures that one draw call of the standard shader reads at most. Two let text lie over a sheet's pictures;
+    /// a software renderer reads every slot for every pixel, so more would cost it more in filling than they save.
+    static constexpr std::size_t kTextureSlots = 2;
 
     struct Batch {
+        /// Its texture is that of the first slot.
         DrawState state;
+        /// Null paints plain colour. A batch of another shader than the standard one has one slot.
+        std::vector<Texture*> textures;
         std::vector<Vertex> vertices;  ///< Four to a quad, going round it.
         std::vector<Bounds> shapes;
         Bounds extent;
 
         bool overlaps(const Bounds& bounds) const;
+        /// The slot of the batch that would hold a shape's texture, if the batch can take the shape.
+        std::optional<std::size_t> slotFor(const DrawState& state) const;
     };
 
     DrawList();
@@ -92,6 +104,7 @@ public:
 private:
     Batch& batchFor(const DrawState& state, const Bounds& bounds);
     Batch& openBatch(const DrawState& state);
+    void keep(Ref* object);
 
     Canvas m_canvas;
     std::vector<Batch> m_batches;

@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace qan {
@@ -21,17 +22,23 @@ GLuint makeTexture(int width, int height) {
     return name;
 }
 
-/// Sends rows to the bound texture, premultiplied so that filtering leaves no dark fringe.
+/// Sends rows to the bound texture, premultiplied so that filtering leaves no dark fringe. They go a band at a time, so
+/// that a large sheet needs no second copy of itself on its way.
 void uploadRows(const Image& image, int begin, int end) {
+    constexpr int kBandBytes = 256 * 1024;
     if (image.empty()) return;
-    Image rows(image.width(), end - begin);
     const int pitch = image.width() * Image::kBytesPerPixel;
-    // SDL premultiplies only this format. It has its alpha in the same byte, and the other channels are treated alike.
-    static_assert(SDL_BYTEORDER == SDL_LIL_ENDIAN);
-    SDL_PremultiplyAlpha(rows.width(), rows.height(), SDL_PIXELFORMAT_ARGB8888, image.row(begin).data(), pitch,
-                         SDL_PIXELFORMAT_ARGB8888, rows.bytes().data(), pitch);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, begin, rows.width(), rows.height(), GL_RGBA, GL_UNSIGNED_BYTE,
-                    rows.bytes().data());
+    const int bandRows = std::max(1, kBandBytes / pitch);
+    Image band(image.width(), std::min(bandRows, end - begin));
+    for (int top = begin; top < end; top += bandRows) {
+        const int rows = std::min(bandRows, end - top);
+        // SDL premultiplies only this format. It has its alpha in the same byte, and the other channels are treated
+        // alike.
+        static_assert(SDL_BYTEORDER == SDL_LIL_ENDIAN);
+        SDL_PremultiplyAlpha(image.width(), rows, SDL_PIXELFORMAT_ARGB8888, image.row(top).data(), pitch,
+                             SDL_PIXELFORMAT_ARGB8888, band.bytes().data(), pitch);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, image.width(), rows, GL_RGBA, GL_UNSIGNED_BYTE, band.bytes().data());
+    }
 }
 
 GLuint upload(const Image& image) {
@@ -124,7 +131,9 @@ void GlDevice::deleteOrphans() {
 
 void GlDevice::prepareTextures(const DrawList& list) {
     for (const DrawList::Batch& batch : list.batches()) {
-        if (batch.state.texture) prepare(*batch.state.texture);
+        for (Texture* texture : batch.textures) {
+            if (texture) prepare(*texture);
+        }
     }
 }
 
@@ -172,19 +181,27 @@ void GlDevice::play(const DrawList& list, const PixelRect& viewport, FirstRow fi
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indexBuffer);
-    for (const GLuint attribute : {GlPrograms::kPosition, GlPrograms::kColor, GlPrograms::kTexCoord}) {
+    for (const GLuint attribute :
+         {GlPrograms::kPosition, GlPrograms::kColor, GlPrograms::kTexCoord, GlPrograms::kSlot}) {
         glEnableVertexAttribArray(attribute);
     }
 
-    const DrawState* previous = nullptr;
+    const DrawList::Batch* previous = nullptr;
     for (const DrawList::Batch& batch : list.batches()) {
         const DrawState& state = batch.state;
-        if (!previous || previous->shader != state.shader) m_programs.use(state.shader, projection);
-        glBindTexture(GL_TEXTURE_2D, state.texture ? m_textures.at(state.texture).name : m_white);
+        if (!previous || previous->state.shader != state.shader || previous->textures.size() != batch.textures.size()) {
+            m_programs.use(state.shader, projection, batch.textures.size());
+        }
+        // Units past the first are bound only for the batches that read them.
+        for (std::size_t slot = batch.textures.size(); slot-- > 0;) {
+            glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + slot));
+            Texture* texture = batch.textures[slot];
+            glBindTexture(GL_TEXTURE_2D, texture ? m_textures.at(texture).name : m_white);
+        }
         applyBlend(state.blend);
         applyClip(state.clip, projection, viewport);
         drawQuads(batch.vertices);
-        previous = &state;
+        previous = &batch;
     }
 }
 
@@ -196,6 +213,7 @@ void GlDevice::drawQuads(std::span<const Vertex> vertices) {
         glVertexAttribPointer(GlPrograms::kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.position);
         glVertexAttribPointer(GlPrograms::kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.texCoord);
         glVertexAttribPointer(GlPrograms::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &first.color);
+        glVertexAttribPointer(GlPrograms::kSlot, 1, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.slot);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * kIndicesPerQuad), GL_UNSIGNED_SHORT, nullptr);
         vertices = vertices.subspan(quads * DrawList::kVerticesPerQuad);
     }

@@ -2,9 +2,12 @@
 
 #include <GLES2/gl2.h>
 
+#include <fmt/format.h>
+
 #include <array>
 
 #include "core/Log.h"
+#include "render/DrawList.h"
 #include "render/ShaderProgram.h"
 
 namespace qan {
@@ -25,12 +28,15 @@ uniform vec4 u_projection;
 attribute vec2 a_position;
 attribute vec4 a_color;
 attribute vec2 a_texCoord;
+attribute float a_slot;
 varying vec4 v_fragmentColor;
 varying vec2 v_texCoord;
+varying float v_slot;
 void main() {
     gl_Position = vec4(a_position * u_projection.xy + u_projection.zw, 0.0, 1.0);
     v_fragmentColor = a_color;
     v_texCoord = a_texCoord;
+    v_slot = a_slot;
 })";
 
 const std::string kStandardFragmentSource = R"(
@@ -40,6 +46,30 @@ varying vec2 v_texCoord;
 void main() {
     gl_FragColor = v_fragmentColor * texture2D(u_texture, v_texCoord);
 })";
+
+/// The standard shader over several textures. GL ES 2 indexes samplers only by constants, so each slot is a branch;
+/// one texture needs none.
+std::string makeStandardFragmentSource(std::size_t textures) {
+    if (textures <= 1) return kStandardFragmentSource;
+    std::string source = fmt::format("uniform sampler2D u_textures[{}];\n", textures);
+    source += "varying vec4 v_fragmentColor;\nvarying vec2 v_texCoord;\nvarying float v_slot;\n";
+    source += "void main() {\n    vec4 texel;\n";
+    for (std::size_t slot = 0; slot + 1 < textures; ++slot) {
+        source += fmt::format("    {}if (v_slot < {}.5) texel = texture2D(u_textures[{}], v_texCoord);\n",
+                              slot ? "else " : "", slot, slot);
+    }
+    source += fmt::format("    else texel = texture2D(u_textures[{}], v_texCoord);\n", textures - 1);
+    return source + "    gl_FragColor = v_fragmentColor * texel;\n}";
+}
+
+const std::string& standardFragmentSource(std::size_t textures) {
+    static const auto sources = [] {
+        std::array<std::string, DrawList::kTextureSlots + 1> made;
+        for (std::size_t count = 0; count < made.size(); ++count) made[count] = makeStandardFragmentSource(count);
+        return made;
+    }();
+    return sources[std::min(textures, DrawList::kTextureSlots)];
+}
 
 using InfoLog = std::array<char, 1024>;
 
@@ -66,10 +96,19 @@ GLuint link(const std::string& fragmentSource) {
     glBindAttribLocation(program, GlPrograms::kPosition, "a_position");
     glBindAttribLocation(program, GlPrograms::kColor, "a_color");
     glBindAttribLocation(program, GlPrograms::kTexCoord, "a_texCoord");
+    glBindAttribLocation(program, GlPrograms::kSlot, "a_slot");
     glLinkProgram(program);
     GLint linked = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
-    if (linked) return program;
+    if (linked) {
+        // Each slot reads the texture unit of its number.
+        glUseProgram(program);
+        for (GLint slot = 0; slot < static_cast<GLint>(DrawList::kTextureSlots); ++slot) {
+            const GLint location = glGetUniformLocation(program, fmt::format("u_textures[{}]", slot).c_str());
+            if (location >= 0) glUniform1i(location, slot);
+        }
+        return program;
+    }
 
     InfoLog message{};
     glGetProgramInfoLog(program, message.size(), nullptr, message.data());
@@ -80,9 +119,9 @@ GLuint link(const std::string& fragmentSource) {
 
 }  // namespace
 
-void GlPrograms::use(const ShaderProgram* shader, const Projection& projection) {
+void GlPrograms::use(const ShaderProgram* shader, const Projection& projection, std::size_t textures) {
     const GLuint custom = shader ? programFor(shader->fragmentSource()) : 0;
-    const GLuint program = custom ? custom : programFor(kStandardFragmentSource);
+    const GLuint program = custom ? custom : programFor(standardFragmentSource(textures));
     glUseProgram(program);
     glUniform4f(glGetUniformLocation(program, "u_projection"), projection.scaleX, projection.scaleY, projection.offsetX,
                 projection.offsetY);

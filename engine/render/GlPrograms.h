@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <unordered_map>
 
@@ -15,10 +16,11 @@ struct Projection {
 /// The linked programs of one GL context, one for each fragment source. Private to the device.
 class GlPrograms {
 public:
-    enum Attribute : unsigned { kPosition, kColor, kTexCoord };
+    enum Attribute : unsigned { kPosition, kColor, kTexCoord, kSlot };
 
-    /// Makes the shader current, null being the standard one, and sets its uniforms.
-    void use(const ShaderProgram* shader, const Projection& projection);
+    /// Makes the shader current, null being the standard one, and sets its uniforms. The standard one reads as many
+    /// textures as it is told, from the texture units of the same numbers, picking each corner's by its slot.
+    void use(const ShaderProgram* shader, const Projection& projection, std::size_t textures = 1);
     void deleteAll();
 
 private:

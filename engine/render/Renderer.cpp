@@ -100,11 +100,16 @@ void Renderer::addShape(const Material& material, std::span<const Vertex> vertic
 
 RenderStatistics Renderer::statistics() const {
     RenderStatistics statistics{.culledShapes = m_culledShapes};
+    std::vector<const Texture*> textures;
     for (const DrawList::Batch& batch : m_list->batches()) {
+        for (const Texture* texture : batch.textures) {
+            if (std::ranges::find(textures, texture) == textures.end()) textures.push_back(texture);
+        }
         const std::size_t quads = batch.vertices.size() / DrawList::kVerticesPerQuad;
         statistics.quads += static_cast<int>(quads);
         statistics.drawCalls += static_cast<int>((quads + GlDevice::kQuadsPerCall - 1) / GlDevice::kQuadsPerCall);
     }
+    statistics.textures = static_cast<int>(textures.size());
     return statistics;
 }
 

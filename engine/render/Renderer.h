@@ -25,6 +25,8 @@ struct RenderStatistics {
     int drawCalls = 0;
     int quads = 0;
     int culledShapes = 0;
+    /// Different textures read, plain colour counting as one.
+    int textures = 0;
 };
 
 /// Draws in two steps. Nodes first record shapes, which needs no GL context; `submit` then hands the batches to GL.

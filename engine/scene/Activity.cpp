@@ -1,5 +1,7 @@
 #include "scene/Activity.h"
 
+#include <malloc.h>
+
 #include "core/NotificationCenter.h"
 #include "input/Acceleration.h"
 #include "input/TextInput.h"
@@ -9,6 +11,20 @@
 
 namespace qan {
 
+namespace {
+
+/// Pictures are decoded, uploaded and freed by the megabyte. Left to itself, malloc serves blocks of that size from the
+/// heap once the first of them has been freed, and the heap keeps its highest mark for good; mapped apart, each goes
+/// back to the system as it is freed.
+void mapLargeBlocksApart() {
+#ifdef M_MMAP_THRESHOLD
+    constexpr int kLargeBlockBytes = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+#endif
+}
+
+}  // namespace
+
 bool Activity::surfaceCreated(int width, int height, const ApplicationFactory& makeApplication) {
     surfaceResized(width, height);
     if (m_application) {
@@ -16,6 +32,7 @@ bool Activity::surfaceCreated(int width, int height, const ApplicationFactory& m
         NotificationCenter::sharedInstance().post(kComeToForegroundEvent);
         return true;
     }
+    mapLargeBlocksApart();
     m_application = makeApplication();
     return m_application->onLaunch();
 }

@@ -26,6 +26,7 @@
 #include "support/Arrival.h"
 #include "support/Journey.h"
 #include "support/LevelSteps.h"
+#include "support/ScreenSteps.h"
 
 namespace qan::test {
 namespace {
@@ -34,29 +35,7 @@ using testing::IsEmpty;
 
 constexpr int kRangerHatPlan = 1100;
 
-/// The pages and pop-ups that a screen opens over itself, with what it tells them.
-bool isSubPage(const QNScreenRow& row) {
-    using enum QNScreenId;
-    return row.showing == QNShowing::Presented || row.showing == QNShowing::OverPage || row.id == PetDetail ||
-           row.id == FateReveal || row.id == DropSources;
-}
-
-class ScreenTable : public Journey {
-protected:
-    /// Back to the town, with nothing over it.
-    void closeAll() {
-        while (QNSceneLayer* running = runningScreen()) {
-            if (running->getTopPopLayer()) {
-                running->removePopLayer();
-            } else if (running->sceneIndex() != QNSceneIndex::Town) {
-                sceneManager().popLayer();
-            } else {
-                break;
-            }
-            step();
-        }
-    }
-};
+class ScreenTable : public Journey {};
 
 AT_EVERY_SIZE(ScreenTable);
 
@@ -79,7 +58,7 @@ TEST_P(ScreenTable, EveryScreenOpensWithoutAnError) {
         }
         EXPECT_THAT(takeErrors(), IsEmpty());
         wait(2);  // the toast floats away
-        closeAll();
+        closeToTown(*this);
     }
     ASSERT_EQ(runningScreen()->sceneIndex(), QNSceneIndex::Town);
     EXPECT_TRUE(openScreen(QNScreenId::Login));

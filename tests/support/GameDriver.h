@@ -97,6 +97,7 @@ public:
     // Looking. What lies under a pop-up still counts as seen.
 
     bool sees(const Target& target) const { return count(target) > 0; }
+    ScreenSize size() const { return m_size; }
     int count(const Target& target) const { return static_cast<int>(target.shown().size()); }
     /// The topmost T that is shown; null when there is none.
     template <class T>

@@ -52,7 +52,7 @@ TEST_F(RendererTest, AnOpaqueFileStillFades) {
     EXPECT_THAT(pixel(25, 5), LooksLike(Color{128, 0, 127}));
 }
 
-TEST_F(RendererTest, AListCostsTheDrawCallsOfOneRowAndRowsOffScreenCostNothing) {
+TEST_F(RendererTest, AListOfPicturesAndTextCostsOneDrawCallAndRowsOffScreenCostNothing) {
     Texture* sheet = plain(kBlue);
     Texture* glyphs = plain(kWhite);
     for (int y = 0; y < 200; y += 10) {
@@ -62,26 +62,51 @@ TEST_F(RendererTest, AListCostsTheDrawCallsOfOneRowAndRowsOffScreenCostNothing) 
         place(create<Sprite>(glyphs), {45, y + 2, 5, 6});
     }
     const RenderStatistics statistics = render();
-    EXPECT_EQ(statistics.drawCalls, 4);
+    EXPECT_EQ(statistics.drawCalls, 1);
+    EXPECT_EQ(statistics.textures, 2);
     EXPECT_EQ(statistics.quads, 40);
+    EXPECT_EQ(pixel(30, 5), kWhite);
+    EXPECT_EQ(pixel(42, 5), kBlue);
+    EXPECT_EQ(pixel(47, 5), kWhite);
 }
 
 TEST_F(RendererTest, MergingBatchesNeverChangesThePicture) {
-    const Color colors[] = {kRed, kGreen, kBlue, kYellow};
-    Texture* textures[] = {plain(kRed), plain(kGreen), plain(kBlue), plain(kYellow)};
+    // More textures than a draw call reads, and plain colour beside them.
+    const Color colors[] = {kRed, kGreen, kBlue, kYellow, kWhite, {0, 128, 255}, {90, 40, 10}};
+    std::vector<Texture*> textures;
+    for (const Color color : colors) textures.push_back(plain(color));
+    textures.back() = nullptr;
     std::mt19937 random(7);
     Image expected(100, 100, kBlack);
     constexpr int kShapes = 300;
     for (int shape = 0; shape < kShapes; ++shape) {
-        const int kind = random() % 4;
+        const std::size_t kind = random() % std::size(colors);
         const int side = 2 + random() % 14;
         const int x = random() % (101 - side);
         const int y = random() % (101 - side);
-        place(create<Sprite>(textures[kind]), {x, y, side, side});
+        Node* drawn = textures[kind] ? static_cast<Node*>(create<Sprite>(textures[kind]))
+                                     : create<ColorLayer>(colors[kind], Size{});
+        place(drawn, {x, y, side, side});
         expected.paste(x, 100 - y - side, Image(side, side, colors[kind]));
     }
     EXPECT_LT(render().drawCalls, kShapes / 5);
     EXPECT_TRUE(std::ranges::equal(m_surface.read().bytes(), expected.bytes()));
+}
+
+TEST_F(RendererTest, ACallReadsAFewTexturesAndAnotherShaderNoneButItsOwn) {
+    const int kinds = static_cast<int>(DrawList::kTextureSlots) + 1;
+    const auto colorOf = [](int kind) { return kind % 2 ? kRed : kGreen; };
+    for (int kind = 0; kind < kinds; ++kind) place(create<Sprite>(plain(colorOf(kind))), {kind * 10, 0, 10, 10});
+    EXPECT_EQ(render().drawCalls, 2) << "the texture past the slots opens a call";
+    for (int kind = 0; kind < kinds; ++kind) EXPECT_EQ(pixel(kind * 10 + 5, 5), colorOf(kind)) << kind;
+
+    m_root->removeAllChildren();
+    Texture* texture = plain(kWhite);
+    place(create<Sprite>(texture), {0, 0, 10, 10})->setShader(redLevel(1));
+    place(create<Sprite>(plain(kGreen)), {10, 0, 10, 10})->setShader(redLevel(1));
+    place(create<Sprite>(texture), {20, 0, 10, 10})->setShader(redLevel(1));
+    EXPECT_EQ(render().drawCalls, 2);
+    EXPECT_EQ(pixel(15, 5), kRed);
 }
 
 TEST_F(RendererTest, DrawsMoreQuadsThanOneCallCanIndex) {

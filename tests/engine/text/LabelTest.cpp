@@ -1,3 +1,5 @@
+#include "render/ShaderProgram.h"
+#include "scene/Sprite.h"
 #include "support/WidgetTest.h"
 #include "text/BitmapLabel.h"
 #include "text/CharMapLabel.h"
@@ -148,11 +150,39 @@ TEST_F(LabelTest, LabelsShareOneBatchAndOutliveAFullAtlas) {
         second->setFontSize(size);
         render();
     }
-    EXPECT_GT(render().drawCalls, 1) << "the atlas should have filled up";
+    EXPECT_GT(render().textures, 1) << "the atlas should have filled up";
     second->removeFromParent();
     EXPECT_EQ(inkBox(), ink);
     first->setColor({254, 254, 254});
     EXPECT_NEAR(inkBox().size.width, ink.size.width, 1);
+}
+
+TEST_F(LabelTest, TextOverPicturesLooksAsItDoesDrawnACallATexture) {
+    // The standard shader's own source, given as another: its shapes then share a call only with those of their
+    // texture.
+    auto* oneTexture = create<ShaderProgram>(
+        "uniform sampler2D u_texture; varying vec4 v_fragmentColor; varying vec2 v_texCoord;"
+        "void main() { gl_FragColor = v_fragmentColor * texture2D(u_texture, v_texCoord); }");
+    Image stripes(8, 8, kBlue.withAlpha(200));
+    stripes.paste(0, 0, Image(8, 3, Color{250, 180, 60, 255}));
+    std::vector<Node*> drawn;
+    for (int row = 0; row < 4; ++row) {
+        const float y = 100 + row * 110;
+        auto* board = put(create<Sprite>(create<Texture>(stripes)), {480, y});
+        board->setSize({700, 90});
+        auto* name = put(create<TextLabel>(row % 2 ? "宠物 Pet 144" : "Quiet gorge 2541", 30 + row * 4), {400, y});
+        name->setOutline(TextOutline{2, kBlack});
+        name->setColor(kYellow);
+        auto* note = put(create<TextLabel>("Lv. 宠 12", 20), {700, y + 10});
+        note->setShadow(TextShadow{});
+        drawn.insert(drawn.end(), {board, name, note});
+    }
+    const RenderStatistics merged = render();
+    const Image together = surface().read();
+    for (Node* node : drawn) node->setShader(oneTexture);
+    const RenderStatistics apart = render();
+    EXPECT_LT(merged.drawCalls, apart.drawCalls);
+    EXPECT_TRUE(std::ranges::equal(surface().read().bytes(), together.bytes()));
 }
 
 TEST_F(LabelTest, CharMapCutsCellsAndSpacesThem) {
