@@ -7,6 +7,7 @@
 #include <cmath>
 #include <ctime>
 #include <map>
+#include <tuple>
 #include <utility>
 
 #include "Data/QNDataManager.h"
@@ -60,13 +61,44 @@ const ChannelLook* lookOf(int channel) {
     return nullptr;
 }
 
+/// The face is the game's, and a new launch of the game in the same process starts without one.
+void loadFace() {
+    GlobalFreeType& fonts = GlobalFreeType::getInstance();
+    if (!fonts.face()) fonts.InitFreeTypeHelper();
+}
+
 TextViewFT* makeText(const std::string& text, int size, Color color) {
+    loadFace();
     auto* label = create<TextViewFT>();
     label->Prepare_Text(text, size, color, 255);
     label->Prepare_Stroke(1, kOutline, 255);
     label->setAnchorPoint({0, 0});
     label->Make();
     return label;
+}
+
+/// Words that come back line after line (the channels, the words between names, the names, the times) share one
+/// picture while any line shows them, so that every line on show draws them together. They cannot be tapped themselves.
+Node* recurringText(const std::string& text, int size, Color color) {
+    using Key = std::tuple<std::string, int, int, int, int>;
+    static std::map<Key, WeakPtr<SpriteFrame>> pictures;
+    constexpr std::size_t kMostKept = 256;
+    const Key key{text, size, color.r, color.g, color.b};
+    SpriteFrame* frame = nullptr;
+    if (const auto found = pictures.find(key); found != pictures.end()) frame = found->second.get();
+    if (!frame) {
+        TextViewFT* label = makeText(text, size, color);
+        const Sprite* picture = label->GetRenderSprite();
+        if (!picture || !picture->frame()) return label;
+        frame = picture->frame();
+        if (pictures.size() >= kMostKept) std::erase_if(pictures, [](const auto& kept) { return !kept.second.get(); });
+        if (pictures.size() < kMostKept) pictures[key] = frame;
+    }
+    auto* holder = create<Node>();
+    holder->setAnchor({0, 0});
+    holder->setSize(frame->size());
+    holder->addChild(create<Sprite>(frame))->setAnchor({0, 0});
+    return holder;
 }
 
 float widthOf(const std::string& text, int size) {
@@ -107,7 +139,6 @@ float indentOf(int channel, int size) {
 }
 
 ChatFace measure(int fontSize) {
-    GlobalFreeType::getInstance().InitFreeTypeHelper();
     ChatFace face;
     face.fontSize = fontSize;
     const std::string letters = "abcdefghijklmnopqrstuvwxyz";
@@ -193,8 +224,8 @@ bool ChatLineView::init() {
         y += addRow(*row, indent, y) + kRowGap;
     }
     addHeader(y);
-    auto* time = addChild(makeText(clockTime(), m_face.fontSize - 4, kTimeColor));
-    time->setAnchorPoint({1, 0});
+    auto* time = addChild(recurringText(clockTime(), m_face.fontSize - 4, kTimeColor));
+    time->setAnchor({1, 0});
     time->setPosition({m_width - 4, y});
     y += m_face.height + kRowGap;
     auto* separator = addChild(create<ColorLayer>(kSeparator, Size{m_width, 2}));
@@ -215,23 +246,23 @@ Node* ChatLineView::addHeader(float y) {
         x += node->size().width + kHeaderGap;
         last = node;
     };
-    place(makeText(channelName(m_line.channel), m_face.fontSize, look->color));
+    place(recurringText(channelName(m_line.channel), m_face.fontSize, look->color));
     const std::string says = text("Chat.Say");
     switch (m_line.channel) {
         case kChatWorld:
         case kChatGuild:
             place(nameLabel(m_line.name, m_line.playerId, x, y));
-            place(makeText(says, m_face.fontSize, kWhite));
+            place(recurringText(says, m_face.fontSize, kWhite));
             break;
         case kChatPrivate: {
             // The other player's name is the one to tap.
             const std::string you = text("Chat.You");
-            place(m_line.mine ? makeText(you, m_face.fontSize, kNameColor)
+            place(m_line.mine ? recurringText(you, m_face.fontSize, kNameColor)
                               : nameLabel(m_line.name, m_line.playerId, x, y));
-            place(makeText(text("Chat.To"), m_face.fontSize, kWhite));
+            place(recurringText(text("Chat.To"), m_face.fontSize, kWhite));
             place(m_line.mine ? nameLabel(m_line.receiver, m_line.playerId, x, y)
-                              : makeText(you, m_face.fontSize, kNameColor));
-            place(makeText(says, m_face.fontSize, kWhite));
+                              : recurringText(you, m_face.fontSize, kNameColor));
+            place(recurringText(says, m_face.fontSize, kWhite));
             break;
         }
         default: break;
@@ -240,7 +271,7 @@ Node* ChatLineView::addHeader(float y) {
 }
 
 Node* ChatLineView::nameLabel(const std::string& name, int playerId, float, float) {
-    TextViewFT* label = makeText(name, m_face.fontSize, kNameColor);
+    Node* label = recurringText(name, m_face.fontSize, kNameColor);
     if (!m_big || !m_actions.onName) return label;
     Node* tappableName = tappable(
         label, [this, playerId, name] { m_actions.onName(playerId, name); }, m_actions.isSeen);
@@ -307,7 +338,9 @@ float ChatLineView::addRow(const std::string& row, float x, float y) {
         }
         const float iconSize = m_face.height + 4;
         const std::string shownName = "[" + name + "]";
-        shown += spacesFor(iconSize + 2 + widthOf(shownName, m_face.fontSize), m_face.space);
+        // Its picture, made here, is the one that the link then shows.
+        const float nameWidth = recurringText(shownName, m_face.fontSize, getPetQualityColor(quality))->size().width;
+        shown += spacesFor(iconSize + 2 + nameWidth, m_face.space);
         overlays.push_back({before, [this, link, icon, shownName, quality, iconSize, y](float left) {
                                 auto* holder = create<Layer>();
                                 holder->setPosition({left, y});
@@ -326,7 +359,7 @@ float ChatLineView::addRow(const std::string& row, float x, float y) {
 void ChatLineView::addLink(Node& holder, const ChatLink& link, float x, const std::string& icon,
                            const std::string& name, int quality, float iconSize) {
     auto* picture = create<Sprite>(icon);
-    auto* label = makeText(name, m_face.fontSize, getPetQualityColor(quality));
+    Node* label = recurringText(name, m_face.fontSize, getPetQualityColor(quality));
     if (picture && picture->size().width > 0) {
         picture->setAnchor({0, 0});
         picture->setScale(iconSize / std::max(picture->size().width, picture->size().height));

@@ -24,8 +24,6 @@ constexpr std::size_t kLongestLine = 600;
 constexpr std::size_t kLongestName = 48;
 /// The prize list's type of a prize of coins and diamonds.
 constexpr int kResourcePrize = 6;
-/// The lines of the world's channel that a player finds on coming on, as many as the chat's list shows.
-constexpr int kLinesOnArrival = 20;
 
 /// What the server's players say in the world on some of their turns.
 constexpr std::array kWorldLines = {"Anyone up for the arena?", "The meadow is quiet today.", "My pets need more food.",
@@ -152,14 +150,10 @@ void carryOverMail(Call& call) {
     }
 }
 
-/// On coming on: the world's latest lines, and the mail, which is then read.
+/// On coming on: the mail, which is then read.
 void greet(Call& call) {
     carryOverMail(call);
     const int roleId = call.session().roleId;
-    for (const ChatLine& kept : call.tables().latestLines(Channel::ofWorld(call.session().world), kLinesOnArrival)) {
-        MsgChatPush line;
-        if (line.ParseFromString(kept.line)) call.push(kChatPush, line);
-    }
     WorldTables tables = call.tables();
     bool prizes = false;
     for (const Mail& mail : tables.mailOf(roleId)) {

@@ -247,6 +247,20 @@ TEST_P(Chat, TwoPlayersOnOneServerSeeEachOthersLines) {
     screenshot("chat_two_players");
 }
 
+TEST_P(Chat, WritesItsLinesAgainWhenTheGameComesBack) {
+    arriveAsVeteran(*this);
+    push(MSG_TYPE_SYSTEM, "", "The raid opens at eight.");
+    waitUntil([this] { return log().latest() != nullptr; });
+    wait(0.2f);
+    // A new launch in the same process starts without the face that the first one loaded.
+    comeBack(*this);
+    tap(named("m_ShowBtn"));
+    send("Back again");
+    const TextViewFT* row = rowSaying(chat(), "Back again");
+    ASSERT_NE(row, nullptr);
+    EXPECT_GT(row->size().width, 0) << "the row is drawn";
+}
+
 TEST_P(Chat, HostileLinesLeaveTheChatWorking) {
     arriveAsVeteran(*this);
     tap(named("m_ShowBtn"));
