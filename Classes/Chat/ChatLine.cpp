@@ -3,6 +3,7 @@
 #include <fmt/chrono.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <ctime>
@@ -67,14 +68,26 @@ void loadFace() {
     if (!fonts.face()) fonts.InitFreeTypeHelper();
 }
 
-TextViewFT* makeText(const std::string& text, int size, Color color) {
+TextViewFT* prepareText(const std::string& text, int size, Color color) {
     loadFace();
     auto* label = create<TextViewFT>();
     label->Prepare_Text(text, size, color, 255);
     label->Prepare_Stroke(1, kOutline, 255);
     label->setAnchorPoint({0, 0});
+    return label;
+}
+
+TextViewFT* makeText(const std::string& text, int size, Color color) {
+    TextViewFT* label = prepareText(text, size, color);
     label->Make();
     return label;
+}
+
+/// What a label of the text measures, drawn as the rows draw it, without painting it.
+FTH::FTH_TextTexture measuresOf(const std::string& text, int size) {
+    RefPtr<TextViewFT> label = prepareText(text, size, kWhite);
+    label->Measure();
+    return label->GetTextTexture();
 }
 
 /// Words that come back line after line (the channels, the words between names, the names, the times) share one
@@ -102,8 +115,7 @@ Node* recurringText(const std::string& text, int size, Color color) {
 }
 
 float widthOf(const std::string& text, int size) {
-    RefPtr<TextViewFT> label = makeText(text, size, kWhite);
-    return static_cast<float>(label->GetTextTexture().drawnWidth);
+    return static_cast<float>(measuresOf(text, size).drawnWidth);
 }
 
 QNChatLine readable(QNChatLine line) {
@@ -115,8 +127,7 @@ QNChatLine readable(QNChatLine line) {
 
 /// Where the pen ends over a text drawn as the rows draw it, outline and all, so that what follows it lines up.
 float penEnd(const std::string& text, int size) {
-    RefPtr<TextViewFT> label = makeText(text, size, kWhite);
-    return static_cast<float>(label->GetTextTexture().endX);
+    return static_cast<float>(measuresOf(text, size).endX);
 }
 
 /// How far the pen goes over the text, trailing spaces included.
@@ -209,7 +220,7 @@ bool ChatLineView::init() {
         const Node* header = addHeader(0);
         const float x = header ? header->position().x + header->size().width + kHeaderGap : 0;
         const auto rows = chat::composeRows(m_line.text, x, m_width, m_face.metrics);
-        addRow(rows.front(), x, 0);
+        addRows({rows.front()}, x, 0);
         setSize({m_width, m_face.height});
         return true;
     }
@@ -220,9 +231,7 @@ bool ChatLineView::init() {
     std::erase_if(rows, [](const std::string& row) { return row.find_first_not_of(' ') == std::string::npos; });
     if (rows.empty()) rows.emplace_back();
     float y = kPadding;
-    for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
-        y += addRow(*row, indent, y) + kRowGap;
-    }
+    y += addRows(rows, indent, y) + kRowGap;
     addHeader(y);
     auto* time = addChild(recurringText(clockTime(), m_face.fontSize - 4, kTimeColor));
     time->setAnchor({1, 0});
@@ -279,13 +288,11 @@ Node* ChatLineView::nameLabel(const std::string& name, int playerId, float, floa
     return tappableName;
 }
 
-float ChatLineView::addRow(const std::string& row, float x, float y) {
-    const Color color = m_line.channel == kChatSystem ? Color{255, 96, 80} : kTextColor;
+ChatLineView::ComposedRow ChatLineView::composeRow(std::string row) {
+    // A row is one row of the picture.
+    std::ranges::replace(row, '\n', ' ');
+    std::ranges::replace(row, '\r', ' ');
     std::string shown;
-    struct Overlay {
-        float x;
-        std::function<void(float x)> place;
-    };
     std::vector<Overlay> overlays;
     std::size_t at = 0;
     while (const auto token = chat::findToken(row, at)) {
@@ -300,7 +307,7 @@ float ChatLineView::addRow(const std::string& row, float x, float y) {
             if (id < 1 || id > kFaces) continue;
             const float scale = m_big ? 0.6f : 0.45f;
             shown += spacesFor(kSmileSize * scale, m_face.space);
-            overlays.push_back({before, [this, id, scale, y](float left) {
+            overlays.push_back({before, [this, id, scale](float left, float y) {
                                     Sprite* smile = getSmileSprite(id);
                                     if (!smile) return;
                                     smile->setAnchor({0, 0.25f});
@@ -341,7 +348,7 @@ float ChatLineView::addRow(const std::string& row, float x, float y) {
         // Its picture, made here, is the one that the link then shows.
         const float nameWidth = recurringText(shownName, m_face.fontSize, getPetQualityColor(quality))->size().width;
         shown += spacesFor(iconSize + 2 + nameWidth, m_face.space);
-        overlays.push_back({before, [this, link, icon, shownName, quality, iconSize, y](float left) {
+        overlays.push_back({before, [this, link, icon, shownName, quality, iconSize](float left, float y) {
                                 auto* holder = create<Layer>();
                                 holder->setPosition({left, y});
                                 addChild(holder, 1);
@@ -349,10 +356,29 @@ float ChatLineView::addRow(const std::string& row, float x, float y) {
                             }});
     }
     shown += row.substr(at);
-    TextViewFT* label = makeText(shown, m_face.fontSize, color);
+    return {std::move(shown), std::move(overlays)};
+}
+
+float ChatLineView::addRows(const std::vector<std::string>& rows, float x, float y) {
+    // The rows are one label, whose rows stand as far apart as the chat's rows do.
+    std::string shown;
+    std::vector<std::pair<std::size_t, Overlay>> overlays;
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+        ComposedRow row = composeRow(rows[index]);
+        if (index > 0) shown += '\n';
+        shown += row.shown;
+        for (Overlay& overlay : row.overlays) overlays.emplace_back(index, std::move(overlay));
+    }
+    const Color color = m_line.channel == kChatSystem ? Color{255, 96, 80} : kTextColor;
+    TextViewFT* label = prepareText(shown, m_face.fontSize, color);
+    label->Prepare_LineGap(static_cast<int>(kRowGap));
+    label->Make();
     label->setPosition({x, y});
     addChild(label);
-    for (const Overlay& overlay : overlays) overlay.place(x + overlay.x);
+    const float pitch = static_cast<float>(label->GetTextTexture().lineHeight) + kRowGap;
+    for (const auto& [index, overlay] : overlays) {
+        overlay.place(x + overlay.x, y + static_cast<float>(rows.size() - 1 - index) * pitch);
+    }
     return std::max(m_face.height, label->size().height);
 }
 

@@ -131,29 +131,33 @@ void pushPrizes(Call& call, int roleId) {
         call.pushTo(roleId, kPrizeListPush, list);
 }
 
-/// The mail kept in the role by earlier saves moves into the world's table, in the order it came.
-void carryOverMail(Call& call) {
-    Player player = call.player();
-    if (!player.role().has_mail()) return;
-    const MailState state = player.role().mail();
-    player.role().clear_mail();
+/// The mail kept in the role by earlier saves moves into the world's table, in the order it came, before any mail
+/// newer than it.
+void carryOverMail(Call& call, int roleId) {
+    const Role* role = call.save().role(roleId);
+    if (!role || !role->has_mail()) return;
+    std::optional<Player> player = roleId == call.session().roleId
+                                       ? std::optional<Player>(call.player())
+                                       : call.otherPlayer(roleId, Call::Reach::ServerPlayersToo);
+    if (!player) return;
+    const MailState state = player->role().mail();
+    player->role().clear_mail();
     WorldTables tables = call.tables();
     const int most = call.realm().limits.mailPerRole;
     for (MsgChatPush line : state.mails()) {
         line.set_mailid(line.mailid() < 0 ? -1 : 0);
-        tables.addMail({.roleId = call.session().roleId, .sentAt = call.now(), .body = line.SerializeAsString()}, most);
+        tables.addMail({.roleId = roleId, .sentAt = call.now(), .body = line.SerializeAsString()}, most);
     }
     for (const MailPrize& prize : state.prizes()) {
-        tables.addMail(
-            {.roleId = call.session().roleId, .sentAt = call.now(), .prize = true, .body = prize.SerializeAsString()},
-            most);
+        tables.addMail({.roleId = roleId, .sentAt = call.now(), .prize = true, .body = prize.SerializeAsString()},
+                       most);
     }
 }
 
 /// On coming on: the mail, which is then read.
 void greet(Call& call) {
-    carryOverMail(call);
     const int roleId = call.session().roleId;
+    carryOverMail(call, roleId);
     WorldTables tables = call.tables();
     bool prizes = false;
     for (const Mail& mail : tables.mailOf(roleId)) {
@@ -270,6 +274,7 @@ bool sendMailPrize(Call& call, int roleId, const std::string& title, const std::
     prize.set_desc(description);
     prize.set_money(money);
     prize.set_diamonds(diamonds);
+    carryOverMail(call, roleId);
     const Mail mail{.roleId = roleId, .sentAt = call.now(), .prize = true, .body = prize.SerializeAsString()};
     if (call.tables().addMail(mail, call.realm().limits.mailPerRole) == WorldTables::Kept::Full) return false;
     pushPrizes(call, roleId);

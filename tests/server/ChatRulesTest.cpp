@@ -172,7 +172,7 @@ TEST_F(ChatRules, MailIsTheWorldsAndCarriesOverFromTheRole) {
     }
     std::vector<std::string> left;
     server->inspect([&](Game& game) {
-        for (const Mail& mail : WorldTables(game.realm().file).mailOf(hero().id())) left.push_back(mail.body);
+        for (const Mail& mail : WorldTables(game.realm().file).mailOf(ann.id())) left.push_back(mail.body);
     });
     EXPECT_EQ(left.size(), 3U);
 
@@ -192,7 +192,7 @@ TEST_F(ChatRules, MailIsTheWorldsAndCarriesOverFromTheRole) {
     reconnect();
     EXPECT_THAT(said(play()), testing::IsEmpty());
     server->inspect([&](Game& game) {
-        for (const Mail& mail : WorldTables(game.realm().file).mailOf(hero().id())) EXPECT_TRUE(mail.read);
+        for (const Mail& mail : WorldTables(game.realm().file).mailOf(ann.id())) EXPECT_TRUE(mail.read);
     });
 }
 
