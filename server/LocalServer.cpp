@@ -313,10 +313,19 @@ bool LocalServer::settleTestPurchase(const std::string& orderId, const std::stri
     int roleId = 0;
     const char* begin = orderId.data() + std::min<std::size_t>(1, orderId.size());
     std::from_chars(begin, orderId.data() + orderId.size(), roleId);
+    return changeRole(roleId, [&](Call& call) { return server::settleTestPurchase(call, orderId, amount); });
+}
+
+bool LocalServer::withCall(const std::function<bool(Call&)>& action) {
+    int roleId = 0;
+    m_gateway->run([&] { roleId = m_game->realm().latestRoleId; });
+    return changeRole(roleId, action);
+}
+
+bool LocalServer::changeRole(int roleId, const std::function<bool(Call&)>& action) {
     std::optional<std::vector<Response>> pushes;
     m_gateway->run([&] {
-        pushes =
-            m_game->withRole(roleId, [&](Call& call) { return server::settleTestPurchase(call, orderId, amount); });
+        pushes = m_game->withRole(roleId, action);
         for (ConnectionId id : m_gateway->connections()) {
             const Session session = m_game->session(id);
             if (!pushes || session.roleId != roleId) continue;

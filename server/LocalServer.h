@@ -24,6 +24,7 @@ class MsgPlayerLoginResponse;
 
 namespace qan::server {
 
+class Call;
 class Game;
 class Gateway;
 class Player;
@@ -125,6 +126,8 @@ public:
     /// Reads or changes that role, on the server's thread. Changes are saved and pushed as a rule's would be.
     /// False when there is no such role or the change could not be saved.
     bool withPlayer(const std::function<void(Player&)>& action);
+    /// The same through a rule's whole call, the world's tables included; false also when the action gives false.
+    bool withCall(const std::function<bool(Call&)>& action);
 
     /// Rules of the test's own, in place of the server's for the same requests.
     void addRules(const std::function<void(RuleTable&)>& add);
@@ -141,6 +144,8 @@ private:
     void onRequest(int connection, const Request& request);
     /// Sends what the game has for the other sessions, around the asker's own frames.
     void deliver(const std::vector<Delivery>& deliveries, bool followingReply);
+    /// Runs the action as a rule on the role, and sends its pushes to the role's connections.
+    bool changeRole(int roleId, const std::function<bool(Call&)>& action);
 
     WebService m_web;
     std::unique_ptr<Game> m_game;

@@ -3,10 +3,12 @@
 #include <fmt/chrono.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <ctime>
 #include <map>
+#include <tuple>
 #include <utility>
 
 #include "Data/QNDataManager.h"
@@ -60,18 +62,60 @@ const ChannelLook* lookOf(int channel) {
     return nullptr;
 }
 
-TextViewFT* makeText(const std::string& text, int size, Color color) {
+/// The face is the game's, and a new launch of the game in the same process starts without one.
+void loadFace() {
+    GlobalFreeType& fonts = GlobalFreeType::getInstance();
+    if (!fonts.face()) fonts.InitFreeTypeHelper();
+}
+
+TextViewFT* prepareText(const std::string& text, int size, Color color) {
+    loadFace();
     auto* label = create<TextViewFT>();
     label->Prepare_Text(text, size, color, 255);
     label->Prepare_Stroke(1, kOutline, 255);
     label->setAnchorPoint({0, 0});
+    return label;
+}
+
+TextViewFT* makeText(const std::string& text, int size, Color color) {
+    TextViewFT* label = prepareText(text, size, color);
     label->Make();
     return label;
 }
 
+/// What a label of the text measures, drawn as the rows draw it, without painting it.
+FTH::FTH_TextTexture measuresOf(const std::string& text, int size) {
+    RefPtr<TextViewFT> label = prepareText(text, size, kWhite);
+    label->Measure();
+    return label->GetTextTexture();
+}
+
+/// Words that come back line after line (the channels, the words between names, the names, the times) share one
+/// picture while any line shows them, so that every line on show draws them together. They cannot be tapped themselves.
+Node* recurringText(const std::string& text, int size, Color color) {
+    using Key = std::tuple<std::string, int, int, int, int>;
+    static std::map<Key, WeakPtr<SpriteFrame>> pictures;
+    constexpr std::size_t kMostKept = 256;
+    const Key key{text, size, color.r, color.g, color.b};
+    SpriteFrame* frame = nullptr;
+    if (const auto found = pictures.find(key); found != pictures.end()) frame = found->second.get();
+    if (!frame) {
+        TextViewFT* label = makeText(text, size, color);
+        const Sprite* picture = label->GetRenderSprite();
+        if (!picture || !picture->frame()) return label;
+        frame = picture->frame();
+        if (pictures.size() >= kMostKept) std::erase_if(pictures, [](const auto& kept) { return !kept.second.get(); });
+        if (pictures.size() < kMostKept) pictures[key] = frame;
+    }
+    auto* holder = create<Node>();
+    holder->setAnchor({0, 0});
+    holder->setSize(frame->size());
+    holder->addChild(create<Sprite>(frame))->setAnchor({0, 0});
+    return holder;
+}
+
 float widthOf(const std::string& text, int size) {
-    RefPtr<TextViewFT> label = makeText(text, size, kWhite);
-    return static_cast<float>(label->GetTextTexture().drawnWidth);
+    return static_cast<float>(measuresOf(text, size).drawnWidth);
 }
 
 QNChatLine readable(QNChatLine line) {
@@ -83,8 +127,7 @@ QNChatLine readable(QNChatLine line) {
 
 /// Where the pen ends over a text drawn as the rows draw it, outline and all, so that what follows it lines up.
 float penEnd(const std::string& text, int size) {
-    RefPtr<TextViewFT> label = makeText(text, size, kWhite);
-    return static_cast<float>(label->GetTextTexture().endX);
+    return static_cast<float>(measuresOf(text, size).endX);
 }
 
 /// How far the pen goes over the text, trailing spaces included.
@@ -107,7 +150,6 @@ float indentOf(int channel, int size) {
 }
 
 ChatFace measure(int fontSize) {
-    GlobalFreeType::getInstance().InitFreeTypeHelper();
     ChatFace face;
     face.fontSize = fontSize;
     const std::string letters = "abcdefghijklmnopqrstuvwxyz";
@@ -178,7 +220,7 @@ bool ChatLineView::init() {
         const Node* header = addHeader(0);
         const float x = header ? header->position().x + header->size().width + kHeaderGap : 0;
         const auto rows = chat::composeRows(m_line.text, x, m_width, m_face.metrics);
-        addRow(rows.front(), x, 0);
+        addRows({rows.front()}, x, 0);
         setSize({m_width, m_face.height});
         return true;
     }
@@ -189,12 +231,10 @@ bool ChatLineView::init() {
     std::erase_if(rows, [](const std::string& row) { return row.find_first_not_of(' ') == std::string::npos; });
     if (rows.empty()) rows.emplace_back();
     float y = kPadding;
-    for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
-        y += addRow(*row, indent, y) + kRowGap;
-    }
+    y += addRows(rows, indent, y) + kRowGap;
     addHeader(y);
-    auto* time = addChild(makeText(clockTime(), m_face.fontSize - 4, kTimeColor));
-    time->setAnchorPoint({1, 0});
+    auto* time = addChild(recurringText(clockTime(), m_face.fontSize - 4, kTimeColor));
+    time->setAnchor({1, 0});
     time->setPosition({m_width - 4, y});
     y += m_face.height + kRowGap;
     auto* separator = addChild(create<ColorLayer>(kSeparator, Size{m_width, 2}));
@@ -215,23 +255,23 @@ Node* ChatLineView::addHeader(float y) {
         x += node->size().width + kHeaderGap;
         last = node;
     };
-    place(makeText(channelName(m_line.channel), m_face.fontSize, look->color));
+    place(recurringText(channelName(m_line.channel), m_face.fontSize, look->color));
     const std::string says = text("Chat.Say");
     switch (m_line.channel) {
         case kChatWorld:
         case kChatGuild:
             place(nameLabel(m_line.name, m_line.playerId, x, y));
-            place(makeText(says, m_face.fontSize, kWhite));
+            place(recurringText(says, m_face.fontSize, kWhite));
             break;
         case kChatPrivate: {
             // The other player's name is the one to tap.
             const std::string you = text("Chat.You");
-            place(m_line.mine ? makeText(you, m_face.fontSize, kNameColor)
+            place(m_line.mine ? recurringText(you, m_face.fontSize, kNameColor)
                               : nameLabel(m_line.name, m_line.playerId, x, y));
-            place(makeText(text("Chat.To"), m_face.fontSize, kWhite));
+            place(recurringText(text("Chat.To"), m_face.fontSize, kWhite));
             place(m_line.mine ? nameLabel(m_line.receiver, m_line.playerId, x, y)
-                              : makeText(you, m_face.fontSize, kNameColor));
-            place(makeText(says, m_face.fontSize, kWhite));
+                              : recurringText(you, m_face.fontSize, kNameColor));
+            place(recurringText(says, m_face.fontSize, kWhite));
             break;
         }
         default: break;
@@ -240,7 +280,7 @@ Node* ChatLineView::addHeader(float y) {
 }
 
 Node* ChatLineView::nameLabel(const std::string& name, int playerId, float, float) {
-    TextViewFT* label = makeText(name, m_face.fontSize, kNameColor);
+    Node* label = recurringText(name, m_face.fontSize, kNameColor);
     if (!m_big || !m_actions.onName) return label;
     Node* tappableName = tappable(
         label, [this, playerId, name] { m_actions.onName(playerId, name); }, m_actions.isSeen);
@@ -248,13 +288,11 @@ Node* ChatLineView::nameLabel(const std::string& name, int playerId, float, floa
     return tappableName;
 }
 
-float ChatLineView::addRow(const std::string& row, float x, float y) {
-    const Color color = m_line.channel == kChatSystem ? Color{255, 96, 80} : kTextColor;
+ChatLineView::ComposedRow ChatLineView::composeRow(std::string row) {
+    // A row is one row of the picture.
+    std::ranges::replace(row, '\n', ' ');
+    std::ranges::replace(row, '\r', ' ');
     std::string shown;
-    struct Overlay {
-        float x;
-        std::function<void(float x)> place;
-    };
     std::vector<Overlay> overlays;
     std::size_t at = 0;
     while (const auto token = chat::findToken(row, at)) {
@@ -269,7 +307,7 @@ float ChatLineView::addRow(const std::string& row, float x, float y) {
             if (id < 1 || id > kFaces) continue;
             const float scale = m_big ? 0.6f : 0.45f;
             shown += spacesFor(kSmileSize * scale, m_face.space);
-            overlays.push_back({before, [this, id, scale, y](float left) {
+            overlays.push_back({before, [this, id, scale](float left, float y) {
                                     Sprite* smile = getSmileSprite(id);
                                     if (!smile) return;
                                     smile->setAnchor({0, 0.25f});
@@ -307,8 +345,10 @@ float ChatLineView::addRow(const std::string& row, float x, float y) {
         }
         const float iconSize = m_face.height + 4;
         const std::string shownName = "[" + name + "]";
-        shown += spacesFor(iconSize + 2 + widthOf(shownName, m_face.fontSize), m_face.space);
-        overlays.push_back({before, [this, link, icon, shownName, quality, iconSize, y](float left) {
+        // Its picture, made here, is the one that the link then shows.
+        const float nameWidth = recurringText(shownName, m_face.fontSize, getPetQualityColor(quality))->size().width;
+        shown += spacesFor(iconSize + 2 + nameWidth, m_face.space);
+        overlays.push_back({before, [this, link, icon, shownName, quality, iconSize](float left, float y) {
                                 auto* holder = create<Layer>();
                                 holder->setPosition({left, y});
                                 addChild(holder, 1);
@@ -316,17 +356,36 @@ float ChatLineView::addRow(const std::string& row, float x, float y) {
                             }});
     }
     shown += row.substr(at);
-    TextViewFT* label = makeText(shown, m_face.fontSize, color);
+    return {std::move(shown), std::move(overlays)};
+}
+
+float ChatLineView::addRows(const std::vector<std::string>& rows, float x, float y) {
+    // The rows are one label, whose rows stand as far apart as the chat's rows do.
+    std::string shown;
+    std::vector<std::pair<std::size_t, Overlay>> overlays;
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+        ComposedRow row = composeRow(rows[index]);
+        if (index > 0) shown += '\n';
+        shown += row.shown;
+        for (Overlay& overlay : row.overlays) overlays.emplace_back(index, std::move(overlay));
+    }
+    const Color color = m_line.channel == kChatSystem ? Color{255, 96, 80} : kTextColor;
+    TextViewFT* label = prepareText(shown, m_face.fontSize, color);
+    label->Prepare_LineGap(static_cast<int>(kRowGap));
+    label->Make();
     label->setPosition({x, y});
     addChild(label);
-    for (const Overlay& overlay : overlays) overlay.place(x + overlay.x);
+    const float pitch = static_cast<float>(label->GetTextTexture().lineHeight) + kRowGap;
+    for (const auto& [index, overlay] : overlays) {
+        overlay.place(x + overlay.x, y + static_cast<float>(rows.size() - 1 - index) * pitch);
+    }
     return std::max(m_face.height, label->size().height);
 }
 
 void ChatLineView::addLink(Node& holder, const ChatLink& link, float x, const std::string& icon,
                            const std::string& name, int quality, float iconSize) {
     auto* picture = create<Sprite>(icon);
-    auto* label = makeText(name, m_face.fontSize, getPetQualityColor(quality));
+    Node* label = recurringText(name, m_face.fontSize, getPetQualityColor(quality));
     if (picture && picture->size().width > 0) {
         picture->setAnchor({0, 0});
         picture->setScale(iconSize / std::max(picture->size().width, picture->size().height));

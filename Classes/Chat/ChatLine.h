@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "Chat/ChatText.h"
 #include "Data/QNChatLog.h"
@@ -48,7 +49,18 @@ public:
     bool init() override;
 
 private:
-    float addRow(const std::string& row, float x, float y);
+    /// What a row shows once its tokens have made room for their faces and links, which stand over it.
+    struct Overlay {
+        float x;
+        std::function<void(float x, float y)> place;
+    };
+    struct ComposedRow {
+        std::string shown;
+        std::vector<Overlay> overlays;
+    };
+    ComposedRow composeRow(std::string row);
+    /// The rows, the first on top, with their lowest at `y`; gives their height.
+    float addRows(const std::vector<std::string>& rows, float x, float y);
     Node* addHeader(float y);
     Node* nameLabel(const std::string& name, int playerId, float x, float y);
     void addLink(Node& row, const ChatLink& link, float x, const std::string& icon, const std::string& name,

@@ -242,7 +242,8 @@ Reply<MsgEscortRobResponse> rob(Call& call, const MsgEscortRobRequest& request) 
     EscortState& owners = *owner->role().mutable_escort();
     owners.set_lost_to_robbers(owners.lost_to_robbers() + taken);
     if (!call.isServerPlayer(request.targetpid())) {
-        sendMail(*owner, player.snapshot().name() + " robbed your goddess of " + std::to_string(taken) + " coins.");
+        sendMail(call, request.targetpid(),
+                 player.snapshot().name() + " robbed your goddess of " + std::to_string(taken) + " coins.");
         call.pushTo(request.targetpid(), kEscortInitPush, stateFor(call, *owner));
     }
     reply.set_money(taken);
@@ -271,7 +272,7 @@ void arrive(Call& call, int roleId) {
         goddess.robbed()
             ? " Robbers took " + std::to_string(goddess.maxmoney() - goddess.curmoney()) + " coins on her way."
             : "";
-    sendMailPrize(player, "Goddess escorted", "Your goddess has arrived safely." + robbed, goddess.curmoney(), 0);
+    sendMailPrize(call, roleId, "Goddess escorted", "Your goddess has arrived safely." + robbed, goddess.curmoney(), 0);
     call.push(kEscortInitPush, stateFor(call, player));
 }
 

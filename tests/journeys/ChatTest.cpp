@@ -15,13 +15,16 @@
 #include "Text/TextViewFT.h"
 #include "UI/QNTable.h"
 #include "Widgets/VQXDialog.h"
-#include "game/Player.h"
+#include "game/Call.h"
+#include "game/Game.h"
+#include "game/ServerPlayers.h"
 #include "rules/Mail.h"
 #include "scene/Sprite.h"
 #include "support/Arrival.h"
 #include "support/BagSteps.h"
 #include "support/Journey.h"
 #include "support/PetSteps.h"
+#include "support/WireClient.h"
 
 namespace qan::test {
 namespace {
@@ -110,8 +113,8 @@ TEST_P(Chat, OpensSendsToTheWorldAndWhispersByTheNameMenu) {
     EXPECT_EQ(log().latest()->channel, kChatWorld);
     EXPECT_EQ(log().latest()->name, playerData().snapshot().name());
 
-    // Another player speaks; a tap on the name whispers to them.
-    push(MSG_TYPE_WORLD, "Mira", "Anyone up for the tower? <#-1,7>");
+    // One of the server's players speaks; a tap on the name whispers to her, and she answers.
+    push(MSG_TYPE_WORLD, "Sela", "Anyone up for the tower? <#-1,7>");
     wait(1.2f);
     screenshot("chat_world");
     const TextViewFT* mine = rowSaying(chat(), "Hello town");
@@ -120,19 +123,22 @@ TEST_P(Chat, OpensSendsToTheWorldAndWhispersByTheNameMenu) {
     const TextViewFT* hers = rowSaying(chat(), "Anyone up");
     ASSERT_NE(hers, nullptr);
     expectFacesRightAfter(*hers, {"tower?"});
-    tap(named("name:Mira"));
+    tap(named("name:Sela"));
     tap(named("Chat.SubPrivate"));
-    EXPECT_EQ(chat().input().text(), "/Mira ");
+    EXPECT_EQ(chat().input().text(), "/Sela ");
     EXPECT_EQ(chat().shownChannel(), kChatPrivate);
     type("Count me in! \xE6\x88\x91\xE6\x9D\xA5\xE4\xBA\x86 <#-1,1>");
     tap(named("send"));
     waitForReplies();
     wait(0.3f);
-    const QNChatLine* whisper = log().latest();
-    ASSERT_NE(whisper, nullptr);
+    waitUntil([this] { return log().list(kChatPrivate).size() == 2; });
+    const QNChatLine* whisper = &log().list(kChatPrivate).front();
     EXPECT_TRUE(whisper->mine);
-    EXPECT_EQ(whisper->receiver, "Mira");
-    EXPECT_EQ(chat().input().text(), "/Mira ");
+    EXPECT_EQ(whisper->receiver, "Sela");
+    EXPECT_EQ(chat().input().text(), "/Sela ");
+    EXPECT_EQ(log().list(kChatPrivate).back().name, "Sela");
+    EXPECT_FALSE(log().list(kChatPrivate).back().mine);
+    wait(0.3f);
     screenshot("chat_private");
 
     // A line that names nobody is kept, not sent to the world; a name tapped meanwhile leaves the line's receiver.
@@ -150,19 +156,109 @@ TEST_P(Chat, OpensSendsToTheWorldAndWhispersByTheNameMenu) {
     tap(named("m_Channel"));
     tap(named("pick:4"));
     EXPECT_EQ(chat().sendChannel(), kChatPrivate);
-    chat().input().setText("/Mira see you soon");
+    chat().input().setText("/Sela see you soon");
     tap(named("name:Bo"));
     tap(named("send"));
     waitForReplies();
     wait(0.3f);
-    ASSERT_NE(log().latest(), nullptr);
-    EXPECT_EQ(log().latest()->receiver, "Mira");
-    EXPECT_EQ(log().latest()->text, "see you soon");
+    waitUntil([this] { return log().list(kChatPrivate).size() == 4; });
+    const QNChatLine& second = log().list(kChatPrivate)[2];
+    EXPECT_TRUE(second.mine);
+    EXPECT_EQ(second.receiver, "Sela");
+    EXPECT_EQ(second.text, "see you soon");
 
     tap(named("m_Tab4"));
     screenshot("chat_system");
     tap(named("close"));
     EXPECT_FALSE(chat().isShowMain());
+}
+
+/// Another player on a bare connection of its own, in the journey's world.
+class Visitor {
+public:
+    Visitor(server::LocalServer& server, const std::string& name) : m_client(server, 2) {
+        std::int32_t world = 0;
+        server.inspect([&](server::Game& game) { world = game.realm().file.role(game.realm().latestRoleId)->world(); });
+        m_snapshot = enterWorld(m_client, "visitor", name, world);
+        m_client.collect();
+    }
+
+    void say(std::int32_t destination, const std::string& words, const std::string& receiver = "") {
+        MsgChatRequest line;
+        line.set_dstid(destination);
+        line.set_dstname(receiver);
+        line.set_msg(words);
+        take(m_client.askAs(0, kSendChat, line.SerializeAsString()));
+    }
+
+    /// The lines that have reached this player, as "sender>receiver: text", the world's receiver being "world".
+    std::vector<std::string> heard() {
+        take(m_client.collect());
+        return std::exchange(m_heard, {});
+    }
+
+    const MsgPlayerLoginResponse& snapshot() const { return m_snapshot; }
+
+private:
+    void take(const Answers& answers) {
+        for (const auto& frame : answers.frames) {
+            MsgChatPush line;
+            if (frame.key != kChatPush || !line.ParseFromString(frame.payload) || line.dest() == MSG_TYPE_MAIL)
+                continue;
+            m_heard.push_back(line.srcname() + ">" + (line.dest() == MSG_TYPE_WORLD ? "world" : line.destname()) +
+                              ": " + line.msg());
+        }
+    }
+
+    WireClient m_client;
+    MsgPlayerLoginResponse m_snapshot;
+    std::vector<std::string> m_heard;
+};
+
+TEST_P(Chat, TwoPlayersOnOneServerSeeEachOthersLines) {
+    arriveAsVeteran(*this);
+    // The role that the journey's server makes for every account would stand in for Bo's own.
+    server().changeConditions([](server::Conditions& conditions) { conditions.readyRole.reset(); });
+    Visitor bo(server(), "Bo");
+    ASSERT_EQ(bo.snapshot().name(), "Bo");
+    const std::string me = playerData().snapshot().name();
+    tap(named("m_ShowBtn"));
+
+    bo.say(MSG_TYPE_WORLD, "Hello from Bo <#-1,4>");
+    EXPECT_THAT(bo.heard(), testing::ElementsAre("Bo>world: Hello from Bo <#-1,4>")) << "the world's lines reach all";
+    waitUntil([&] { return log().latest() && log().latest()->name == "Bo"; });
+    EXPECT_EQ(log().latest()->playerId, bo.snapshot().id());
+
+    send("Hi Bo \xE4\xBD\xA0\xE5\xA5\xBD");
+    EXPECT_THAT(bo.heard(), testing::ElementsAre(me + ">world: Hi Bo \xE4\xBD\xA0\xE5\xA5\xBD"));
+
+    // A whisper by the name menu reaches Bo alone, and Bo's answer comes back in the private list.
+    tap(named("name:Bo"));
+    tap(named("Chat.SubPrivate"));
+    type("Just between us <#-1,9>");
+    tap(named("send"));
+    waitForReplies();
+    EXPECT_THAT(bo.heard(), testing::ElementsAre(me + ">Bo: Just between us <#-1,9>"));
+    bo.say(MSG_TYPE_PRIVATE_LINE, "Sure thing", me);
+    EXPECT_THAT(bo.heard(), testing::ElementsAre("Bo>" + me + ": Sure thing"));
+    waitUntil([&] { return !log().list(kChatPrivate).empty() && log().list(kChatPrivate).back().name == "Bo"; });
+    EXPECT_FALSE(log().list(kChatPrivate).back().mine);
+    wait(0.3f);
+    screenshot("chat_two_players");
+}
+
+TEST_P(Chat, WritesItsLinesAgainWhenTheGameComesBack) {
+    arriveAsVeteran(*this);
+    push(MSG_TYPE_SYSTEM, "", "The raid opens at eight.");
+    waitUntil([this] { return log().latest() != nullptr; });
+    wait(0.2f);
+    // A new launch in the same process starts without the face that the first one loaded.
+    comeBack(*this);
+    tap(named("m_ShowBtn"));
+    send("Back again");
+    const TextViewFT* row = rowSaying(chat(), "Back again");
+    ASSERT_NE(row, nullptr);
+    EXPECT_GT(row->size().width, 0) << "the row is drawn";
 }
 
 TEST_P(Chat, HostileLinesLeaveTheChatWorking) {
@@ -236,20 +332,38 @@ TEST_P(Chat, LinksAnItemAFateAndAPetAndOpensTheirDetails) {
 TEST_P(Chat, TheNameMenuOpensAnotherPlayersTeamReadOnly) {
     arriveAsVeteran(*this);
     tap(named("m_ShowBtn"));
-    // Until other players share the server, the line carries the id of the one role there is.
-    MsgChatPush line;
-    line.set_dest(MSG_TYPE_WORLD);
-    line.set_srcname("Mira");
-    line.set_infoid(playerData().snapshot().id());
-    line.set_msg("Come and see my team!");
-    server().push(kChatPush, line);
-    wait(1.2f);
-    tap(named("name:Mira"));
+    // One of the server's players answers a private line, and its name is then there to tap.
+    const std::string rowan = server::kServerPlayerNames[0];
+    tap(named("m_Channel"));
+    tap(named("pick:4"));
+    tap(named("m_Edit"));
+    type("/" + rowan + " Show me your team!");
+    tap(named("send"));
+    waitForReplies();
+    waitUntil([&] { return log().latest() && log().latest()->name == rowan; });
+    wait(0.5f);
+    int fighting = 0;
+    int rowanId = 0;
+    server().inspect([&](server::Game& game) {
+        const std::int32_t world = game.realm().file.role(game.realm().latestRoleId)->world();
+        for (const int id : game.realm().serverPlayers) {
+            const server::Role* role = game.realm().file.role(id);
+            if (role->snapshot().name() != rowan || role->world() != world) continue;
+            rowanId = id;
+            fighting = static_cast<int>(std::ranges::count_if(role->snapshot().petdata(), &PetData::onbattle));
+        }
+    });
+    ASSERT_NE(rowanId, 0);
+    ASSERT_GT(fighting, 0);
+    tap(named("name:" + rowan));
     tap(named("Chat.SubView"));
     waitForReplies();
     QNPlayerFormation& team = waitFor<QNPlayerFormation>();
     wait(0.5f);
-    const auto fighting = std::ranges::count_if(playerData().snapshot().petdata(), &PetData::onbattle);
+    ASSERT_EQ(server().requests(kLookPlayer).size(), 1U);
+    MsgLookPlayerRequest asked;
+    ASSERT_TRUE(asked.ParseFromString(server().requests(kLookPlayer)[0].payload));
+    EXPECT_EQ(asked.pid(), rowanId) << "the team is the other player's own";
     EXPECT_EQ(team.getDataCount(), fighting + 1);
     screenshot("player_team");
     tap(named("m_equipbtn"));
@@ -268,10 +382,12 @@ TEST_P(Chat, TheNameMenuOpensAnotherPlayersTeamReadOnly) {
 
 TEST_P(Chat, ReadsDeletesAndTakesMailWithTheMenuCounting) {
     arriveAsVeteran(*this);
-    ASSERT_TRUE(server().withPlayer([](server::Player& player) {
-        server::sendMail(player, "Welcome to the town! The raid opens every evening at eight.", false);
-        server::sendMail(player, "Thank you for playing. Here is a small gift for the road.");
-        server::sendMailPrize(player, "A gift of welcome", "5000 coins and 50 diamonds to start with.", 5000, 50);
+    ASSERT_TRUE(server().withCall([](server::Call& call) {
+        const int me = call.session().roleId;
+        return server::sendMail(call, me, "Welcome to the town! The raid opens every evening at eight.", false) &&
+               server::sendMail(call, me, "Thank you for playing. Here is a small gift for the road.") &&
+               server::sendMailPrize(call, me, "A gift of welcome", "5000 coins and 50 diamonds to start with.", 5000,
+                                     50);
     }));
     waitUntil([this] { return textOf(named("menu_message")) == "3"; });
     tap(named("menu_message"));

@@ -84,9 +84,12 @@ protected:
 
     std::vector<MailPrize> mailPrizesOf(int roleId) {
         std::vector<MailPrize> prizes;
+        // The prizes that wait in the world's mail of the role.
         server->inspect([&](Game& game) {
-            const auto& all = game.realm().file.role(roleId)->mail().prizes();
-            prizes.assign(all.begin(), all.end());
+            for (const Mail& mail : WorldTables(game.realm().file).mailOf(roleId)) {
+                MailPrize prize;
+                if (mail.prize && prize.ParseFromString(mail.body)) prizes.push_back(prize);
+            }
         });
         return prizes;
     }

@@ -51,9 +51,10 @@ protected:
 
 TEST_F(RewardsTest, PowerReturnsWithTimeUpToItsCap) {
     play();
-    EXPECT_THAT(wait(1h).frames, IsEmpty()) << "time spent at the cap is not banked";
+    // The server's players may talk meanwhile; the power does not change.
+    EXPECT_EQ(wait(1h).find(kSyncChangePush), nullptr) << "time spent at the cap is not banked";
     change([](Player& player) { player.add(Purse::Power, -10); });
-    EXPECT_THAT(wait(179s).frames, IsEmpty());
+    EXPECT_EQ(wait(179s).find(kSyncChangePush), nullptr);
     EXPECT_EQ(wait(200s).get<PBSyncChange>(kSyncChangePush).datachange().datachange(0).value(), 2);
     wait(161s);
     EXPECT_EQ(hero().power(), kPowerCap - 7) << "the odd seconds count";

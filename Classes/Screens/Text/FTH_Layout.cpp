@@ -25,11 +25,19 @@ bool isSensible(const FTH_TextDefine& define) {
     return define.fontSize > 0 && least >= 0 && most <= kMaxMeasure;
 }
 
+FTH_PlacedGlyph rasteriseGlyph(const FontFace& face, char32_t code, int fontSize, int stroke) {
+    const auto size = static_cast<float>(fontSize);
+    FTH_PlacedGlyph glyph;
+    glyph.body = face.rasterise(code, {.size = size});
+    if (stroke > 0) glyph.outline = face.rasterise(code, {.size = size, .outline = static_cast<float>(stroke)});
+    return glyph;
+}
+
 /// Fills the rows of one text from the top.
 class Typesetter {
 public:
-    Typesetter(const FontFace& face, const FTH_TextDefine& define)
-        : m_face(face), m_define(define), m_stroke(define.stroke.drawnThickness()) {
+    Typesetter(const FontFace& face, const FTH_TextDefine& define, GlyphCache* cache)
+        : m_face(face), m_define(define), m_stroke(define.stroke.drawnThickness()), m_cache(cache) {
         FTH_TextTexture& measures = m_layout.measures;
         const auto size = static_cast<float>(define.fontSize);
         measures.ascender = static_cast<int>(std::ceil(face.ascent() * size));
@@ -111,12 +119,8 @@ private:
     }
 
     FTH_PlacedGlyph rasterise(char32_t code) const {
-        const auto size = static_cast<float>(m_define.fontSize);
-        FTH_PlacedGlyph glyph;
-        glyph.body = m_face.rasterise(code, {.size = size});
-        if (m_stroke > 0)
-            glyph.outline = m_face.rasterise(code, {.size = size, .outline = static_cast<float>(m_stroke)});
-        return glyph;
+        if (m_cache) return m_cache->glyph(m_face, code, m_define.fontSize, m_stroke);
+        return rasteriseGlyph(m_face, code, m_define.fontSize, m_stroke);
     }
 
     void finishMeasures() {
@@ -131,6 +135,7 @@ private:
     const FontFace& m_face;
     const FTH_TextDefine& m_define;
     const int m_stroke;
+    GlyphCache* m_cache;
     FTH_Layout m_layout;
     int m_pen = 0;
     size_t m_glyphCount = 0;
@@ -138,10 +143,18 @@ private:
 
 }  // namespace
 
-std::optional<FTH_Layout> layOut(const FontFace& face, std::u32string_view codes, const FTH_TextDefine& define) {
+FTH_PlacedGlyph GlyphCache::glyph(const FontFace& face, char32_t code, int size, int stroke) {
+    const auto key = std::tuple(code, size, stroke);
+    if (const auto found = m_glyphs.find(key); found != m_glyphs.end()) return found->second;
+    if (m_glyphs.size() >= kMostGlyphs) m_glyphs.clear();
+    return m_glyphs.emplace(key, rasteriseGlyph(face, code, size, stroke)).first->second;
+}
+
+std::optional<FTH_Layout> layOut(const FontFace& face, std::u32string_view codes, const FTH_TextDefine& define,
+                                 GlyphCache* cache) {
     codes = codes.substr(0, codes.find(U'\0'));
     if (!isSensible(define) || std::ranges::none_of(codes, isVisible)) return std::nullopt;
-    return Typesetter(face, define).set(codes);
+    return Typesetter(face, define, cache).set(codes);
 }
 
 }  // namespace qan::FTH

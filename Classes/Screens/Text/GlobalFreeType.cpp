@@ -16,6 +16,7 @@ int GlobalFreeType::InitFreeTypeHelper() {
         if (Init_Global_Font_FromFile(path) == 0) return 0;
     }
     m_face = Fonts::sharedInstance().face(kFallbackFontFile);
+    m_glyphs.clear();
     return m_face ? 0 : -1;
 }
 
@@ -25,6 +26,7 @@ int GlobalFreeType::Init_Global_Font_FromFile(const std::string& path) {
 
 int GlobalFreeType::Init_Global_Font_FromMemory(std::string bytes) {
     m_face = FontFace::load(std::move(bytes));
+    m_glyphs.clear();
     return m_face ? 0 : -3;
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "Text/FTH_Layout.h"
 #include "core/Singleton.h"
 
 namespace qan {
@@ -22,9 +23,12 @@ public:
 
     /// Null while none is loaded.
     const FontFace* face() const { return m_face.get(); }
+    /// Of the face, emptied whenever it is replaced.
+    FTH::GlyphCache& glyphs() { return m_glyphs; }
 
 private:
     std::shared_ptr<FontFace> m_face;
+    FTH::GlyphCache m_glyphs;
 };
 
 }  // namespace qan

@@ -50,8 +50,16 @@ void TextViewFT::Prepare_Indentation(IndentationType type, int value) {
 }
 
 TextViewFT::MakeResult TextViewFT::Make() {
+    return layOutText(true);
+}
+
+TextViewFT::MakeResult TextViewFT::Measure() {
+    return layOutText(false);
+}
+
+TextViewFT::MakeResult TextViewFT::layOutText(bool paint) {
     if (m_text.empty()) {
-        removeChildByTag(kRenderSpriteTag);
+        if (paint) removeChildByTag(kRenderSpriteTag);
         return kEmptyText;
     }
     Encoding::Utf8StrInfor info;
@@ -59,11 +67,13 @@ TextViewFT::MakeResult TextViewFT::Make() {
     std::u32string codes(info.characters, U'\0');
     if (Encoding::utf8_to_unicode(m_text, codes) < 0) return info.fits16Bits ? kCutUcs2 : kCutUcs4;
 
-    const FontFace* face = GlobalFreeType::getInstance().face();
-    const auto layout = face ? FTH::layOut(*face, codes, m_define) : std::nullopt;
+    GlobalFreeType& fonts = GlobalFreeType::getInstance();
+    const FontFace* face = fonts.face();
+    const auto layout = face ? FTH::layOut(*face, codes, m_define, &fonts.glyphs()) : std::nullopt;
     if (!layout) return kNoPixels;
 
     m_measures = layout->measures;
+    if (!paint) return kMade;
     setSize({static_cast<float>(m_measures.drawnWidth), static_cast<float>(m_measures.contentHeight)});
     RenderSprite_UpdateTexture(create<Texture>(FTH::paint(*layout, m_define)));
     return kMade;

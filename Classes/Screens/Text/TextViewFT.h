@@ -77,6 +77,8 @@ public:
     // nothing to do: the value is the same, and is already shown.
 
     MakeResult Make();
+    /// Lays the text out as `Make` would, for its measures alone: nothing is painted, and what is shown stays.
+    MakeResult Measure();
     int ChangeText(const std::string& text, bool force = false);
     int ChangeTextColor(Color color, uint8_t alpha, bool force = false);
     /// Blinks even when the text is the same.
@@ -118,6 +120,7 @@ private:
         return {thickness != 0, thickness, color.withAlpha(alpha)};
     }
 
+    MakeResult layOutText(bool paint);
     void RenderSprite_UpdateTexture(Texture* texture);
     void RenderSprite_FixPosition();
 

@@ -157,6 +157,27 @@ TEST_F(TextView, SurvivesHostileText) {
     }
 }
 
+TEST_F(TextView, KeptGlyphsDrawAsFreshOnesAtEverySizeAndOutline) {
+    const FontFace& face = *GlobalFreeType::getInstance().face();
+    FTH::GlyphCache cache;
+    const std::u32string codes = U"Ag \u4F60\u597D gA";
+    for (const int size : {16, 20}) {
+        for (const int stroke : {0, 1, 3}) {
+            FTH::FTH_TextDefine define;
+            define.fontSize = size;
+            define.stroke = {stroke > 0, stroke, kBlack};
+            const Image fresh = picture(codes, define);
+            // Once to fill the cache, and once from it.
+            for (int pass = 0; pass < 2; ++pass) {
+                const Image kept = FTH::paint(FTH::layOut(face, codes, define, &cache).value(), define);
+                ASSERT_EQ(kept.width(), fresh.width()) << size << " " << stroke;
+                ASSERT_EQ(kept.height(), fresh.height()) << size << " " << stroke;
+                EXPECT_TRUE(std::ranges::equal(kept.bytes(), fresh.bytes())) << size << " " << stroke << " " << pass;
+            }
+        }
+    }
+}
+
 TEST_F(TextView, Gallery) {
     m_screen->addChild(create<Sprite>("map/battle1.jpg"))->setPosition(windowSize().center());
     const std::string words = "Quick brown foxes juggle, 宠物们在跳舞!";
