@@ -33,6 +33,9 @@ void addCraftingRules(RuleTable& rules);
 void addChatRules(RuleTable& rules);
 void addShopRules(RuleTable& rules);
 void addChargeRules(RuleTable& rules);
+// The arena and the leaderboards.
+void addArenaRules(RuleTable& rules);
+void addRankRules(RuleTable& rules);
 
 /// Settles an order that the client was given, as a purchase of the offer whose price in cents `amount` gives, for the
 /// role of the call. False, with nothing changed, for an order that is not open or an amount that no offer has.
@@ -65,6 +68,9 @@ inline void addAllRules(RuleTable& rules) {
     addChatRules(rules);
     addShopRules(rules);
     addChargeRules(rules);
+    // The arena and the leaderboards.
+    addArenaRules(rules);
+    addRankRules(rules);
 }
 
 }  // namespace qan::server

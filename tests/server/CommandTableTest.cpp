@@ -33,17 +33,17 @@ const Key kAnswered[] = {
     kHuntFate,      kSellAllFate,      kGetAllFate,     kAutoHuntFate,   kGetFate,          kDevourAllFate,
     kDevourFate,    kSellFate,         kLockLevel4,     kExpandFateBag,  kSendChat,         kLookPlayer,
     kItemView,      kDeleteMail,       kPlayerPrizeGet, kSignin,         kFillSignin,       kSigninPrize,
-    kShopList,      kShopBuy,          kPaymentOrder,   kChargePrizeGet,
+    kShopList,      kShopBuy,          kPaymentOrder,   kChargePrizeGet, kPvpInit,          kPvpChallenge,
+    kPvpTopTen,     kPvpRefresh,       kPvpBuyTime,     kRankList,
 };
 
 /// Those that it does not answer yet. A rule for one of them moves it to the list above.
 const Key kNotYet[] = {
-    kRegistAccount,        kBindAccount,        kPvpInit,          kPvpChallenge,    kPvpTopTen,
-    kPvpRefresh,           kPvpBuyTime,         kRankList,         kDemonorList,     kDemonorBattle,
-    kDemonorShare,         kDemonorAuleBuy,     kDemonorKillAward, kDemonorRanklist, kDemonorFeatsAwardState,
-    kDemonorFeatsAwardGet, kDemonorAuleBuyInit, kDemonorDesc,      kEscortInit,      kGoddessesRefresh,
-    kEscortStart,          kEscortRob,          kEscortExit,       kDragonSlayInit,  kDragonSlayCalc,
-    kDragonSlay,           kExchangeCode,
+    kRegistAccount,      kBindAccount,      kDemonorList,     kDemonorBattle,          kDemonorShare,
+    kDemonorAuleBuy,     kDemonorKillAward, kDemonorRanklist, kDemonorFeatsAwardState, kDemonorFeatsAwardGet,
+    kDemonorAuleBuyInit, kDemonorDesc,      kEscortInit,      kGoddessesRefresh,       kEscortStart,
+    kEscortRob,          kEscortExit,       kDragonSlayInit,  kDragonSlayCalc,         kDragonSlay,
+    kExchangeCode,
 };
 
 std::string nameOf(Key key) {
