@@ -1,4 +1,4 @@
-// The leaderboards: the roles of a world ranked by level, by the power of their teams, by credit, by arena wins and
+// The leaderboards: the roles of a world ranked by level, by the power of their teams, by reputation, by arena wins and
 // by their places in the arena. Every role that plays has a place in the arena, so its ranks list the world.
 
 #include <algorithm>
@@ -43,7 +43,7 @@ const std::array<Board, 5>& boards() {
     static const std::array<Board, 5> kBoards = {
         Board{"Level", "Level", [](const Candidate& c) { return c.role.snapshot().level(); }},
         Board{"Power", "Power", [](const Candidate& c) { return teamPower(c.role.snapshot()); }},
-        Board{"Credit", "Credit", [](const Candidate& c) { return c.role.snapshot().credit(); }},
+        Board{"Reputation", "Reputation", [](const Candidate& c) { return c.role.snapshot().credit(); }},
         Board{"Wins", "Wins", [](const Candidate& c) { return c.role.arena().wins(); }},
         Board{"Arena", "Rank", [](const Candidate& c) { return c.arenaRank; }, true},
     };

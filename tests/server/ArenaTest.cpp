@@ -1,7 +1,6 @@
 // The arena's ranks, challenges, cool-down and purchases, and the leaderboards, against the server's own players.
 
 #include <algorithm>
-#include <limits>
 
 #include "Commands.h"
 #include "PBChange.pb.h"
@@ -9,6 +8,7 @@
 #include "PBPvp.pb.h"
 #include "PBRankList.pb.h"
 #include "game/Units.h"
+#include "support/ArenaTeams.h"
 #include "support/RulesFixture.h"
 
 namespace qan::test {
@@ -20,7 +20,6 @@ using namespace std::chrono;
 using testing::ElementsAre;
 
 constexpr int kPvpRankChange = 11;
-constexpr int kMostKinds = 40;
 
 class ArenaTest : public RulesFixture {
 protected:
@@ -46,21 +45,8 @@ protected:
         return client->ask(kRankList, request).replyTo(kRankList);
     }
 
-    /// A team that no server player stands up to, or the hero alone at the first level, who loses to any.
     void makeTeam(bool strong) {
-        change([strong](Player& player) {
-            auto& slots = *player.role().mutable_snapshot()->mutable_formations(0)->mutable_petid();
-            for (int& slot : slots) {
-                if (slot >= 0) slot = kEmptySlot;
-            }
-            if (!strong) return;
-            player.addExperience(std::numeric_limits<int>::max() / 2);
-            for (int& slot : slots) {
-                for (int kind = 1; slot == kEmptySlot && kind <= kMostKinds; ++kind) {
-                    if (const PetData* pet = player.addPet(kind, QUALITY_PURPLE, kHeroLevelCap)) slot = pet->id();
-                }
-            }
-        });
+        change([strong](Player& player) { makeArenaTeam(player, strong); });
     }
 
     static std::string refusalIn(const Answers& answers) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Data/QNArenaState.h"
 #include "Data/QNDatabase.h"
 #include "Data/QNFunctionDef.h"
 #include "Data/QNLevelProgress.h"
@@ -28,6 +29,7 @@ public:
     QNPushedData& pushed() { return m_pushed; }
     QNOnlinePrize& onlinePrize() { return m_onlinePrize; }
     QNSigninCalendar& signin() { return m_signin; }
+    QNArenaState& arena() { return m_arena; }
 
     bool isFunctionOpen(QNFunctionDef function) const { return m_player.checkFunctionOpen(function); }
     /// Puts the player's name in the place of every "%player".
@@ -44,6 +46,7 @@ private:
     QNPushedData m_pushed;
     QNOnlinePrize m_onlinePrize;
     QNSigninCalendar m_signin;
+    QNArenaState m_arena;
 };
 
 inline QNDataManager& dataManager() {

@@ -141,6 +141,7 @@ constexpr bool isToldSomething(QNScreenId id) {
         case QNScreenId::DropSources:
         case QNScreenId::BossRaid:
         case QNScreenId::RaidDetail:
+        case QNScreenId::RankList:
         case QNScreenId::Shop: return true;
         default: return false;
     }
