@@ -39,9 +39,9 @@ void run(Report& report) {
     game.waitForReplies();
     game.wait(0.5f);
     play.count(true);
-    for (int drag = 0; drag < kDrags; ++drag) game.drag(Vec2{600, 560}, Vec2{600, 150});
+    for (int drag = 0; drag < kDrags; ++drag) game.drag(Vec2{700, 560}, Vec2{700, 150});
     game.wait(0.5f);
-    for (int drag = 0; drag < kDrags; ++drag) game.drag(Vec2{600, 150}, Vec2{600, 560});
+    for (int drag = 0; drag < kDrags; ++drag) game.drag(Vec2{700, 150}, Vec2{700, 560});
     game.wait(0.5f);
     QNPlayerStage* opponent = arena.getStage(3, false);
     if (!opponent || !opponent->player()) throw std::runtime_error("The arena offers no opponent");

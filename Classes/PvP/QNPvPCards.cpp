@@ -116,6 +116,7 @@ void QNPlayerStage::setPlayerNode(int posture, int gender) {
 void QNPlayerStage::setPlayerData(const PvpDstInfo& player) {
     m_player = player;
     m_hasPlayer = true;
+    setVisible(true);
     m_playerInfo->setVisible(true);
     m_playerInfo->setPlayerLevel(player.level());
     m_playerInfo->setPlayerName(player.name());
@@ -131,6 +132,8 @@ void QNPlayerStage::setPlayerData(const PvpDstInfo& player) {
 }
 
 void QNPlayerStage::clear() {
+    // A stage that nobody stands on is not shown.
+    setVisible(false);
     m_hasPlayer = false;
     m_player.Clear();
     m_playerInfo->setVisible(false);

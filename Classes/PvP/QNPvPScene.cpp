@@ -43,6 +43,8 @@ constexpr int kCoolDownRed = 1799;
 constexpr float kStripHeight = 68;
 constexpr float kStatusFontSize = 26;
 constexpr int kStones = 20;
+/// The rules and the top ten stand between the list's two columns of stages.
+constexpr float kGapFromRight = -370;
 constexpr float kStonesRatio = 1.5f;
 constexpr const char* kBattleBackground = "images/pvp/pvp_battle_bg.jpg";
 constexpr const char* kMusic = "sound/pvp.mp3";
@@ -157,9 +159,9 @@ bool QNPvPScene::init() {
     sideButton(*this, "pvp_ranklist.png", {60, 470},
                [] { openScreen<QNScreenId::RankList>(QNRankListEntry{kArenaBoard}); });
     sideButton(*this, "pvp_exchange.png", {60, 370}, [] { openScreen<QNScreenId::Shop>(QNShopEntry{0}); })->setTag(510);
-    sideButton(*this, "pvp_rule.png", VQXGetScreenPoint(-250, -50, kAlignTopRight),
+    sideButton(*this, "pvp_rule.png", VQXGetScreenPoint(kGapFromRight, -60, kAlignTopRight),
                [] { showPopup(readCCBNode<QNPvPRuleCCB>("ccbi/pvp_prize_rule.ccbi")); });
-    sideButton(*this, "pvp_top.png", VQXGetScreenPoint(-145, -50, kAlignTopRight),
+    sideButton(*this, "pvp_top.png", VQXGetScreenPoint(kGapFromRight, -165, kAlignTopRight),
                [] { showPopup(readCCBNode<QNPvPRankCCB>("ccbi/pvp_ranklist.ccbi")); });
 
     updateBasicInfo();

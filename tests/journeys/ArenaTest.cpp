@@ -69,7 +69,7 @@ TEST_P(Arena, TheTownOpensTheStagesWhichScrollUpToTheTopTenWhomNoTapChallenges) 
     screenshot("arena");
 
     const std::size_t asked = server().requests(kPvpChallenge).size();
-    for (int push = 0; push < 8; ++push) drag(Vec2{600, 560}, Vec2{600, 150});
+    for (int push = 0; push < 8; ++push) drag(Vec2{700, 560}, Vec2{700, 150});
     wait(1.0f);
     QNPlayerStage* first = arena.getStage(0, true);
     ASSERT_TRUE(first && first->player());

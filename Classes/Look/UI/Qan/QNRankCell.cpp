@@ -1,5 +1,6 @@
 #include "UI/Qan/QNRankCell.h"
 
+#include "Localize/FormatText.h"
 #include "Localize/Text.h"
 #include "scene/NineSlice.h"
 #include "scene/Sprite.h"
@@ -62,7 +63,7 @@ void QNRankCell::setName(const std::string& name) {
 }
 
 void QNRankCell::setLevel(int level) {
-    m_level->setText(std::to_string(level) + text("Common.Level"));
+    m_level->setText(formatText("%s %d", text("Common.Level"), level));
 }
 
 void QNRankCell::setVipLevel(int level) {
