@@ -44,6 +44,8 @@ constexpr std::array kUnlocks = {
     Unlock{Function::Shop, kFromTheStart},
     Unlock{Function::Charge, instanceNumber(1, 2)},
     Unlock{Function::Vip, instanceNumber(1, 2)},
+    // The shake game, once the campaign has shown what coins buy.
+    Unlock{Function::FreeCoin, instanceNumber(1, 3)},
     // The arena once a team has grown a little; the leaderboards from the start.
     Unlock{Function::Arena, instanceNumber(1, 5)},
     Unlock{Function::RankList, kFromTheStart},

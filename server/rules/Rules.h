@@ -33,6 +33,7 @@ void addCraftingRules(RuleTable& rules);
 void addChatRules(RuleTable& rules);
 void addShopRules(RuleTable& rules);
 void addChargeRules(RuleTable& rules);
+void addShakeRules(RuleTable& rules);
 // The arena and the leaderboards.
 void addArenaRules(RuleTable& rules);
 void addRankRules(RuleTable& rules);
@@ -68,6 +69,7 @@ inline void addAllRules(RuleTable& rules) {
     addChatRules(rules);
     addShopRules(rules);
     addChargeRules(rules);
+    addShakeRules(rules);
     // The arena and the leaderboards.
     addArenaRules(rules);
     addRankRules(rules);

@@ -33,8 +33,9 @@ const Key kAnswered[] = {
     kHuntFate,      kSellAllFate,      kGetAllFate,     kAutoHuntFate,   kGetFate,          kDevourAllFate,
     kDevourFate,    kSellFate,         kLockLevel4,     kExpandFateBag,  kSendChat,         kLookPlayer,
     kItemView,      kDeleteMail,       kPlayerPrizeGet, kSignin,         kFillSignin,       kSigninPrize,
-    kShopList,      kShopBuy,          kPaymentOrder,   kChargePrizeGet, kPvpInit,          kPvpChallenge,
-    kPvpTopTen,     kPvpRefresh,       kPvpBuyTime,     kRankList,
+    kShopList,      kShopBuy,          kPaymentOrder,   kChargePrizeGet, kDragonSlayInit,   kDragonSlayCalc,
+    kDragonSlay,    kPvpInit,          kPvpChallenge,   kPvpTopTen,      kPvpRefresh,       kPvpBuyTime,
+    kRankList,
 };
 
 /// Those that it does not answer yet. A rule for one of them moves it to the list above.
@@ -42,8 +43,7 @@ const Key kNotYet[] = {
     kRegistAccount,      kBindAccount,      kDemonorList,     kDemonorBattle,          kDemonorShare,
     kDemonorAuleBuy,     kDemonorKillAward, kDemonorRanklist, kDemonorFeatsAwardState, kDemonorFeatsAwardGet,
     kDemonorAuleBuyInit, kDemonorDesc,      kEscortInit,      kGoddessesRefresh,       kEscortStart,
-    kEscortRob,          kEscortExit,       kDragonSlayInit,  kDragonSlayCalc,         kDragonSlay,
-    kExchangeCode,
+    kEscortRob,          kEscortExit,       kExchangeCode,
 };
 
 std::string nameOf(Key key) {
