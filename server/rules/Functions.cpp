@@ -46,9 +46,9 @@ constexpr std::array kUnlocks = {
     Unlock{Function::Vip, instanceNumber(1, 2)},
     // The shake game, once the campaign has shown what coins buy.
     Unlock{Function::FreeCoin, instanceNumber(1, 3)},
-    // The arena once a team has grown a little; the leaderboards from the start.
+    // The arena once a team has grown a little, and with it the leaderboards, whose boards it fills.
     Unlock{Function::Arena, instanceNumber(1, 5)},
-    Unlock{Function::RankList, kFromTheStart},
+    Unlock{Function::RankList, instanceNumber(1, 5)},
 };
 
 void openEarnedFunctions(Call& call) {
