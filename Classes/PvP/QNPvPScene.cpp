@@ -10,6 +10,7 @@
 #include "Localize/ReplaceAll.h"
 #include "Localize/Text.h"
 #include "Net/NetEvents.h"
+#include "Net/QNServiceData.h"
 #include "PvP/QNPvPCards.h"
 #include "PvP/QNPvPPopups.h"
 #include "Resources/Layouts.h"
@@ -175,7 +176,10 @@ void QNPvPScene::onEnter() {
     observeSlices(*this, {QNSlice::Arena}, [this] { showState(); });
     observeSlices(*this, {QNSlice::Purses, QNSlice::Hero, QNSlice::Formation, QNSlice::Pets},
                   [this] { updateBasicInfo(); });
-    observeWhileOnStage(kPVPClearCDEvent, [] { showWarningDialog(text("PvP.clearCDSucess")); });
+    // The model has cleared the countdown already.
+    observeWhileOnStage<QNServiceData<MsgPvpClearCdResponse>>(kPVPClearCDEvent, [](const auto* cleared) {
+        if (cleared && cleared->data().result()) showWarningDialog(text("PvP.clearCDSucess"));
+    });
     QNSoundManager::sharedInstance().playBackgroundMusic(kMusic);
     scheduleOnce("requestState", 0, [this] { requestPvPInitInfo(); });
 }

@@ -261,13 +261,6 @@ Reply<MsgPvpBuyTimeResponse> buyTime(Call& call, const MsgPvpBuyTimeRequest& req
     return reply;
 }
 
-/// Every role that plays has a place, so that the boards list it.
-void takePlace(Call& call) {
-    Player player = call.player();
-    const int rank = arenaRankOf(call, call.session().roleId);
-    if (player.snapshot().pvprank() != rank) player.set(Standing::PvpRank, rank);
-}
-
 }  // namespace
 
 int teamPower(const Snapshot& role) {
@@ -286,7 +279,9 @@ int teamPower(const Snapshot& role) {
 
 int arenaRankOf(Call& call, int roleId) {
     if (const std::optional<int> rank = call.tables().rankOf(roleId)) return *rank;
-    return call.tables().addToRanks(call.session().world, roleId);
+    const int rank = call.tables().addToRanks(call.session().world, roleId);
+    if (roleId == call.session().roleId) call.player().set(Standing::PvpRank, rank);
+    return rank;
 }
 
 PvpDstInfo arenaPlayerOf(const Snapshot& role, int rank) {
@@ -322,7 +317,6 @@ void addArenaRules(RuleTable& rules) {
     rules.add(kPvpChallenge, challenge);
     rules.add(kPvpTopTen, topTen);
     rules.add(kPvpBuyTime, buyTime);
-    rules.on(Moment::LoggedIn, takePlace);
 }
 
 }  // namespace qan::server

@@ -12,7 +12,7 @@ class Call;
 /// The fight power of the formation in use, the hero's included.
 int teamPower(const Snapshot& role);
 
-/// The role's place in the arena's ranks, given to it behind the last when it has none.
+/// The role's place in the arena's ranks, given to it behind the last when it has none; the asker's own is pushed.
 int arenaRankOf(Call& call, int roleId);
 
 /// A role as a stage or a row of the arena shows it.

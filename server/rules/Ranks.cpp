@@ -1,5 +1,6 @@
 // The leaderboards: the roles of a world ranked by level, by the power of their teams, by reputation, by arena wins and
-// by their places in the arena. Every role that plays has a place in the arena, so its ranks list the world.
+// by their places in the arena. They list the roles that have a place in the arena: the server's players, and each
+// role that has come to the arena or to the boards, which gives it one behind the last.
 
 #include <algorithm>
 #include <array>

@@ -75,8 +75,9 @@ protected:
 };
 
 TEST_F(ArenaTest, ANewcomerStandsBehindTheServersPlayersAndIsOfferedThemWithTheirTeams) {
-    EXPECT_EQ(hero().pvprank(), 5);
+    EXPECT_EQ(hero().pvprank(), 0) << "a place is given on the first visit";
     const MsgPvpInitResponse state = arena();
+    EXPECT_EQ(hero().pvprank(), 5);
     ASSERT_EQ(state.dsts_size(), 4);
     EXPECT_THAT(ranksOf(state.dsts()), ElementsAre(1, 2, 3, 4));
     for (const PvpDstInfo& opponent : state.dsts()) {
