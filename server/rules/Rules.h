@@ -34,6 +34,8 @@ void addChatRules(RuleTable& rules);
 void addShopRules(RuleTable& rules);
 void addChargeRules(RuleTable& rules);
 void addShakeRules(RuleTable& rules);
+void addEscortRules(RuleTable& rules);
+void addExchangeCodeRules(RuleTable& rules);
 // The arena and the leaderboards.
 void addArenaRules(RuleTable& rules);
 void addRankRules(RuleTable& rules);
@@ -70,6 +72,8 @@ inline void addAllRules(RuleTable& rules) {
     addShopRules(rules);
     addChargeRules(rules);
     addShakeRules(rules);
+    addEscortRules(rules);
+    addExchangeCodeRules(rules);
     // The arena and the leaderboards.
     addArenaRules(rules);
     addRankRules(rules);

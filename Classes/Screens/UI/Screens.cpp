@@ -31,7 +31,7 @@ constexpr QNScreenRow kScreens[] = {
     {ChangeServer, "ChangeServer", Replacing},
     {DeveloperTests, "DeveloperTests", InNavigation},
     {Mail, "Mail", PopUp},
-    {Activity, "Activity", PopUp},
+    {Activity, "Activity", PopUp, kFunctionActivity},
     {FreeCoin, "FreeCoin", PopUp, kFunctionFreeCoin},
     {OnlineExp, "OnlineExp", PopUp, kFunctionOnlineExp},
     {Friends, "Friends", PopUp, kFunctionFriends},
@@ -73,6 +73,8 @@ constexpr QNScreenRow kScreens[] = {
     {Charge, "Charge", PopUp, kFunctionCharge, QNClosedTip::ComingSoon},
     {VipPage, "VipPage", PopUp, kFunctionVip, QNClosedTip::ComingSoon},
     {ChargePrize, "ChargePrize", StillPopUp, kFunctionCharge, QNClosedTip::ComingSoon},
+
+    {Escort, "Escort", Pushed, kFunctionEscort},
 };
 
 /// The rows stand in the order of their ids, so that a row is found by its id at once.
@@ -184,6 +186,20 @@ Node* detail::show(QNScreenId id, Node* made) {
     // The stack holds the screen once it is shown; the pop-ups' layers hold theirs.
     const RefPtr<Node> screen = made;
     showAsItsRowSays(screen, screenRow(id));
+    return screen.get();
+}
+
+Node* detail::showInPlace(QNScreenId id, Node* made) {
+    const QNScreenRow& row = screenRow(id);
+    if (row.showing != InNavigation && row.showing != InFramedNavigation) return show(id, made);
+    const RefPtr<Node> screen = made;
+    sceneManager().replaceNavigationLayer(asScreen(screen, row), row.showing == InFramedNavigation);
+    return screen.get();
+}
+
+Node* detail::showOver(QNScreenId id, Node* made) {
+    const RefPtr<Node> screen = made;
+    sceneManager().pushLayer(asScreen(screen, screenRow(id)));
     return screen.get();
 }
 
