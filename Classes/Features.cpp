@@ -19,23 +19,26 @@
 #include "Mission/MissionFeature.h"
 #include "Notice/NoticeFeature.h"
 #include "Prize/PrizeFeature.h"
+#include "PvP/PvPFeature.h"
 #include "Shop/ShopFeature.h"
 #include "Signin/SigninFeature.h"
 #include "System/SystemFeature.h"
 #include "Talent/TalentFeature.h"
 #include "Team/TeamFeature.h"
+#include "TopList/TopListFeature.h"
 
 namespace qan {
 namespace {
 
 /// One row for each feature, in alphabetical order.
 constexpr void (*kFeatures[])() = {
-    installBabyFeature,   installBagFeature,       installBattleFeature,   installChargeFeature,
-    installChatFeature,   installDeveloperFeature, installDragonFeature,   installEquiptFeature,
-    installFateFeature,   installHomelandFeature,  installLevelFeature,    installLoginDaysFeature,
-    installLoginFeature,  installMapFeature,       installMissionFeature,  installNoticeFeature,
-    installPrizeFeature,  installShopFeature,      installSigninFeature,   installSystemFeature,
-    installTalentFeature, installTeamFeature,      installActivityFeature, installEscortFeature,
+    installActivityFeature, installBabyFeature,      installBagFeature,       installBattleFeature,
+    installChargeFeature,   installChatFeature,      installDeveloperFeature, installDragonFeature,
+    installEquiptFeature,   installEscortFeature,    installFateFeature,      installHomelandFeature,
+    installLevelFeature,    installLoginDaysFeature, installLoginFeature,     installMapFeature,
+    installMissionFeature,  installNoticeFeature,    installPrizeFeature,     installPvPFeature,
+    installShopFeature,     installSigninFeature,    installSystemFeature,    installTalentFeature,
+    installTeamFeature,     installTopListFeature,
 };
 
 }  // namespace

@@ -44,6 +44,7 @@ enum class Standing {
     Sweeps = 33,
     ChargePrizeGot = 34,  ///< The charge whose prize the player has taken last.
     CurrencyCharge = 35,  ///< The diamonds bought that count towards the prizes of charging.
+    PvpRank = 11,         ///< The place in the arena's ranks.
 };
 
 /// What a player has done. Missions and the opening of functions follow the tallies. The numbers are saved.
@@ -57,6 +58,8 @@ enum class Deed {
 
 /// The parts of the client that the server unlocks. The numbers are those of the wire.
 enum class Function {
+    Arena = 1,
+    RankList = 2,
     Team = 3,
     Fate = 4,
     EquipUpgrade = 5,

@@ -49,6 +49,9 @@ constexpr std::array kUnlocks = {
     // The activity board with its gift codes from the start; the escort once a team has grown to fight for her.
     Unlock{Function::Activity, kFromTheStart},
     Unlock{Function::Escort, instanceNumber(2, 3)},
+    // The arena once a team has grown a little, and with it the leaderboards, whose boards it fills.
+    Unlock{Function::Arena, instanceNumber(1, 5)},
+    Unlock{Function::RankList, instanceNumber(1, 5)},
 };
 
 void openEarnedFunctions(Call& call) {

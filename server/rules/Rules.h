@@ -36,6 +36,9 @@ void addChargeRules(RuleTable& rules);
 void addShakeRules(RuleTable& rules);
 void addEscortRules(RuleTable& rules);
 void addExchangeCodeRules(RuleTable& rules);
+// The arena and the leaderboards.
+void addArenaRules(RuleTable& rules);
+void addRankRules(RuleTable& rules);
 
 /// Settles an order that the client was given, as a purchase of the offer whose price in cents `amount` gives, for the
 /// role of the call. False, with nothing changed, for an order that is not open or an amount that no offer has.
@@ -71,6 +74,9 @@ inline void addAllRules(RuleTable& rules) {
     addShakeRules(rules);
     addEscortRules(rules);
     addExchangeCodeRules(rules);
+    // The arena and the leaderboards.
+    addArenaRules(rules);
+    addRankRules(rules);
 }
 
 }  // namespace qan::server

@@ -15,6 +15,7 @@
 #include "PBGameSetting.pb.h"
 #include "PBPlayer.pb.h"
 #include "PBPrize.pb.h"
+#include "PvP/QNPvPScene.h"
 #include "Team/QNFetterLayer.h"
 #include "UI/Hud/MenuButton.h"
 #include "UI/Hud/QNGameMenu.h"
@@ -180,10 +181,11 @@ TEST_F(TownRules, BuildingsFollowTheOpenFunctions) {
 
     tap(named("m_pvp"));
     waitForText("Opens in a later update");
-    openFunctions({kFunctionArena});
+    change([](server::Player& player) { player.open(server::Function::Arena); });
+    waitForReplies();
     EXPECT_FALSE(sees(lock));
     tap(named("m_pvp"));
-    waitForText("Coming soon!");
+    waitFor<QNPvPScene>();
 }
 
 TEST_F(TownRules, TheAirshipLeavesOnceAndIsBackOnItsMooring) {

@@ -35,15 +35,15 @@ const Key kAnswered[] = {
     kItemView,      kDeleteMail,       kPlayerPrizeGet,   kSignin,         kFillSignin,       kSigninPrize,
     kShopList,      kShopBuy,          kPaymentOrder,     kChargePrizeGet, kDragonSlayInit,   kDragonSlayCalc,
     kDragonSlay,    kEscortInit,       kGoddessesRefresh, kEscortStart,    kEscortRob,        kEscortExit,
-    kExchangeCode,
+    kExchangeCode,  kPvpInit,          kPvpChallenge,     kPvpTopTen,      kPvpRefresh,       kPvpBuyTime,
+    kRankList,
 };
 
 /// Those that it does not answer yet. A rule for one of them moves it to the list above.
 const Key kNotYet[] = {
-    kRegistAccount,        kBindAccount,        kPvpInit,          kPvpChallenge,    kPvpTopTen,
-    kPvpRefresh,           kPvpBuyTime,         kRankList,         kDemonorList,     kDemonorBattle,
-    kDemonorShare,         kDemonorAuleBuy,     kDemonorKillAward, kDemonorRanklist, kDemonorFeatsAwardState,
-    kDemonorFeatsAwardGet, kDemonorAuleBuyInit, kDemonorDesc,
+    kRegistAccount,          kBindAccount,          kDemonorList,        kDemonorBattle,
+    kDemonorShare,           kDemonorAuleBuy,       kDemonorKillAward,   kDemonorRanklist,
+    kDemonorFeatsAwardState, kDemonorFeatsAwardGet, kDemonorAuleBuyInit, kDemonorDesc,
 };
 
 std::string nameOf(Key key) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Data/QNArenaState.h"
 #include "Data/QNDatabase.h"
 #include "Data/QNEscorts.h"
 #include "Data/QNFunctionDef.h"
@@ -30,6 +31,7 @@ public:
     QNOnlinePrize& onlinePrize() { return m_onlinePrize; }
     QNSigninCalendar& signin() { return m_signin; }
     QNEscorts& escorts() { return m_escorts; }
+    QNArenaState& arena() { return m_arena; }
 
     bool isFunctionOpen(QNFunctionDef function) const { return m_player.checkFunctionOpen(function); }
     /// Puts the player's name in the place of every "%player".
@@ -47,6 +49,7 @@ private:
     QNOnlinePrize m_onlinePrize;
     QNSigninCalendar m_signin;
     QNEscorts m_escorts;
+    QNArenaState m_arena;
 };
 
 inline QNDataManager& dataManager() {

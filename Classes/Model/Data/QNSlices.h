@@ -27,9 +27,10 @@ enum class QNSlice : uint8_t {
     Shop,       ///< The goods of the shop's counter shown last, with their prices and limits.
     Charge,     ///< The charge offers, and the prizes of the first charges.
     Escorts,    ///< The goddesses under way, the player's own escort and its counts.
+    Arena,      ///< The arena's opponents, top ten, challenges left, cool-down and prices.
 };
 
-inline constexpr int kSliceCount = 14;
+inline constexpr int kSliceCount = 15;
 
 /// A set of slices.
 class QNSlices {

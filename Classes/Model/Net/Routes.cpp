@@ -177,12 +177,12 @@ constexpr RouteRow kRoutes[] = {
     generic<kOpenFateBagReply>(),
 
     // Arena and leaderboards.
-    generic<kPvpInit>(),
+    read<kPvpInit, QNArenaStateService>(),
     generic<kPvpChallenge>(),
     generic<kPvpTopTen>(),
-    generic<kPvpRefresh>(),
-    generic<kPvpBuyTime>(),
-    generic<kPvpClearCdReply>(kPVPClearCDEvent),
+    read<kPvpRefresh, QNArenaStateService>(),
+    read<kPvpBuyTime, QNArenaPurchaseService>(),
+    read<kPvpClearCdReply, QNArenaCoolDownService>(kPVPClearCDEvent),
     generic<kPvpGetPrizeReply>(),
     generic<kRankList>(),
     generic<kAbattoirInitReply>(),

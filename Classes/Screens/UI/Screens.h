@@ -144,6 +144,7 @@ constexpr bool isToldSomething(QNScreenId id) {
         case QNScreenId::PetEvolve:
         case QNScreenId::BossRaid:
         case QNScreenId::RaidDetail:
+        case QNScreenId::RankList:
         case QNScreenId::Shop: return true;
         default: return false;
     }

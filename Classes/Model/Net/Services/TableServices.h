@@ -6,6 +6,7 @@
 #include "PBGameSetting.pb.h"
 #include "PBPet.pb.h"
 #include "PBPrize.pb.h"
+#include "PBPvp.pb.h"
 #include "PBShop.pb.h"
 #include "PBTrade.pb.h"
 #include "PBWeather.pb.h"
@@ -53,6 +54,23 @@ template <class Reply>
 class QNSigninReplyService : public QNApplyingService<Reply> {
     void apply(const Reply& reply) override {
         if (reply.result() && reply.has_signdata()) dataManager().signin().apply(reply.signdata());
+    }
+};
+
+/// Keeps the arena's state that a reply of the state or of a refresh carries, and hands it on.
+class QNArenaStateService : public QNApplyingService<protocol::MsgPvpInitResponse> {
+    void apply(const protocol::MsgPvpInitResponse& state) override { dataManager().arena().apply(state); }
+};
+
+/// Keeps what a purchase of challenges leaves, and hands it on.
+class QNArenaPurchaseService : public QNApplyingService<protocol::MsgPvpBuyTimeResponse> {
+    void apply(const protocol::MsgPvpBuyTimeResponse& bought) override { dataManager().arena().applyPurchase(bought); }
+};
+
+/// Clears the arena's cool-down, and hands the push on to its broadcast.
+class QNArenaCoolDownService : public QNApplyingService<protocol::MsgPvpClearCdResponse> {
+    void apply(const protocol::MsgPvpClearCdResponse& cleared) override {
+        if (cleared.result()) dataManager().arena().clearCoolDown();
     }
 };
 

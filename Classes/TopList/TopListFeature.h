@@ -1,0 +1,8 @@
+#pragma once
+
+namespace qan {
+
+/// The leaderboards.
+void installTopListFeature();
+
+}  // namespace qan

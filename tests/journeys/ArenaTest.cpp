@@ -1,0 +1,230 @@
+// The arena from the town: its stages scrolled, challenges won and lost, challenges bought, its rules and top ten,
+// and the leaderboards, from the menu and from the arena, whose rows open another player's team.
+
+#include <algorithm>
+
+#include "Data/QNDataManager.h"
+#include "Data/QNFunctionDef.h"
+#include "Data/QNPlayerData.h"
+#include "Homeland/QNMainScene1.h"
+#include "Localize/Text.h"
+#include "PBPlayer.pb.h"
+#include "PBPvp.pb.h"
+#include "PBRankList.pb.h"
+#include "PvP/QNPvPCards.h"
+#include "PvP/QNPvPPopups.h"
+#include "PvP/QNPvPScene.h"
+#include "Team/QNPlayerFormation.h"
+#include "TopList/QNTopList.h"
+#include "UI/QNLeftTabCell.h"
+#include "UI/QNLeftTabController.h"
+#include "UI/QNTable.h"
+#include "UI/Qan/QNCoinInfoBoard.h"
+#include "Widgets/VQXDialog.h"
+#include "game/Player.h"
+#include "support/ArenaTeams.h"
+#include "support/Arrival.h"
+#include "support/Battles.h"
+#include "support/Journey.h"
+#include "widgets/Button.h"
+
+namespace qan::test {
+namespace {
+
+using namespace protocol;
+
+class Arena : public Journey {
+protected:
+    QNPvPScene& openFromTown() {
+        waitFor<QNMainScene1>().setOffset(-5000);  // The arena stands at the far end of the town.
+        tap(named("m_pvp"));
+        QNPvPScene& arena = waitFor<QNPvPScene>();
+        waitForReplies();
+        wait(0.5f);
+        return arena;
+    }
+
+    void makeTeam(bool strong) {
+        ASSERT_TRUE(server().withPlayer([strong](server::Player& player) { makeArenaTeam(player, strong); }));
+        waitForReplies();
+    }
+
+    void dismissDialog() {
+        tapAt(waitFor<VQXDialog>().confirmButton()->worldBox().center());
+        wait(0.3f);
+    }
+
+    int timesLeft() { return dataManager().arena().state()->timeleft(); }
+};
+AT_EVERY_SIZE(Arena);
+
+TEST_P(Arena, TheTownOpensTheStagesWhichScrollUpToTheTopTenWhomNoTapChallenges) {
+    arriveAsVeteran(*this);
+    QNPvPScene& arena = openFromTown();
+    // The best opponents stand highest; the nearest is at the foot.
+    QNPlayerStage* nearest = arena.getStage(3, false);
+    ASSERT_TRUE(nearest && nearest->player());
+    EXPECT_TRUE(sees(nearest->player()->name()));
+    EXPECT_EQ(arena.getStage(4, false)->player(), nullptr) << "four others in a new world";
+    screenshot("arena");
+
+    const std::size_t asked = server().requests(kPvpChallenge).size();
+    for (int push = 0; push < 8; ++push) drag(Vec2{700, 560}, Vec2{700, 150});
+    wait(1.0f);
+    QNPlayerStage* first = arena.getStage(0, true);
+    ASSERT_TRUE(first && first->player());
+    EXPECT_EQ(first->player()->rank(), 1);
+    screenshot("arena-top");
+    tap(first);
+    EXPECT_TRUE(sees(containing(text("PvP.tip.top5"))));
+    dismissDialog();
+    EXPECT_EQ(server().requests(kPvpChallenge).size(), asked) << "a tap on the top ten sends nothing";
+    EXPECT_THAT(takeErrors(), testing::IsEmpty());
+}
+
+TEST_P(Arena, AChallengeIsWonThenOneIsLostAndChallengesAreBought) {
+    arriveAsVeteran(*this);
+    makeTeam(true);
+    QNPvPScene& arena = openFromTown();
+    const int rankBefore = playerData().snapshot().pvprank();
+    tap(arena.getStage(3, false));
+    watchBattle(*this);
+    waitFor<QNPvPSucessBoard>();
+    wait(0.5f);
+    screenshot("arena-victory");
+    EXPECT_LT(playerData().snapshot().pvprank(), rankBefore);
+    tap(text("Common.Confirm"));
+    waitForReplies();
+    wait(0.5f);
+    EXPECT_EQ(timesLeft(), 4);
+
+    // A beaten opponent is not challenged again.
+    QNPlayerStage* beaten = nullptr;
+    for (int index = 0; index < 5; ++index) {
+        QNPlayerStage* stage = arena.getStage(index, false);
+        if (stage && stage->player() && stage->player()->win()) beaten = stage;
+    }
+    ASSERT_TRUE(beaten);
+    tap(beaten);
+    EXPECT_TRUE(sees(containing(text("PvP.tip.won"))));
+    dismissDialog();
+
+    makeTeam(false);
+    // The nearest opponent not beaten yet, lowest on the list.
+    for (int index = 4; index >= 0; --index) {
+        QNPlayerStage* stage = arena.getStage(index, false);
+        if (stage && stage->player() && !stage->player()->win()) {
+            tap(stage);
+            break;
+        }
+    }
+    watchBattle(*this);
+    wait(0.5f);
+    screenshot("arena-defeat");
+    tap(text("Common.Confirm"));
+    waitForReplies();
+    wait(0.5f);
+    // Ten minutes from the challenge, less the bout's time.
+    EXPECT_GT(arena.coolDown(), 500);
+    EXPECT_TRUE(sees(containing("09:")));
+    screenshot("arena-cool-down");
+
+    ASSERT_TRUE(server().withPlayer([](server::Player& player) { player.add(server::Purse::Diamonds, 1000); }));
+    waitForReplies();
+    tap(text("Shop.Buy"));
+    waitFor<QNPvPBuyTime>();
+    wait(0.3f);
+    screenshot("arena-buy");
+    tap(text("PvP.BuyOne"));
+    waitForReplies();
+    wait(0.3f);
+    EXPECT_EQ(timesLeft(), 4);
+    EXPECT_TRUE(sees(containing(text("PvP.clearCDSucess"))));
+    dismissDialog();
+    EXPECT_EQ(arena.coolDown(), 0);
+    EXPECT_THAT(takeErrors(), testing::IsEmpty());
+}
+
+TEST_P(Arena, ARefusedStateLeavesTheWayOut) {
+    arriveAsNewRole(*this);
+    // The game is told that the arena is open, and the server does not think so.
+    FunctionOpenData opened;
+    opened.add_functionid(kFunctionArena);
+    server().push(kFunctionOpenPush, opened);
+    wait(0.5f);
+    waitFor<QNMainScene1>().setOffset(-5000);
+    tap(named("m_pvp"));
+    waitFor<QNPvPScene>();
+    waitForReplies();
+    waitForText("The arena opens later");
+    dismissDialog();
+    tap(named("onCloseButtonClick"));
+    wait(0.5f);
+    EXPECT_FALSE(find<QNPvPScene>());
+    EXPECT_TRUE(find<QNMainScene1>());
+}
+
+TEST_P(Arena, TheRulesListThePrizesAndTheTopTenListsTheBest) {
+    arriveAsVeteran(*this);
+    openFromTown();
+    tap(named("pvp_rule"));
+    waitFor<QNPvPRuleCCB>();
+    wait(0.5f);
+    EXPECT_TRUE(sees(containing(text("PvP.prizeTip3", "45", "400", "30,000").substr(0, 12))));
+    screenshot("arena-rules");
+    tap(text("Common.Confirm"));
+    wait(0.5f);
+
+    tap(named("pvp_top"));
+    QNPvPRankCCB& top = waitFor<QNPvPRankCCB>();
+    waitForReplies();
+    wait(0.5f);
+    EXPECT_EQ(top.rowCount(), 5);
+    screenshot("arena-top-ten");
+    EXPECT_THAT(takeErrors(), testing::IsEmpty());
+}
+
+TEST_P(Arena, TheLeaderboardsOpenFromTheMenuAndTheArenaAndARowOpensAPlayersTeam) {
+    arriveAsVeteran(*this);
+    if (!sees(named("menu_ranklist"))) tap(named("menuToggle"));
+    tap(named("menu_ranklist"));
+    QNTopList& boards = waitFor<QNTopList>();
+    waitForReplies();
+    wait(0.5f);
+    EXPECT_EQ(boards.shownType(), 0);
+    EXPECT_GE(boards.tabs().tabController().pageCount(), 5);
+    screenshot("leaderboards");
+
+    tap(boards.tabs().tabButton(1));
+    waitForReplies();
+    wait(0.5f);
+    EXPECT_EQ(boards.shownType(), 1);
+    QNTable& rows = *boards.page(1)->table();
+    ASSERT_EQ(boards.page(1)->rowCount(), 5);
+    tap(rows.rowAt(1));
+    wait(0.3f);
+    EXPECT_FALSE(find<QNPlayerFormation>()) << "the first tap only selects";
+    tap(rows.rowAt(1));
+    waitForReplies();
+    waitFor<QNPlayerFormation>();
+    wait(0.5f);
+    screenshot("leaderboard-team");
+    EXPECT_THAT(takeErrors(), testing::IsEmpty());
+}
+
+TEST_P(Arena, TheArenaOpensTheLeaderboardsAtItsOwnBoard) {
+    arriveAsVeteran(*this);
+    openFromTown();
+    tap(named("pvp_ranklist"));
+    QNTopList& boards = waitFor<QNTopList>();
+    waitForReplies();
+    wait(0.5f);
+    EXPECT_EQ(boards.shownType(), 4);
+    ASSERT_TRUE(boards.page(4));
+    EXPECT_EQ(boards.page(4)->rowCount(), 5);
+    screenshot("leaderboard-arena");
+    EXPECT_THAT(takeErrors(), testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace qan::test
