@@ -133,6 +133,9 @@ AT_EVERY_SIZE(PetEvolve);
 TEST_P(PetEvolve, ANewRoleFeedsItsStarterToTheTopAndFollowsTheOfferIntoItsFirstEvolution) {
     arriveAsNewRole(*this);
     passStagesThrough(server(), 1, 3);
+    // Stage 1-3 opens the shake game, whose news comes over the town.
+    waitFor("Great!");
+    readOpenedFunctions(*this);
     step(2);
     tap(named("menuToggle"));
     wait(0.5f);
