@@ -283,7 +283,6 @@ std::vector<int> LocalServer::serverPlayers() {
 
 void LocalServer::inspect(const std::function<void(Game&)>& look) {
     m_gateway->run([&] {
-        m_game->keepLines();
         look(*m_game);
         m_game->realm().file.rollBack();
     });

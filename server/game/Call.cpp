@@ -101,12 +101,9 @@ bool Call::mayChat(const protocol::MsgChatPush& line) {
 
 bool Call::say(Channel channel, const protocol::MsgChatPush& line) {
     if (!mayChat(line)) return false;
-    m_lines.emplace_back(channel,
-                         ChatLine{.senderId = m_session.roleId, .sentAt = now(), .line = line.SerializeAsString()});
-    parcel({.to = Parcel::To::Channel,
-            .channel = channel,
-            .frame = {kChatPush, line.SerializeAsString()},
-            .droppable = true});
+    std::string bytes = line.SerializeAsString();
+    tables().keepLine(channel, {.senderId = m_session.roleId, .sentAt = now(), .line = bytes}, kKeptLines);
+    parcel({.to = Parcel::To::Channel, .channel = channel, .frame = {kChatPush, std::move(bytes)}, .droppable = true});
     return true;
 }
 

@@ -45,7 +45,6 @@ bool Game::start() {
 }
 
 void Game::fireDueTimers() {
-    keepLines();
     const Request none;
     SaveFile& file = m_realm.file;
     while (m_realm.nextDue <= m_realm.calendar.now()) {
@@ -75,19 +74,8 @@ void Game::fireDueTimers() {
     }
 }
 
-void Game::keepLines() {
-    if (m_realm.unsavedLines.empty()) return;
-    WorldTables tables(m_realm.file);
-    for (const auto& [channel, line] : std::exchange(m_realm.unsavedLines, {})) {
-        tables.keepLine(channel, line, Call::kKeptLines);
-    }
-    // Lines that cannot be saved are lost, as lines of chat may be.
-    m_realm.file.commit();
-}
-
 void Game::deliver(Call& call, bool afterReply, bool ownToo) {
     Online& online = m_realm.online;
-    for (auto& line : call.lines()) m_realm.unsavedLines.push_back(std::move(line));
     for (const Call::Join& join : call.joins()) {
         if (join.joins)
             online.join(join.channel, join.roleId);
