@@ -301,7 +301,7 @@ protocol::MsgPlayerLoginResponse LocalServer::snapshot() {
     protocol::MsgPlayerLoginResponse snapshot;
     m_gateway->run([&] {
         Realm& realm = m_game->realm();
-        if (const Role* role = realm.file.role(realm.latestRoleId)) snapshot = role->snapshot();
+        if (const Role* role = realm.file.roleToRead(realm.latestRoleId)) snapshot = role->snapshot();
         realm.file.rollBack();  // Only read.
     });
     return snapshot;
