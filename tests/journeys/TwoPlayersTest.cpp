@@ -55,7 +55,7 @@ TEST_P(TwoPlayers, WhatOneSaysInTheWorldReachesTheOther) {
     screenshot("two_players_strip");
 
     tap(named("m_ShowBtn"));
-    EXPECT_TRUE(sees(named("name:Bob"))) << "the other player's name can be tapped";
+    waitFor(named("name:Bob"));  // The other player's name can be tapped.
     tap(named("m_Edit"));
     type("Count me in");
     tap(named("send"));
