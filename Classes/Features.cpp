@@ -6,6 +6,7 @@
 #include "Charge/ChargeFeature.h"
 #include "Chat/ChatFeature.h"
 #include "Developer/DeveloperFeature.h"
+#include "Dragon/DragonFeature.h"
 #include "Equipt/EquiptFeature.h"
 #include "Fate/FateFeature.h"
 #include "Homeland/HomelandFeature.h"
@@ -27,11 +28,12 @@ namespace {
 
 /// One row for each feature, in alphabetical order.
 constexpr void (*kFeatures[])() = {
-    installBabyFeature,      installBagFeature,    installBattleFeature, installChargeFeature,   installChatFeature,
-    installDeveloperFeature, installEquiptFeature, installFateFeature,   installHomelandFeature, installLevelFeature,
-    installLoginDaysFeature, installLoginFeature,  installMapFeature,    installMissionFeature,  installNoticeFeature,
-    installPrizeFeature,     installShopFeature,   installSigninFeature, installSystemFeature,   installTalentFeature,
-    installTeamFeature,
+    installBabyFeature,   installBagFeature,       installBattleFeature,  installChargeFeature,
+    installChatFeature,   installDeveloperFeature, installDragonFeature,  installEquiptFeature,
+    installFateFeature,   installHomelandFeature,  installLevelFeature,   installLoginDaysFeature,
+    installLoginFeature,  installMapFeature,       installMissionFeature, installNoticeFeature,
+    installPrizeFeature,  installShopFeature,      installSigninFeature,  installSystemFeature,
+    installTalentFeature, installTeamFeature,
 };
 
 }  // namespace

@@ -33,7 +33,8 @@ const Key kAnswered[] = {
     kHuntFate,      kSellAllFate,      kGetAllFate,     kAutoHuntFate,   kGetFate,          kDevourAllFate,
     kDevourFate,    kSellFate,         kLockLevel4,     kExpandFateBag,  kSendChat,         kLookPlayer,
     kItemView,      kDeleteMail,       kPlayerPrizeGet, kSignin,         kFillSignin,       kSigninPrize,
-    kShopList,      kShopBuy,          kPaymentOrder,   kChargePrizeGet,
+    kShopList,      kShopBuy,          kPaymentOrder,   kChargePrizeGet, kDragonSlayInit,   kDragonSlayCalc,
+    kDragonSlay,
 };
 
 /// Those that it does not answer yet. A rule for one of them moves it to the list above.
@@ -42,8 +43,7 @@ const Key kNotYet[] = {
     kPvpRefresh,           kPvpBuyTime,         kRankList,         kDemonorList,     kDemonorBattle,
     kDemonorShare,         kDemonorAuleBuy,     kDemonorKillAward, kDemonorRanklist, kDemonorFeatsAwardState,
     kDemonorFeatsAwardGet, kDemonorAuleBuyInit, kDemonorDesc,      kEscortInit,      kGoddessesRefresh,
-    kEscortStart,          kEscortRob,          kEscortExit,       kDragonSlayInit,  kDragonSlayCalc,
-    kDragonSlay,           kExchangeCode,
+    kEscortStart,          kEscortRob,          kEscortExit,       kExchangeCode,
 };
 
 std::string nameOf(Key key) {
