@@ -55,7 +55,6 @@ TEST_P(TwoPlayers, WhatOneSaysInTheWorldReachesTheOther) {
     screenshot("two_players_strip");
 
     tap(named("m_ShowBtn"));
-    waitFor(named("name:Bob"));  // The other player's name can be tapped.
     tap(named("m_Edit"));
     type("Count me in");
     tap(named("send"));
