@@ -70,11 +70,13 @@ enum class Function {
     OnlinePrize = 19,
     Signin = 20,
     LoginDays = 21,
+    Activity = 22,
     Shop = 24,
     Vip = 25,
     PetUpgrade = 26,
     PetEvolve = 30,
     Bag = 31,
+    Escort = 33,
     Charge = 34,
     WaterSummon = 35,
     GrassSummon = 36

@@ -23,18 +23,19 @@ using server::RuleTable;
 
 /// The requests that the local server answers.
 const Key kAnswered[] = {
-    kHeartbeat,     kVersionCheck,     kAccountLogin,   kServerList,     kLoginGame,        kRandomName,
-    kCreatePlayer,  kPlayerLogin,      kPowerBuy,       kLevelList,      kEnterInst,        kExitInst,
-    kGridEvent,     kLevelAcceptPrize, kLevelSwipe,     kMissionFinish,  kOnlinePrizeGet,   kCampaignOpen,
-    kCampaignAward, kEquipItem,        kUnEquipItem,    kAutoEquip,      kEquipFate,        kUnEquipFate,
-    kPopulationBuy, kOpenFateShop,     kBuyFate,        kPetSwallow,     kPetEvolution,     kPetSummon,
-    kTalentLvlUp,   kTalentPointClean, kSetFormation,   kPostureSet,     kEquipUpgradeInfo, kEquipUpgrade,
-    kSyntheticInfo, kSynthetic,        kSellItem,       kUseItem,        kExpandItemBag,    kHuntFateInit,
-    kHuntFate,      kSellAllFate,      kGetAllFate,     kAutoHuntFate,   kGetFate,          kDevourAllFate,
-    kDevourFate,    kSellFate,         kLockLevel4,     kExpandFateBag,  kSendChat,         kLookPlayer,
-    kItemView,      kDeleteMail,       kPlayerPrizeGet, kSignin,         kFillSignin,       kSigninPrize,
-    kShopList,      kShopBuy,          kPaymentOrder,   kChargePrizeGet, kDragonSlayInit,   kDragonSlayCalc,
-    kDragonSlay,
+    kHeartbeat,     kVersionCheck,     kAccountLogin,     kServerList,     kLoginGame,        kRandomName,
+    kCreatePlayer,  kPlayerLogin,      kPowerBuy,         kLevelList,      kEnterInst,        kExitInst,
+    kGridEvent,     kLevelAcceptPrize, kLevelSwipe,       kMissionFinish,  kOnlinePrizeGet,   kCampaignOpen,
+    kCampaignAward, kEquipItem,        kUnEquipItem,      kAutoEquip,      kEquipFate,        kUnEquipFate,
+    kPopulationBuy, kOpenFateShop,     kBuyFate,          kPetSwallow,     kPetEvolution,     kPetSummon,
+    kTalentLvlUp,   kTalentPointClean, kSetFormation,     kPostureSet,     kEquipUpgradeInfo, kEquipUpgrade,
+    kSyntheticInfo, kSynthetic,        kSellItem,         kUseItem,        kExpandItemBag,    kHuntFateInit,
+    kHuntFate,      kSellAllFate,      kGetAllFate,       kAutoHuntFate,   kGetFate,          kDevourAllFate,
+    kDevourFate,    kSellFate,         kLockLevel4,       kExpandFateBag,  kSendChat,         kLookPlayer,
+    kItemView,      kDeleteMail,       kPlayerPrizeGet,   kSignin,         kFillSignin,       kSigninPrize,
+    kShopList,      kShopBuy,          kPaymentOrder,     kChargePrizeGet, kDragonSlayInit,   kDragonSlayCalc,
+    kDragonSlay,    kEscortInit,       kGoddessesRefresh, kEscortStart,    kEscortRob,        kEscortExit,
+    kExchangeCode,
 };
 
 /// Those that it does not answer yet. A rule for one of them moves it to the list above.
@@ -42,8 +43,7 @@ const Key kNotYet[] = {
     kRegistAccount,        kBindAccount,        kPvpInit,          kPvpChallenge,    kPvpTopTen,
     kPvpRefresh,           kPvpBuyTime,         kRankList,         kDemonorList,     kDemonorBattle,
     kDemonorShare,         kDemonorAuleBuy,     kDemonorKillAward, kDemonorRanklist, kDemonorFeatsAwardState,
-    kDemonorFeatsAwardGet, kDemonorAuleBuyInit, kDemonorDesc,      kEscortInit,      kGoddessesRefresh,
-    kEscortStart,          kEscortRob,          kEscortExit,       kExchangeCode,
+    kDemonorFeatsAwardGet, kDemonorAuleBuyInit, kDemonorDesc,
 };
 
 std::string nameOf(Key key) {

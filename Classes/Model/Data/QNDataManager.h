@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Data/QNDatabase.h"
+#include "Data/QNEscorts.h"
 #include "Data/QNFunctionDef.h"
 #include "Data/QNLevelProgress.h"
 #include "Data/QNLoginState.h"
@@ -28,6 +29,7 @@ public:
     QNPushedData& pushed() { return m_pushed; }
     QNOnlinePrize& onlinePrize() { return m_onlinePrize; }
     QNSigninCalendar& signin() { return m_signin; }
+    QNEscorts& escorts() { return m_escorts; }
 
     bool isFunctionOpen(QNFunctionDef function) const { return m_player.checkFunctionOpen(function); }
     /// Puts the player's name in the place of every "%player".
@@ -44,6 +46,7 @@ private:
     QNPushedData m_pushed;
     QNOnlinePrize m_onlinePrize;
     QNSigninCalendar m_signin;
+    QNEscorts m_escorts;
 };
 
 inline QNDataManager& dataManager() {

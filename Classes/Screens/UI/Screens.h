@@ -83,6 +83,8 @@ enum class QNScreenId {
     Charge,
     VipPage,
     ChargePrize,
+    // Events.
+    Escort,
 };
 
 enum class QNShowing {

@@ -8,6 +8,7 @@
 #include "Data/QNUnitCodes.h"
 #include "PBChange.pb.h"
 #include "PBEquip.pb.h"
+#include "PBEscort.pb.h"
 #include "PBFate.pb.h"
 #include "PBFormation.pb.h"
 #include "PBMission.pb.h"
@@ -27,9 +28,9 @@ using testing::ElementsAre;
 using testing::ElementsAreArray;
 using testing::IsEmpty;
 
-constexpr QNSlice kEverySlice[] = {QNSlice::Pets,   QNSlice::Bag,       QNSlice::Fates,    QNSlice::Gear,
-                                   QNSlice::Purses, QNSlice::Formation, QNSlice::Missions, QNSlice::Hero,
-                                   QNSlice::Mail,   QNSlice::Chat,      QNSlice::Shop,     QNSlice::Charge};
+constexpr QNSlice kEverySlice[] = {
+    QNSlice::Pets, QNSlice::Bag,  QNSlice::Fates, QNSlice::Gear, QNSlice::Purses, QNSlice::Formation, QNSlice::Missions,
+    QNSlice::Hero, QNSlice::Mail, QNSlice::Chat,  QNSlice::Shop, QNSlice::Charge, QNSlice::Escorts};
 
 std::vector<std::string> namesOf(std::initializer_list<QNSlice> slices) {
     std::vector<std::string> names;
@@ -138,7 +139,9 @@ TEST_F(Slices, RepliesAndOtherPushesRaiseTheirOwnSlices) {
         {"a new login",
          [] { receive(kPlayerLogin.reply, makePlayer()); },
          {QNSlice::Pets, QNSlice::Bag, QNSlice::Fates, QNSlice::Gear, QNSlice::Purses, QNSlice::Formation,
-          QNSlice::Missions, QNSlice::Hero, QNSlice::Mail, QNSlice::Chat, QNSlice::Shop, QNSlice::Charge}},
+          QNSlice::Missions, QNSlice::Hero, QNSlice::Mail, QNSlice::Chat, QNSlice::Shop, QNSlice::Charge,
+          QNSlice::Escorts}},
+        {"the goddesses under way", [] { receive(kEscortInitPush, MsgEscortInitResponse()); }, {QNSlice::Escorts}},
         {"the charge offers", [] { receive(kChargeListPush, PBChargeListPush()); }, {QNSlice::Charge}},
         {"the prizes of the first charges", [] { receive(kChargePrizePush, PBChargePrizePush()); }, {QNSlice::Charge}},
         {"a counter of the shop", [] { receive(kShopList.reply, MsgShopListResponse()); }, {QNSlice::Shop}},
