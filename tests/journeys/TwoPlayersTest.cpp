@@ -3,10 +3,10 @@
 
 #include <fmt/format.h>
 
+#include "Data/QNChatLog.h"
 #include "Data/QNDataManager.h"
 #include "PBChat.pb.h"
 #include "PBPlayer.pb.h"
-#include "Text/TextViewFT.h"
 #include "game/Call.h"
 #include "support/Arrival.h"
 #include "support/Journey.h"
@@ -31,12 +31,11 @@ void sayInTheWorld(server::Call& call, const MsgChatRequest& request) {
     call.say(server::Channel::ofWorld(call.session().world), line);
 }
 
-/// A row of a chat line whose text begins with the words.
-Target chatRowSaying(const std::string& words) {
-    return {"a chat row saying \"" + words + '"', [words](Node& node) {
-                const auto* row = dynamic_cast<const TextViewFT*>(&node);
-                return row && row->GetText().starts_with(words);
-            }};
+/// Whether the game's chat shows a world line of the sender saying the words. Other lines, the server's players' among
+/// them, may come between, and take the strip's place.
+bool showsWorldLine(const std::string& sender, const std::string& words) {
+    return std::ranges::any_of(playerData().chatLog().list(kChatWorld),
+                               [&](const QNChatLine& line) { return line.name == sender && line.text == words; });
 }
 
 class TwoPlayers : public Journey {};
@@ -50,8 +49,7 @@ TEST_P(TwoPlayers, WhatOneSaysInTheWorldReachesTheOther) {
     const std::string me = playerData().snapshot().name();
 
     EXPECT_EQ(bob.say(MSG_TYPE_WORLD, "Anyone for the tower?"), "");
-    waitFor(chatRowSaying("Anyone for the tower?"));
-    EXPECT_TRUE(sees(chatRowSaying("Bob")));
+    waitUntil([] { return showsWorldLine("Bob", "Anyone for the tower?"); });
     screenshot("two_players_strip");
 
     tap(named("m_ShowBtn"));
@@ -59,8 +57,11 @@ TEST_P(TwoPlayers, WhatOneSaysInTheWorldReachesTheOther) {
     type("Count me in");
     tap(named("send"));
     waitForReplies();
-    waitFor(chatRowSaying("Count me in"));
-    EXPECT_THAT(bob.lines(), ElementsAre("Bob: Anyone for the tower?", me + ": Count me in"))
+    waitUntil([&] { return showsWorldLine(me, "Count me in"); });
+    std::vector<std::string> heard = bob.lines();
+    std::erase_if(heard,
+                  [&](const std::string& line) { return !line.starts_with("Bob: ") && !line.starts_with(me + ": "); });
+    EXPECT_THAT(heard, ElementsAre("Bob: Anyone for the tower?", me + ": Count me in"))
         << "each line reaches the other once, in order";
     screenshot("two_players_chat");
     tap(named("close"));
