@@ -283,7 +283,6 @@ std::vector<int> LocalServer::serverPlayers() {
 
 void LocalServer::inspect(const std::function<void(Game&)>& look) {
     m_gateway->run([&] {
-        m_game->keepLines();
         look(*m_game);
         m_game->realm().file.rollBack();
     });
@@ -302,7 +301,7 @@ protocol::MsgPlayerLoginResponse LocalServer::snapshot() {
     protocol::MsgPlayerLoginResponse snapshot;
     m_gateway->run([&] {
         Realm& realm = m_game->realm();
-        if (const Role* role = realm.file.role(realm.latestRoleId)) snapshot = role->snapshot();
+        if (const Role* role = realm.file.roleToRead(realm.latestRoleId)) snapshot = role->snapshot();
         realm.file.rollBack();  // Only read.
     });
     return snapshot;

@@ -12,7 +12,7 @@ namespace qan::server {
 
 Player Call::player() {
     // The session's role is held in memory for as long as its player is on.
-    return Player(*m_realm.file.role(m_session.roleId), m_realm.data, m_outbox);
+    return Player(m_realm.file, *m_realm.file.roleToRead(m_session.roleId), m_realm.data, m_outbox);
 }
 
 int Call::random(int low, int high) {
@@ -58,12 +58,12 @@ std::optional<Player> Call::otherPlayer(int roleId, Reach reach) {
         return std::nullopt;
     }
     // A role of another world is none of this one's.
-    Role* role = roleId > 0 ? m_realm.file.role(roleId) : nullptr;
+    const Role* role = roleId > 0 ? m_realm.file.roleToRead(roleId) : nullptr;
     if (!role || role->world() != m_session.world || (reach == Reach::Players && isServerPlayer(roleId))) {
         refuse(kNoSuchPlayer);
         return std::nullopt;
     }
-    return Player(*role, m_realm.data, m_others[roleId]);
+    return Player(m_realm.file, *role, m_realm.data, m_others[roleId]);
 }
 
 void Call::parcel(Parcel parcel) {
@@ -101,18 +101,15 @@ bool Call::mayChat(const protocol::MsgChatPush& line) {
 
 bool Call::say(Channel channel, const protocol::MsgChatPush& line) {
     if (!mayChat(line)) return false;
-    m_lines.emplace_back(channel,
-                         ChatLine{.senderId = m_session.roleId, .sentAt = now(), .line = line.SerializeAsString()});
-    parcel({.to = Parcel::To::Channel,
-            .channel = channel,
-            .frame = {kChatPush, line.SerializeAsString()},
-            .droppable = true});
+    std::string bytes = line.SerializeAsString();
+    tables().keepLine(channel, {.senderId = m_session.roleId, .sentAt = now(), .line = bytes}, kKeptLines);
+    parcel({.to = Parcel::To::Channel, .channel = channel, .frame = {kChatPush, std::move(bytes)}, .droppable = true});
     return true;
 }
 
 bool Call::sayTo(int roleId, const protocol::MsgChatPush& line) {
     if (!mayChat(line)) return false;
-    const Role* role = roleId > 0 && roleId != m_session.roleId ? m_realm.file.role(roleId) : nullptr;
+    const Role* role = roleId > 0 && roleId != m_session.roleId ? m_realm.file.roleToRead(roleId) : nullptr;
     if (!role || role->world() != m_session.world) {
         refuse(roleId == m_session.roleId ? kNotYou : kNoSuchPlayer);
         return false;

@@ -53,14 +53,13 @@ public:
     void part(Channel channel, int roleId) { m_joins.emplace_back(channel, roleId, false); }
 
     /// The path of a line of chat from the asker's role, to the channel's members (the world's: every role on in it),
-    /// or to one role. The channel keeps its latest lines. A line longer than the limit, or one past the sender's
-    /// lines for this second, is refused, and false given. A session that does not read loses its oldest lines.
+    /// or to one role. The channel keeps its latest lines in its table, written in this request's transaction, so
+    /// that a line is kept exactly when it is heard. A line longer than the limit, or one past the sender's lines for
+    /// this second, is refused, and false given. A session that does not read loses its oldest lines.
     bool say(Channel channel, const protocol::MsgChatPush& line);
     bool sayTo(int roleId, const protocol::MsgChatPush& line);
-    /// The lines of a channel kept for those who come on later. They reach the table within the world's next tick,
-    /// gathered in one transaction: a kill may lose the latest of them, and nothing else.
+    /// The lines of a channel kept for those who come on later.
     static constexpr int kKeptLines = 50;
-    std::vector<std::pair<Channel, ChatLine>>& lines() { return m_lines; }
 
     /// The tables that roles share.
     WorldTables tables() { return WorldTables(m_realm.file); }
@@ -115,7 +114,6 @@ private:
     std::map<int, Outbox> m_others;  ///< Of the other roles changed, by id.
     std::vector<Parcel> m_parcels;
     std::vector<Join> m_joins;
-    std::vector<std::pair<Channel, ChatLine>> m_lines;
     std::optional<Response> m_refusal;
 };
 

@@ -45,7 +45,6 @@ bool Game::start() {
 }
 
 void Game::fireDueTimers() {
-    keepLines();
     const Request none;
     SaveFile& file = m_realm.file;
     while (m_realm.nextDue <= m_realm.calendar.now()) {
@@ -54,7 +53,7 @@ void Game::fireDueTimers() {
         std::vector<std::unique_ptr<Call>> calls;
         for (const Timer& timer : due) {
             const bool ofRole = timer.kind != TimerKind::DayTurns && timer.subject > 0 && timer.subject <= INT32_MAX &&
-                                file.role(static_cast<int>(timer.subject));
+                                file.roleToRead(static_cast<int>(timer.subject));
             const int roleId = ofRole ? static_cast<int>(timer.subject) : 0;
             calls.push_back(std::make_unique<Call>(m_realm, Session{.world = timer.world, .roleId = roleId}, none));
             // Removed in the transaction of what it does, so that it fires once, even across a kill.
@@ -75,19 +74,8 @@ void Game::fireDueTimers() {
     }
 }
 
-void Game::keepLines() {
-    if (m_realm.unsavedLines.empty()) return;
-    WorldTables tables(m_realm.file);
-    for (const auto& [channel, line] : std::exchange(m_realm.unsavedLines, {})) {
-        tables.keepLine(channel, line, Call::kKeptLines);
-    }
-    // Lines that cannot be saved are lost, as lines of chat may be.
-    m_realm.file.commit();
-}
-
 void Game::deliver(Call& call, bool afterReply, bool ownToo) {
     Online& online = m_realm.online;
-    for (auto& line : call.lines()) m_realm.unsavedLines.push_back(std::move(line));
     for (const Call::Join& join : call.joins()) {
         if (join.joins)
             online.join(join.channel, join.roleId);
@@ -120,7 +108,7 @@ void Game::answerHeard() {
     while (!m_heard.empty()) {
         const Heard heard = m_heard.front();
         m_heard.erase(m_heard.begin());
-        const Role* role = m_realm.file.role(heard.roleId);
+        const Role* role = m_realm.file.roleToRead(heard.roleId);
         if (!role) continue;
         Call call(m_realm, {.world = role->world(), .roleId = heard.roleId}, none);
         m_realm.rules.hear(call, heard.frame);
@@ -166,7 +154,7 @@ std::vector<Response> Game::handle(int connection, std::uint32_t peer, const Req
     if (!allows(rule->access, session)) return turnAway(session, request);
     bool forgotten = false;
     if (rule->access == Access::Role) {
-        const Role* role = m_realm.file.role(session.roleId);
+        const Role* role = m_realm.file.roleToRead(session.roleId);
         std::optional<Response> earlier = role ? replyMemory::find(*role, request) : std::nullopt;
         if (earlier) {
             m_realm.file.rollBack();  // Only read.
@@ -178,7 +166,7 @@ std::vector<Response> Game::handle(int connection, std::uint32_t peer, const Req
 }
 
 std::optional<std::vector<Response>> Game::withLatestRole(const std::function<void(Player&)>& action) {
-    if (!m_realm.file.role(m_realm.latestRoleId)) return std::nullopt;
+    if (!m_realm.file.roleToRead(m_realm.latestRoleId)) return std::nullopt;
     const Request none;
     Call call(m_realm, {.roleId = m_realm.latestRoleId}, none);
     Player player = call.player();
@@ -189,7 +177,7 @@ std::optional<std::vector<Response>> Game::withLatestRole(const std::function<vo
 }
 
 std::optional<std::vector<Response>> Game::withRole(int roleId, const std::function<bool(Call&)>& action) {
-    if (!m_realm.file.role(roleId)) return std::nullopt;
+    if (!m_realm.file.roleToRead(roleId)) return std::nullopt;
     const Request none;
     Call call(m_realm, {.roleId = roleId}, none);
     if (!action(call)) {

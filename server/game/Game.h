@@ -31,10 +31,8 @@ public:
     /// For the other sessions, from the requests, timers and server players since the last call.
     std::vector<Delivery> takeDeliveries() { return std::exchange(m_deliveries, {}); }
 
-    /// Fires every timer that is due by the world's clock, each once, after saving the lines said since the last time.
+    /// Fires every timer that is due by the world's clock, each once.
     void fireDueTimers();
-    /// Saves the lines of chat said since the last time, in one transaction.
-    void keepLines();
 
     /// Acts on the role that logged in last and gives the pushes; nothing without a role or when the save fails.
     std::optional<std::vector<Response>> withLatestRole(const std::function<void(Player&)>& action);

@@ -6,6 +6,7 @@
 #include "Commands.h"
 #include "PBFormation.pb.h"
 #include "game/Outbox.h"
+#include "game/SaveFile.h"
 
 namespace qan::server {
 namespace {
@@ -61,6 +62,11 @@ SyncAttrChange gainExperience(auto& unit, int id, int amount, int levelCap, cons
 }
 
 }  // namespace
+
+Role& Player::role() {
+    if (!m_changing) m_changing = m_file->role(m_role.snapshot().id());
+    return *m_changing;
+}
 
 bool Player::isVeteran() const {
     return m_role.world() == kVeteranWorld;
@@ -296,7 +302,7 @@ void Player::open(Function function) {
 }
 
 void Player::record(Deed deed, int subject, int count) {
-    auto& tallies = *m_role.mutable_tallies();
+    auto& tallies = *role().mutable_tallies();
     tallies[tallyKey(deed, 0)] += count;
     if (subject != 0) tallies[tallyKey(deed, subject)] += count;
 }
@@ -314,7 +320,7 @@ PetData* Player::petToChange(int petId) {
 }
 
 int Player::nextThingId() {
-    m_role.set_last_thing_id(m_role.last_thing_id() + 1);
+    role().set_last_thing_id(m_role.last_thing_id() + 1);
     return m_role.last_thing_id();
 }
 

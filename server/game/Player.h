@@ -11,6 +11,7 @@
 namespace qan::server {
 
 class Outbox;
+class SaveFile;
 
 /// Who wears a piece of gear, in the wire's terms: the hero, the bag, or else a pet's id.
 inline constexpr int kHeroOwner = -1;
@@ -94,14 +95,25 @@ constexpr int instanceNumber(int level, int instance) {
 
 /// A role during one request. Whatever is changed through it is also pushed, so that the client's copy stays equal.
 /// A light handle: pass it by value, and do not keep it, or anything that it gave, beyond the request.
+///
+/// Reading costs nothing at the commit: only once something is to change does the handle ask its save for the role,
+/// which then compares it with its saved bytes. So a request that changes nothing costs the same for a role of
+/// three pets as for one of three hundred.
 class Player {
 public:
-    Player(Role& role, const StaticData& data, Outbox& outbox) : m_role(role), m_data(data), m_outbox(outbox) {}
+    /// A role of the save, handed out by it for changing when it is first to change.
+    Player(SaveFile& file, const Role& role, const StaticData& data, Outbox& outbox)
+        : m_role(role), m_file(&file), m_data(data), m_outbox(outbox) {}
+    /// A role of no save, changed in place.
+    Player(Role& role, const StaticData& data, Outbox& outbox)
+        : m_role(role), m_changing(&role), m_data(data), m_outbox(outbox) {}
 
     const Snapshot& snapshot() const { return m_role.snapshot(); }
     const StaticData& data() const { return m_data; }
-    /// For a feature's own state. Changes made here are saved, but not pushed.
-    Role& role() { return m_role; }
+    /// A feature's own state, to read without changing it.
+    const Role& view() const { return m_role; }
+    /// For changing a feature's own state. Changes made here are saved, but not pushed.
+    Role& role();
     /// Tells the client what a feature's own state has changed.
     void push(Key key, const google::protobuf::MessageLite& message);
     /// The role lives on the world where everything starts out open.
@@ -189,12 +201,14 @@ private:
     /// What a unit's gear and fates give, in its additional attributes.
     void refreshBonuses(int owner);
 
-    Snapshot& hero() { return *m_role.mutable_snapshot(); }
+    Snapshot& hero() { return *role().mutable_snapshot(); }
     protocol::PetData* petToChange(int petId);
     int nextThingId();
     void pushValue(int changeType, int value);
 
-    Role& m_role;
+    const Role& m_role;
+    SaveFile* m_file = nullptr;
+    Role* m_changing = nullptr;  ///< The same row, once the save has handed it out for changing.
     const StaticData& m_data;
     Outbox& m_outbox;
 };

@@ -34,8 +34,6 @@ struct Realm {
     bool serverPlayersMade = false;  ///< By the request under way.
     /// Of each role that has spoken lately: the second of its latest lines, and how many it said in that second.
     std::map<int, std::pair<std::int64_t, int>> chatPace;
-    /// Said, and not yet in the table.
-    std::vector<std::pair<Channel, ChatLine>> unsavedLines;
     /// No timer is due before this.
     std::int64_t nextDue = std::numeric_limits<std::int64_t>::max();
 };

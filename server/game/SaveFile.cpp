@@ -327,6 +327,10 @@ Role* SaveFile::role(int id) {
     return static_cast<Role*>(fetch({Table::Roles, id}, true));
 }
 
+const Role* SaveFile::roleToRead(int id) {
+    return static_cast<const Role*>(fetch({Table::Roles, id}, false));
+}
+
 MessageLite* SaveFile::findBy(Table table, const std::function<bool(const MessageLite&)>& fits, const char* query,
                               const std::vector<Database::Value>& values) {
     for (const Row& row : m_new) {

@@ -46,6 +46,8 @@ public:
     Account* accountNamed(const std::string& name);
     Account* accountWithKey(const std::string& loginKey);
     Role* role(int id);
+    /// The same row, to read: a commit does not compare it with its saved bytes, unless `role` has handed it out too.
+    const Role* roleToRead(int id);
     Role* roleOf(int accountId, std::int32_t world);
 
     /// Whether the world has a role of an account, saved.

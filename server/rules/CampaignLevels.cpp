@@ -53,9 +53,8 @@ Reply<MsgLevelAcceptPrizeResponse> openChest(Call& call, const MsgLevelAcceptPri
 
 void renewSweeps(Call& call) {
     Player player = call.player();
-    CampaignState& state = *player.role().mutable_campaign();
-    if (state.sweep_day() >= call.today()) return;
-    state.set_sweep_day(call.today());
+    if (player.view().campaign().sweep_day() >= call.today()) return;
+    player.role().mutable_campaign()->set_sweep_day(call.today());
     if (player.snapshot().instswipetime() < kSweepsPerDay) player.set(Standing::Sweeps, kSweepsPerDay);
 }
 

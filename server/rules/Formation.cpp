@@ -180,6 +180,14 @@ Reply<MsgPostureSetResponse> setPosture(Call& call, const MsgPostureSetRequest& 
 void openPostures(Call& call) {
     Player player = call.player();
     const int level = player.snapshot().level();
+    const auto opensMore = [level](const PostureData& posture) {
+        const bool opens = !posture.open() && level >= postureLevel(posture.id());
+        return opens ||
+               ((posture.open() || opens) && level >= kSecondSuperTalentLevel &&
+                std::ranges::any_of(posture.supertalent(), [](const TalentData& talent) { return !talent.open(); }));
+    };
+    // Most requests open nothing, and leave the role as it was.
+    if (std::ranges::none_of(player.snapshot().posturedata(), opensMore)) return;
     for (PostureData& posture : *player.role().mutable_snapshot()->mutable_posturedata()) {
         MsgPostureOpenPush opened;
         opened.set_postureid(posture.id());

@@ -36,8 +36,9 @@ constexpr std::array kRewards = {
 constexpr int kDays = kRewards.size();
 
 void countDay(Call& call) {
-    LoginDaysState& state = *call.player().role().mutable_login_days();
-    if (call.today() <= state.last_day()) return;
+    Player player = call.player();
+    if (call.today() <= player.view().login_days().last_day()) return;
+    LoginDaysState& state = *player.role().mutable_login_days();
     state.set_last_day(call.today());
     state.set_days(state.days() + 1);
 }

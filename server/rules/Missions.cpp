@@ -19,8 +19,8 @@ auto& listOf(Player player) {
     return *player.role().mutable_snapshot()->mutable_missions();
 }
 
-bool isHandedIn(Player player, int missionId) {
-    return std::ranges::count(player.role().missions().handed_in(), missionId) > 0;
+bool isHandedIn(const Player& player, int missionId) {
+    return std::ranges::count(player.view().missions().handed_in(), missionId) > 0;
 }
 
 int progressOf(const Mission& mission, const Player& player) {
@@ -76,15 +76,19 @@ void pushProgress(Call& call, const MissionData& data) {
 
 void updateMissions(Call& call) {
     Player player = call.player();
-    auto& list = listOf(player);
     NewMissionPush given;
     for (const Mission& mission : allMissions()) {
         if (isHandedIn(player, mission.id) || (mission.after != 0 && !isHandedIn(player, mission.after))) continue;
         const int progress = progressOf(mission, player);
+        // Looked up as it is, so that a request that moves no mission leaves the role as it was.
+        const auto& shown = player.snapshot().missions();
+        const auto seen = std::ranges::find(shown, mission.id, &MissionData::id);
+        if (seen != shown.end() && progress <= seen->conditions(0).targetdata().currcount()) continue;
+        auto& list = listOf(player);
         const auto held = std::ranges::find(list, mission.id, &MissionData::id);
         if (held == list.end()) {
             *list.Add() = *given.add_missions() = describe(mission, progress, call.realm().conditions);
-        } else if (progress > held->conditions(0).targetdata().currcount()) {
+        } else {
             *held = describe(mission, progress, call.realm().conditions);
             pushProgress(call, *held);
         }

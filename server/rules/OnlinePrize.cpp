@@ -55,7 +55,7 @@ void startWaiting(Call& call, int taken) {
 
 void startNewDay(Call& call) {
     Player player = call.player();
-    if (player.isOpen(Function::OnlinePrize) && player.role().online_prize().day() < call.today())
+    if (player.isOpen(Function::OnlinePrize) && player.view().online_prize().day() < call.today())
         startWaiting(call, 0);
 }
 

@@ -20,6 +20,8 @@ constexpr int kPriceStep = 20;
 
 void rest(Call& call) {
     Player player = call.player();
+    // Full, and not resting: nothing to refill.
+    if (player.amount(Purse::Power) >= kPowerCap && !player.view().power().has_resting_since()) return;
     PowerState& state = *player.role().mutable_power();
     // The machine's clock may have been set back.
     if (state.has_resting_since() && state.resting_since() <= call.now()) {

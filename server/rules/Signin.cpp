@@ -134,7 +134,7 @@ void tellOfCalendar(Call& call) {
 
 /// A player who stays on past midnight sees the new day's calendar.
 void tellOfNewDay(Call& call) {
-    const SigninState& state = call.player().role().signin();
+    const SigninState& state = call.player().view().signin();
     if (state.told_on() != 0 && state.told_on() != call.today()) tellOfCalendar(call);
 }
 

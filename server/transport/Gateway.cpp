@@ -11,6 +11,8 @@
 #include <deque>
 #include <future>
 #include <map>
+#include <optional>
+#include <set>
 #include <thread>
 
 #include "transport/Framing.h"
@@ -117,6 +119,7 @@ public:
         if (droppable) connection->droppableBytes += frame.size();
         connection->queue.push_back({due, std::move(frame), droppable});
         if (connection->droppableBytes > m_limits.unreadChatBytes) dropOldest(*connection);
+        m_unwritten.insert(id);
     }
 
     void setTicker(std::chrono::milliseconds interval, std::function<void()> tick) {
@@ -430,14 +433,19 @@ private:
         for (ConnectionId id : connections()) awaitTurn(id);
     }
 
+    /// Of the connections that have been sent something that no wait of their own is to write.
     void flushAll() {
-        for (ConnectionId id : connections()) flush(id);
+        for (ConnectionId id : std::exchange(m_unwritten, {})) flush(id);
     }
 
     /// Writes every frame that is due in one go, and arranges for the rest.
     void flush(ConnectionId id) {
         Connection* connection = find(id);
-        if (!connection || connection->writeScheduled || pace.held) return;
+        if (!connection || connection->writeScheduled) return;
+        if (pace.held) {
+            m_unwritten.insert(id);
+            return;
+        }
 
         asio::error_code error;
         const std::string due = dueBytes(*connection);
@@ -445,6 +453,8 @@ private:
         if (error && error != asio::error::would_block) return close(id);
         hearOrNot(id, *connection);
         if (connection->queue.empty()) return;
+        if (!error && pace.bytesPerWrite == 0 && connection->queue.front().droppable)
+            return gather(id, connection->queue.front().due);
 
         connection->writeScheduled = true;
         const auto resume = [this, id](asio::error_code) {
@@ -454,6 +464,19 @@ private:
         if (error) return connection->socket.async_wait(tcp::socket::wait_write, resume);
         connection->timer.expires_at(std::max(connection->queue.front().due, Clock::now() + kPauseBetweenPieces));
         connection->timer.async_wait(resume);
+    }
+
+    /// Lines of chat that wait to go together are written when their moment comes, by one timer for every connection.
+    void gather(ConnectionId id, Clock::time_point due) {
+        m_gathered.insert(id);
+        if (m_gatheringDue && *m_gatheringDue <= due) return;
+        m_gatheringDue = due;
+        m_gathering.expires_at(due);
+        m_gathering.async_wait([this](asio::error_code error) {
+            if (error) return;  // Set for an earlier moment, which writes these too.
+            m_gatheringDue.reset();
+            for (ConnectionId each : std::exchange(m_gathered, {})) flush(each);
+        });
     }
 
     /// Drops the oldest droppable frames, but none that is begun, until the rest fit.
@@ -545,6 +568,10 @@ private:
     std::chrono::milliseconds m_tickInterval{0};
     std::function<void()> m_tick;
     asio::steady_timer m_tallyTimer{m_io};
+    std::set<ConnectionId> m_unwritten;  ///< Sent something since they were last written to.
+    asio::steady_timer m_gathering{m_io};
+    std::set<ConnectionId> m_gathered;  ///< Whose lines of chat wait for the gathering's moment.
+    std::optional<Clock::time_point> m_gatheringDue;
     Tally m_tally;
     /// The work that the connection served last had cost before its turn: where a connection that comes back begins.
     Clock::duration m_now{0};

@@ -23,18 +23,25 @@ using namespace server;
 using namespace std::chrono;
 
 constexpr int kRobbery = 100;
+constexpr int kHorn = MSG_TYPE_PRIVATE_CHANNEL;
+constexpr int kHornPrice = 1;
 constexpr std::string_view kRefusedTarget = "refused";
 
-/// Chat as the chat rule will have it: -1 to the world, a role's id to that role alone.
+/// Chat as the chat rule will have it: -1 to the world, a role's id to that role alone; and -6, a horn, to the world
+/// for a coin.
 void chat(Call& call, const MsgChatRequest& request) {
     Player player = call.player();
+    if (request.dstid() == kHorn && !player.spend(Purse::Money, kHornPrice)) {
+        call.refuse("No coin for the horn.");
+        return;
+    }
     MsgChatPush line;
     line.set_src(player.snapshot().id());
     line.set_srcname(player.snapshot().name());
     line.set_dest(request.dstid());
     line.set_msg(request.msg());
     line.set_infoid(player.snapshot().id());
-    if (request.dstid() == MSG_TYPE_WORLD)
+    if (request.dstid() == MSG_TYPE_WORLD || request.dstid() == kHorn)
         call.say(Channel::ofWorld(call.session().world), line);
     else
         call.sayTo(request.dstid(), line);
@@ -423,6 +430,43 @@ TEST_F(World, ATwoRoleChangeKilledAtEachOfItsWritesLeavesBothOrNeither) {
         server.reset();
         ASSERT_LT(writes, 200);
     }
+}
+
+TEST_F(World, ALineIsKeptWithWhatItsRequestChangedOrNotAtAll) {
+    auto visitors = enter(1);
+    const int id = visitors[0]->id;
+    const int start = money(id);
+    visitors.clear();
+    server.reset();
+    const auto keptLines = [&] {
+        std::size_t kept = 0;
+        server->inspect([&](Game& game) {
+            kept = WorldTables(game.realm().file).latestLines(Channel::ofWorld(kFreshWorld), Call::kKeptLines).size();
+        });
+        return static_cast<int>(kept);
+    };
+
+    bool killed = true;
+    for (int writes = 0; killed; ++writes) {
+        killed = killedWhile([&] {
+            std::string error;
+            auto dying = LocalServer::start({.dataDir = folder.path(),
+                                             .packageDir = packageDir(),
+                                             .frozenAt = sys_days(2030y / March / 1) + 12h,
+                                             .saveWriteGate = deathAtWrite(writes),
+                                             .rules = addWorldRules},
+                                            error);
+            if (!dying) std::_Exit(1);
+            Visitor horn(*dying, 0);
+            horn.say(kHorn, fmt::format("horn {}", writes));
+        });
+        restart();
+        EXPECT_EQ(start - money(id), keptLines() * kHornPrice) << writes;
+        server.reset();
+        ASSERT_LT(writes, 200);
+    }
+    restart();
+    EXPECT_GT(keptLines(), 0) << "the last run was not killed";
 }
 
 TEST_F(World, AnOverdueTimerKilledAsItFiresFiresOnceInTheEnd) {
