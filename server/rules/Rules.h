@@ -33,6 +33,7 @@ void addCraftingRules(RuleTable& rules);
 void addChatRules(RuleTable& rules);
 void addShopRules(RuleTable& rules);
 void addChargeRules(RuleTable& rules);
+void addRaidRules(RuleTable& rules);
 
 /// Settles an order that the client was given, as a purchase of the offer whose price in cents `amount` gives, for the
 /// role of the call. False, with nothing changed, for an order that is not open or an amount that no offer has.
@@ -65,6 +66,7 @@ inline void addAllRules(RuleTable& rules) {
     addChatRules(rules);
     addShopRules(rules);
     addChargeRules(rules);
+    addRaidRules(rules);
 }
 
 }  // namespace qan::server
