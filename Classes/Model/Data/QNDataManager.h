@@ -9,6 +9,7 @@
 #include "Data/QNOnlinePrize.h"
 #include "Data/QNPlayerData.h"
 #include "Data/QNPushedData.h"
+#include "Data/QNRaidBosses.h"
 #include "Data/QNSigninCalendar.h"
 #include "core/Singleton.h"
 
@@ -28,6 +29,7 @@ public:
     QNPushedData& pushed() { return m_pushed; }
     QNOnlinePrize& onlinePrize() { return m_onlinePrize; }
     QNSigninCalendar& signin() { return m_signin; }
+    QNRaidBosses& raid() { return m_raid; }
 
     bool isFunctionOpen(QNFunctionDef function) const { return m_player.checkFunctionOpen(function); }
     /// Puts the player's name in the place of every "%player".
@@ -44,6 +46,7 @@ private:
     QNPushedData m_pushed;
     QNOnlinePrize m_onlinePrize;
     QNSigninCalendar m_signin;
+    QNRaidBosses m_raid;
 };
 
 inline QNDataManager& dataManager() {
