@@ -7,6 +7,7 @@
 #include "Chat/ChatFeature.h"
 #include "Developer/DeveloperFeature.h"
 #include "Equipt/EquiptFeature.h"
+#include "Evil/EvilFeature.h"
 #include "Fate/FateFeature.h"
 #include "Homeland/HomelandFeature.h"
 #include "Level/LevelFeature.h"
@@ -27,11 +28,12 @@ namespace {
 
 /// One row for each feature, in alphabetical order.
 constexpr void (*kFeatures[])() = {
-    installBabyFeature,      installBagFeature,    installBattleFeature, installChargeFeature,   installChatFeature,
-    installDeveloperFeature, installEquiptFeature, installFateFeature,   installHomelandFeature, installLevelFeature,
-    installLoginDaysFeature, installLoginFeature,  installMapFeature,    installMissionFeature,  installNoticeFeature,
-    installPrizeFeature,     installShopFeature,   installSigninFeature, installSystemFeature,   installTalentFeature,
-    installTeamFeature,
+    installBabyFeature,   installBagFeature,       installBattleFeature,  installChargeFeature,
+    installChatFeature,   installDeveloperFeature, installEquiptFeature,  installEvilFeature,
+    installFateFeature,   installHomelandFeature,  installLevelFeature,   installLoginDaysFeature,
+    installLoginFeature,  installMapFeature,       installMissionFeature, installNoticeFeature,
+    installPrizeFeature,  installShopFeature,      installSigninFeature,  installSystemFeature,
+    installTalentFeature, installTeamFeature,
 };
 
 }  // namespace

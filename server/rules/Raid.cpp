@@ -48,8 +48,8 @@ constexpr const char* kOpenAtOnce = "OPEN";
 constexpr const char* kMetHere = "1";
 constexpr const char* kRules =
     "Bosses roam the stages of the campaign. Win battles there and, now and then, one of them finds you.\n\n"
-    "Every player of the world may attack a boss until it falls or escapes. An attack costs 1 aule, a double attack "
-    "2, and strikes far harder. Aule comes back by itself, one point every 20 minutes, up to 12, and can be bought "
+    "Every player of the world may attack a boss until it falls or escapes. An attack costs 1 mana, a double attack "
+    "2, and strikes far harder. Mana comes back by itself, one point every 20 minutes, up to 12, and can be bought "
     "with diamonds.\n\n"
     "Each attack earns feats for the damage it deals. Feats open the feats awards, and rank you among the players "
     "of your world. When a boss falls, everyone who hurt it takes a share of the kill from the list of bosses.";
@@ -301,7 +301,7 @@ Reply<MsgDemonorBattleResponse> attack(Call& call, const MsgDemonorBattleRequest
     const bool doubled = request.atktype() == ATK_DEMONOR_DOUBLE;
     const int cost = doubled ? 2 : 1;
     if (!call.player().spend(Purse::Aule, cost)) {
-        return call.refuse(fmt::format("You need {} aule for this attack.", cost));
+        return call.refuse(fmt::format("You need {} mana for this attack.", cost));
     }
     keepRefilling(call);
     const Blow blow = strike(call, *boss, doubled);
@@ -367,11 +367,11 @@ Reply<MsgDemonorAuleBuyInitResponse> buyingTerms(Call& call, const MsgDemonorAul
 void buyAule(Call& call, const MsgDemonorAuleBuyRequest& request) {
     const Purchases purchases = purchasesOf(call);
     if (purchases.canBuy < 1) {
-        call.refuse("No more aule can be bought now.");
+        call.refuse("No more mana can be bought now.");
         return;
     }
     if (request.num() < 1 || request.num() > purchases.canBuy) {
-        call.refuse(fmt::format("You can buy from 1 to {} aule now.", purchases.canBuy));
+        call.refuse(fmt::format("You can buy from 1 to {} mana now.", purchases.canBuy));
         return;
     }
     const int price = purchases.priceOf(request.num());

@@ -136,7 +136,7 @@ TEST_F(RaidTest, AnAttackCostsAuleHurtsTheBossInTheWorldsTableAndEarnsFeatsByIts
     EXPECT_EQ(hero().aule(), before.aule() - 3);
     change([](Player& player) { EXPECT_TRUE(player.spend(Purse::Aule, player.amount(Purse::Aule) - 1)); });
     const int hp = onlyBoss().hp();
-    EXPECT_EQ(noticeIn(attack(boss.id(), ATK_DEMONOR_DOUBLE)), "You need 2 aule for this attack.");
+    EXPECT_EQ(noticeIn(attack(boss.id(), ATK_DEMONOR_DOUBLE)), "You need 2 mana for this attack.");
     EXPECT_EQ(hero().aule(), 1);
     EXPECT_EQ(onlyBoss().hp(), hp);
 }
@@ -198,8 +198,8 @@ TEST_F(RaidTest, AuleComesBackOnePointAtATimeAndIsBoughtWithinTheDaysLimit) {
 
     change([](Player& player) { player.add(Purse::Diamonds, 1000); });
     const int diamonds = hero().diamond();
-    EXPECT_EQ(noticeIn(buy(4)), "You can buy from 1 to 3 aule now.");
-    EXPECT_EQ(noticeIn(buy(-5)), "You can buy from 1 to 3 aule now.");
+    EXPECT_EQ(noticeIn(buy(4)), "You can buy from 1 to 3 mana now.");
+    EXPECT_EQ(noticeIn(buy(-5)), "You can buy from 1 to 3 mana now.");
     EXPECT_EQ(hero().diamond(), diamonds);
     const Answers bought = buy(3);
     EXPECT_EQ(noticeIn(bought), "") << "a notice without words ends the wait";
@@ -208,7 +208,7 @@ TEST_F(RaidTest, AuleComesBackOnePointAtATimeAndIsBoughtWithinTheDaysLimit) {
     EXPECT_EQ(hero().aule(), 12);
     EXPECT_EQ(hero().diamond(), diamonds - 60);
     EXPECT_EQ(terms().canbuytime(), 0);
-    EXPECT_EQ(noticeIn(buy(1)), "No more aule can be bought now.");
+    EXPECT_EQ(noticeIn(buy(1)), "No more mana can be bought now.");
     EXPECT_EQ(changesOf(wait(minutes(40)), 26), std::vector<int>{}) << "no refill beyond the most";
 
     // Seven more purchases today reach the limit of ten; prices go on rising from the fourth.

@@ -78,6 +78,7 @@ enum class QNScreenId {
     RankList,
     BossRaid,
     RaidDetail,
+    RaidTeam,
     // Money.
     Shop,
     Charge,
@@ -141,6 +142,7 @@ constexpr bool isToldSomething(QNScreenId id) {
         case QNScreenId::DropSources:
         case QNScreenId::BossRaid:
         case QNScreenId::RaidDetail:
+        case QNScreenId::RaidTeam:
         case QNScreenId::Shop: return true;
         default: return false;
     }
@@ -179,6 +181,10 @@ struct QNScreenArgument<QNScreenId::BossRaid> {
 template <>
 struct QNScreenArgument<QNScreenId::RaidDetail> {
     using type = QNRaidDetail;
+};
+template <>
+struct QNScreenArgument<QNScreenId::RaidTeam> {
+    using type = QNRaidTeam;
 };
 
 template <QNScreenId id>
