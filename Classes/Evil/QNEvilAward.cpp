@@ -41,6 +41,7 @@ std::optional<std::pair<std::string, int>> prizeWords(const PBPrizeData& prize) 
             return std::pair{pet->name(), 1};
         }
         case 7: return std::pair{text("Common.Power"), prize.count()};
+        case 16: return std::pair{text("Common.Metal"), prize.count()};
         case 8: {
             const auto fate = data.selectFateData(prize.dataid());
             if (!fate) return std::nullopt;
@@ -75,7 +76,7 @@ void QNEvilAwardCCB::show(const PBAttribute& state, const PBPrizeData* prize) {
     m_num->setText(std::to_string(feats));
     m_rate->setText(text("Evil.Hp", std::min(playerData().snapshot().feats(), feats), feats));
     if (const auto words = prizeWords(*prize)) {
-        m_item->setText(text("Equip.Sythetic.Obtain", words->first, words->second));
+        m_item->setText(text("Evil.AwardPrize", words->first, words->second));
     }
     m_icon->setThing(Thing::ofPrize(*prize));
     m_doing->setVisible(true);

@@ -13,6 +13,7 @@
 #include "PBNotify.pb.h"
 #include "battle/Simulator.h"
 #include "game/Call.h"
+#include "rules/RaidBattle.h"
 #include "rules/Rules.h"
 
 namespace qan::server {
@@ -30,10 +31,9 @@ constexpr int kWinsPerBoss = 3;
 constexpr std::array kBossKinds = {28, 211, 212};
 /// A boss has so many times the hit points of a creature of its kind at its level.
 constexpr int kBossToughness = 24;
-constexpr int kBossSlot = 5;
 constexpr int kBossStar = 3;
 constexpr int kBossQuality = 3;
-/// The double attack costs twice the aule, and raises the team's attack by this much.
+/// The double attack raises the team's attack by this much.
 constexpr int kDoubleRaisePercent = 150;
 constexpr int kDamagePerFeat = 20;
 constexpr int kBuysADay = 10;
@@ -104,18 +104,6 @@ DemonorData describe(const Boss& boss, const BossState& state, int askerId) {
     data.set_energy(state.energy());
     data.set_canshare(boss.finderId == askerId && !state.share_asked());
     return data;
-}
-
-/// The boss in the world's table, as its army.
-Army armyOf(const Boss& boss, const BossState& state, const BattleData& data) {
-    Army army;
-    const Monster* monster = data.monster(boss.kind);
-    if (!monster) return army;
-    Fighter fighter = wildFighter(*monster, state.level(), kBossSlot, data);
-    fighter.look.set_isboss(true);
-    fighter.values[Attribute::Hp] = clampToWire(boss.hitPoints);
-    army.fighters.push_back(fighter);
-    return army;
 }
 
 /// Tells the client when the next point of aule comes back, and keeps the timer that brings it, while aule is short.
@@ -226,20 +214,11 @@ struct Blow {
 Blow strike(Call& call, Boss& boss, bool doubled) {
     Player player = call.player();
     const BossState state = stateOf(boss);
-    Army team = armyOf(player.snapshot(), call.data());
-    if (doubled) {
-        for (Fighter& fighter : team.fighters) {
-            fighter.raise(Attribute::PowerAttack, kDoubleRaisePercent);
-            fighter.raise(Attribute::MagicAttack, kDoubleRaisePercent);
-        }
-    }
-    Blow blow{.battle = fight(team, armyOf(boss, state, call.data().battle()),
-                              static_cast<std::uint32_t>(call.random(0, std::numeric_limits<int>::max())))};
-    std::int64_t left = boss.hitPoints;
-    for (const auto& [slot, hp] : blow.battle.hpLeft) {
-        if (slot < 0) left = hp;
-    }
-    blow.damage = std::clamp<std::int64_t>(boss.hitPoints - left, 0, boss.hitPoints);
+    const Army team = armyOf(player.snapshot(), call.data());
+    const Army foe = bossArmy(boss.kind, state.level(), boss.hitPoints, call.data().battle());
+    Blow blow{.battle = raidBattle(team, foe, doubled,
+                                   static_cast<std::uint32_t>(call.random(0, std::numeric_limits<int>::max())))};
+    blow.damage = damageOf(blow.battle, boss.hitPoints);
     boss.hitPoints -= blow.damage;
     WorldTables tables = call.tables();
     tables.putBoss(boss);
@@ -509,6 +488,35 @@ void addRaidRules(RuleTable& rules) {
     rules.onTimer(TimerKind::BossEscapes, escape);
     rules.onTimer(TimerKind::EnergyRefills, refill);
     rules.onTimer(TimerKind::ServerPlayerActs, raidAsServerPlayer);
+}
+
+Army bossArmy(int kind, int level, std::int64_t hitPoints, const BattleData& data) {
+    Army army;
+    const Monster* monster = data.monster(kind);
+    if (!monster) return army;
+    Fighter fighter = wildFighter(*monster, level, kBossSlot, data);
+    fighter.look.set_isboss(true);
+    fighter.values[Attribute::Hp] = clampToWire(hitPoints);
+    army.fighters.push_back(fighter);
+    return army;
+}
+
+Battle raidBattle(Army team, const Army& boss, bool doubled, std::uint32_t seed) {
+    if (doubled) {
+        for (Fighter& fighter : team.fighters) {
+            fighter.raise(Attribute::PowerAttack, kDoubleRaisePercent);
+            fighter.raise(Attribute::MagicAttack, kDoubleRaisePercent);
+        }
+    }
+    return fight(team, boss, seed);
+}
+
+std::int64_t damageOf(const Battle& battle, std::int64_t hitPoints) {
+    std::int64_t left = hitPoints;
+    for (const auto& [slot, hp] : battle.hpLeft) {
+        if (slot < 0) left = hp;
+    }
+    return std::clamp<std::int64_t>(hitPoints - left, 0, hitPoints);
 }
 
 }  // namespace qan::server

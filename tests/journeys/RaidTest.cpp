@@ -2,6 +2,8 @@
 // and the attacks until the boss falls, the result and the damage ranking, the feats awards, the kill's share, the
 // standings and the rules, and a boss that escapes while its board is open.
 
+#include "Battle/BattleScreens.h"
+#include "Battle/QNBattleScene.h"
 #include "Data/QNDataManager.h"
 #include "Data/QNPlayerData.h"
 #include "Evil/QNEvilAward.h"
@@ -20,7 +22,10 @@
 #include "core/Clock.h"
 #include "game/Player.h"
 #include "support/Arrival.h"
+#include "support/Battles.h"
+#include "support/HeadlessClient.h"
 #include "support/Journey.h"
+#include "support/SampleBattles.h"
 
 namespace qan::test {
 namespace {
@@ -146,7 +151,7 @@ TEST_P(Raid, ABossFoundIsAttackedNormallyAndDoubledUntilItFallsAndItsKillIsShare
     wait(0.5f);
     screenshot("raid-awards");
     const int coins = playerData().snapshot().money();
-    tap(text("Equip.Sythetic.Obtain", text("Common.Coin"), 15000));
+    tap(text("Evil.AwardPrize", text("Common.Coin"), 15000));
     waitForReplies();
     EXPECT_GT(playerData().snapshot().money(), coins);
     tap(named("onCloseClick").within(ofClass<QNEvilAward>()));
@@ -250,6 +255,40 @@ TEST_P(Raid, ABossThatEscapesWhileItsBoardIsOpenSaysSo) {
     tap(named("onCloseClick").within(ofClass<QNEvilDetail>()));
     waitUntilGone(ofClass<QNEvilDetail>());
     EXPECT_TRUE(sees(containing(text("Evil.Escaped"))));
+}
+
+/// Raid battles as the boss's board replays them, over a blank screen.
+class RaidBattles : public Journey {
+protected:
+    RaidBattles() {
+        m_host = &launchBlankScreen();
+        playerData().initWithData(makePlayer());
+    }
+
+    QNSceneLayer* m_host = nullptr;
+};
+
+TEST_F(RaidBattles, FiftySeededBattlesAtEverySpeedEndAndTellTheirResultOnce) {
+    int won = 0;
+    for (std::uint32_t seed = 0; seed < 50; ++seed) {
+        SCOPED_TRACE(seed);
+        const RaidSample sample = sampleRaidBattle(seed);
+        playerData().setBattleSpeed(static_cast<int>(seed / 2 % 3) + 1);
+        std::vector<bool> results;
+        startBattle(*m_host, sample.battle.script,
+                    {.background = "map/battle1.jpg",
+                     .transit = BattleTransit::Fade,
+                     .buff = sample.doubled ? QNEvilDetail::kDoubleBuff : -1.0f,
+                     .onEnd = [&results](bool victory) { results.push_back(victory); }});
+        waitFor<QNBattleScene>();
+        watchUntil(*this, [&] { return !results.empty(); });
+        wait(2);
+        EXPECT_THAT(results, testing::ElementsAre(sample.battle.isWon()));
+        EXPECT_EQ(m_host->getTopPopLayer(), nullptr);
+        won += sample.battle.isWon() ? 1 : 0;
+    }
+    EXPECT_GT(won, 0) << "some bosses fall";
+    EXPECT_LT(won, 50) << "and some stand";
 }
 
 }  // namespace
