@@ -214,6 +214,7 @@ void QNEvilDetail::gotoBattle() {
     startBattle(*this, m_battle->battle(0),
                 {.background = kBattleBackground,
                  .transit = BattleTransit::Fade,
+                 .bossMusic = true,
                  .buff = m_attackType == ATK_DEMONOR_DOUBLE ? kDoubleBuff : -1.0f,
                  .onShown =
                      [this] {

@@ -96,12 +96,15 @@ void QNEvilFeatRank::requestRank() {
     m_ready = false;
     MsgDemonorRanklistRequest message;
     message.set_type(m_mode == Mode::Damage ? RANKLIST_DAMAGE : RANKLIST_FEATS);
-    request(kDemonorRanklist, message, [this](const MsgDemonorRanklistResponse* rows) {
-        m_ready = true;
-        if (!rows) return;
-        m_rows = std::make_shared<const MsgDemonorRanklistResponse>(*rows);
-        m_table->reloadData();
-    });
+    // A notice in place of the reply drops the callback: the buttons must work again all the same.
+    request(kDemonorRanklist, message,
+            [this](const MsgDemonorRanklistResponse* rows) {
+                m_ready = true;
+                if (!rows) return;
+                m_rows = std::make_shared<const MsgDemonorRanklistResponse>(*rows);
+                m_table->reloadData();
+            },
+            {.onDropped = [this] { m_ready = true; }});
 }
 
 /// In the town only the first five; elsewhere the line after them takes a row of its own.

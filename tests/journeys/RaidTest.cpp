@@ -20,7 +20,9 @@
 #include "PBPlayer.pb.h"
 #include "Widgets/VQXDialog.h"
 #include "core/Clock.h"
+#include "game/Call.h"
 #include "game/Player.h"
+#include "game/RuleTable.h"
 #include "support/Arrival.h"
 #include "support/Battles.h"
 #include "support/HeadlessClient.h"
@@ -238,6 +240,25 @@ TEST_P(Raid, TheStandingsInEveryModeAndTheRulesOnce) {
     waitFor<QNEvilExplain>();
     wait(0.5f);
     EXPECT_EQ(server().requests(kDemonorDesc).size(), 1U) << "the rules are asked for once";
+}
+
+TEST_F(Raid, ARefusedRankingLeavesTheBoardsButtonsWorking) {
+    arriveAsVeteran(*this);
+    server().addRules([](server::RuleTable& rules) {
+        rules.add(kDemonorRanklist, [](server::Call& call, const MsgDemonorRanklistRequest&) {
+            return server::Reply<MsgDemonorRanklistResponse>(call.refuse("The rankings are being counted."));
+        });
+    });
+    openHub();
+    tap(text("Evil.Rankings"));
+    waitFor<QNEvilFeatRank>();
+    waitForText("The rankings are being counted.");
+    if (sees(ofClass<VQXDialog>())) tap(Target(text("Common.Confirm")).within(ofClass<VQXDialog>()));
+    waitForReplies();
+    wait(0.5f);
+    tap(named("onBtnClick"));
+    waitForReplies();
+    EXPECT_EQ(server().requests(kDemonorRanklist).size(), 2U) << "the notice did not leave the button dead";
 }
 
 TEST_P(Raid, ABossThatEscapesWhileItsBoardIsOpenSaysSo) {
