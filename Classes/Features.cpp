@@ -6,6 +6,7 @@
 #include "Charge/ChargeFeature.h"
 #include "Chat/ChatFeature.h"
 #include "Developer/DeveloperFeature.h"
+#include "Dragon/DragonFeature.h"
 #include "Equipt/EquiptFeature.h"
 #include "Evil/EvilFeature.h"
 #include "Fate/FateFeature.h"
@@ -28,12 +29,11 @@ namespace {
 
 /// One row for each feature, in alphabetical order.
 constexpr void (*kFeatures[])() = {
-    installBabyFeature,   installBagFeature,       installBattleFeature,  installChargeFeature,
-    installChatFeature,   installDeveloperFeature, installEquiptFeature,  installEvilFeature,
-    installFateFeature,   installHomelandFeature,  installLevelFeature,   installLoginDaysFeature,
-    installLoginFeature,  installMapFeature,       installMissionFeature, installNoticeFeature,
-    installPrizeFeature,  installShopFeature,      installSigninFeature,  installSystemFeature,
-    installTalentFeature, installTeamFeature,
+    installBabyFeature,      installBagFeature,    installBattleFeature,    installChargeFeature, installChatFeature,
+    installDeveloperFeature, installDragonFeature, installEquiptFeature,    installEvilFeature,   installFateFeature,
+    installHomelandFeature,  installLevelFeature,  installLoginDaysFeature, installLoginFeature,  installMapFeature,
+    installMissionFeature,   installNoticeFeature, installPrizeFeature,     installShopFeature,   installSigninFeature,
+    installSystemFeature,    installTalentFeature, installTeamFeature,
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "Bridges/JavaClasses.h"
 #include "Bridges/ThirdPartySdk.h"
+#include "WindowShake.h"
 #include "io/UserDefaults.h"
 
 namespace qan::shell {
@@ -76,6 +77,7 @@ void DesktopDevice::defineDeviceFacts() {
     define(kUtilityClass, "getMacAddress", [this] { return m_deviceId; });
     define(kUtilityClass, "getNetConnectType", [this] { return m_networkUp ? kConnected : kNoNetwork; });
     define(kUtilityClass, "getIPAddress", [this] { return m_ipAddress; });
+    define(kUtilityClass, "getShakeKey", [] { return std::string(kShakeKeyName); });
 }
 
 void DesktopDevice::defineAccount() {

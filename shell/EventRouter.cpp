@@ -14,6 +14,11 @@ Activity& activity() {
 
 }  // namespace
 
+EventRouter::EventRouter(Window& window)
+    : m_window(window),
+      m_shake([&window](Vec2 offset) { window.setShakeOffset(offset); }),
+      m_shakeKey(SDL_GetKeyFromName(kShakeKeyName)) {}
+
 void EventRouter::route(const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT: m_closed = true; break;
@@ -24,6 +29,7 @@ void EventRouter::route(const SDL_Event& event) {
             if (m_pressed) touch(TouchPhase::Moved, {event.motion.x, event.motion.y});
             break;
         case SDL_KEYDOWN: onKey(event.key); break;
+        case SDL_KEYUP: onShakeKey(event.key); break;
         case SDL_TEXTINPUT:
             if (m_composing) compose("");
             activity().insertText(event.text.text);
@@ -45,7 +51,19 @@ void EventRouter::onButton(const SDL_MouseButtonEvent& event) {
     touch(pressed ? TouchPhase::Began : TouchPhase::Ended, {event.x, event.y});
 }
 
+bool EventRouter::onShakeKey(const SDL_KeyboardEvent& event) {
+    if (event.keysym.sym != m_shakeKey) return false;
+    if (event.type == SDL_KEYUP) {
+        m_shake.release();
+    } else if (!event.repeat) {
+        m_shake.press();
+    }
+    return true;
+}
+
 void EventRouter::onKey(const SDL_KeyboardEvent& event) {
+    // The shake key is no input method's, and its release must not be lost to one.
+    if (onShakeKey(event)) return;
     if (m_composing) return;  // The keys are the input method's.
     const SDL_Keycode key = event.keysym.sym;
     if (key == SDLK_BACKSPACE) activity().deleteBackward();
@@ -75,6 +93,7 @@ void EventRouter::setMinimised(bool minimised) {
     if (minimised == m_minimised) return;
     m_minimised = minimised;
     m_pressed = false;
+    m_shake.release();
     if (minimised) {
         activity().pause();
     } else {

@@ -9,6 +9,7 @@
 
 #include "StartupError.h"
 #include "Window.h"
+#include "WindowShake.h"
 
 namespace qan::shell {
 namespace {
@@ -57,6 +58,10 @@ std::optional<Options> readOptions(int argc, const char* const* argv) {
     std::optional<std::string> dataDir;
     std::optional<std::string> server;
     CLI::App flags("Qan, a pet role-playing game. The mouse is your finger.", "qan");
+    flags.footer(
+        fmt::format("{} shakes the window, as a phone is shaken: tap it for a gentle shake, hold it down for a "
+                    "hard one.",
+                    kShakeKeyName));
     flags.add_option("--size", size, "The window's size (1136x640)")->type_name("WxH");
     flags.add_option("--data-dir", dataDir, "Where progress is kept (qan under XDG_DATA_HOME)")->type_name("DIR");
     flags.add_option("--server", server, "Play on this host, not on the built-in server")->type_name("ADDRESS");

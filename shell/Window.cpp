@@ -116,4 +116,17 @@ void Window::switchKeyboard(std::optional<Rect> field) {
     SDL_SetTextInputRect(&area);
 }
 
+void Window::setShakeOffset(Vec2 offset) {
+    if (!m_home) {
+        int x = 0;
+        int y = 0;
+        SDL_GetWindowPosition(m_window.get(), &x, &y);
+        m_home = Vec2(static_cast<float>(x), static_cast<float>(y));
+    }
+    const Vec2 place = *m_home + offset;
+    SDL_SetWindowPosition(m_window.get(), static_cast<int>(std::lround(place.x)),
+                          static_cast<int>(std::lround(place.y)));
+    if (offset == Vec2()) m_home.reset();
+}
+
 }  // namespace qan::shell

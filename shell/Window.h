@@ -34,6 +34,10 @@ public:
     /// Lets the keyboard and its input method type, beside a field given in the game's points; or ends the typing.
     void switchKeyboard(std::optional<Rect> field);
 
+    /// Moves the window this far from where it stood before it began to shake, in the desktop's units; nothing when
+    /// the desktop does not let programs place their windows.
+    void setShakeOffset(Vec2 offset);
+
 private:
     struct Video;
     struct Context;
@@ -41,6 +45,8 @@ private:
     std::unique_ptr<Video> m_video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> m_window;
     std::unique_ptr<Context> m_context;
+    /// Where the window stood before it began to shake; nothing while it stands still.
+    std::optional<Vec2> m_home;
 };
 
 }  // namespace qan::shell

@@ -63,7 +63,7 @@ struct NoReply {};
 /// Where a reply says that the server refused the request.
 enum class Refusal {
     None,    ///< It does not, or only in a way of its own that its reader knows.
-    Result,  ///< A false `result`, with the reason in `msg` or `errMsg` where the reply has one.
+    Result,  ///< A false `result`, with the reason in `msg`, `errMsg` or `tip` where the reply has one.
     Code,    ///< A `result` that is not 0, which is the code of success; the reason as for `Result`.
     Msg,     ///< A `msg` that is not empty.
     Amount,  ///< Less than 1 of what it brings, as the `AmountIn` of its reply, beside its row, reads it.
@@ -116,6 +116,7 @@ std::optional<std::string> refusalIn(const Exchange<In, Out, where>&, const Out&
     if (!refused) return std::nullopt;
     if constexpr (requires { reply.msg(); }) return std::string(reply.msg());
     if constexpr (requires { reply.errmsg(); }) return std::string(reply.errmsg());
+    if constexpr (requires { reply.tip(); }) return std::string(reply.tip());
     return std::string();
 }
 

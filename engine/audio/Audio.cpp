@@ -62,16 +62,25 @@ int Audio::playEffect(const std::string& file, bool loop) {
     if (!m_effectsEnabled || !mixer().loadEffect(file)) return kNoEffect;
     const int id = ++m_lastEffectId;
     mixer().playEffect(file, loop, id);
+    if (loop) m_loops[id] = file;
     if (m_listener) m_listener(file);
     return id;
 }
 
 void Audio::stopEffect(int id) {
     if (m_mixer && id != kNoEffect) m_mixer->stopEffect(id);
+    m_loops.erase(id);
 }
 
 void Audio::stopAllEffects() {
     if (m_mixer) m_mixer->stopAllEffects();
+    m_loops.clear();
+}
+
+std::vector<std::string> Audio::loopingEffects() const {
+    std::vector<std::string> files;
+    for (const auto& [id, file] : m_loops) files.push_back(file);
+    return files;
 }
 
 void Audio::preloadEffect(const std::string& file) {

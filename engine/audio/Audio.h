@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/Singleton.h"
 
@@ -44,6 +46,8 @@ public:
     int playEffect(const std::string& file, bool loop);
     void stopEffect(int id);
     void stopAllEffects();
+    /// The effects that loop until they are stopped, by file, in the order of starting.
+    std::vector<std::string> loopingEffects() const;
     void preloadEffect(const std::string& file);
     void unloadEffect(const std::string& file);
 
@@ -56,6 +60,7 @@ private:
 
     std::unique_ptr<Mixer> m_mixer;
     Listener m_listener;
+    std::map<int, std::string> m_loops;
     std::string m_currentMusic;
     float m_musicVolume = 1;
     float m_effectsVolume = 1;

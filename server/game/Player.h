@@ -64,6 +64,7 @@ enum class Function {
     EquipUpgrade = 5,
     PetList = 6,
     SuperLevel = 8,
+    FreeCoin = 9,
     FireSummon = 11,
     Talent = 15,
     Chat = 18,

@@ -44,6 +44,8 @@ constexpr std::array kUnlocks = {
     Unlock{Function::Shop, kFromTheStart},
     Unlock{Function::Charge, instanceNumber(1, 2)},
     Unlock{Function::Vip, instanceNumber(1, 2)},
+    // The shake game, once the campaign has shown what coins buy.
+    Unlock{Function::FreeCoin, instanceNumber(1, 3)},
     // The boss raid, once the team is strong enough to hurt a boss.
     Unlock{Function::BossRaid, instanceNumber(1, 5)},
 };

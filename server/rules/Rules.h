@@ -33,6 +33,7 @@ void addCraftingRules(RuleTable& rules);
 void addChatRules(RuleTable& rules);
 void addShopRules(RuleTable& rules);
 void addChargeRules(RuleTable& rules);
+void addShakeRules(RuleTable& rules);
 void addRaidRules(RuleTable& rules);
 
 /// Settles an order that the client was given, as a purchase of the offer whose price in cents `amount` gives, for the
@@ -66,6 +67,7 @@ inline void addAllRules(RuleTable& rules) {
     addChatRules(rules);
     addShopRules(rules);
     addChargeRules(rules);
+    addShakeRules(rules);
     addRaidRules(rules);
 }
 

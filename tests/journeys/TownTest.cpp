@@ -398,7 +398,7 @@ TEST_F(TownRules, TheOnlinePrizeCountsDownAndIsClaimed) {
     state.set_cd(QNOnlinePrize::kUnavailable);
     push(kOnlinePrizePush, state);
     openFunctions({kFunctionBag});
-    EXPECT_THAT(menu(), ElementsAre("activity", "loginPrize", "everyday"));
+    EXPECT_THAT(menu(), ElementsAre("activity", "loginPrize", "freeCoin", "everyday"));
 }
 
 // A new player reaching double speed was told of it under the level-up's banner, in a box titled "Warning".

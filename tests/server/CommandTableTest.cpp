@@ -87,6 +87,9 @@ const Key kAnswered[] = {
     kShopBuy,
     kPaymentOrder,
     kChargePrizeGet,
+    kDragonSlayInit,
+    kDragonSlayCalc,
+    kDragonSlay,
     kDemonorList,
     kDemonorBattle,
     kDemonorShare,
@@ -101,9 +104,8 @@ const Key kAnswered[] = {
 
 /// Those that it does not answer yet. A rule for one of them moves it to the list above.
 const Key kNotYet[] = {
-    kRegistAccount, kBindAccount,    kPvpInit,        kPvpChallenge,     kPvpTopTen,    kPvpRefresh,
-    kPvpBuyTime,    kRankList,       kEscortInit,     kGoddessesRefresh, kEscortStart,  kEscortRob,
-    kEscortExit,    kDragonSlayInit, kDragonSlayCalc, kDragonSlay,       kExchangeCode,
+    kRegistAccount, kBindAccount, kPvpInit,          kPvpChallenge, kPvpTopTen, kPvpRefresh, kPvpBuyTime,
+    kRankList,      kEscortInit,  kGoddessesRefresh, kEscortStart,  kEscortRob, kEscortExit, kExchangeCode,
 };
 
 std::string nameOf(Key key) {

@@ -133,7 +133,7 @@ TEST_F(RewardsTest, AMissionIsPaidOnceWhenDoneAndBringsTheNext) {
     EXPECT_EQ(first.conditions(0).conduct().param(), instanceNumber(1, 1));
     EXPECT_NE(refusal(handIn(first.id())).value_or(""), "");
 
-    EXPECT_THAT(pass(1, 3).frames, IsEmpty());
+    EXPECT_EQ(pass(1, 3).find(kMissionProgressPush), nullptr) << "another stage than the mission's";
     const auto progress = pass(1, 1).get<SyncMissionProgress>(kMissionProgressPush);
     EXPECT_EQ(progress.missionid(), first.id());
     EXPECT_TRUE(progress.missionfinished());

@@ -93,6 +93,7 @@ TEST(Program, SaysInOneLineWhyItCannotStart) {
     Process help({program(), "--help"});
     EXPECT_EQ(help.exitCode(), EXIT_SUCCESS);
     EXPECT_THAT(help.output(), HasSubstr("--data-dir"));
+    EXPECT_THAT(help.output(), HasSubstr("F5 shakes the window"));
 }
 
 // Installed as a system installs it, and then moved: nothing may lead back to the build, nor change what is installed.

@@ -49,4 +49,8 @@ std::string Device::getGameChannelName() {
     return callUtility<std::string>("getGameChannelName").value;
 }
 
+std::string Device::getShakeKey() {
+    return callUtility<std::string>("getShakeKey").value;
+}
+
 }  // namespace qan

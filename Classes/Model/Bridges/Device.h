@@ -23,6 +23,9 @@ public:
     static std::string getIPAddress();
     static std::string getGameChannelID();
     static std::string getGameChannelName();
+    /// The key that stands in for shaking where there is no accelerometer, as the player would name it; empty on a
+    /// device that is shaken itself.
+    static std::string getShakeKey();
 };
 
 }  // namespace qan
