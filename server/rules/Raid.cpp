@@ -390,7 +390,7 @@ Reply<MsgDemonorKillAwardResponse> takeKill(Call& call, const MsgDemonorKillAwar
     player.grant(Prize::money(coins));
     player.grant({Prize::Kind::Metal, kKillMetal});
     MsgDemonorKillAwardResponse reply;
-    reply.set_desc(fmt::format("You dealt {} damage to {}, and take {} coins and {} metal of the kill.", damage,
+    reply.set_desc(fmt::format("You dealt {} damage to {}, and take {} coins and {} medals of the kill.", damage,
                                state.name(), coins, kKillMetal));
     return reply;
 }
