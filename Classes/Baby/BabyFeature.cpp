@@ -28,7 +28,11 @@ void installBabyFeature() {
     LayoutLibrary::sharedInstance().registerClasses(kLayoutClasses);
     fillScreen<QNScreenId::PetSummon>([] { return create<QNSummonScene>(); });
     fillScreen<QNScreenId::PetUpgrade>([] { return create<QNPetUpgrade>(); });
-    fillScreen<QNScreenId::PetEvolve>([] { return create<QNPetEvolve>(); });
+    fillScreen<QNScreenId::PetEvolve>([](const QNEvolveChoice& choice) {
+        auto* evolution = create<QNPetEvolve>();
+        if (evolution && choice.petId) evolution->evolution().choosePet(*choice.petId);
+        return evolution;
+    });
     fillScreen<QNScreenId::PetDetail>([](const protocol::PetData& pet) -> Node* {
         auto* detail = create<QNPetDetailPopLayer>();
         if (detail) detail->setPetData(pet);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "PBPet.pb.h"
 #include "UI/Screens.h"
 
@@ -14,6 +16,16 @@ struct QNScreenArgument<QNScreenId::PetDetail> {
 template <>
 struct QNScreenArgument<QNScreenId::PetDetailPage> {
     using type = protocol::PetData;
+};
+
+/// For `QNScreenId::PetEvolve`: the pet that evolution starts with, as level-up hands on one that has reached its top;
+/// none leaves the choice to the player.
+struct QNEvolveChoice {
+    std::optional<int> petId{};
+};
+template <>
+struct QNScreenArgument<QNScreenId::PetEvolve> {
+    using type = QNEvolveChoice;
 };
 
 }  // namespace qan

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Baby/EvolvePlan.h"
+#include "Baby/PetGrowth.h"
 #include "Baby/QNPetInfoNodeCCB.h"
 #include "Data/QNDataManager.h"
 #include "Data/QNPlayerData.h"
@@ -35,12 +36,7 @@ constexpr Color kLevelReached{116, 201, 63};
 /// The board's plain ink, for the dashes of no pet.
 constexpr Color kNoLevel{255, 246, 223};
 
-constexpr const char* kEffectLayout = "ccbi/pet_upgrade_effect.ccbi";
 constexpr const char* kEffectTimeline = "evolve";
-constexpr int kMainFigureTag = 20;
-constexpr int kFirstMaterialFigureTag = 10;
-constexpr float kMaterialFadeDelay = 0.5f;
-constexpr float kMaterialFade = 0.8f;
 /// The old form fades under the flash, and the new one stands in its place as the flash peaks.
 constexpr float kOldFormFadeDelay = 1.8f;
 constexpr float kOldFormFade = 0.5f;
@@ -93,21 +89,11 @@ const PetData* QNPetEvolveCCB::mainPet() const {
 }
 
 void QNPetEvolveCCB::openMainPicker() {
-    if (playerData().snapshot().petdata_size() == 0) {
-        showWarningDialog(text("Formation.Warning.ZeroPet"));
-        return;
-    }
-    std::vector<int> selected;
-    if (m_mainId) selected.push_back(*m_mainId);
-    const QNPetPicker picker{.type = QNPetsListType::MultiSelect,
-                             .heroFirst = false,
-                             .purpose = PetListPurpose::Evolve,
-                             .cellType = QNPetListCellType::Evolution,
-                             .listener = this,
-                             .selectedPids = selected,
-                             .tip = QNPetListInfo::TitleTip::ChooseEvolve};
-    openScreen<QNScreenId::PetPicker>(picker);
-    guideManager().refUITriggered(kMainPickerGuide);
+    openGrowingPetPicker({.purpose = PetListPurpose::Evolve,
+                          .cellType = QNPetListCellType::Evolution,
+                          .tip = QNPetListInfo::TitleTip::ChooseEvolve,
+                          .guide = kMainPickerGuide},
+                         *this, m_mainId);
 }
 
 void QNPetEvolveCCB::QNPetsListCellSelected(QNPetsList& list, int petId) {
@@ -186,27 +172,16 @@ void QNPetEvolveCCB::showEvolveEffect() {
     const auto* former = staticData().selectPetInfo(m_before->dataid(), m_before->quality());
     const int newFigure = playerData().getPetCCBid(m_before->id());
     const int formerFigure = former ? former->ccbid() : newFigure;
-    const std::vector<int> materials = m_materialFigures;
-    playEffect({.layout = kEffectLayout,
-                .timeline = kEffectTimeline,
-                .prepare =
-                    [formerFigure, newFigure, materials](Node& effect) {
-                        Node* place = effect.childByTag(kMainFigureTag);
-                        if (!place) return;
-                        auto* old = place->addChild(create<QNNPCNode>(formerFigure), 1);
-                        old->fadeOut(kOldFormFade, kOldFormFadeDelay);
-                        auto* evolved = place->addChild(create<QNNPCNode>(newFigure), 2);
-                        evolved->setVisible(false);
-                        evolved->runAction(act::sequence(act::delay(kNewFormShows), act::show()));
-                        for (size_t i = 0; i < materials.size(); ++i) {
-                            Node* spot = effect.childByTag(kFirstMaterialFigureTag + static_cast<int>(i));
-                            if (!spot) continue;
-                            auto* material = spot->addChild(create<QNNPCNode>(materials[i]));
-                            material->showShadow(false);
-                            material->fadeOut(kMaterialFade, kMaterialFadeDelay);
-                        }
-                    },
-                .locksInput = true},
+    playEffect(petGrowthEffect(
+                   kEffectTimeline,
+                   [formerFigure, newFigure](Node& place) {
+                       auto* old = place.addChild(create<QNNPCNode>(formerFigure), 1);
+                       old->fadeOut(kOldFormFade, kOldFormFadeDelay);
+                       auto* evolved = place.addChild(create<QNNPCNode>(newFigure), 2);
+                       evolved->setVisible(false);
+                       evolved->runAction(act::sequence(act::delay(kNewFormShows), act::show()));
+                   },
+                   m_materialFigures),
                [this] { showEvolveResult(); });
 }
 

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "Baby/BabyScreens.h"
 #include "Baby/EvolvePlan.h"
-#include "Baby/QNPetEvolve.h"
+#include "Baby/PetGrowth.h"
 #include "Data/PetFormulas.h"
 #include "Data/QNAttributes.h"
 #include "Data/QNDataManager.h"
@@ -44,12 +45,7 @@ constexpr double kTooMuchExperience = 1.3;
 constexpr float kBlinkFade = 0.6f;
 constexpr float kBlinkRest = 0.3f;
 
-constexpr const char* kEffectLayout = "ccbi/pet_upgrade_effect.ccbi";
 constexpr const char* kEffectTimeline = "default";
-constexpr int kMainFigureTag = 20;
-constexpr int kFirstEatenFigureTag = 10;
-constexpr float kEatenFadeDelay = 0.5f;
-constexpr float kEatenFade = 0.8f;
 constexpr const char* kResultParticles = "particle/particle_upbomb.plist";
 /// The burst dies down after the bar has stopped, and the screen is then handed back.
 constexpr float kParticlesSettle = 0.1f;
@@ -87,15 +83,6 @@ std::vector<PetData> foodBesides(int mainId) {
 
 QNFeedingCost costOf(int experience) {
     return {.coins = experience / kExperiencePerCoin, .experience = experience};
-}
-
-/// The evolution screen in place of this one, in a navigation controller of its own, with the pet that has grown to
-/// the top already chosen.
-void gotoEvolve(int petId) {
-    if (sayIfClosed(kFunctionPetEvolve)) return;
-    auto* evolution = create<QNPetEvolve>();
-    if (evolution) evolution->evolution().choosePet(petId);
-    sceneManager().replaceNavigationLayer(evolution, true);
 }
 
 void timeline(Node& root, const char* name) {
@@ -288,18 +275,11 @@ void QNUpgradeCCB::showLevelPreview() {
 
 void QNUpgradeCCB::openMainPicker() {
     m_picking = Picking::MainPet;
-    if (playerData().snapshot().petdata_size() == 0) return warn("Formation.Warning.ZeroPet");
-    std::vector<int> selected;
-    if (m_mainId) selected.push_back(*m_mainId);
-    const QNPetPicker picker{.type = QNPetsListType::MultiSelect,
-                             .heroFirst = false,
-                             .purpose = PetListPurpose::Improve,
-                             .cellType = QNPetListCellType::UpgradeMain,
-                             .listener = this,
-                             .selectedPids = selected,
-                             .tip = QNPetListInfo::TitleTip::ChooseUpgrade};
-    openScreen<QNScreenId::PetPicker>(picker);
-    guideManager().refUITriggered(kMainPickerGuide);
+    openGrowingPetPicker({.purpose = PetListPurpose::Improve,
+                          .cellType = QNPetListCellType::UpgradeMain,
+                          .tip = QNPetListInfo::TitleTip::ChooseUpgrade,
+                          .guide = kMainPickerGuide},
+                         *this, m_mainId);
 }
 
 void QNUpgradeCCB::openFoodPicker() {
@@ -395,24 +375,10 @@ void QNUpgradeCCB::upgrade() {
 
 void QNUpgradeCCB::upgraded() {
     clearLevelPreview();
-    const std::vector<int> figures = m_eatenFigures;
     const int mainFigure = m_before ? playerData().getPetCCBid(m_before->id()) : 0;
-    playEffect({.layout = kEffectLayout,
-                .timeline = kEffectTimeline,
-                .prepare =
-                    [figures, mainFigure](Node& effect) {
-                        if (Node* place = effect.childByTag(kMainFigureTag)) {
-                            place->addChild(create<QNNPCNode>(mainFigure), 1);
-                        }
-                        for (size_t i = 0; i < figures.size(); ++i) {
-                            Node* place = effect.childByTag(kFirstEatenFigureTag + static_cast<int>(i));
-                            if (!place) continue;
-                            auto* eaten = place->addChild(create<QNNPCNode>(figures[i]));
-                            eaten->showShadow(false);
-                            eaten->fadeOut(kEatenFade, kEatenFadeDelay);
-                        }
-                    },
-                .locksInput = true},
+    playEffect(petGrowthEffect(
+                   kEffectTimeline, [mainFigure](Node& place) { place.addChild(create<QNNPCNode>(mainFigure), 1); },
+                   m_eatenFigures),
                [this] { showUpgradeResult(); });
 }
 
@@ -472,8 +438,10 @@ void QNUpgradeCCB::upgradeFinish() {
             // The dialog is still closing in this frame; the evolution screen takes this one's place in the next.
             showConfirmDialog(
                 text("PetEvolve.Warning.MaxLevel"),
-                [this, petId = main->id()] { scheduleOnce("gotoEvolve", 0, [petId] { gotoEvolve(petId); }); }, {},
-                text("PetUpgrade.GoEvolve"));
+                [this, petId = main->id()] {
+                    scheduleOnce("gotoEvolve", 0, [petId] { openScreenInPlace<QNScreenId::PetEvolve>({petId}); });
+                },
+                {}, text("PetUpgrade.GoEvolve"));
             timeline(*this, "main");
         }
     }

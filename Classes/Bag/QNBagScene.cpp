@@ -8,9 +8,7 @@
 #include "ModelItem.pb.h"
 #include "PBItem.pb.h"
 #include "PBPlayer.pb.h"
-#include "QNFeatureHooks.h"
 #include "UI/Dialogs.h"
-#include "UI/QNNavigationController.h"
 #include "UI/QNSceneManager.h"
 #include "UI/Qan/QNBagItemDetail.h"
 #include "UI/Screens.h"
@@ -35,7 +33,6 @@ bool QNBagScene::init() {
     if (!QNPrizeSceneLayer::init()) return false;
     m_list = addChild(create<QNBagList>(this));
     if (!m_list) return false;
-    m_list->setBagPages();
     m_list->setPosition({(windowSize().width - m_list->size().width) / 2, kListBottom});
     return true;
 }
@@ -50,63 +47,31 @@ void QNBagScene::onEnter() {
 void QNBagScene::updateData() {
     m_list->refreshBag();
     // A detail of an item that has left the bag would offer what can no longer be done.
-    if (QNBagItemDetail* open = detail(); open && !playerData().item(open->getItemData()->identifyid())) closeDetail();
+    m_details.closeUnless<QNBagItemDetail>(
+        [](const QNBagItemDetail& open) { return playerData().item(open.getItemData()->identifyid()).has_value(); });
 }
 
 void QNBagScene::bagItemClickNotify(int index, Vec2 cellCentre) {
     const auto& bag = playerData().snapshot().bagitems();
     if (index < 0 || index >= bag.size()) return;
     const protocol::ItemData item = bag.Get(index);
-    const int id = item.identifyid();
-
-    // The grid has just highlighted this item: the detail that this one replaces, no longer the open one, leaves the
-    // highlight alone as it closes.
-    if (QNBagItemDetail* former = this->detail()) {
-        m_detail = nullptr;
-        former->hide();
-    }
-    auto* detail = create<QNBagItemDetail>(&item, false);
-    detail->onHidden([this, detail] {
-        if (m_detail.get() == detail) m_list->disCurrentCell();
-    });
-    if (featureHooks().isChatLinking()) {
-        const int modelId = item.modelid();
-        detail->addButton(text("Chat.SubSend"), kSell);
-        detail->onTap(kSell, [this, modelId, id] {
-            featureHooks().linkToChat(0, modelId, id);
-            if (QNNavigationController* navigation = navigationController()) navigation->popLayer();
-        });
-    } else {
-        addItemActions(*detail, item);
-    }
-    detail->setPosition({cellCentre.x, cellCentre.y - detail->size().height});
-    detail->show();
-    m_detail = detail;
+    m_details.show(create<QNBagItemDetail>(&item, false), *m_list, cellCentre, itemActions(item),
+                   {.kind = 0, .modelId = item.modelid(), .id = item.identifyid()}, *this);
 }
 
-void QNBagScene::addItemActions(QNBagItemDetail& detail, const protocol::ItemData& item) {
+std::vector<QNThingAction> QNBagScene::itemActions(const protocol::ItemData& item) {
     const int id = item.identifyid();
     const model::ModelItem* model = QNDataHelper::getItemModel(item.modelid());
-    if (item.cansynthetic()) {
-        detail.addButton(text("Common.Combine"), kCombine);
-        detail.onTap(kCombine, [this, id] { itemEquipCombineCallback(id); });
-    }
-    if (model && (opensCrafting(*model) || model->useable())) {
-        detail.addButton(text("Common.Use"), kUse);
-        detail.onTap(kUse, [this, id] { itemUseCallback(id); });
-    }
-    detail.addButton(text("Bag.Sell"), kSell);
-    detail.onTap(kSell, [this, id] { itemSellCallback(id); });
+    std::vector<QNThingAction> actions;
+    if (item.cansynthetic()) actions.push_back({text("Common.Combine"), [this, id] { itemEquipCombineCallback(id); }});
+    if (model && (opensCrafting(*model) || model->useable()))
+        actions.push_back({text("Common.Use"), [this, id] { itemUseCallback(id); }});
+    actions.push_back({text("Bag.Sell"), [this, id] { itemSellCallback(id); }});
+    return actions;
 }
 
 QNBagItemDetail* QNBagScene::detail() const {
-    QNBagItemDetail* open = m_detail.get();
-    return open && open->parent() ? open : nullptr;
-}
-
-void QNBagScene::closeDetail() {
-    if (QNBagItemDetail* open = detail()) open->hide();
-    m_detail = nullptr;
+    return m_details.open<QNBagItemDetail>();
 }
 
 std::optional<protocol::ItemData> QNBagScene::stillInBag(int identifyId) const {
@@ -116,7 +81,7 @@ std::optional<protocol::ItemData> QNBagScene::stillInBag(int identifyId) const {
 }
 
 void QNBagScene::itemUseCallback(int identifyId) {
-    closeDetail();
+    m_details.close();
     const std::optional<protocol::ItemData> item = stillInBag(identifyId);
     const model::ModelItem* model = item ? QNDataHelper::getItemModel(item->modelid()) : nullptr;
     if (!model) return;
@@ -130,7 +95,7 @@ void QNBagScene::itemUseCallback(int identifyId) {
 }
 
 void QNBagScene::itemSellCallback(int identifyId) {
-    closeDetail();
+    m_details.close();
     const std::optional<protocol::ItemData> item = stillInBag(identifyId);
     if (!item) return;
     protocol::MsgSellItemRequest message;
@@ -141,7 +106,7 @@ void QNBagScene::itemSellCallback(int identifyId) {
 }
 
 void QNBagScene::itemEquipCombineCallback(int identifyId) {
-    closeDetail();
+    m_details.close();
     if (const std::optional<protocol::ItemData> item = stillInBag(identifyId)) openCrafting(*item);
 }
 

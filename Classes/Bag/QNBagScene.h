@@ -1,11 +1,11 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "Bag/QNBagList.h"
 #include "PBForward.h"
 #include "UI/Qan/QNPrizeSceneLayer.h"
-#include "Widgets/VQXItemDetail.h"
 
 namespace qan {
 
@@ -19,8 +19,6 @@ class QNBagItemDetail;
 class QNBagScene : public QNPrizeSceneLayer, public QNBagListDelegate {
 public:
     QNBagScene() : QNPrizeSceneLayer(kFrame) {}
-    /// The ids of the detail's buttons.
-    enum ItemButton { kUse = 2, kSell = 3, kCombine = 4 };
 
     bool init() override;
     void onEnter() override;
@@ -30,7 +28,8 @@ public:
     QNBagItemDetail* detail() const;
 
     void bagItemClickNotify(int index, Vec2 cellCentre) override;
-    void addItemActions(QNBagItemDetail& detail, const protocol::ItemData& item);
+    /// Combine where it can be crafted further, Use where it can be used or opens crafting, and Sell.
+    std::vector<QNThingAction> itemActions(const protocol::ItemData& item);
 
 private:
     void updateData();
@@ -40,11 +39,10 @@ private:
     void itemSellCallback(int identifyId);
     void itemEquipCombineCallback(int identifyId);
     void openCrafting(const protocol::ItemData& item);
-    void closeDetail();
 
     static const QNScreenFrame kFrame;
     RefPtr<QNBagList> m_list;
-    WeakPtr<QNBagItemDetail> m_detail;
+    QNBagDetails m_details;
     bool m_firstEntry = true;
 };
 

@@ -10,12 +10,9 @@
 #include "ModelItem.pb.h"
 #include "PBEquip.pb.h"
 #include "PBLevel.pb.h"
-#include "QNFeatureHooks.h"
 #include "Resources/Layouts.h"
 #include "ScreenArguments.h"
 #include "UI/Dialogs.h"
-#include "UI/QNSceneLayer.h"
-#include "UI/QNSceneManager.h"
 #include "UI/Qan/QNBagItem.h"
 #include "UI/Screens.h"
 #include "actions/Actions.h"
@@ -124,10 +121,8 @@ void QNEquipItemDropCCB::onMap(int row) {
 }
 
 void QNEquipItemDropCCB::enterMap(const Place& place) {
-    auto* screen = dynamic_cast<QNSceneLayer*>(makeScreen(QNScreenId::Levels));
-    if (!screen) return;
-    sceneManager().pushLayer(screen);
-    featureHooks().pointAtInstance(*screen, place.levelIndex, place.instIndex, text("Equip.Sythetic.DropTip"));
+    openScreenOver<QNScreenId::Levels>(
+        {.pointAt = {{place.levelIndex, place.instIndex, text("Equip.Sythetic.DropTip")}}});
 }
 
 }  // namespace qan

@@ -21,6 +21,7 @@
 #include "UI/QNNavigationController.h"
 #include "UI/QNSceneLayer.h"
 #include "UI/QNSceneManager.h"
+#include "UI/Qan/AttributeRows.h"
 #include "UI/Qan/Obtained.h"
 #include "UI/Qan/Panels.h"
 #include "UI/Qan/QNBagItem.h"
@@ -49,9 +50,6 @@ constexpr int kVipWithoutHint = 3;
 constexpr float kVipFontSize = 20;
 
 constexpr float kAttributeFontSize = 24;
-constexpr float kArrowFontSize = 28;
-constexpr Color kAttributeName{255, 255, 0};
-constexpr Color kAttributeGain{0, 255, 0};
 constexpr float kRowPadding = 10;
 
 constexpr const char* kConsumeEffect = "ccbi/effect_tunshi.ccbi";
@@ -73,12 +71,6 @@ void nameItem(Request& request, const ItemData& item) {
 int valueOf(const ItemData& item, int attributeId) {
     const auto found = std::ranges::find(item.attrs(), attributeId, &PBAttribute::id);
     return found == item.attrs().end() ? 0 : found->value();
-}
-
-TextLabel* attributeLabel(const std::string& words, float size, std::optional<Color> color = std::nullopt) {
-    auto* label = create<TextLabel>(words, size, kDefaultTextFont);
-    if (color) label->setColor(*color);
-    return label;
 }
 
 }  // namespace
@@ -178,15 +170,10 @@ const ItemData* QNEquipSyntheticCCB::replacedPiece(const PBSyntheticInfoResponse
 
 void QNEquipSyntheticCCB::showAttributes(const ItemData& result, const ItemData& replaced) {
     m_attrNode->removeAllChildren();
-    const float width = m_attrNode->size().width;
+    const QNAttributeRowLook look{.fontSize = kAttributeFontSize, .width = m_attrNode->size().width};
     for (const PBAttribute& attribute : result.attrs()) {
-        auto* row = m_attrNode->addChild(create<Node>());
-        row->addChild(attributeLabel(QNLocalizeManager::sharedInstance().getPropName(attribute.id()),
-                                     kAttributeFontSize, kAttributeName));
-        row->addChild(attributeLabel(std::to_string(valueOf(replaced, attribute.id())), kAttributeFontSize));
-        row->addChild(attributeLabel(text("Common.NextArrow"), kArrowFontSize, kAttributeGain));
-        row->addChild(attributeLabel(std::to_string(attribute.value()), kAttributeFontSize, kAttributeGain));
-        sortContainerNodeAverage(*row, width);
+        Node* row =
+            addAttributeRow(*m_attrNode, {attribute.id(), valueOf(replaced, attribute.id()), attribute.value()}, look);
         addPanel(*row, "ui_board15.png", {{-kRowPadding / 2, 0}, {row->size().width + kRowPadding, row->size().height}},
                  -1);
     }
@@ -250,8 +237,12 @@ void QNEquipSyntheticCCB::onMaterialCellClick(int index) {
     // A copy, since the cell is filled anew by the next recipe.
     const SyntheticInfo info = *tapped->info();
     const Vec2 corner = tapped->toWorld({}) + kConsumeOffset;
+    // Where it is found opens over the material's detail, which stays beneath it.
     showThingDetail(Thing::ofItem(info.item()),
-                    {{text("Equip.Sythetic.Search"), [info] { openScreen<QNScreenId::DropSources>(info); }}}, corner);
+                    {{.title = text("Equip.Sythetic.Search"),
+                      .run = [info] { openScreen<QNScreenId::DropSources>(info); },
+                      .keepsDetail = true}},
+                    corner);
 }
 
 }  // namespace qan

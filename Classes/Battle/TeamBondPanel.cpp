@@ -7,6 +7,7 @@
 
 #include "Data/QNDataManager.h"
 #include "Data/QNUnitCodes.h"
+#include "Data/Thing.h"
 #include "ModelPet.pb.h"
 #include "PBBattle.pb.h"
 #include "PBPlayer.pb.h"
@@ -36,16 +37,16 @@ struct Row {
 Sprite* makeFace(int slotCode) {
     if (slotCode == kSlotHero) return create<Sprite>(getUnitIcon(kSlotHero));
     const std::optional<PetData> pet = playerData().pet(slotCode);
-    const auto* info = pet ? staticData().selectPetInfo(pet->dataid(), pet->quality()) : nullptr;
-    return info ? create<Sprite>(getUnitIcon(info->ccbid())) : nullptr;
+    const Thing face = pet ? Thing::ofPet(*pet) : Thing{};
+    return isKnown(face) ? create<Sprite>(getThingIcon(face)) : nullptr;
 }
 
 void addBonds(Row& row, const MessageList<MsgBattleBuffInfo>& buffs, int slot) {
     for (const MsgBattleBuffInfo& buff : buffs) {
-        const QNSkillData* talent = staticData().selectTalentInfo(buff.orgid(), 1);
-        if (!talent || std::ranges::count(buff.slot(), slot) == 0) continue;
-        if (auto* icon = create<Sprite>(fmt::format("icon/skill/skillicon{}.png", talent->iconId)))
-            row.bonds.push_back(icon);
+        // A bond's talent has its first level only.
+        const Thing bond = Thing::ofSkill(buff.orgid());
+        if (!isKnown(bond) || std::ranges::count(buff.slot(), slot) == 0) continue;
+        if (auto* icon = create<Sprite>(getThingIcon(bond))) row.bonds.push_back(icon);
     }
 }
 

@@ -8,10 +8,10 @@
 
 namespace qan {
 
-class Button;
 class Label;
+class QNThingSlot;
 
-/// One equipment slot of a forge card, "ccbi/equip_cell.ccbi": the slot's frame, the icon of the piece worn there,
+/// One equipment slot of a forge card, "ccbi/equip_cell.ccbi": a slot of the piece worn there in the part's frame,
 /// the piece's name (the part's while the slot is empty) and its strengthening grade. Its tag is its slot plus
 /// `kFirstSlotTag`. A tap calls what `onTap` was given.
 class QNEquipCellCCB : public QNLayer {
@@ -20,6 +20,7 @@ public:
     static constexpr int kSlotCount = 8;
 
     void bindLayout(LayoutBinder& layout) override;
+    void onLayoutLoaded() override;
     void onEnter() override;
 
     int slot() const { return tag() - kFirstSlotTag; }
@@ -33,10 +34,9 @@ public:
     bool isSelected() const { return m_selected; }
 
 private:
-    RefPtr<Button> m_button;
+    RefPtr<QNThingSlot> m_slot;
     RefPtr<Label> m_equipname;
     RefPtr<Label> m_equiplevel;
-    RefPtr<Node> m_icon;
     RefPtr<Node> m_mark;
     std::function<void()> m_tapped;
     std::optional<protocol::ItemData> m_item;

@@ -20,6 +20,7 @@
 #include "Sound/QNSoundManager.h"
 #include "UI/ButtonTitle.h"
 #include "UI/Countdown.h"
+#include "UI/Qan/AttributeRows.h"
 #include "UI/Qan/QNThingSlot.h"
 #include "UI/ScreenPoint.h"
 #include "UI/SortContainer.h"
@@ -54,12 +55,10 @@ constexpr float kRowGap = 6;
 constexpr float kFirstAttributeY = 120;
 constexpr float kAttributeRowHeight = 40;
 constexpr float kAttributeFontSize = 20;
-constexpr float kArrowFontSize = 28;
 constexpr float kNameX = 10;
 constexpr float kNowX = 170;
 constexpr float kArrowX = 250;
 constexpr float kAfterX = 310;
-constexpr Color kAttributeNameColor{255, 255, 0};
 constexpr Color kGainColor{0, 255, 0};
 constexpr Color kOverLimitColor{255, 0, 0};
 constexpr float kInProgressFontSize = 24;
@@ -67,14 +66,6 @@ constexpr float kInProgressFontSize = 24;
 // The grades gained rise over the piece and fade.
 constexpr int kGainedTag = 10;
 constexpr float kGainedStartScale = 0.5f;
-
-TextLabel* attributeLabel(Node& parent, std::string words, Vec2 at, float size, Color color) {
-    auto* label = parent.addChild(create<TextLabel>(std::move(words), size));
-    label->setAnchor({0, 0.5f});
-    label->setPosition(at);
-    label->setColor(color);
-    return label;
-}
 
 }  // namespace
 
@@ -194,14 +185,11 @@ void QNEquipUpgradeCCB::setUpgradeInfo(const PBEquipUpgradeInfoResponse& terms) 
 void QNEquipUpgradeCCB::showAttributes(const PBEquipUpgradeInfoResponse& terms) {
     m_plusNode->removeAllChildren();
     const ItemData* piece = playerData().getEquip(m_equipId);
+    const QNAttributeRowLook look{.fontSize = kAttributeFontSize, .columns = {{kNameX, kNowX, kArrowX, kAfterX}}};
     float y = kFirstAttributeY;
     for (const PBAttribute& after : terms.attrafterup()) {
         const int now = piece ? getPropValue(piece->attrs(), static_cast<uint8_t>(after.id())) : 0;
-        const std::string name = QNLocalizeManager::sharedInstance().getPropName(after.id());
-        attributeLabel(*m_plusNode, name, {kNameX, y}, kAttributeFontSize, kAttributeNameColor);
-        attributeLabel(*m_plusNode, std::to_string(now), {kNowX, y}, kAttributeFontSize, kWhite);
-        attributeLabel(*m_plusNode, text("Common.NextArrow"), {kArrowX, y}, kArrowFontSize, kGainColor);
-        attributeLabel(*m_plusNode, std::to_string(after.value()), {kAfterX, y}, kAttributeFontSize, kGainColor);
+        addAttributeRow(*m_plusNode, {after.id(), now, after.value()}, look)->setPosition({0, y});
         y -= kAttributeRowHeight;
     }
 }

@@ -4,17 +4,12 @@
 
 namespace qan {
 
-/// The ids of the actions that a fate of the fate bag offers.
-enum QNFateBagAction { kFateBagSell = 3, kFateBagDevour = 7 };
-
-/// A fate of the fate bag described over the bag, as a pop layer, with the bag's actions. `onHidden` tells when it
-/// hides, by a touch beside it or by an action.
+/// A fate of the fate bag described over the bag, as a pop layer. `onHidden` tells when it hides, by a touch beside it
+/// or by an action; its actions come from the bag's screen.
 ///
 ///     auto* detail = create<QNFateBagItemDetail>(&fate);
 ///     detail->onHidden([this] { m_list->disCurrentCell(); });
-///     detail->addButton(text("Bag.Sell"), kFateBagSell);
-///     detail->onTap(kFateBagSell, [this, id] { sell(id); });
-///     detail->show();
+///     showDetail(detail, {{text("Bag.Sell"), [this, id] { sell(id); }}}, cellCentre, QNDetailCorner::UpperLeft);
 class QNFateBagItemDetail : public QNFateDetail {
 public:
     using QNFateDetail::QNFateDetail;

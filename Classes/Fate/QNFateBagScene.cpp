@@ -12,10 +12,8 @@
 #include "ModelFate.pb.h"
 #include "PBFate.pb.h"
 #include "PBPlayer.pb.h"
-#include "QNFeatureHooks.h"
 #include "Resources/Layouts.h"
 #include "UI/Dialogs.h"
-#include "UI/QNNavigationController.h"
 #include "UI/QNSceneManager.h"
 #include "UI/StandardButton.h"
 #include "UI/Toasts.h"
@@ -42,7 +40,8 @@ const QNScreenFrame QNFateBagScene::kFrame{
 
 bool QNFateBagScene::init() {
     if (!QNSceneLayer::init()) return false;
-    m_list = addChild(create<QNFateBagList>(this));
+    m_list = addChild(create<QNFateBagList>(
+        this, [this](QNFateBagItem& item, const protocol::PBFateData& fate) { markItem(item, fate); }));
     if (!m_list) return false;
     m_list->setPosition({(windowSize().width - m_list->size().width) / 2, kListBottom});
 
@@ -68,8 +67,9 @@ void QNFateBagScene::updateData() {
     }
     m_list->refreshBag();
     // A detail of a fate that has left the bag would offer what can no longer be done.
-    if (QNFateBagItemDetail* open = detail(); open && !playerData().fate(open->getFateData()->identifyid()))
-        closeDetail();
+    m_details.closeUnless<QNFateBagItemDetail>([](const QNFateBagItemDetail& open) {
+        return playerData().fate(open.getFateData()->identifyid()).has_value();
+    });
 }
 
 void QNFateBagScene::bagItemClickNotify(int index, Vec2 cellCentre) {
@@ -80,34 +80,12 @@ void QNFateBagScene::bagItemClickNotify(int index, Vec2 cellCentre) {
         m_list->disCurrentCell();
         return toggleFood(id);
     }
-
-    // The grid has just highlighted this fate: the detail that this one replaces, no longer the open one, leaves the
-    // highlight alone as it closes.
-    if (QNFateBagItemDetail* former = this->detail()) {
-        m_detail = nullptr;
-        former->hide();
-    }
     auto* detail = create<QNFateBagItemDetail>(&fate);
     detail->showSellPrice();
-    detail->onHidden([this, detail] {
-        if (m_detail.get() == detail) m_list->disCurrentCell();
-    });
-    if (featureHooks().isChatLinking()) {
-        const int modelId = fate.modelid();
-        detail->addButton(text("Chat.SubSend"), kFateBagSell);
-        detail->onTap(kFateBagSell, [this, modelId, id] {
-            featureHooks().linkToChat(2, modelId, id);
-            if (QNNavigationController* navigation = navigationController()) navigation->popLayer();
-        });
-    } else {
-        detail->addButton(text("Fate.Bag.Eat"), kFateBagDevour);
-        detail->onTap(kFateBagDevour, [this, id] { fateEatSellCallback(id); });
-        detail->addButton(text("Bag.Sell"), kFateBagSell);
-        detail->onTap(kFateBagSell, [this, id] { itemSellCallback(id); });
-    }
-    detail->setPosition({cellCentre.x, cellCentre.y - detail->size().height});
-    detail->show();
-    m_detail = detail;
+    m_details.show(detail, *m_list, cellCentre,
+                   {{text("Fate.Bag.Eat"), [this, id] { fateEatSellCallback(id); }},
+                    {text("Bag.Sell"), [this, id] { itemSellCallback(id); }}},
+                   {.kind = 2, .modelId = fate.modelid(), .id = id}, *this);
 }
 
 void QNFateBagScene::markItem(QNFateBagItem& item, const protocol::PBFateData& fate) {
@@ -116,17 +94,11 @@ void QNFateBagScene::markItem(QNFateBagItem& item, const protocol::PBFateData& f
 }
 
 QNFateBagItemDetail* QNFateBagScene::detail() const {
-    QNFateBagItemDetail* open = m_detail.get();
-    return open && open->parent() ? open : nullptr;
-}
-
-void QNFateBagScene::closeDetail() {
-    if (QNFateBagItemDetail* open = detail()) open->hide();
-    m_detail = nullptr;
+    return m_details.open<QNFateBagItemDetail>();
 }
 
 void QNFateBagScene::itemSellCallback(int identifyId) {
-    closeDetail();
+    m_details.close();
     if (!playerData().fate(identifyId)) return showPopInfo(text("Fate.Bag.Gone"));
     protocol::MsgSellFateRequest message;
     message.set_identifyid(identifyId);
@@ -136,7 +108,7 @@ void QNFateBagScene::itemSellCallback(int identifyId) {
 
 void QNFateBagScene::fateEatSellCallback(int identifyId) {
     // The detail is a pop layer over the bag: it goes, so that it cannot sell the fate that is to grow.
-    closeDetail();
+    m_details.close();
     const std::optional<protocol::PBFateData> fate = playerData().fate(identifyId);
     if (!fate) return showPopInfo(text("Fate.Bag.Gone"));
     const model::ModelFate* model = staticData().selectFateData(fate->modelid());

@@ -6,7 +6,6 @@
 #include "Fate/QNFateBagList.h"
 #include "Fate/QNFateEatConfirm.h"
 #include "UI/QNSceneLayer.h"
-#include "Widgets/VQXItemDetail.h"
 #include "widgets/Button.h"
 
 namespace qan {
@@ -37,11 +36,11 @@ public:
     Button* allButton() const { return m_allButton; }
 
     void bagItemClickNotify(int index, Vec2 cellCentre) override;
-    void markItem(QNFateBagItem& item, const protocol::PBFateData& fate) override;
 
 private:
+    /// Lights the fate that grows and marks its food, whenever a cell is filled.
+    void markItem(QNFateBagItem& item, const protocol::PBFateData& fate);
     void updateData();
-    void closeDetail();
     void itemSellCallback(int identifyId);
     void fateEatSellCallback(int identifyId);
     void toggleFood(int identifyId);
@@ -57,7 +56,7 @@ private:
     RefPtr<QNFateBagList> m_list;
     RefPtr<Button> m_allButton;
     RefPtr<QNFateEatConfirm> m_eatConfirm;
-    WeakPtr<QNFateBagItemDetail> m_detail;
+    QNBagDetails m_details;
     int m_targetId = 0;
     std::vector<int> m_food;
     bool m_firstEntry = true;

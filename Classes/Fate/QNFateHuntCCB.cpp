@@ -21,6 +21,7 @@
 #include "UI/QNTable.h"
 #include "UI/Qan/QNFateDetail.h"
 #include "UI/Qan/QNFateNode.h"
+#include "UI/Qan/ThingDetail.h"
 #include "UI/Screens.h"
 #include "UI/SortContainer.h"
 #include "UI/Toasts.h"
@@ -332,29 +333,18 @@ void QNFateHuntCCB::openFate(int index) {
     auto* detail = create<QNFateDetail>(&fate);
     detail->showSellPrice();
     const int identifyId = fate.identifyid();
+    // The fate is named by its id, for the table may have changed meanwhile.
+    const QNThingAction sellIt{text("Bag.Sell"), [this, identifyId] { sell(identifyId); }};
+    std::vector<QNThingAction> actions;
     if (model->quality() == 0) {
-        detail->addButton(text("Bag.Sell"), kFateSell);
-        detail->addButton(text("Fate.Hunt.SellAll"), kFateSellAll);
+        actions = {sellIt, {text("Fate.Hunt.SellAll"), [this] { sellAll(); }}};
     } else {
-        detail->addButton(text("Fate.Hunt.Take"), kFateTake);
-        detail->addButton(text("Fate.Hunt.TakeAll"), kFateTakeAll);
-        detail->addButton(text("Bag.Sell"), kFateSell);
+        actions = {{text("Fate.Hunt.Take"), [this, identifyId] { take(identifyId); }},
+                   {text("Fate.Hunt.TakeAll"), [this] { takeAll(); }},
+                   sellIt};
     }
-    // Each button closes the detail first; the fate is named by its id, for the table may have changed meanwhile.
-    const auto action = [detail](std::function<void()> run) {
-        return [detail, run = std::move(run)] {
-            detail->hide();
-            run();
-        };
-    };
-    detail->onTap(kFateTake, action([this, identifyId] { take(identifyId); }));
-    detail->onTap(kFateTakeAll, action([this] { takeAll(); }));
-    detail->onTap(kFateSell, action([this, identifyId] { sell(identifyId); }));
-    detail->onTap(kFateSellAll, action([this] { sellAll(); }));
     // Under the fate; the detail keeps itself inside the window.
-    const Vec2 corner = node->toWorld({0, 0});
-    detail->setPosition(corner - Vec2{0, detail->size().height});
-    detail->show();
+    showDetail(detail, actions, node->toWorld({0, 0}), QNDetailCorner::UpperLeft);
 }
 
 void QNFateHuntCCB::take(int identifyId) {

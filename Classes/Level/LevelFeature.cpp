@@ -28,8 +28,10 @@ void pointAtInstance(QNSceneLayer& screen, int levelIndex, int instIndex, const 
     if (auto* levels = dynamic_cast<QNLevelScene*>(&screen)) levels->setPointingInst(levelIndex, instIndex, hint);
 }
 
-Node* makeLevelScene(QNLevelsEntry entry) {
-    return create<QNLevelScene>(entry == QNLevelsEntry::FromMap);
+Node* makeLevelScene(const QNLevelsEntry& entry) {
+    auto* levels = create<QNLevelScene>(entry.fromMap);
+    if (const auto& at = entry.pointAt; levels && at) levels->setPointingInst(at->levelIndex, at->instIndex, at->hint);
+    return levels;
 }
 
 }  // namespace

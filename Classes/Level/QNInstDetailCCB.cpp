@@ -10,12 +10,12 @@
 #include "Map/MapScreens.h"
 #include "PBLevel.pb.h"
 #include "PBPlayer.pb.h"
-#include "Resources/Icons.h"
 #include "Resources/Layouts.h"
 #include "Sound/QNSoundManager.h"
 #include "UI/Popup.h"
 #include "UI/QNEffect.h"
 #include "UI/Qan/QNBagItemDetail.h"
+#include "UI/Qan/QNThingSlot.h"
 #include "UI/Qan/QNThingTable.h"
 #include "UI/Qan/ThingDetail.h"
 #include "Widgets/TouchArea.h"
@@ -28,8 +28,6 @@ namespace {
 
 using namespace protocol;
 
-constexpr int kFirstHeadTag = 31;
-constexpr float kHeadIconSide = 44;
 constexpr Size kDropSize{80, 80};
 /// The strip's first drop has its lower left corner at (100, 105), and they follow 90 apart.
 constexpr Size kDropPlace{90, 90};
@@ -70,7 +68,12 @@ void QNInstDetailCCB::bindLayout(LayoutBinder& layout) {
     layout.require("m_clearTimesLabel", m_clearTimesLabel);
     layout.require("m_clearDesc", m_clearDesc);
     layout.onTap("onClearClick", [this] { onClearClick(); });
-    layout.onTap("onItemClick", [this](Node& head) { onHeadIconClick(head.tag() - kFirstHeadTag); });
+}
+
+void QNInstDetailCCB::onLayoutLoaded() {
+    QNInstDetail::onLayoutLoaded();
+    for (int index = 0; index < std::ssize(m_heads); ++index)
+        m_heads[index]->onTap([this, index] { onHeadIconClick(index); });
 }
 
 void QNInstDetailCCB::onEnter() {
@@ -93,14 +96,12 @@ void QNInstDetailCCB::setData(int levelId, const InstData& inst) {
 
 void QNInstDetailCCB::showHeadIcons(const InstData& inst) {
     int index = 0;
-    for (Node* head : m_heads) {
+    for (QNThingSlot* head : m_heads) {
+        // The prize of a star: lit once the star is won.
         const InstHeadIcon* prize = elementAt(inst.headicon(), index++);
-        Sprite* icon = prize ? head->addChild(create<Sprite>(getItemFilename(prize->iconid())), 1) : nullptr;
-        head->setVisible(icon != nullptr);
-        if (!icon) continue;
-        icon->setSize({kHeadIconSide, kHeadIconSide});
-        icon->setPosition(head->size().center());
-        if (!prize->light()) QNEffect::setSpriteGrayMode(icon);
+        head->setThing(prize ? Thing::ofItem(prize->item()) : Thing{});
+        head->setVisible(prize && isKnown(head->thing()));
+        if (prize && !prize->light() && head->itemImage()) QNEffect::setSpriteGrayMode(head->itemImage());
     }
 }
 

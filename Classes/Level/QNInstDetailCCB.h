@@ -8,6 +8,7 @@
 namespace qan {
 
 class Button;
+class QNThingSlot;
 class QNThingTable;
 
 /// The pop-up of a normal instance, which adds its stars' conditions and prizes, its drops, and the sweep.
@@ -20,6 +21,7 @@ public:
     void setData(int levelId, const protocol::InstData& inst) override;
 
     void bindLayout(LayoutBinder& layout) override;
+    void onLayoutLoaded() override;
     void onEnter() override;
 
 private:
@@ -33,7 +35,7 @@ private:
     RefPtr<Label> m_copperDesc;
     RefPtr<Label> m_silverDesc;
     RefPtr<Label> m_goldDesc;
-    std::array<RefPtr<Node>, 3> m_heads;
+    std::array<RefPtr<QNThingSlot>, 3> m_heads;
     RefPtr<Node> m_drop;
     /// The model ids of the drops that the data knows.
     RefPtr<QNThingTable> m_dropTable;

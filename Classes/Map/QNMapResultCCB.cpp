@@ -96,7 +96,7 @@ void QNMapResultCCB::onConfirmClick() {
         // In place of the map, where the table pushes it over the town.
         return sceneManager().replaceLayer(dynamic_cast<QNSceneLayer*>(makeScreen(QNScreenId::SuperLevels)));
     }
-    if (!guideManager().checkAndShowMissionFinishGuide()) openScreen<QNScreenId::Levels>(QNLevelsEntry::FromMap);
+    if (!guideManager().checkAndShowMissionFinishGuide()) openScreen<QNScreenId::Levels>({.fromMap = true});
 }
 
 std::vector<Thing> QNMapResultCCB::obtained(const protocol::InstPassed& pass) const {

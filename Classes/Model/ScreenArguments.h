@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,8 +36,17 @@ struct QNPrizePanel {
 };
 
 /// For `QNScreenId::Levels`: coming from an instance's result, the screen announces the functions and missions that
-/// the pass has brought.
-enum class QNLevelsEntry { Anywhere, FromMap };
+/// the pass has brought; pointing at a stage, it turns to its level and an arrow with a hint stands at the stage.
+struct QNLevelsEntry {
+    struct Pointing {
+        /// Both from 0, in the order of the normal levels and of a level's stages.
+        int levelIndex = 0;
+        int instIndex = 0;
+        std::string hint;
+    };
+    bool fromMap = false;
+    std::optional<Pointing> pointAt{};
+};
 
 /// For `QNScreenId::PlayerTeam`: another player, and the pets that fight for them.
 struct QNPlayerTeam {

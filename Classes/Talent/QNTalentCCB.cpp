@@ -11,6 +11,7 @@
 #include "Talent/QNSkillDetail.h"
 #include "Talent/QNTalentCell.h"
 #include "UI/QNSceneManager.h"
+#include "UI/Qan/ThingDetail.h"
 #include "UI/Toasts.h"
 #include "Widgets/VQXTabController.h"
 #include "Widgets/VQXTabTableView.h"
@@ -26,7 +27,6 @@ using namespace protocol;
 constexpr int kPostures = 3;
 constexpr int kRows = 2;
 constexpr int kColumns = 3;
-constexpr int kUpgradeButton = 0;
 constexpr Color kDoneColor{0, 255, 0};
 /// The timelines that mark each posture's tab.
 constexpr std::array<const char*, kPostures> kTabTimelines = {"zhanshi", "cike", "fashi"};
@@ -114,18 +114,14 @@ void QNTalentCCB::onTabelCellClick(Node& cell, int index) {
     const std::optional<TalentData> talent = getTalentData(currentPosture(), index);
     if (!talent) return;
     auto* detail = create<QNSkillDetail>(*talent);
-    detail->addButton(text("Common.Upgrade"), kUpgradeButton);
-    detail->onTap(kUpgradeButton, [this, detail, chosen = *talent] {
-        detail->hide();
-        onUpgradeClick(chosen);
-    });
     // Beside the cell, level with its top, on the side of the grid's middle: so it stays over the grid and leaves
-    // the points at its right in sight. Near the bottom the detail keeps itself inside the window.
+    // the points at its right in sight. Near the bottom the detail keeps itself inside the window. Its button goes
+    // under its lines, so its width is known before.
     const Rect box = cell.worldBox();
     const bool leftward = box.maxX() > m_content->worldBox().center().x;
     const float x = leftward ? box.minX() - kDetailGap - detail->size().width : box.maxX() + kDetailGap;
-    detail->setPosition({x, box.maxY() - detail->size().height});
-    detail->show();
+    showDetail(detail, {{text("Common.Upgrade"), [this, chosen = *talent] { onUpgradeClick(chosen); }}},
+               Vec2{x, box.maxY()}, QNDetailCorner::UpperLeft);
 }
 
 void QNTalentCCB::onUpgradeClick(const TalentData& talent) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Resources/Icons.h"
 #include "render/FrameCache.h"
 #include "scene/NineSlice.h"
 #include "scene/Sprite.h"
@@ -14,10 +15,6 @@ constexpr Size kTileSize{100, 100};
 constexpr float kIconScale = 0.8f;
 constexpr float kLevelFontSize = 24;
 constexpr Vec2 kLevelPlace{50, 5};
-
-std::string iconOf(int iconId) {
-    return "icon/skill/skillicon" + std::to_string(iconId) + ".png";
-}
 
 }  // namespace
 
@@ -36,7 +33,7 @@ bool QNTalentCell::init() {
 }
 
 void QNTalentCell::setTalentImage(int iconId) {
-    if (SpriteFrame* icon = FrameCache::sharedInstance().find(iconOf(iconId))) m_icon->setFrame(icon);
+    if (SpriteFrame* icon = FrameCache::sharedInstance().find(getSkillIcon(iconId))) m_icon->setFrame(icon);
 }
 
 }  // namespace qan

@@ -6,6 +6,7 @@
 #include "PBFormation.pb.h"
 #include "Resources/Layouts.h"
 #include "Team/QNTeamCtrlsListener.h"
+#include "UI/Qan/TalentTip.h"
 
 namespace qan {
 
@@ -59,7 +60,7 @@ void QNBuffList::fillRow(QNBuffListCell& row, int index) {
 }
 
 void QNBuffList::onDetailTouchBegin(Vec2 point, int index) {
-    if (index >= 0 && index < fetterCount()) showTalentTip(point, m_buffs[index].description);
+    if (index >= 0 && index < fetterCount()) showTalentTip(point, m_buffs[index].description, QNTipSide::Left);
 }
 
 void QNBuffList::onDetailTouchEnd() {

@@ -1,8 +1,7 @@
 #include "Team/QNBuffListCell.h"
 
+#include "Resources/Icons.h"
 #include "UI/QNLongPress.h"
-#include "UI/QNSceneManager.h"
-#include "UI/Qan/QNArrowDetail.h"
 #include "render/FrameCache.h"
 #include "scene/Sprite.h"
 #include "text/TextLabel.h"
@@ -15,12 +14,6 @@ constexpr float kFrameSide = 60;
 constexpr float kIconMargin = 20;
 constexpr float kNameFontSize = 24;
 constexpr float kNameLeft = 75;
-constexpr float kTipWidth = 200;
-constexpr float kTipFontSize = 20;
-
-std::string iconOf(int iconId) {
-    return "icon/skill/skillicon" + std::to_string(iconId) + ".png";
-}
 
 }  // namespace
 
@@ -49,7 +42,7 @@ void QNBuffListCell::setName(const std::string& name) {
 }
 
 void QNBuffListCell::setIcon(int iconId) {
-    SpriteFrame* picture = FrameCache::sharedInstance().find(iconOf(iconId));
+    SpriteFrame* picture = FrameCache::sharedInstance().find(getSkillIcon(iconId));
     if (!picture) return;
     if (!m_icon) {
         m_icon = m_frame->addChild(create<Sprite>());
@@ -57,23 +50,6 @@ void QNBuffListCell::setIcon(int iconId) {
     }
     m_icon->setFrame(picture);
     m_icon->setScale((m_frame->size().width - kIconMargin) / m_icon->size().width);
-}
-
-void showTalentTip(Vec2 point, const std::string& description) {
-    QNSceneLayer* screen = runningScreen();
-    if (description.empty() || !screen) return;
-    auto* words = create<TextLabel>(description, kTipFontSize);
-    words->setBox({kTipWidth, 0});
-    words->setAlignment(TextAlign::Left);
-    words->setAnchor({0, 0});
-    auto* tip = create<QNArrowDetail>(words);
-    tip->setArrowPos(QNArrowDetailArrowPos::RightTop);
-    tip->setPosition({point.x - tip->size().width, point.y});
-    screen->showNormalLayer(tip);
-}
-
-void hideTalentTip() {
-    if (QNSceneLayer* screen = runningScreen()) screen->removeNormalLayer();
 }
 
 }  // namespace qan

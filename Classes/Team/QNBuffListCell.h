@@ -45,9 +45,4 @@ private:
     int m_index = 0;
 };
 
-/// The description of a talent beside a held row, its arrow at the point: on the running screen until
-/// `hideTalentTip`. Nothing for an empty description.
-void showTalentTip(Vec2 point, const std::string& description);
-void hideTalentTip();
-
 }  // namespace qan

@@ -13,6 +13,8 @@
 #include "UI/Qan/Panels.h"
 #include "UI/Qan/QNPetDetail.h"
 #include "UI/Qan/QNThingSlot.h"
+#include "UI/Qan/TalentTip.h"
+#include "UI/Qan/ThingDetail.h"
 #include "UI/StandardButton.h"
 #include "UI/Toasts.h"
 #include "scene/NineSlice.h"
@@ -154,13 +156,14 @@ void QNFetterView::onPetDetail() {
     if (m_detailButton) m_detailButton->setVisible(false);
     const std::optional<protocol::PetData> pet = ownedPet(m_tappedDataId);
     if (!pet) return;
-    create<QNPetDetail>(&*pet)->showCentered();
+    showDetail(create<QNPetDetail>(&*pet), {});
 }
 
 void QNFetterView::onDetailTouchBegin(Vec2 point, int index) {
     const model::ModelFetter* bond = bondOf(m_seq);
     if (!bond || index < 0 || index >= bond->buffs().size()) return;
-    if (const QNSkillData* talent = buffTalent(bond->buffs(index))) showTalentTip(point, talent->description);
+    if (const QNSkillData* talent = buffTalent(bond->buffs(index)))
+        showTalentTip(point, talent->description, QNTipSide::Left);
 }
 
 void QNFetterView::onDetailTouchEnd() {

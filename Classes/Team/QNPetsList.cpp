@@ -25,8 +25,8 @@
 #include "Team/FormationGover.h"
 #include "UI/Dialogs.h"
 #include "UI/QNSceneManager.h"
-#include "UI/Qan/QNArrowDetail.h"
 #include "UI/Qan/QNHeaderPill.h"
+#include "UI/Qan/TalentTip.h"
 #include "UI/ScreenPoint.h"
 #include "UI/Screens.h"
 #include "UI/Toasts.h"
@@ -48,8 +48,6 @@ constexpr float kPanelGap = 5;
 constexpr float kPanelNarrower = 10;
 /// The tutorial knows a tapped card by its place from the centred one.
 constexpr int kCardTagBase = 600;
-constexpr float kTipWidth = 200;
-constexpr float kTipFontSize = 20;
 
 // Where the choice of gear or fates opens, beside the centred card: low enough to leave the header in sight, and high
 // enough for the buttons that hang under it.
@@ -418,19 +416,11 @@ void QNPetsList::onSkillUpgradeClick() {
 }
 
 void QNPetsList::onSkillDetailTouchBegin(Vec2 point, const std::string& description) {
-    if (description.empty()) return;
-    auto* words = create<TextLabel>(description, kTipFontSize);
-    words->setBox({kTipWidth, 0});
-    words->setAlignment(TextAlign::Left);
-    words->setAnchor({0, 0});
-    auto* tip = create<QNArrowDetail>(words);
-    tip->setArrowPos(QNArrowDetailArrowPos::LeftBottom);
-    tip->setPosition(point);
-    runningScreen()->showNormalLayer(tip);
+    showTalentTip(point, description, QNTipSide::Right);
 }
 
 void QNPetsList::onSkillDetailTouchEnd() {
-    runningScreen()->removeNormalLayer();
+    hideTalentTip();
 }
 
 }  // namespace qan

@@ -6,6 +6,7 @@
 #include "Guide/QNGuideManager.h"
 #include "Localize/FormatText.h"
 #include "Localize/Text.h"
+#include "Resources/Icons.h"
 #include "Team/QNTeamCtrlsListener.h"
 #include "UI/QNSceneManager.h"
 #include "UI/Qan/LockLabel.h"
@@ -82,7 +83,7 @@ void QNTalentInfo::setPosture(const PostureData& posture) {
 
         const TalentData& talent = posture.supertalent(i);
         const QNSkillData* info = talentInfo(talent);
-        if (auto* icon = create<Sprite>(fmt::format("icon/skill/skillicon{}.png", info ? info->iconId : talent.id()))) {
+        if (auto* icon = create<Sprite>(getSkillIcon(info ? info->iconId : talent.id()))) {
             icon->setPosition(frame.size().center());
             frame.addChild(icon, kIconZ, kIconTag);
         }

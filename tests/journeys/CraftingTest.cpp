@@ -17,6 +17,7 @@
 #include "Pets/QNGearChoice.h"
 #include "Pets/QNPetCard.h"
 #include "UI/Qan/QNBagItem.h"
+#include "UI/Qan/QNBagItemDetail.h"
 #include "game/Player.h"
 #include "support/Arrival.h"
 #include "support/BagSteps.h"
@@ -106,6 +107,10 @@ TEST_F(Crafting, AMaterialDroppedOnAStageLeadsBackToItAndGoesIntoANewPieceThatAP
     waitUntilGone(ofClass<QNLevelScene>());
     tap(named("onCloseClick").within(ofClass<QNEquipItemDropCCB>()));
     waitUntilGone(ofClass<QNEquipItemDropCCB>());
+    // The log's detail has waited beneath the list, and a tap beside it closes it.
+    ASSERT_TRUE(sees(ofClass<QNBagItemDetail>()));
+    tapAt({5, 5});
+    waitUntilGone(ofClass<QNBagItemDetail>());
 
     const std::vector<int> hatsBefore = idsOf(playerData().snapshot(), kRangerHat);
     tap(panel().button());
@@ -216,6 +221,8 @@ TEST_P(Crafting, ACraftSpendsTheMaterialsOnceAndShowsTheRecipeBeforeIt) {
     screenshot("crafting_drops");
     tap(named("onCloseClick").within(ofClass<QNEquipItemDropCCB>()));
     waitUntilGone(ofClass<QNEquipItemDropCCB>());
+    tapAt({5, 5});
+    waitUntilGone(ofClass<QNBagItemDetail>());
 
     // A second tap while the first craft is on its way, and another once it is done, craft nothing more.
     server().setHolding(true);
@@ -305,6 +312,7 @@ TEST_F(Crafting, AMaterialLeadsToALaterLevelAPieceToNowhereAndACraftWithoutItIsR
     tap(text("Equip.Sythetic.Search"));
     auto& drops = waitFor<QNEquipItemDropCCB>();
     wait(0.5f);
+    screenshot("crafting_drops_over_detail");
     ASSERT_TRUE(drops.isRowShown(0));
     EXPECT_THAT(drops.rowName(0)->text(), testing::StartsWith("Frostwind Pass "));
     tap(drops.rowName(0));
@@ -319,13 +327,24 @@ TEST_F(Crafting, AMaterialLeadsToALaterLevelAPieceToNowhereAndACraftWithoutItIsR
     tap(named("closeLevels"));
     waitUntilGone(ofClass<QNLevelScene>());
     tap(named("onCloseClick").within(ofClass<QNEquipItemDropCCB>()));
+    waitUntilGone(ofClass<QNEquipItemDropCCB>());
+    // The shells' detail has waited beneath the list of where they drop.
+    const std::vector<Node*> details = ofClass<QNBagItemDetail>().shown();
+    ASSERT_EQ(details.size(), 1u);
+    EXPECT_EQ(dynamic_cast<QNBagItemDetail&>(*details[0]).getItemData()->modelid(), kMoonShell);
+    tapAt({5, 5});
+    waitUntilGone(ofClass<QNBagItemDetail>());
 
-    // No stage drops the hat that the plan improves.
     tap(&cellOf(kRangerHat));
     tap(text("Equip.Sythetic.Search"));
     waitForText(text("Equip.Sythetic.CantFind"));
     EXPECT_FALSE(sees(ofClass<QNEquipItemDropCCB>()));
     tap(text("Common.Confirm"));
+    // The hat's detail is still there beneath the word that nothing drops it.
+    waitUntilGone(text("Equip.Sythetic.CantFind"));
+    ASSERT_TRUE(sees(ofClass<QNBagItemDetail>()));
+    tapAt({5, 5});
+    waitUntilGone(ofClass<QNBagItemDetail>());
 
     // The server takes the shells away: their count follows, and the craft is refused in the server's words.
     ASSERT_TRUE(server().withPlayer([](server::Player& player) {

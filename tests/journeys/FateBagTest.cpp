@@ -279,6 +279,11 @@ TEST_P(FateBag, BuysLockedCellsAtThePriceOfTheirPlaces) {
     waitForText(text("Item.OpenBagTip2", "2,320,000", 10, 4));
     EXPECT_THAT(grid().selection(), ElementsAre(8, 9, 10, 11));
     screenshot("fatebag_buy_cells");
+    // A fate that comes while the question is on screen draws the cells again, and those on offer stay lit.
+    const int fates = hero.fatesinbag_size();
+    ASSERT_TRUE(server().withPlayer([](server::Player& player) { player.addFate(kCandle); }));
+    waitUntil([&] { return hero.fatesinbag_size() == fates + 1; });
+    EXPECT_THAT(grid().selection(), ElementsAre(8, 9, 10, 11));
     tap(text("Common.Cancel"));
     EXPECT_TRUE(grid().selection().empty());
     tapCell(8);

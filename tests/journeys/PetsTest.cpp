@@ -14,7 +14,9 @@
 #include "Team/TeamScreens.h"
 #include "UI/QNNetworkLoading.h"
 #include "UI/QNPetListView.h"
+#include "UI/Qan/QNArrowDetail.h"
 #include "game/Player.h"
+#include "input/TouchDispatcher.h"
 #include "render/Renderer.h"
 #include "scene/Director.h"
 #include "support/Arrival.h"
@@ -120,6 +122,23 @@ TEST_P(Pets, EveryPanelButtonTurnsTheCardsToItsOverlayAndBack) {
     wait(0.3f);
     EXPECT_GT(bigCard().petId(), 0);
     look("pets_pet_equipment");
+}
+
+TEST_P(Pets, HoldingASkillShowsItsDescriptionAtItsRightUntilTheFingerLifts) {
+    arriveAsVeteran(*this);
+    openByRoleButton();
+    tap(named("m_skillbtn"));
+    wait(0.3f);
+    const Rect row = ofClass<QNPetCardSkillCell>().shown().at(0)->worldBox();
+    touch(TouchPhase::Began, row.center());
+    wait(0.3f);
+    const std::vector<Node*> tips = ofClass<QNArrowDetail>().shown();
+    ASSERT_EQ(tips.size(), 1u);
+    EXPECT_GT(tips[0]->worldBox().center().x, row.maxX());
+    look("pets_skill_tip");
+    touch(TouchPhase::Ended, row.center());
+    step(2);
+    EXPECT_FALSE(sees(ofClass<QNArrowDetail>()));
 }
 
 TEST_P(Pets, TheCarouselIsDraggedAndFlungFromEndToEndAndSnapsToACard) {

@@ -2,6 +2,7 @@
 
 #include "Battle/View/EffectLayouts.h"
 #include "Data/QNDataManager.h"
+#include "Resources/Icons.h"
 #include "Resources/Layouts.h"
 #include "Sound/QNSoundManager.h"
 #include "UI/QNEffect.h"
@@ -48,7 +49,7 @@ void QNRageBar::onLayoutLoaded() {
 }
 
 void QNRageBar::setSkillicon(int skill) {
-    SpriteFrame* icon = FrameCache::sharedInstance().find("icon/skill/skillicon" + std::to_string(skill) + ".png");
+    SpriteFrame* icon = FrameCache::sharedInstance().find(getSkillIcon(skill));
     if (!icon) return;
     m_skillIcon->setFrame(icon);
     m_skillIcon->setScale(kIconWidth / icon->size().width);

@@ -5,6 +5,7 @@
 #include "Localize/Text.h"
 #include "Pets/CardOverlay.h"
 #include "Pets/PetListeners.h"
+#include "Resources/Icons.h"
 #include "Resources/Layouts.h"
 #include "UI/QNEffect.h"
 #include "UI/QNLongPress.h"
@@ -109,7 +110,7 @@ void QNPetCardSkillCell::setSkillIcon(int iconId) {
     // The slots' sheet holds the icons too, so that the rows draw together; one that it lacks is a picture of its own.
     FrameCache& frames = FrameCache::sharedInstance();
     SpriteFrame* frame = frames.find("slot_skill" + std::to_string(iconId) + ".png");
-    if (!frame) frame = frames.find("icon/skill/skillicon" + std::to_string(iconId) + ".png");
+    if (!frame) frame = frames.find(getSkillIcon(iconId));
     if (frame) m_icon->setFrame(frame);
 }
 

@@ -5,6 +5,7 @@
 
 #include "Data/QNDataManager.h"
 #include "Data/QNPrizeType.h"
+#include "Data/QNSkillData.h"
 #include "Localize/Text.h"
 #include "ModelFate.pb.h"
 #include "ModelItem.pb.h"
@@ -130,6 +131,10 @@ std::string thingName(const Thing& thing) {
             const model::ModelFate* model = staticData().selectFateData(thing.id);
             return model ? model->name() : "";
         }
+        case ThingKind::Skill: {
+            const QNSkillData* skill = staticData().selectTalentInfo(thing.id, thing.star);
+            return skill ? skill->name : "";
+        }
         default: return text(rowOf(thing.kind)->nameKey);
     }
 }
@@ -140,6 +145,7 @@ bool isKnown(const Thing& thing) {
         case ThingKind::Item: return staticData().selectItemData(thing.id) != nullptr;
         case ThingKind::Pet: return staticData().selectPetInfo(thing.id, thing.quality) != nullptr;
         case ThingKind::Fate: return staticData().selectFateData(thing.id) != nullptr;
+        case ThingKind::Skill: return staticData().selectTalentInfo(thing.id, thing.star) != nullptr;
         default: return true;
     }
 }

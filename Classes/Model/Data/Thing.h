@@ -10,19 +10,20 @@
 
 namespace qan {
 
-enum class ThingKind { None, Coins, Diamonds, Credit, Power, Experience, Metal, Aule, Item, Pet, Fate };
+enum class ThingKind { None, Coins, Diamonds, Credit, Power, Experience, Metal, Aule, Item, Pet, Fate, Skill };
 
-/// Whatever the game hands out or shows in a slot: an amount of coins or the like, an item, a pet or a fate. It is a
-/// copy, so it outlives the message that it came from.
+/// Whatever the game hands out or shows in a slot: an amount of coins or the like, an item, a pet, a fate, or a skill
+/// of a pet or of a talent. It is a copy, so it outlives the message that it came from.
 ///
 ///     const Thing potions = Thing::ofPrize(prize);   // kind Item, id 1, count 2
 ///     slot->setThing(potions);
 struct Thing {
     ThingKind kind = ThingKind::None;
-    /// The model of an item or a fate, or the data id of a pet. None for an amount.
+    /// The model of an item or a fate, the data id of a pet, or a skill's id. None for an amount.
     int id = 0;
     /// The model's for items and fates, since their messages do not carry one.
     int quality = 0;
+    /// A pet's, or a skill's level.
     int star = 0;
     int count = 0;
 
@@ -34,6 +35,9 @@ struct Thing {
     static Thing ofPetModel(int dataId, int quality, int star = 0);
     static Thing ofFate(const protocol::PBFateData& fate);
     static Thing ofFateModel(int modelId, int count = 1);
+    static Thing ofSkill(int skillId, int level = 1) {
+        return {.kind = ThingKind::Skill, .id = skillId, .star = level};
+    }
     static Thing ofAmount(ThingKind kind, int count) { return {.kind = kind, .count = count}; }
 
     bool empty() const { return kind == ThingKind::None; }

@@ -3,6 +3,7 @@
 #include "Data/QNDataManager.h"
 #include "Data/QNFunctionDef.h"
 #include "Data/QNPrizeType.h"
+#include "Data/QNSkillData.h"
 #include "Data/QNUnitCodes.h"
 #include "Data/Thing.h"
 #include "Localize/Text.h"
@@ -68,6 +69,10 @@ std::string getItemFilename(int itemId) {
     return fmt::format("icon/item/itemImage_{}.png", itemId);
 }
 
+std::string getSkillIcon(int iconId) {
+    return fmt::format("icon/skill/skillicon{}.png", iconId);
+}
+
 std::string getUnitIcon(int ccbId) {
     if (ccbId == kSlotHero) {
         const int gender = playerData().hasSnapshot() ? playerData().snapshot().gender() : protocol::GENDER_MALE;
@@ -94,6 +99,10 @@ std::string getThingIcon(const Thing& thing) {
         case ThingKind::Fate: {
             const auto* fate = staticData().selectFateData(thing.id);
             return fate ? getItemFilename(fate->iconid()) : "";
+        }
+        case ThingKind::Skill: {
+            const QNSkillData* skill = staticData().selectTalentInfo(thing.id, thing.star);
+            return skill ? getSkillIcon(skill->iconId) : "";
         }
         default: return nameOf(kCurrencyIcons, thing.prizeType());
     }

@@ -9,6 +9,8 @@ class Sprite;
 struct Thing;
 
 std::string getItemFilename(int itemId);
+/// A skill's picture, by the icon id of its data.
+std::string getSkillIcon(int iconId);
 /// The head of a figure, or of the player for `kSlotHero`. The first pet's stands in for one that the package lacks.
 std::string getUnitIcon(int ccbId);
 /// Empty for the empty thing and for an unknown model.

@@ -188,6 +188,20 @@ Node* detail::show(QNScreenId id, Node* made) {
     return screen.get();
 }
 
+Node* detail::showInPlace(QNScreenId id, Node* made) {
+    const QNScreenRow& row = screenRow(id);
+    if (row.showing != InNavigation && row.showing != InFramedNavigation) return show(id, made);
+    const RefPtr<Node> screen = made;
+    sceneManager().replaceNavigationLayer(asScreen(screen, row), row.showing == InFramedNavigation);
+    return screen.get();
+}
+
+Node* detail::showOver(QNScreenId id, Node* made) {
+    const RefPtr<Node> screen = made;
+    sceneManager().pushLayer(asScreen(screen, screenRow(id)));
+    return screen.get();
+}
+
 bool isScreenBuilt(QNScreenId id) {
     return factories().contains(id);
 }

@@ -140,6 +140,7 @@ constexpr bool isToldSomething(QNScreenId id) {
         case QNScreenId::FateReveal:
         case QNScreenId::Crafting:
         case QNScreenId::DropSources:
+        case QNScreenId::PetEvolve:
         case QNScreenId::BossRaid:
         case QNScreenId::RaidDetail:
         case QNScreenId::RaidTeam:
@@ -235,6 +236,10 @@ const QNScreenMaker* makerOf(QNScreenId id);
 bool mayOpen(QNScreenId id);
 /// Shows what was made as the screen's row says.
 Node* show(QNScreenId id, Node* made);
+/// The same, but in place of the navigation controller that the player sees where the row shows it in one.
+Node* showInPlace(QNScreenId id, Node* made);
+/// The same, but pushed on top of the stack of screens, whatever the row says.
+Node* showOver(QNScreenId id, Node* made);
 
 }  // namespace detail
 
@@ -273,6 +278,20 @@ Node* openScreen(QNScreenId id);
 template <QNScreenId id>
 requires(isToldSomething(id)) Node* openScreen(const QNScreenArgumentOf<id>& argument) {
     return detail::mayOpen(id) ? detail::show(id, makeScreen<id>(argument)) : nullptr;
+}
+
+/// Shows the screen with what it is told as `openScreen` does, but one that its row shows in a navigation controller
+/// takes the place of the one that the player sees, as when a screen hands the player on to the next step.
+template <QNScreenId id>
+requires(isToldSomething(id)) Node* openScreenInPlace(const QNScreenArgumentOf<id>& argument) {
+    return detail::mayOpen(id) ? detail::showInPlace(id, makeScreen<id>(argument)) : nullptr;
+}
+
+/// Shows the screen with what it is told as `openScreen` does, but pushed over the running screen, which closing it
+/// leads back to, as when a pop-up sends the player to look at a stage and waits for them.
+template <QNScreenId id>
+requires(isToldSomething(id)) Node* openScreenOver(const QNScreenArgumentOf<id>& argument) {
+    return detail::mayOpen(id) ? detail::showOver(id, makeScreen<id>(argument)) : nullptr;
 }
 
 /// The toast of a screen that is not there yet.

@@ -3,9 +3,8 @@
 #include "UI/QNLongPress.h"
 #include "UI/QNSceneLayer.h"
 #include "UI/QNSceneManager.h"
-#include "UI/Qan/QNArrowDetail.h"
+#include "UI/Qan/TalentTip.h"
 #include "UI/UIConstants.h"
-#include "text/TextLabel.h"
 
 namespace qan {
 namespace {
@@ -23,12 +22,7 @@ QNLongPress* addHoldTip(Node& row, std::function<std::string()> words) {
             const std::string shown = words ? words() : "";
             QNSceneLayer* screen = runningScreen();
             if (shown.empty() || !screen) return;
-            auto* label = create<TextLabel>(shown, kFontSize);
-            label->setBox({kWidth, 0});
-            label->setAlignment(TextAlign::Left);
-            label->setAnchor({0, 0});
-            auto* box = create<QNArrowDetail>(label);
-            box->setArrowPos(QNArrowDetailArrowPos::LeftBottom);
+            auto* box = makeWordsTip(shown, kFontSize, kWidth, QNArrowDetailArrowPos::LeftBottom);
             box->setPosition(screen->toLocal(row.toWorld({row.size().width, 0})));
             *tip = screen->addChild(box, kTopZorder + 1);
         },

@@ -43,9 +43,9 @@ QNDetail* showDetail(QNDetail* detail, const std::vector<QNThingAction>& actions
     int id = 0;
     for (const QNThingAction& action : actions) {
         detail->addButton(action.title, id);
-        detail->onTap(id++, [detail, run = action.run] {
-            // The action may open another pop-up, which the detail must not cover.
-            detail->hide();
+        detail->onTap(id++, [detail, run = action.run, keeps = action.keepsDetail] {
+            // An action that acts leaves nothing for the detail to tell; one that opens a pop-up opens it above.
+            if (!keeps) detail->hide();
             if (run) run();
         });
     }

@@ -12,10 +12,12 @@ namespace qan {
 class QNDetail;
 struct Thing;
 
-/// A button of a thing's detail, such as Use, Sell or Equip. A tap closes the detail, then runs the action.
+/// A button of a thing's detail, such as Use, Sell or Equip. A tap closes the detail, then runs the action; an action
+/// that only opens a pop-up over it, such as where a material is found, keeps it beneath.
 struct QNThingAction {
     std::string title;
     std::function<void()> run;
+    bool keepsDetail = false;
 };
 
 /// The pop-up that describes a thing by its model: an amount, an item, a pet or a fate. Null for the empty thing

@@ -42,6 +42,19 @@ TEST_F(ResourceLookUps, TheHerosPicturesFollowTheGender) {
     EXPECT_EQ(getHeroCCB(2, 0), "ccbi/role2_fashi.ccbi");
 }
 
+TEST_F(ResourceLookUps, ASkillIsAThingNamedAndDrawnByItsDataAtItsLevel) {
+    constexpr int kDeepRoots = 52;  // A bond's talent, which has its first level only.
+    EXPECT_EQ(getThingIcon(Thing::ofSkill(kDeepRoots)), "icon/skill/skillicon52.png");
+    EXPECT_EQ(thingName(Thing::ofSkill(kDeepRoots)), "Deep Roots");
+    EXPECT_TRUE(isKnown(Thing::ofSkill(kDeepRoots)));
+    EXPECT_FALSE(Thing::ofSkill(kDeepRoots).isAmount());
+    for (const Thing& unknown : {Thing::ofSkill(kDeepRoots, 2), Thing::ofSkill(9999)}) {
+        EXPECT_FALSE(isKnown(unknown));
+        EXPECT_EQ(getThingIcon(unknown), "");
+        EXPECT_EQ(thingName(unknown), "");
+    }
+}
+
 TEST_F(ResourceLookUps, UnknownIdsGiveNothingOrAStandIn) {
     EXPECT_EQ(getThingIcon(Thing::ofItemModel(kHatModel)), "icon/item/itemImage_100.png");
     EXPECT_EQ(getThingIcon(Thing::ofPetModel(9, 0)), "peticon/peticon9.png");
