@@ -1,5 +1,6 @@
 #include "Features.h"
 
+#include "Activity/ActivityFeature.h"
 #include "Baby/BabyFeature.h"
 #include "Bag/BagFeature.h"
 #include "Battle/BattleFeature.h"
@@ -8,6 +9,7 @@
 #include "Developer/DeveloperFeature.h"
 #include "Dragon/DragonFeature.h"
 #include "Equipt/EquiptFeature.h"
+#include "Escort/EscortFeature.h"
 #include "Evil/EvilFeature.h"
 #include "Fate/FateFeature.h"
 #include "Homeland/HomelandFeature.h"
@@ -29,11 +31,13 @@ namespace {
 
 /// One row for each feature, in alphabetical order.
 constexpr void (*kFeatures[])() = {
-    installBabyFeature,      installBagFeature,    installBattleFeature,    installChargeFeature, installChatFeature,
-    installDeveloperFeature, installDragonFeature, installEquiptFeature,    installEvilFeature,   installFateFeature,
-    installHomelandFeature,  installLevelFeature,  installLoginDaysFeature, installLoginFeature,  installMapFeature,
-    installMissionFeature,   installNoticeFeature, installPrizeFeature,     installShopFeature,   installSigninFeature,
-    installSystemFeature,    installTalentFeature, installTeamFeature,
+    installBabyFeature,      installBagFeature,       installBattleFeature,   installChargeFeature,
+    installChatFeature,      installDeveloperFeature, installDragonFeature,   installEquiptFeature,
+    installEvilFeature,      installFateFeature,      installHomelandFeature, installLevelFeature,
+    installLoginDaysFeature, installLoginFeature,     installMapFeature,      installMissionFeature,
+    installNoticeFeature,    installPrizeFeature,     installShopFeature,     installSigninFeature,
+    installSystemFeature,    installTalentFeature,    installTeamFeature,     installActivityFeature,
+    installEscortFeature,
 };
 
 }  // namespace

@@ -190,9 +190,9 @@ inline constexpr Exchange<protocol::MsgDemonorDescRequest, protocol::MsgDemonorD
                                                                                                           {99, 24}};
 
 // Escort.
-/// Its answer is also pushed whenever the escorts change.
-inline constexpr Exchange<protocol::MsgEscortInitRequest, protocol::MsgEscortInitResponse> kEscortInit{{62, 1},
-                                                                                                       {62, 2}};
+/// Answered by the escort's state, which is also pushed whenever the player's own escort changes.
+inline constexpr Exchange<protocol::MsgEscortInitRequest, NoReply> kEscortInit{{62, 1}, {62, 2}};
+inline constexpr Push<protocol::MsgEscortInitResponse> kEscortInitPush{62, 2};
 inline constexpr Exchange<protocol::MsgGoddessesRefreshRequest, protocol::MsgGoddessesRefreshResponse, Refusal::Result>
     kGoddessesRefresh{{62, 5}, {62, 6}};
 inline constexpr Exchange<protocol::MsgEscortStartRequest, protocol::MsgEscortStartResponse, Refusal::Result>

@@ -67,6 +67,11 @@ bool StaticData::load(const std::filesystem::path& path) {
         HuntLevel& level = m_huntLevels.emplace_back(HuntLevel{row.integer(0), row.integer(1)});
         for (int column = 2; column < 8; ++column) level.byQuality.push_back(row.integer(column));
     });
+    database.forEach("SELECT quality, money, seconds, weight, robShare, robberies FROM Goddess ORDER BY quality",
+                     [&](const Row& row) {
+                         m_goddesses.push_back({row.integer(0), row.integer(1), row.integer(2), row.integer(3),
+                                                row.integer(4), row.integer(5)});
+                     });
     database.forEach(
         "SELECT minLvl, maxLvl, feats, protoBytes FROM FeatsAward ORDER BY minLvl, feats", [&](const Row& row) {
             protocol::PBPrizeData prize;

@@ -54,6 +54,16 @@ public:
         std::vector<int> byQuality{};  ///< How often a fate of each quality is found.
     };
 
+    /// A goddess of the escort, by her quality.
+    struct Goddess {
+        int quality = 0;
+        int money = 0;     ///< Her pay, when she arrives.
+        int seconds = 0;   ///< The escort's length.
+        int weight = 0;    ///< How often she answers a call.
+        int robShare = 0;  ///< Of her pay, in percent, that one robbery takes.
+        int robberies = 0;
+    };
+
     /// What an altar asks for a number of pets at once.
     struct SummonOffer {
         int times = 0;
@@ -101,6 +111,8 @@ public:
     std::vector<FeatsAward> featsAwards(int level) const;
     /// By level, from 0.
     const std::vector<HuntLevel>& huntLevels() const { return m_huntLevels; }
+    /// By quality, from 0.
+    const std::vector<Goddess>& goddesses() const { return m_goddesses; }
     /// The kinds that the altar of an element calls; none for an element without one.
     const std::vector<int>& summonPool(int element) const;
     /// What a pet of this level needs to reach the next.
@@ -130,6 +142,7 @@ private:
     std::map<int, int> m_summonOdds;                ///< By quality.
     std::map<int, std::vector<int>> m_summonPools;  ///< By element.
     std::vector<HuntLevel> m_huntLevels;
+    std::vector<Goddess> m_goddesses;
     std::vector<FeatsAward> m_featsAwards;             ///< By the least level, then by feats.
     std::map<int, std::vector<Material>> m_recipes;    ///< By drawing.
     std::map<IdPair, int> m_experience;                ///< By level and quality.

@@ -46,6 +46,9 @@ constexpr std::array kUnlocks = {
     Unlock{Function::Vip, instanceNumber(1, 2)},
     // The shake game, once the campaign has shown what coins buy.
     Unlock{Function::FreeCoin, instanceNumber(1, 3)},
+    // The activity board with its gift codes from the start; the escort once a team has grown to fight for her.
+    Unlock{Function::Activity, kFromTheStart},
+    Unlock{Function::Escort, instanceNumber(2, 3)},
     // The boss raid, once the team is strong enough to hurt a boss.
     Unlock{Function::BossRaid, instanceNumber(1, 5)},
 };

@@ -34,6 +34,8 @@ void addChatRules(RuleTable& rules);
 void addShopRules(RuleTable& rules);
 void addChargeRules(RuleTable& rules);
 void addShakeRules(RuleTable& rules);
+void addEscortRules(RuleTable& rules);
+void addExchangeCodeRules(RuleTable& rules);
 void addRaidRules(RuleTable& rules);
 
 /// Settles an order that the client was given, as a purchase of the offer whose price in cents `amount` gives, for the
@@ -68,6 +70,8 @@ inline void addAllRules(RuleTable& rules) {
     addShopRules(rules);
     addChargeRules(rules);
     addShakeRules(rules);
+    addEscortRules(rules);
+    addExchangeCodeRules(rules);
     addRaidRules(rules);
 }
 

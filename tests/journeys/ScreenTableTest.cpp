@@ -165,9 +165,10 @@ TEST_F(ScreenTable, AScreenNotBuiltIsComingSoonAndAClosedOneSaysWhereItOpens) {
     waitForText(text("Common.FuncTip", "in a later update"));
     wait(3);
 
-    // Its gate is open, but nothing makes it yet.
-    ASSERT_TRUE(isScreenUnlocked(QNScreenId::Activity));
-    EXPECT_FALSE(openScreen(QNScreenId::Activity));
+    // Closed, and nothing makes it yet: the database does not say where it opens.
+    ASSERT_FALSE(isScreenUnlocked(QNScreenId::Friends));
+    ASSERT_FALSE(isScreenBuilt(QNScreenId::Friends));
+    EXPECT_FALSE(openScreen(QNScreenId::Friends));
     waitForText(text("Common.FunctionExpecting"));
     EXPECT_EQ(runningScreen()->sceneIndex(), QNSceneIndex::Town);
 }

@@ -90,6 +90,12 @@ const Key kAnswered[] = {
     kDragonSlayInit,
     kDragonSlayCalc,
     kDragonSlay,
+    kEscortInit,
+    kGoddessesRefresh,
+    kEscortStart,
+    kEscortRob,
+    kEscortExit,
+    kExchangeCode,
     kDemonorList,
     kDemonorBattle,
     kDemonorShare,
@@ -104,8 +110,7 @@ const Key kAnswered[] = {
 
 /// Those that it does not answer yet. A rule for one of them moves it to the list above.
 const Key kNotYet[] = {
-    kRegistAccount, kBindAccount, kPvpInit,          kPvpChallenge, kPvpTopTen, kPvpRefresh, kPvpBuyTime,
-    kRankList,      kEscortInit,  kGoddessesRefresh, kEscortStart,  kEscortRob, kEscortExit, kExchangeCode,
+    kRegistAccount, kBindAccount, kPvpInit, kPvpChallenge, kPvpTopTen, kPvpRefresh, kPvpBuyTime, kRankList,
 };
 
 std::string nameOf(Key key) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Data/QNDatabase.h"
+#include "Data/QNEscorts.h"
 #include "Data/QNFunctionDef.h"
 #include "Data/QNLevelProgress.h"
 #include "Data/QNLoginState.h"
@@ -29,6 +30,7 @@ public:
     QNPushedData& pushed() { return m_pushed; }
     QNOnlinePrize& onlinePrize() { return m_onlinePrize; }
     QNSigninCalendar& signin() { return m_signin; }
+    QNEscorts& escorts() { return m_escorts; }
     QNRaidBosses& raid() { return m_raid; }
 
     bool isFunctionOpen(QNFunctionDef function) const { return m_player.checkFunctionOpen(function); }
@@ -46,6 +48,7 @@ private:
     QNPushedData m_pushed;
     QNOnlinePrize m_onlinePrize;
     QNSigninCalendar m_signin;
+    QNEscorts m_escorts;
     QNRaidBosses m_raid;
 };
 

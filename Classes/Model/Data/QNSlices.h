@@ -26,10 +26,11 @@ enum class QNSlice : uint8_t {
     Signin,     ///< The month's sign-in calendar: the days signed, the fill-ins left and the boxes.
     Shop,       ///< The goods of the shop's counter shown last, with their prices and limits.
     Charge,     ///< The charge offers, and the prizes of the first charges.
+    Escorts,    ///< The goddesses under way, the player's own escort and its counts.
     Raid,       ///< The raid's bosses, their hit points and whether their finder may share them.
 };
 
-inline constexpr int kSliceCount = 14;
+inline constexpr int kSliceCount = 15;
 
 /// A set of slices.
 class QNSlices {

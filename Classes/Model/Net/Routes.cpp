@@ -199,7 +199,7 @@ constexpr RouteRow kRoutes[] = {
     generic<kDemonorDesc>(),
 
     // Escort.
-    generic<kEscortInit>(kEscortInitUpdatePushEvent),
+    read<kEscortInitPush, QNEscortStateService>(kEscortInitUpdatePushEvent),
     generic<kGoddessesRefresh>(),
     generic<kEscortStart>(),
     generic<kEscortRob>(),

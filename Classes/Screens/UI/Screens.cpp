@@ -31,7 +31,7 @@ constexpr QNScreenRow kScreens[] = {
     {ChangeServer, "ChangeServer", Replacing},
     {DeveloperTests, "DeveloperTests", InNavigation},
     {Mail, "Mail", PopUp},
-    {Activity, "Activity", PopUp},
+    {Activity, "Activity", PopUp, kFunctionActivity},
     {FreeCoin, "FreeCoin", PopUp, kFunctionFreeCoin},
     {OnlineExp, "OnlineExp", PopUp, kFunctionOnlineExp},
     {Friends, "Friends", PopUp, kFunctionFriends},
@@ -74,6 +74,8 @@ constexpr QNScreenRow kScreens[] = {
     {Charge, "Charge", PopUp, kFunctionCharge, QNClosedTip::ComingSoon},
     {VipPage, "VipPage", PopUp, kFunctionVip, QNClosedTip::ComingSoon},
     {ChargePrize, "ChargePrize", StillPopUp, kFunctionCharge, QNClosedTip::ComingSoon},
+
+    {Escort, "Escort", Pushed, kFunctionEscort},
 };
 
 /// The rows stand in the order of their ids, so that a row is found by its id at once.

@@ -84,6 +84,8 @@ enum class QNScreenId {
     Charge,
     VipPage,
     ChargePrize,
+    // Events.
+    Escort,
 };
 
 enum class QNShowing {

@@ -2,6 +2,7 @@
 
 #include "Net/Services/ServiceKinds.h"
 #include "PBCampaign.pb.h"
+#include "PBEscort.pb.h"
 #include "PBGameSetting.pb.h"
 #include "PBPet.pb.h"
 #include "PBPrize.pb.h"
@@ -21,6 +22,11 @@ using QNCampaignPushService = QNStoringService<protocol::MsgCampaignListPush, &Q
 /// Keeps the month's sign-in calendar.
 class QNSigninPushService : public QNPushService<protocol::PBSigninPush> {
     void apply(const protocol::PBSigninPush& push) override { dataManager().signin().apply(push); }
+};
+
+/// Keeps the goddess escort's state, which the escort's screens watch as a slice.
+class QNEscortStateService : public QNPushService<protocol::MsgEscortInitResponse> {
+    void apply(const protocol::MsgEscortInitResponse& state) override { dataManager().escorts().apply(state); }
 };
 
 /// Keeps the charge offers and the prize tiers, which the charge screens watch as a slice.

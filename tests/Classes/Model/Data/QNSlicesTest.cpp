@@ -9,6 +9,7 @@
 #include "PBChange.pb.h"
 #include "PBDemonor.pb.h"
 #include "PBEquip.pb.h"
+#include "PBEscort.pb.h"
 #include "PBFate.pb.h"
 #include "PBFormation.pb.h"
 #include "PBMission.pb.h"
@@ -30,8 +31,7 @@ using testing::IsEmpty;
 
 constexpr QNSlice kEverySlice[] = {
     QNSlice::Pets, QNSlice::Bag,  QNSlice::Fates, QNSlice::Gear, QNSlice::Purses, QNSlice::Formation, QNSlice::Missions,
-    QNSlice::Hero, QNSlice::Mail, QNSlice::Chat,  QNSlice::Shop, QNSlice::Charge, QNSlice::Raid};
-
+    QNSlice::Hero, QNSlice::Mail, QNSlice::Chat,  QNSlice::Shop, QNSlice::Charge, QNSlice::Escorts,   QNSlice::Raid};
 MsgDemonorListResponse bossList() {
     MsgDemonorListResponse list;
     list.add_demonors()->set_id(7);
@@ -146,7 +146,8 @@ TEST_F(Slices, RepliesAndOtherPushesRaiseTheirOwnSlices) {
          [] { receive(kPlayerLogin.reply, makePlayer()); },
          {QNSlice::Pets, QNSlice::Bag, QNSlice::Fates, QNSlice::Gear, QNSlice::Purses, QNSlice::Formation,
           QNSlice::Missions, QNSlice::Hero, QNSlice::Mail, QNSlice::Chat, QNSlice::Shop, QNSlice::Charge,
-          QNSlice::Raid}},
+          QNSlice::Escorts, QNSlice::Raid}},
+        {"the goddesses under way", [] { receive(kEscortInitPush, MsgEscortInitResponse()); }, {QNSlice::Escorts}},
         {"the raid's bosses", [] { receive(kDemonorList.reply, bossList()); }, {QNSlice::Raid}},
         {"an attack on a boss of the list",
          [] {
