@@ -10,6 +10,7 @@
 #include "Dragon/DragonFeature.h"
 #include "Equipt/EquiptFeature.h"
 #include "Escort/EscortFeature.h"
+#include "Evil/EvilFeature.h"
 #include "Fate/FateFeature.h"
 #include "Homeland/HomelandFeature.h"
 #include "Level/LevelFeature.h"
@@ -32,13 +33,13 @@ namespace {
 
 /// One row for each feature, in alphabetical order.
 constexpr void (*kFeatures[])() = {
-    installActivityFeature, installBabyFeature,      installBagFeature,       installBattleFeature,
-    installChargeFeature,   installChatFeature,      installDeveloperFeature, installDragonFeature,
-    installEquiptFeature,   installEscortFeature,    installFateFeature,      installHomelandFeature,
-    installLevelFeature,    installLoginDaysFeature, installLoginFeature,     installMapFeature,
-    installMissionFeature,  installNoticeFeature,    installPrizeFeature,     installPvPFeature,
-    installShopFeature,     installSigninFeature,    installSystemFeature,    installTalentFeature,
-    installTeamFeature,     installTopListFeature,
+    installActivityFeature, installBabyFeature,    installBagFeature,       installBattleFeature,
+    installChargeFeature,   installChatFeature,    installDeveloperFeature, installDragonFeature,
+    installEquiptFeature,   installEscortFeature,  installEvilFeature,      installFateFeature,
+    installHomelandFeature, installLevelFeature,   installLoginDaysFeature, installLoginFeature,
+    installMapFeature,      installMissionFeature, installNoticeFeature,    installPrizeFeature,
+    installPvPFeature,      installShopFeature,    installSigninFeature,    installSystemFeature,
+    installTalentFeature,   installTeamFeature,    installTopListFeature,
 };
 
 }  // namespace

@@ -60,4 +60,9 @@ using QNRaidHubClosed = std::function<void()>;
 /// For `QNScreenId::RaidDetail`: the demon whose board it is.
 using QNRaidDetail = protocol::DemonorData;
 
+/// For `QNScreenId::RaidTeam`: called as its button begins the battle, once the screen has closed.
+struct QNRaidTeam {
+    std::function<void()> onBeginBattle;
+};
+
 }  // namespace qan

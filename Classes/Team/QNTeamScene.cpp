@@ -29,6 +29,7 @@
 #include "UI/Qan/LockLabel.h"
 #include "UI/ScreenPoint.h"
 #include "UI/Screens.h"
+#include "UI/StandardButton.h"
 #include "UI/Toasts.h"
 #include "UI/UIConstants.h"
 #include "core/Log.h"
@@ -48,6 +49,8 @@ constexpr int kDragPriority = -30;
 constexpr int kMostUnitsOnBattle = 5;
 constexpr int kHeroPlace = 4;
 constexpr int kCentreSlotGuide = 517;
+/// The raid's variant stands higher, for its button.
+constexpr float kRaidFormationY = 50;
 
 void warn(const char* key) {
     showWarningDialog(text(key));
@@ -86,7 +89,20 @@ bool QNTeamScene::init() {
     }
     refreshFormation();
     m_node->showPostures();
+    if (m_onBeginBattle) addBeginBattle();
     return true;
+}
+
+void QNTeamScene::addBeginBattle() {
+    m_node->setPosition({getHorizonSpace(), kRaidFormationY});
+    Button* begin = addChild(createButton(QNButtonType::Green, text("Evil.BeginBattle"), QNButtonSize::Large));
+    if (!begin) return;
+    begin->setPosition(VQXGetScreenPoint(-250, 70, kAlignBottomRight));
+    begin->onTap([this] {
+        const auto onBeginBattle = m_onBeginBattle;
+        sceneManager().popLayer();
+        onBeginBattle();
+    });
 }
 
 void QNTeamScene::onEnter() {
@@ -182,6 +198,8 @@ bool QNTeamScene::dropOnSlot(Node& picture, Node& target) {
 void QNTeamScene::petSlotClickNotify(int slot) {
     if (slot < 0) return;
     if (slot == kHeroPlace) guideManager().refUITriggered(kCentreSlotGuide);
+    if (m_onBeginBattle && playerData().getOnbattleUnitCount() >= kMostUnitsOnBattle)
+        return showPopInfo(text("Formation.Warning.OnbattleMax"));
     const int value = playerData().getFormationSlot(slot);
     if (value == kSlotLocked) return warn("Formation.Warning.locked");
     if (value == kSlotEmpty && playerData().getOnbattleUnitCount() >= kMostUnitsOnBattle)
@@ -217,7 +235,7 @@ void QNTeamScene::openPicker(int slot) {
 }
 
 void QNTeamScene::QNPetsListPetUpDownNotify(int petId, bool up) {
-    if (up && !checkGover(petId, m_selectedSlot)) return;
+    if (up && !m_onBeginBattle && !checkGover(petId, m_selectedSlot)) return;
     requestFormationChange(petId, up ? m_selectedSlot + 1 : -1, [this] {
         m_selectedSlot = -1;
         if (QNPetsList* list = m_picker.get()) closePicker(*list);

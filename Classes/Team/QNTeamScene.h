@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "Pets/PetListeners.h"
 #include "Team/QNTeamCCBNode.h"
 #include "UI/QNSceneLayer.h"
@@ -14,9 +16,14 @@ class QNPetsList;
 /// change; the screen draws what the record holds once it has applied the reply.
 ///
 ///     openScreen(QNScreenId::Team);
+///
+/// The raid's variant sets the team before an attack: its button begins the battle, closing the screen first, and it
+/// lets no tap through while the team is full.
 class QNTeamScene : public QNSceneLayer, public QNTeamCCBNodeListener, public QNPetsListListener {
 public:
     QNTeamScene() : QNSceneLayer(kFrame) {}
+    explicit QNTeamScene(std::function<void()> onBeginBattle)
+        : QNSceneLayer(kFrame), m_onBeginBattle(std::move(onBeginBattle)) {}
     bool init() override;
     void onEnter() override;
 
@@ -39,12 +46,14 @@ private:
     bool dropOnSlot(Node& picture, Node& target);
     void openPicker(int slot);
     void requestFormationChange(int petId, int newSlot, std::function<void()> done);
+    void addBeginBattle();
 
     static const QNScreenFrame kFrame;
     RefPtr<QNTeamCCBNode> m_node;
     RefPtr<DragAndDrop> m_drag;
     WeakPtr<QNPetsList> m_picker;
     int m_selectedSlot = -1;
+    std::function<void()> m_onBeginBattle;
 };
 
 }  // namespace qan

@@ -7,6 +7,7 @@
 #include "Pets/PetScreens.h"
 #include "Pets/QNFateShop.h"
 #include "Pets/QNGearChoice.h"
+#include "ScreenArguments.h"
 #include "Team/QNBuffList.h"
 #include "Team/QNFetterLayer.h"
 #include "Team/QNPetsList.h"
@@ -85,6 +86,7 @@ void installTeamFeature() {
     fillScreen<QNScreenId::FateChoice>(makeGearChoice<QNFateInfoData>);
     fillScreen<QNScreenId::Bonds>([] { return create<QNFetterLayer>(); });
     fillScreen<QNScreenId::PlayerTeam>(makePlayerTeam);
+    fillScreen<QNScreenId::RaidTeam>([](const QNRaidTeam& raid) { return create<QNTeamScene>(raid.onBeginBattle); });
 }
 
 }  // namespace qan

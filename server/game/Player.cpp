@@ -100,6 +100,8 @@ void Player::set(Standing standing, int value) {
         case Standing::ChargePrizeGot: hero().set_chargeprizegotamt(value); break;
         case Standing::CurrencyCharge: hero().set_currencycharge(value); break;
         case Standing::PvpRank: hero().set_pvprank(value); break;
+        case Standing::AuleRefillIn: break;
+        case Standing::FeatsRank: hero().set_demonorrank(value); break;
     }
     pushValue(static_cast<int>(standing), value);
 }

@@ -46,6 +46,8 @@ enum class Standing {
     ChargePrizeGot = 34,  ///< The charge whose prize the player has taken last.
     CurrencyCharge = 35,  ///< The diamonds bought that count towards the prizes of charging.
     PvpRank = 11,         ///< The place in the arena's ranks.
+    AuleRefillIn = 27,    ///< Seconds until the next point of aule comes back; only told.
+    FeatsRank = 29,
 };
 
 /// What a player has done. Missions and the opening of functions follow the tallies. The numbers are saved.
@@ -82,7 +84,8 @@ enum class Function {
     Escort = 33,
     Charge = 34,
     WaterSummon = 35,
-    GrassSummon = 36
+    GrassSummon = 36,
+    BossRaid = 100
 };
 
 /// A fate at level 1, as it is found or bought, without the id of a copy.

@@ -72,6 +72,14 @@ bool StaticData::load(const std::filesystem::path& path) {
                          m_goddesses.push_back({row.integer(0), row.integer(1), row.integer(2), row.integer(3),
                                                 row.integer(4), row.integer(5)});
                      });
+    database.forEach(
+        "SELECT minLvl, maxLvl, feats, protoBytes FROM FeatsAward ORDER BY minLvl, feats", [&](const Row& row) {
+            protocol::PBPrizeData prize;
+            parsed &= prize.ParseFromString(row.bytes(3));
+            m_featsAwards.push_back(
+                {row.integer(0), row.integer(1), row.integer(2),
+                 Prize{static_cast<Prize::Kind>(prize.type()), prize.count(), prize.dataid(), prize.quality()}});
+        });
     database.forEach("SELECT level, quality, exp FROM ExpData", [&](const Row& row) {
         m_experience[{row.integer(0), row.integer(1)}] = row.integer(2);
     });
@@ -168,6 +176,14 @@ Fighting<int> StaticData::petValues(const model::PBPetInfo& info, int star, int 
             .powerDefence = value(&Fighting<int>::powerDefence, &Fighting<double>::powerDefence),
             .magicAttack = value(&Fighting<int>::magicAttack, &Fighting<double>::magicAttack),
             .magicDefence = value(&Fighting<int>::magicDefence, &Fighting<double>::magicDefence)};
+}
+
+std::vector<StaticData::FeatsAward> StaticData::featsAwards(int level) const {
+    std::vector<FeatsAward> awards;
+    std::ranges::copy_if(m_featsAwards, std::back_inserter(awards), [level](const FeatsAward& award) {
+        return award.minLevel <= level && level <= award.maxLevel;
+    });
+    return awards;
 }
 
 }  // namespace qan::server

@@ -71,6 +71,14 @@ public:
         std::string desc;
     };
 
+    /// A prize of the boss raid, for the feats that it asks for, at levels from `minLevel` to `maxLevel`.
+    struct FeatsAward {
+        int minLevel = 0;
+        int maxLevel = 0;
+        int feats = 0;
+        Prize prize;
+    };
+
     bool load(const std::filesystem::path& database);
 
     const BattleData& battle() const { return m_battle; }
@@ -99,6 +107,8 @@ public:
     const std::map<int, int>& summonOdds() const { return m_summonOdds; }
     /// The materials of a drawing, beside the drawing and the piece it improves; none for what is not a drawing.
     const std::vector<Material>& recipe(int drawingId) const;
+    /// The feats awards of a level, the fewest feats first.
+    std::vector<FeatsAward> featsAwards(int level) const;
     /// By level, from 0.
     const std::vector<HuntLevel>& huntLevels() const { return m_huntLevels; }
     /// By quality, from 0.
@@ -133,6 +143,7 @@ private:
     std::map<int, std::vector<int>> m_summonPools;  ///< By element.
     std::vector<HuntLevel> m_huntLevels;
     std::vector<Goddess> m_goddesses;
+    std::vector<FeatsAward> m_featsAwards;             ///< By the least level, then by feats.
     std::map<int, std::vector<Material>> m_recipes;    ///< By drawing.
     std::map<IdPair, int> m_experience;                ///< By level and quality.
     std::map<IdPair, Growth> m_growth;                 ///< By growth id and star.

@@ -52,6 +52,8 @@ constexpr std::array kUnlocks = {
     // The arena once a team has grown a little, and with it the leaderboards, whose boards it fills.
     Unlock{Function::Arena, instanceNumber(1, 5)},
     Unlock{Function::RankList, instanceNumber(1, 5)},
+    // The boss raid, once the team is strong enough to hurt a boss.
+    Unlock{Function::BossRaid, instanceNumber(1, 5)},
 };
 
 void openEarnedFunctions(Call& call) {

@@ -39,6 +39,7 @@ void addExchangeCodeRules(RuleTable& rules);
 // The arena and the leaderboards.
 void addArenaRules(RuleTable& rules);
 void addRankRules(RuleTable& rules);
+void addRaidRules(RuleTable& rules);
 
 /// Settles an order that the client was given, as a purchase of the offer whose price in cents `amount` gives, for the
 /// role of the call. False, with nothing changed, for an order that is not open or an amount that no offer has.
@@ -77,6 +78,7 @@ inline void addAllRules(RuleTable& rules) {
     // The arena and the leaderboards.
     addArenaRules(rules);
     addRankRules(rules);
+    addRaidRules(rules);
 }
 
 }  // namespace qan::server

@@ -271,8 +271,9 @@ TEST_F(Campaign, APassOpensWhatFollowsAfterItsReply) {
     const Answers pass = meet(enter(1, 5));
     std::vector<std::string> keys = pass.keys();
     std::erase_if(keys, [](const std::string& key) { return !key.starts_with("85,"); });
-    // Stage 1-5 opens the super level, the water altar, the forge, the arena and the leaderboards.
-    EXPECT_THAT(keys, ElementsAre("85,8", "85,17", "85,17", "85,18", "85,24", "85,24", "85,24", "85,24", "85,24"));
+    // Stage 1-5 opens the super level, the water altar, the forge, the arena, the leaderboards and the boss raid.
+    EXPECT_THAT(keys,
+                ElementsAre("85,8", "85,17", "85,17", "85,18", "85,24", "85,24", "85,24", "85,24", "85,24", "85,24"));
     EXPECT_EQ(pass.get<LevelOpen>(kLevelOpenPush).leveldata().insts(0).status(), INST_OPEN);
     EXPECT_EQ(pass.get<LevelPrizeData>(kLevelPrizePush).entries(2).status(), LEVEL_PRIZE_READY);
     EXPECT_FALSE(replyIn(pass).instpass().goldprize().empty());

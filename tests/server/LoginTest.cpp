@@ -65,7 +65,7 @@ TEST_F(LoginTest, EachWorldHasItsOwnRoleWithEveryRecordThatMergesNeed) {
     EXPECT_THAT(beginner.openfunction().functionid(), testing::UnorderedElementsAre(6, 18, 20, 21, 22, 24));
     EXPECT_THAT(veteran.openfunction().functionid(),
                 testing::UnorderedElementsAre(1, 2, 3, 4, 5, 6, 8, 9, 11, 15, 18, 19, 20, 21, 22, 24, 25, 26, 30, 31,
-                                              33, 34, 35, 36));
+                                              33, 34, 35, 36, 100));
     EXPECT_EQ(std::ranges::count_if(beginner.petdata(), &PetData::onbattle), 2);
     EXPECT_EQ(std::ranges::count_if(veteran.petdata(), &PetData::onbattle), 4);
     EXPECT_GT(veteran.petdata_size(), 20);

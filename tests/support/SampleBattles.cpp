@@ -5,6 +5,7 @@
 #include "battle/Dice.h"
 #include "game/Outbox.h"
 #include "game/Player.h"
+#include "rules/RaidBattle.h"
 #include "support/Paths.h"
 
 namespace qan::test {
@@ -82,6 +83,16 @@ Battle sampleBattle(std::uint32_t seed) {
     Dice dice(seed);
     const Army attackers = playerTeam(dice);
     return fight(attackers, seed % 3 == 2 ? playerTeam(dice) : monsters(dice, seed % 3 == 1), seed);
+}
+
+RaidSample sampleRaidBattle(std::uint32_t seed) {
+    constexpr int kBossKinds[] = {28, 211, 212};
+    Dice dice(seed);
+    const Army attackers = playerTeam(dice);
+    const int hitPoints = dice.between(500, 20000);
+    const Army boss = bossArmy(kBossKinds[seed % std::size(kBossKinds)], kLevel, hitPoints, serverData().battle());
+    const bool doubled = seed % 2 == 1;
+    return {raidBattle(attackers, boss, doubled, seed), doubled};
 }
 
 }  // namespace qan::test

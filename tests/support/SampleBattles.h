@@ -15,6 +15,14 @@ const server::StaticData& serverData();
 /// talks. The seeds from 0 to 19 together show everything that the simulator can put into a script.
 server::Battle sampleBattle(std::uint32_t seed);
 
+/// An attack on a raid boss as the server fights it: the attackers of `sampleBattle`, doubled on odd seeds, against a
+/// boss whose kind and hit points the seed picks, so that some fall and some stand.
+struct RaidSample {
+    server::Battle battle;
+    bool doubled = false;
+};
+RaidSample sampleRaidBattle(std::uint32_t seed);
+
 inline bool isAgainstPlayer(const protocol::MsgBattleInit& script) {
     return script.defsuperskill() != -1;
 }

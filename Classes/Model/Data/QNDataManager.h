@@ -11,6 +11,7 @@
 #include "Data/QNOnlinePrize.h"
 #include "Data/QNPlayerData.h"
 #include "Data/QNPushedData.h"
+#include "Data/QNRaidBosses.h"
 #include "Data/QNSigninCalendar.h"
 #include "core/Singleton.h"
 
@@ -32,6 +33,7 @@ public:
     QNSigninCalendar& signin() { return m_signin; }
     QNEscorts& escorts() { return m_escorts; }
     QNArenaState& arena() { return m_arena; }
+    QNRaidBosses& raid() { return m_raid; }
 
     bool isFunctionOpen(QNFunctionDef function) const { return m_player.checkFunctionOpen(function); }
     /// Puts the player's name in the place of every "%player".
@@ -50,6 +52,7 @@ private:
     QNSigninCalendar m_signin;
     QNEscorts m_escorts;
     QNArenaState m_arena;
+    QNRaidBosses m_raid;
 };
 
 inline QNDataManager& dataManager() {

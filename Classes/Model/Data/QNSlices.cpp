@@ -10,9 +10,9 @@ namespace qan {
 namespace {
 
 constexpr const char* kSliceEvents[kSliceCount] = {
-    "PetsChanged",      "BagChanged",      "FatesChanged",  "GearChanged",      "PursesChanged",
-    "FormationChanged", "MissionsChanged", "HeroChanged",   "UIMessageChanged", "ChatChanged",
-    kUISignChanged,     "ShopChanged",     "ChargeChanged", "EscortsChanged",   "ArenaChanged",
+    "PetsChanged",     "BagChanged",     "FatesChanged",     "GearChanged", "PursesChanged", "FormationChanged",
+    "MissionsChanged", "HeroChanged",    "UIMessageChanged", "ChatChanged", kUISignChanged,  "ShopChanged",
+    "ChargeChanged",   "EscortsChanged", "ArenaChanged",     "RaidChanged",
 };
 
 /// Counts the announcements, so that an observer of several slices can tell one from the next.

@@ -28,9 +28,10 @@ enum class QNSlice : uint8_t {
     Charge,     ///< The charge offers, and the prizes of the first charges.
     Escorts,    ///< The goddesses under way, the player's own escort and its counts.
     Arena,      ///< The arena's opponents, top ten, challenges left, cool-down and prices.
+    Raid,       ///< The raid's bosses, their hit points and whether their finder may share them.
 };
 
-inline constexpr int kSliceCount = 15;
+inline constexpr int kSliceCount = 16;
 
 /// A set of slices.
 class QNSlices {

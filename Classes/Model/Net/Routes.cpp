@@ -9,6 +9,7 @@
 #include "Net/Services/MissionServices.h"
 #include "Net/Services/NoticeServices.h"
 #include "Net/Services/PlayerServices.h"
+#include "Net/Services/RaidServices.h"
 #include "Net/Services/TableServices.h"
 #include "PBAbattoir.pb.h"
 #include "PBActivity.pb.h"
@@ -107,7 +108,7 @@ constexpr RouteRow kRoutes[] = {
     read<kSyncChangePush, QNSyncChangeService>(kDataChangePushEvent),
     read<kGameSettingPush, QNGameSettingService>(),
     generic<kFunctionOpenPush>(kOpenFuncPushEvent),
-    generic<kBadgePush>(kBadageChangePush),
+    read<kBadgePush, QNBadgeService>(kBadageChangePush),
     read<kWeatherPush, QNWeatherService>(kWeatherChangeEvent),
     generic<kTalkStoryPush>(),
     generic<kLookPlayer>(),
@@ -188,8 +189,8 @@ constexpr RouteRow kRoutes[] = {
     generic<kAbattoirInitReply>(),
 
     // Boss raids.
-    generic<kDemonorList>(),
-    generic<kDemonorBattle>(),
+    read<kDemonorList, QNRaidListService>(),
+    read<kDemonorBattle, QNRaidBattleService>(),
     generic<kDemonorKillAward>(),
     generic<kDemonorRanklist>(),
     generic<kDemonorFeatsAwardState>(),

@@ -67,7 +67,8 @@ constexpr QNScreenRow kScreens[] = {
     {Arena, "Arena", Pushed, kFunctionArena},
     {RankList, "RankList", PopUp, kFunctionRankList},
     {BossRaid, "BossRaid", StillPopUp, kFunctionBossRaid},
-    {RaidDetail, "RaidDetail", Pushed, kFunctionBossRaid},
+    {RaidDetail, "RaidDetail", StillPopUp, kFunctionBossRaid},
+    {RaidTeam, "RaidTeam", InFramedNavigation, kFunctionBossRaid},
 
     {Shop, "Shop", PopUp, kFunctionShop},
     {Charge, "Charge", PopUp, kFunctionCharge, QNClosedTip::ComingSoon},

@@ -78,6 +78,7 @@ enum class QNScreenId {
     RankList,
     BossRaid,
     RaidDetail,
+    RaidTeam,
     // Money.
     Shop,
     Charge,
@@ -145,6 +146,7 @@ constexpr bool isToldSomething(QNScreenId id) {
         case QNScreenId::BossRaid:
         case QNScreenId::RaidDetail:
         case QNScreenId::RankList:
+        case QNScreenId::RaidTeam:
         case QNScreenId::Shop: return true;
         default: return false;
     }
@@ -183,6 +185,10 @@ struct QNScreenArgument<QNScreenId::BossRaid> {
 template <>
 struct QNScreenArgument<QNScreenId::RaidDetail> {
     using type = QNRaidDetail;
+};
+template <>
+struct QNScreenArgument<QNScreenId::RaidTeam> {
+    using type = QNRaidTeam;
 };
 
 template <QNScreenId id>

@@ -7,6 +7,7 @@
 #include "Data/QNDataManager.h"
 #include "Data/QNUnitCodes.h"
 #include "PBChange.pb.h"
+#include "PBDemonor.pb.h"
 #include "PBEquip.pb.h"
 #include "PBEscort.pb.h"
 #include "PBFate.pb.h"
@@ -30,7 +31,12 @@ using testing::IsEmpty;
 
 constexpr QNSlice kEverySlice[] = {
     QNSlice::Pets, QNSlice::Bag,  QNSlice::Fates, QNSlice::Gear, QNSlice::Purses, QNSlice::Formation, QNSlice::Missions,
-    QNSlice::Hero, QNSlice::Mail, QNSlice::Chat,  QNSlice::Shop, QNSlice::Charge, QNSlice::Escorts};
+    QNSlice::Hero, QNSlice::Mail, QNSlice::Chat,  QNSlice::Shop, QNSlice::Charge, QNSlice::Escorts,   QNSlice::Raid};
+MsgDemonorListResponse bossList() {
+    MsgDemonorListResponse list;
+    list.add_demonors()->set_id(7);
+    return list;
+}
 
 std::vector<std::string> namesOf(std::initializer_list<QNSlice> slices) {
     std::vector<std::string> names;
@@ -140,8 +146,25 @@ TEST_F(Slices, RepliesAndOtherPushesRaiseTheirOwnSlices) {
          [] { receive(kPlayerLogin.reply, makePlayer()); },
          {QNSlice::Pets, QNSlice::Bag, QNSlice::Fates, QNSlice::Gear, QNSlice::Purses, QNSlice::Formation,
           QNSlice::Missions, QNSlice::Hero, QNSlice::Mail, QNSlice::Chat, QNSlice::Shop, QNSlice::Charge,
-          QNSlice::Escorts}},
+          QNSlice::Escorts, QNSlice::Raid}},
         {"the goddesses under way", [] { receive(kEscortInitPush, MsgEscortInitResponse()); }, {QNSlice::Escorts}},
+        {"the raid's bosses", [] { receive(kDemonorList.reply, bossList()); }, {QNSlice::Raid}},
+        {"an attack on a boss of the list",
+         [] {
+             receive(kDemonorList.reply, bossList());
+             MsgDemonorBattleResponse attack;
+             attack.set_demonorid(7);
+             attack.set_damage(30);
+             receive(kDemonorBattle.reply, attack);
+         },
+         {QNSlice::Raid, QNSlice::Raid}},
+        {"an attack on a boss that the list lacks",
+         [] {
+             MsgDemonorBattleResponse attack;
+             attack.set_demonorid(8);
+             receive(kDemonorBattle.reply, attack);
+         },
+         {}},
         {"the charge offers", [] { receive(kChargeListPush, PBChargeListPush()); }, {QNSlice::Charge}},
         {"the prizes of the first charges", [] { receive(kChargePrizePush, PBChargePrizePush()); }, {QNSlice::Charge}},
         {"a counter of the shop", [] { receive(kShopList.reply, MsgShopListResponse()); }, {QNSlice::Shop}},

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace qan {
+
+void installEvilFeature();
+
+}  // namespace qan
