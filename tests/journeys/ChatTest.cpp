@@ -23,8 +23,8 @@
 #include "support/Arrival.h"
 #include "support/BagSteps.h"
 #include "support/Journey.h"
+#include "support/OtherPlayer.h"
 #include "support/PetSteps.h"
-#include "support/WireClient.h"
 
 namespace qan::test {
 namespace {
@@ -173,64 +173,27 @@ TEST_P(Chat, OpensSendsToTheWorldAndWhispersByTheNameMenu) {
     EXPECT_FALSE(chat().isShowMain());
 }
 
-/// Another player on a bare connection of its own, in the journey's world.
-class Visitor {
-public:
-    Visitor(server::LocalServer& server, const std::string& name) : m_client(server, 2) {
-        std::int32_t world = 0;
-        server.inspect([&](server::Game& game) { world = game.realm().file.role(game.realm().latestRoleId)->world(); });
-        m_snapshot = enterWorld(m_client, "visitor", name, world);
-        m_client.collect();
-    }
-
-    void say(std::int32_t destination, const std::string& words, const std::string& receiver = "") {
-        MsgChatRequest line;
-        line.set_dstid(destination);
-        line.set_dstname(receiver);
-        line.set_msg(words);
-        take(m_client.askAs(0, kSendChat, line.SerializeAsString()));
-    }
-
-    /// The lines that have reached this player, as "sender>receiver: text", the world's receiver being "world".
-    std::vector<std::string> heard() {
-        take(m_client.collect());
-        return std::exchange(m_heard, {});
-    }
-
-    const MsgPlayerLoginResponse& snapshot() const { return m_snapshot; }
-
-private:
-    void take(const Answers& answers) {
-        for (const auto& frame : answers.frames) {
-            MsgChatPush line;
-            if (frame.key != kChatPush || !line.ParseFromString(frame.payload) || line.dest() == MSG_TYPE_MAIL)
-                continue;
-            m_heard.push_back(line.srcname() + ">" + (line.dest() == MSG_TYPE_WORLD ? "world" : line.destname()) +
-                              ": " + line.msg());
-        }
-    }
-
-    WireClient m_client;
-    MsgPlayerLoginResponse m_snapshot;
-    std::vector<std::string> m_heard;
-};
-
 TEST_P(Chat, TwoPlayersOnOneServerSeeEachOthersLines) {
     arriveAsVeteran(*this);
-    // The role that the journey's server makes for every account would stand in for Bo's own.
-    server().changeConditions([](server::Conditions& conditions) { conditions.readyRole.reset(); });
-    Visitor bo(server(), "Bo");
-    ASSERT_EQ(bo.snapshot().name(), "Bo");
+    OtherPlayer bo(server(), "Bo");
+    ASSERT_TRUE(bo.isIn());
     const std::string me = playerData().snapshot().name();
+    // What reaches Bo from the two of them: the server's players may speak in between.
+    const auto heard = [&] {
+        std::vector<std::string> lines = bo.lines();
+        std::erase_if(lines,
+                      [&](const std::string& line) { return !line.starts_with("Bo>") && !line.starts_with(me + ">"); });
+        return lines;
+    };
     tap(named("m_ShowBtn"));
 
-    bo.say(MSG_TYPE_WORLD, "Hello from Bo <#-1,4>");
-    EXPECT_THAT(bo.heard(), testing::ElementsAre("Bo>world: Hello from Bo <#-1,4>")) << "the world's lines reach all";
+    EXPECT_EQ(bo.say(MSG_TYPE_WORLD, "Hello from Bo <#-1,4>"), "");
+    EXPECT_THAT(heard(), testing::ElementsAre("Bo>world: Hello from Bo <#-1,4>")) << "the world's lines reach all";
     waitUntil([&] { return log().latest() && log().latest()->name == "Bo"; });
-    EXPECT_EQ(log().latest()->playerId, bo.snapshot().id());
+    EXPECT_EQ(log().latest()->playerId, bo.id());
 
     send("Hi Bo \xE4\xBD\xA0\xE5\xA5\xBD");
-    EXPECT_THAT(bo.heard(), testing::ElementsAre(me + ">world: Hi Bo \xE4\xBD\xA0\xE5\xA5\xBD"));
+    EXPECT_THAT(heard(), testing::ElementsAre(me + ">world: Hi Bo \xE4\xBD\xA0\xE5\xA5\xBD"));
 
     // A whisper by the name menu reaches Bo alone, and Bo's answer comes back in the private list.
     tap(named("name:Bo"));
@@ -238,9 +201,9 @@ TEST_P(Chat, TwoPlayersOnOneServerSeeEachOthersLines) {
     type("Just between us <#-1,9>");
     tap(named("send"));
     waitForReplies();
-    EXPECT_THAT(bo.heard(), testing::ElementsAre(me + ">Bo: Just between us <#-1,9>"));
-    bo.say(MSG_TYPE_PRIVATE_LINE, "Sure thing", me);
-    EXPECT_THAT(bo.heard(), testing::ElementsAre("Bo>" + me + ": Sure thing"));
+    EXPECT_THAT(heard(), testing::ElementsAre(me + ">Bo: Just between us <#-1,9>"));
+    EXPECT_EQ(bo.say(MSG_TYPE_PRIVATE_LINE, "Sure thing", me), "");
+    EXPECT_THAT(heard(), testing::ElementsAre("Bo>" + me + ": Sure thing"));
     waitUntil([&] { return !log().list(kChatPrivate).empty() && log().list(kChatPrivate).back().name == "Bo"; });
     EXPECT_FALSE(log().list(kChatPrivate).back().mine);
     wait(0.3f);

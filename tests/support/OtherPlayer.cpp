@@ -64,9 +64,11 @@ std::vector<std::string> chatLinesIn(const std::vector<server::Response>& frames
     std::vector<std::string> lines;
     for (const server::Response& frame : frames) {
         protocol::MsgChatPush line;
-        if (frame.key == kChatPush && line.ParseFromString(frame.payload)) {
-            lines.push_back(fmt::format("{}: {}", line.srcname(), line.msg()));
+        if (frame.key != kChatPush || !line.ParseFromString(frame.payload) || line.dest() == protocol::MSG_TYPE_MAIL) {
+            continue;
         }
+        const std::string& to = line.dest() == protocol::MSG_TYPE_WORLD ? std::string("world") : line.destname();
+        lines.push_back(fmt::format("{}>{}: {}", line.srcname(), to, line.msg()));
     }
     return lines;
 }

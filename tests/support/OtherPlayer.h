@@ -16,8 +16,8 @@ namespace qan::test {
 ///     arriveAsVeteran(*this);
 ///     OtherPlayer bob(server(), "Bob");
 ///     bob.say(protocol::MSG_TYPE_WORLD, "Anyone for the tower?");
-///     waitFor(chatRowSaying("Anyone for the tower?"));
-///     EXPECT_THAT(bob.lines(), Contains(EndsWith(": Count me in")));
+///     waitUntil([] { return playerData().chatLog().latest() != nullptr; });
+///     EXPECT_THAT(bob.lines(), Contains("Robin>world: Count me in"));
 class OtherPlayer {
 public:
     /// Each of several others needs a peer of its own, from 2: the game comes from 127.0.0.1.
@@ -35,7 +35,7 @@ public:
     std::string say(std::int32_t destination, const std::string& text, const std::string& toName = {});
     /// Every frame that has reached it since the last call of this or `lines`, the answers to its own requests too.
     std::vector<server::Response> news();
-    /// The lines of chat among them, as "sender: text".
+    /// The lines of chat among them, as "sender>receiver: text", the receiver of a world line being "world".
     std::vector<std::string> lines();
 
     WireClient& client() { return m_client; }
@@ -48,7 +48,8 @@ private:
     std::vector<server::Response> m_inbox;
 };
 
-/// The lines of chat among frames, as "sender: text".
+/// The lines of chat among frames, as "sender>receiver: text", the receiver of a world line being "world"; mail is not
+/// chat.
 std::vector<std::string> chatLinesIn(const std::vector<server::Response>& frames);
 /// The words of the first notice among frames; empty when there is none.
 std::string noticeIn(const std::vector<server::Response>& frames);
