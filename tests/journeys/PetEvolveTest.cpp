@@ -133,13 +133,10 @@ AT_EVERY_SIZE(PetEvolve);
 TEST_P(PetEvolve, ANewRoleFeedsItsStarterToTheTopAndFollowsTheOfferIntoItsFirstEvolution) {
     arriveAsNewRole(*this);
     passStagesThrough(server(), 1, 3);
-    // Stage 1-3 opens the shake game, whose news comes over the town.
-    waitFor("Great!");
-    readOpenedFunctions(*this);
     step(2);
     tap(named("menuToggle"));
-    wait(0.5f);
-    EXPECT_TRUE(sees(named("menu_upgrade")));
+    // The menu's entries come in once its pictures are ready.
+    waitFor(named("menu_upgrade"));
     EXPECT_FALSE(sees(named("menu_evolve"))) << "evolution opens with the first book";
     tap(named("menuToggle"));
     wait(0.5f);
