@@ -85,7 +85,6 @@ void QNEvilDetail::onEnter() {
     // Back from the team screen, or from another that covered the screen: what changed meanwhile is shown.
     updateAoli();
     if (!m_attacking) showHp();
-    if (std::exchange(m_beginPending, false)) runAfter(0, [this] { onBeginBattle(); });
     schedule(kCountdown, 0, [this](float) { tick(); });
     observeSlices(*this, {QNSlice::Purses}, [this] { updateAoli(); });
     observeSlices(*this, {QNSlice::Raid}, [this] {
@@ -176,12 +175,12 @@ void QNEvilDetail::evilTeamConfig(int attackType) {
 }
 
 void QNEvilDetail::onBeginBattle() {
-    if (!boss()) return;
     // The team screen covers the one that this board stands on until it has gone; the attack waits for that.
-    if (!isOnStage()) {
-        m_beginPending = true;
-        return;
-    }
+    finishOnStage([this] { attackBoss(); });
+}
+
+void QNEvilDetail::attackBoss() {
+    if (!boss()) return;
     MsgDemonorBattleRequest attack;
     attack.set_id(m_bossId);
     attack.set_atktype(static_cast<ATK_DEMONOR_TYPE>(m_attackType));

@@ -44,6 +44,7 @@ private:
     void requestBuyAoliInfo();
     void evilTeamConfig(int attackType);
     void onBeginBattle();
+    void attackBoss();
     void gotoBattle();
     void battleEnded(bool won);
     void showBattleResult();
@@ -69,7 +70,6 @@ private:
     /// From the attack's request to the moment its battle covers the screen, the hit points shown are those from
     /// before the attack, though the model already has the damage.
     bool m_attacking = false;
-    bool m_beginPending = false;
     std::function<void(bool)> m_onClose;
 };
 

@@ -87,6 +87,10 @@ public:
     /// notice, a time-out, a lost link, and leaving the stage.
     bool isFree() const { return m_waiting == 0 && !m_pushWait && m_effects.empty() && m_stepsDue.empty(); }
 
+    /// Runs the step now if this is on stage, else once it is back: a screen that covered it, or that it opened,
+    /// has gone. While it waits, this is not free.
+    void finishOnStage(std::function<void()> step);
+
     /// Switches all touches off until `releaseInput`, or until this leaves the stage.
     void holdInput();
     void releaseInput() { m_inputLock.reset(); }
@@ -130,8 +134,6 @@ private:
     /// Takes the overlay of the push's wait down, if it is still up, and gives whether it was.
     bool endPushWait();
     void forgetEffect(QNEffectRun& effect);
-    /// Runs the finishing step now if this is on stage, else once it is back.
-    void finishOnStage(std::function<void()> step);
     void runStepsDue();
 
     Subscription m_keptOverlay;
