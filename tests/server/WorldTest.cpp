@@ -181,6 +181,20 @@ protected:
         return visitors;
     }
 
+    /// In a child of `killedWhile`: the server on the save, at the world's clock plus `later`, dying at its write
+    /// number `writes`. A server that cannot start ends the child as a failure.
+    std::unique_ptr<LocalServer> startDyingAt(int writes, std::chrono::seconds later = {}) {
+        std::string error;
+        auto dying = LocalServer::start({.dataDir = folder.path(),
+                                         .packageDir = packageDir(),
+                                         .frozenAt = sys_days(2030y / March / 1) + 12h + later,
+                                         .saveWriteGate = deathAtWrite(writes),
+                                         .rules = addWorldRules},
+                                        error);
+        if (!dying) std::_Exit(1);
+        return dying;
+    }
+
     int money(int roleId) {
         int coins = -1;
         server->inspect([&](Game& game) {
@@ -410,14 +424,7 @@ TEST_F(World, ATwoRoleChangeKilledAtEachOfItsWritesLeavesBothOrNeither) {
     bool killed = true;
     for (int writes = 0; killed; ++writes) {
         killed = killedWhile([&] {
-            std::string error;
-            auto dying = LocalServer::start({.dataDir = folder.path(),
-                                             .packageDir = packageDir(),
-                                             .frozenAt = sys_days(2030y / March / 1) + 12h,
-                                             .saveWriteGate = deathAtWrite(writes),
-                                             .rules = addWorldRules},
-                                            error);
-            if (!dying) std::_Exit(1);
+            auto dying = startDyingAt(writes);
             Visitor thief(*dying, 0);
             thief.rob(robbed);
         });
@@ -449,14 +456,7 @@ TEST_F(World, ALineIsKeptWithWhatItsRequestChangedOrNotAtAll) {
     bool killed = true;
     for (int writes = 0; killed; ++writes) {
         killed = killedWhile([&] {
-            std::string error;
-            auto dying = LocalServer::start({.dataDir = folder.path(),
-                                             .packageDir = packageDir(),
-                                             .frozenAt = sys_days(2030y / March / 1) + 12h,
-                                             .saveWriteGate = deathAtWrite(writes),
-                                             .rules = addWorldRules},
-                                            error);
-            if (!dying) std::_Exit(1);
+            auto dying = startDyingAt(writes);
             Visitor horn(*dying, 0);
             horn.say(kHorn, fmt::format("horn {}", writes));
         });
@@ -476,17 +476,7 @@ TEST_F(World, AnOverdueTimerKilledAsItFiresFiresOnceInTheEnd) {
     visitors[0]->client.askAs(0, kEscortExit);
     visitors.clear();
     server.reset();
-    for (int writes = 0; killedWhile([&] {
-             std::string error;
-             auto dying = LocalServer::start({.dataDir = folder.path(),
-                                              .packageDir = packageDir(),
-                                              .frozenAt = sys_days(2030y / March / 1) + 13h,
-                                              .saveWriteGate = deathAtWrite(writes),
-                                              .rules = addWorldRules},
-                                             error);
-             if (!dying) std::_Exit(1);
-         });
-         ++writes) {
+    for (int writes = 0; killedWhile([&] { startDyingAt(writes, 1h); }); ++writes) {
         ASSERT_LT(writes, 100);
     }
     restartAt(2h);
