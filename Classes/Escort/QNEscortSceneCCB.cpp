@@ -151,10 +151,16 @@ void QNEscortSceneCCB::rob(int ownerId) {
     MsgEscortRobRequest message;
     message.set_targetpid(ownerId);
     message.set_type(ESCORT_TYPE_ROB);
-    // A refusal is told in the server's words.
-    request(kEscortRob, message, [this](const MsgEscortRobResponse* reply) {
-        if (reply) robbed(*reply);
-    });
+    // What the robbery brings comes with its reply, before the fight is seen: it chimes only once the fight is over. A
+    // refusal is told in the server's words.
+    playerData().setPlayObtainSound(false);
+    const auto unmute = [] { playerData().setPlayObtainSound(true); };
+    request(kEscortRob, message,
+            [this, unmute](const MsgEscortRobResponse* reply) {
+                if (!reply) return unmute();
+                robbed(*reply);
+            },
+            {.onDropped = unmute});
 }
 
 void QNEscortSceneCCB::robbed(const MsgEscortRobResponse& reply) {

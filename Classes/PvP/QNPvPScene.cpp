@@ -268,9 +268,15 @@ void QNPvPScene::onNPCClick(QNPlayerStage& stage, const PvpDstInfo& player) {
     guideManager().refUITriggered(kChallengeGuideTag);
     MsgPvpRequest message;
     message.set_dstpid(player.id());
-    request(kPvpChallenge, message, [this](const MsgPvpResponse* reply) {
-        if (reply) fought(*reply);
-    });
+    // What the bout brings comes with its reply, before the bout is seen: it chimes only once the bout is over.
+    playerData().setPlayObtainSound(false);
+    const auto unmute = [] { playerData().setPlayObtainSound(true); };
+    request(kPvpChallenge, message,
+            [this, unmute](const MsgPvpResponse* reply) {
+                if (!reply) return unmute();
+                fought(*reply);
+            },
+            {.onDropped = unmute});
 }
 
 void QNPvPScene::fought(const MsgPvpResponse& reply) {

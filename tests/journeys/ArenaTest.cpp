@@ -3,6 +3,9 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
+#include "Battle/QNBattleScene.h"
 #include "Data/QNDataManager.h"
 #include "Data/QNFunctionDef.h"
 #include "Data/QNPlayerData.h"
@@ -22,6 +25,8 @@
 #include "UI/Qan/QNCoinInfoBoard.h"
 #include "Widgets/VQXDialog.h"
 #include "game/Player.h"
+#include "render/SpriteFrame.h"
+#include "scene/Sprite.h"
 #include "support/ArenaTeams.h"
 #include "support/Arrival.h"
 #include "support/Battles.h"
@@ -55,6 +60,15 @@ protected:
     }
 
     int timesLeft() { return dataManager().arena().state()->timeleft(); }
+
+    QNTopList& openBoards() {
+        if (!sees(named("menu_ranklist"))) tap(named("menuToggle"));
+        tap(named("menu_ranklist"));
+        QNTopList& boards = waitFor<QNTopList>();
+        waitForReplies();
+        wait(0.5f);
+        return boards;
+    }
 };
 AT_EVERY_SIZE(Arena);
 
@@ -145,6 +159,63 @@ TEST_P(Arena, AChallengeIsWonThenOneIsLostAndChallengesAreBought) {
     EXPECT_THAT(takeErrors(), testing::IsEmpty());
 }
 
+TEST_P(Arena, ANewPlayerOnAStageShowsHisOwnStarsAndOneBadge) {
+    arriveAsVeteran(*this);
+    QNPvPScene& arena = openFromTown();
+    // The server's own lists, with the best of the top ten shown as a five-star player, then with another in his place.
+    MsgPvpInitResponse state = *dataManager().arena().state();
+    ASSERT_GE(state.top10_size(), 2);
+    state.mutable_top10(0)->set_showstar(5);
+    state.mutable_dsts(0)->set_showstar(5);
+    const auto refreshWith = [&](const MsgPvpInitResponse& shown) {
+        server().answerNext({kPvpRefresh.reply, shown.SerializeAsString()}, kPvpRefresh);
+        tap(text("Common.Refresh"));
+        waitForReplies();
+        wait(0.3f);
+    };
+    refreshWith(state);
+    const PvpDstInfo second = state.top10(1);
+    *state.mutable_top10(0) = second;
+    state.mutable_top10(0)->set_showstar(1);
+    state.mutable_dsts(0)->set_showstar(2);
+    refreshWith(state);
+
+    const auto starsShown = [](const QNPlayerStage& stage) {
+        int shown = 0;
+        for (int star = 1; star <= QNPvPPlayerInfo::kMostStars; ++star) {
+            const Node* sprite = stage.card()->childByTag(20 + star);
+            if (sprite && sprite->isVisible()) ++shown;
+        }
+        return shown;
+    };
+    QNPlayerStage& best = *arena.getStage(0, true);
+    ASSERT_EQ(best.player()->id(), second.id());
+    EXPECT_EQ(starsShown(best), 1);
+    EXPECT_EQ(starsShown(*arena.getStage(0, false)), 2);
+    std::vector<const SpriteFrame*> badges;
+    for (int rank = 1; rank <= 10; ++rank) badges.push_back(create<Sprite>(fmt::format("pvp_NO{}.png", rank))->frame());
+    std::vector<const SpriteFrame*> shownBadges;
+    for (const Node* child : best.card()->children()) {
+        const auto* sprite = dynamic_cast<const Sprite*>(child);
+        if (sprite && std::ranges::count(badges, sprite->frame())) shownBadges.push_back(sprite->frame());
+    }
+    EXPECT_THAT(shownBadges, testing::ElementsAre(badges[second.rank() - 1]));
+    EXPECT_THAT(takeErrors(), testing::IsEmpty());
+}
+
+TEST_P(Arena, ARefusedChallengeLeavesTheGainsHeard) {
+    arriveAsVeteran(*this);
+    QNPvPScene& arena = openFromTown();
+    server().refuseNext(kPvpChallenge);
+    tap(arena.getStage(3, false));
+    waitForReplies();
+    wait(0.3f);
+    EXPECT_EQ(server().requests(kPvpChallenge).size(), 1u);
+    EXPECT_FALSE(find<QNBattleScene>());
+    EXPECT_TRUE(playerData().getPlayObtainSound());
+    EXPECT_THAT(takeErrors(), testing::IsEmpty());
+}
+
 TEST_P(Arena, ARefusedStateLeavesTheWayOut) {
     arriveAsNewRole(*this);
     // The game is told that the arena is open, and the server does not think so.
@@ -186,11 +257,7 @@ TEST_P(Arena, TheRulesListThePrizesAndTheTopTenListsTheBest) {
 
 TEST_P(Arena, TheLeaderboardsOpenFromTheMenuAndTheArenaAndARowOpensAPlayersTeam) {
     arriveAsVeteran(*this);
-    if (!sees(named("menu_ranklist"))) tap(named("menuToggle"));
-    tap(named("menu_ranklist"));
-    QNTopList& boards = waitFor<QNTopList>();
-    waitForReplies();
-    wait(0.5f);
+    QNTopList& boards = openBoards();
     EXPECT_EQ(boards.shownType(), 0);
     EXPECT_GE(boards.tabs().tabController().pageCount(), 5);
     screenshot("leaderboards");
@@ -209,6 +276,29 @@ TEST_P(Arena, TheLeaderboardsOpenFromTheMenuAndTheArenaAndARowOpensAPlayersTeam)
     waitFor<QNPlayerFormation>();
     wait(0.5f);
     screenshot("leaderboard-team");
+    EXPECT_THAT(takeErrors(), testing::IsEmpty());
+}
+
+TEST_P(Arena, ABoardThatTheReplyDoesNotNameShowsItsRowsWithoutAValueName) {
+    arriveAsVeteran(*this);
+    QNTopList& boards = openBoards();
+    // The reply of the fourth board names no boards at all.
+    MsgRankListResponse unnamed;
+    unnamed.set_type(3);
+    for (int row = 0; row < 3; ++row) {
+        PBRankListData& data = *unnamed.add_curdata();
+        data.set_pid(row + 1);
+        data.set_rank(row + 1);
+        data.set_pname("Row " + std::to_string(row + 1));
+        data.set_value(1234);
+    }
+    server().answerNext({kRankList.reply, unnamed.SerializeAsString()}, kRankList);
+    tap(boards.tabs().tabButton(3));
+    waitForReplies();
+    wait(0.5f);
+    ASSERT_TRUE(boards.page(3));
+    EXPECT_EQ(boards.page(3)->rowCount(), 3);
+    EXPECT_TRUE(sees(containing(":  1234")));
     EXPECT_THAT(takeErrors(), testing::IsEmpty());
 }
 
