@@ -302,6 +302,66 @@ TEST_P(Arena, ABoardThatTheReplyDoesNotNameShowsItsRowsWithoutAValueName) {
     EXPECT_THAT(takeErrors(), testing::IsEmpty());
 }
 
+TEST_P(Arena, ARowTappedAfterTheBoardHasScrolledOpensItsOwnPlayer) {
+    arriveAsVeteran(*this);
+    QNTopList& boards = openBoards();
+    // A board of forty, so that the rows that scroll out of sight lend their cells to those that come into sight.
+    const std::vector<int> others = server().serverPlayers();
+    ASSERT_FALSE(others.empty());
+    MsgRankListResponse long_;
+    long_.set_type(1);
+    for (int board = 0; board < 5; ++board) long_.add_items()->set_valuename("Power");
+    for (int row = 0; row < 40; ++row) {
+        PBRankListData& data = *long_.add_curdata();
+        data.set_pid(others[row % others.size()]);
+        data.set_rank(row + 1);
+        data.set_pname("Player " + std::to_string(row + 1));
+        data.set_plvl(40);
+        data.set_value(1000 - row);
+    }
+    server().answerNext({kRankList.reply, long_.SerializeAsString()}, kRankList);
+    tap(boards.tabs().tabButton(1));
+    waitForReplies();
+    wait(0.5f);
+    QNTable& rows = *boards.page(1)->table();
+    const Rect view = rows.worldBox();
+    const auto inSight = [&](int index) {
+        const Node* row = rows.rowAt(index);
+        if (!row) return false;
+        const float middle = row->worldBox().center().y;
+        return middle > view.origin.y + 40 && middle < view.origin.y + view.size.height - 40;
+    };
+    const auto asked = [&] { return server().requests(kLookPlayer).size(); };
+
+    // The second row is selected, and the board scrolls on until its cell shows another row.
+    tap(rows.rowAt(1));
+    wait(0.3f);
+    const Node* selectedCell = rows.rowAt(1);
+    int reused = -1;
+    for (int push = 0; push < 20 && reused < 0; ++push) {
+        drag(view.center() - Vec2{0, 60}, view.center() + Vec2{0, 60});
+        wait(0.3f);
+        for (int index = 2; index < 40 && reused < 0; ++index) {
+            if (inSight(index) && rows.rowAt(index) == selectedCell) reused = index;
+        }
+    }
+    ASSERT_GT(reused, 1) << "the cells were not reused";
+    const std::size_t before = asked();
+    tap(rows.rowAt(reused));
+    wait(0.3f);
+    EXPECT_EQ(asked(), before) << "the first tap on a row only selects it";
+    ASSERT_FALSE(find<QNPlayerFormation>());
+    // The second opens the player of that row.
+    tap(rows.rowAt(reused));
+    waitForReplies();
+    ASSERT_EQ(asked(), before + 1);
+    MsgLookPlayerRequest looked;
+    ASSERT_TRUE(looked.ParseFromString(server().requests(kLookPlayer).back().payload));
+    EXPECT_EQ(looked.pid(), long_.curdata(reused).pid());
+    waitFor<QNPlayerFormation>();
+    EXPECT_THAT(takeErrors(), testing::IsEmpty());
+}
+
 TEST_P(Arena, TheArenaOpensTheLeaderboardsAtItsOwnBoard) {
     arriveAsVeteran(*this);
     openFromTown();
