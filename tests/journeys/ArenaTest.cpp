@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "Battle/QNBattleScene.h"
+#include "Battle/QNPvPSucessBoard.h"
 #include "Data/QNDataManager.h"
 #include "Data/QNFunctionDef.h"
 #include "Data/QNPlayerData.h"

@@ -7,6 +7,7 @@
 #include "Activity/QNActivityLayer.h"
 #include "Battle/QNBattleScene.h"
 #include "Battle/QNPvPFailBoard.h"
+#include "Battle/QNPvPSucessBoard.h"
 #include "Data/QNDataManager.h"
 #include "Data/QNPlayerData.h"
 #include "Equipt/QNEquiptUpgrade.h"
@@ -170,14 +171,14 @@ TEST_P(Escort, AGoddessIsRobbedTwiceAndThenNoMore) {
 
     robHer();
     watchBattle(*this);
-    waitForText(text("Escort.RobWon"));
+    waitFor<QNPvPSucessBoard>();
     screenshot("escort_robbed");
     tap(text("Common.Confirm"));
     EXPECT_EQ(playerData().snapshot().money(), coins + robbed);
 
     robHer();
     watchBattle(*this);
-    waitForText(text("Escort.RobWon"));
+    waitFor<QNPvPSucessBoard>();
     tap(text("Common.Confirm"));
 
     robHer();
