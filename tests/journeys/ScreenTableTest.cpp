@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <map>
 
@@ -24,6 +25,7 @@
 #include "UI/Screens.h"
 #include "game/Player.h"
 #include "support/Arrival.h"
+#include "support/CampaignSetup.h"
 #include "support/Journey.h"
 #include "support/LevelSteps.h"
 #include "support/ScreenSteps.h"
@@ -46,6 +48,8 @@ TEST_P(ScreenTable, EveryScreenOpensWithoutAnError) {
         if (row.id == QNScreenId::Login || row.id == QNScreenId::ChangeServer || row.id == QNScreenId::Map) continue;
         if (isSubPage(row)) continue;  // Opened over their page below.
         SCOPED_TRACE(row.name);
+        // The veterans' world opens every function whose screen there is.
+        EXPECT_TRUE(!isScreenBuilt(row.id) || isScreenUnlocked(row.id));
         const RefPtr<Node> screen = openScreen(row.id);
         wait(1);
         waitForReplies();
@@ -141,7 +145,7 @@ TEST_F(ScreenTable, AScreenNotBuiltIsComingSoonAndAClosedOneSaysWhereItOpens) {
     arriveAsNewRole(*this);
     ASSERT_FALSE(isScreenUnlocked(QNScreenId::Arena));
     EXPECT_FALSE(openScreen(QNScreenId::Arena));
-    waitForText(text("Common.FuncTip", "in a later update"));
+    waitForText(text("Common.FuncTip", "after stage 1-5"));
     wait(3);
 
     // Closed, and nothing makes it yet: the database does not say where it opens.
@@ -150,6 +154,33 @@ TEST_F(ScreenTable, AScreenNotBuiltIsComingSoonAndAClosedOneSaysWhereItOpens) {
     EXPECT_FALSE(openScreen(QNScreenId::Friends));
     waitForText(text("Common.FunctionExpecting"));
     EXPECT_EQ(runningScreen()->sceneIndex(), QNSceneIndex::Town);
+}
+
+TEST_F(ScreenTable, EveryClosedScreenOpensAtTheStageThatItNames) {
+    arriveAsNewRole(*this);
+    std::map<std::pair<int, int>, std::vector<QNScreenId>> byStage;
+    for (const QNScreenRow& row : screenRows()) {
+        if (!row.gate || !isScreenBuilt(row.id) || isScreenUnlocked(row.id)) continue;
+        SCOPED_TRACE(row.name);
+        const auto where = staticData().selectFuncOpenDest(*row.gate);
+        ASSERT_TRUE(where) << "a screen that the player cannot be told how to open";
+        int level = 0;
+        int stage = 0;
+        ASSERT_EQ(std::sscanf(where->c_str(), "after stage %d-%d", &level, &stage), 2) << *where;
+        byStage[{level, stage}].push_back(row.id);
+    }
+    ASSERT_FALSE(byStage.empty());
+    // In the campaign's order: no screen opens before the stage that it names, and each opens with that stage.
+    for (const auto& [stage, screens] : byStage) {
+        const std::string place = fmt::format("{}-{}", stage.first, stage.second);
+        for (const QNScreenId id : screens)
+            EXPECT_FALSE(isScreenUnlocked(id)) << screenRow(id).name << " before " << place;
+        passStagesThrough(server(), stage.first, stage.second);
+        waitForReplies();
+        wait(1);
+        for (const QNScreenId id : screens)
+            EXPECT_TRUE(isScreenUnlocked(id)) << screenRow(id).name << " after " << place;
+    }
 }
 
 TEST_F(ScreenTable, TheLevelScreensUpgradeForAFullTeamSaysWhereFeedingOpens) {
