@@ -13,12 +13,15 @@
 #include "Data/QNPlayerData.h"
 #include "Data/QNUnitCodes.h"
 #include "Fate/FateScreens.h"
+#include "Homeland/QNMainScene1.h"
 #include "Localize/Text.h"
 #include "PBEquip.pb.h"
 #include "PBFate.pb.h"
 #include "PBPlayer.pb.h"
 #include "Pets/PetScreens.h"
 #include "Team/TeamScreens.h"
+#include "UI/Hud/MenuButton.h"
+#include "UI/Hud/MenuEntries.h"
 #include "UI/Popup.h"
 #include "UI/QNNavigationController.h"
 #include "UI/QNSceneManager.h"
@@ -138,6 +141,47 @@ TEST_P(ScreenTable, EverySubPageOpensOverTheRosterWithoutAnError) {
         row.showing == QNShowing::Presented ? roster->popLayer() : closePopup(*page);
         wait(1);
         EXPECT_FALSE(page->isOnStage());
+    }
+}
+
+TEST_F(ScreenTable, AVeteranOpensWhatEveryEntryAndBuildingOfTheTownOffers) {
+    arriveAsVeteran(*this);
+    auto& town = waitFor<QNMainScene1>();
+    const auto opened = [this](const std::string& what) {
+        SCOPED_TRACE(what);
+        wait(1);
+        waitForReplies();
+        EXPECT_FALSE(sees(containing(text("Common.FunctionExpecting"))));
+        const QNSceneLayer* running = runningScreen();
+        EXPECT_TRUE(running->sceneIndex() != QNSceneIndex::Town || running->getTopPopLayer()) << "nothing opened";
+        EXPECT_THAT(takeErrors(), IsEmpty());
+        closeToTown(*this);
+        wait(2);  // a toast floats away
+    };
+
+    tap(named("menuToggle"));
+    wait(0.5f);
+    std::vector<std::string> entries;
+    for (const Node* button : ofClass<MenuButton>().shown()) entries.push_back(button->name());
+    // Every entry but the shop's, which is a building, and the online experience's, which no screen answers yet.
+    EXPECT_EQ(entries.size(), townMenu().size() - 2);
+    for (const std::string& entry : entries) {
+        if (!sees(named(entry))) {
+            tap(named("menuToggle"));
+            wait(0.5f);
+        }
+        tap(named(entry));
+        opened(entry);
+    }
+
+    for (const char* building : {"m_adv", "m_equip", "m_shop", "m_summon", "m_pvp"}) {
+        town.setOffset(town.getOffset() + windowSize().width / 2 - placeOf(named(building)).x);
+        tap(named(building));
+        opened(building);
+    }
+    for (const char* icon : {"m_ctlBg", "chargeIcon", "m_vipBtn"}) {
+        tap(named(icon));
+        opened(icon);
     }
 }
 
