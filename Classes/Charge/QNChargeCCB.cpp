@@ -165,7 +165,7 @@ void QNChargeCCB::showCharacter() {
 
 void QNChargeCCB::onChargeVipClick() {
     const QNFunctionDef needed = m_vipMode ? kFunctionCharge : kFunctionVip;
-    if (!dataManager().isFunctionOpen(needed)) return showPopInfo(text("Common.FunctionExpecting"));
+    if (sayIfClosed(needed)) return;
     m_vipMode = !m_vipMode;
     lazyInit();
 }
