@@ -1,9 +1,6 @@
 #include "Activity/QNEscortCoverCCB.h"
 
-#include "Data/QNDataManager.h"
-#include "Localize/Text.h"
 #include "UI/Screens.h"
-#include "UI/Toasts.h"
 #include "text/Label.h"
 
 namespace qan {
@@ -14,8 +11,8 @@ void QNEscortCoverCCB::bindLayout(LayoutBinder& layout) {
 }
 
 void QNEscortCoverCCB::onEnterClick() {
-    // The board was built while the escort was open; the server may have closed it since.
-    if (!dataManager().isFunctionOpen(kFunctionEscort)) return showPopInfo(text("Common.FunctionExpecting"));
+    // The board was built while the escort was open; should the server have closed it since, its row says where it
+    // opens.
     openScreen(QNScreenId::Escort);
 }
 

@@ -165,7 +165,7 @@ void QNChargeCCB::showCharacter() {
 
 void QNChargeCCB::onChargeVipClick() {
     const QNFunctionDef needed = m_vipMode ? kFunctionCharge : kFunctionVip;
-    if (!dataManager().isFunctionOpen(needed)) return showPopInfo(text("Common.FunctionExpecting"));
+    if (sayIfClosed(needed)) return;
     m_vipMode = !m_vipMode;
     lazyInit();
 }
@@ -180,12 +180,15 @@ void QNChargeCCB::payFor(int offerIndex) {
     // A tap while an order is asked for is not taken: each order is paid once, at the price of its own offer.
     if (!isFree() || !list || offerIndex < 0 || offerIndex >= list->data_size()) return;
     const int price = list->data(offerIndex).amt();
-    request(kPaymentOrder, requests::paymentOrderRequest(), [this, price](const MsgPaymentOrderResponse* reply) {
-        if (!reply || reply->order().empty()) return;
-        ThirdPartySdk::getInstance().pay(reply->order(), centsText(price));
-        QNTDManager::sharedInstance().onChargeRequest(reply->order(), text("Common.Diamond"), price, "CNY",
-                                                      diamondsFor(price), m_channelLabel);
-    });
+    request(kPaymentOrder, requests::paymentOrderRequest(),
+            [this, price](const MsgPaymentOrderResponse* reply) { payOrderResponse(reply, price); });
+}
+
+void QNChargeCCB::payOrderResponse(const MsgPaymentOrderResponse* reply, int price) {
+    if (!reply || reply->order().empty()) return;
+    ThirdPartySdk::getInstance().pay(reply->order(), centsText(price));
+    QNTDManager::sharedInstance().onChargeRequest(reply->order(), text("Common.Diamond"), price, "CNY",
+                                                  diamondsFor(price), m_channelLabel);
 }
 
 }  // namespace qan

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "PBForward.h"
 #include "UI/QNLayer.h"
 
 namespace qan {
@@ -35,6 +36,8 @@ public:
     void payFor(int offerIndex);
 
 private:
+    /// Pays the order that the server made for the offer of that price.
+    void payOrderResponse(const protocol::MsgPaymentOrderResponse* reply, int price);
     void lazyInit();
     void showProgress();
     void showContent();

@@ -84,7 +84,7 @@ void QNChat::bindLayout(LayoutBinder& layout) {
     layout.onTap("OnCloseClick", [this] { hide(); });
     layout.onTap("OnSendClick", [this] { sendChat(); });
     layout.onTap("OnInsertClick", [this] { toggleInsertPanel(); });
-    layout.onTap("OnChannelClick", [this] { toggleChannelPicker(); });
+    layout.onTap("OnChannelClick", [this] { showChannel(); });
     for (int index = 0; index < kListCount; ++index) {
         layout.onTap(fmt::format("OnTab{}Click", index + 1), [this, index] { changeChannel(kTabChannels[index]); });
     }
@@ -153,7 +153,15 @@ void QNChat::onEnter() {
     ChatController::getInstance().setPanel(this);
     rebuild();
     observeSlices(*this, {QNSlice::Chat}, [this] { addNewLines(); });
-    schedule("drain", kDrainInterval, [](float) { playerData().chatLog().showNext(); });
+    runLogic();
+}
+
+void QNChat::runLogic() {
+    schedule("drain", kDrainInterval, [](float) { logic(); });
+}
+
+void QNChat::logic() {
+    playerData().chatLog().showNext();
 }
 
 void QNChat::onExit() {
@@ -189,7 +197,7 @@ void QNChat::hide() {
     hidePopups();
     if (QNGameMenu* menu = QNGameMenu::sharedInstance()) menu->setVisible(true);
     for (const RefPtr<Node>& sibling : std::exchange(m_hidden, {})) sibling->setVisible(true);
-    if (const QNChatLine* latest = playerData().chatLog().latest(); latest && m_stripStale) showLatest(*latest);
+    if (const QNChatLine* latest = playerData().chatLog().latest(); latest && m_stripStale) setSubContent(*latest);
     m_stripStale = false;
 }
 
@@ -214,7 +222,7 @@ void QNChat::rebuild() {
     }
     const QNChatLine* latest = chat.latest();
     m_lastSerial = latest ? latest->serial : 0;
-    if (latest) showLatest(*latest);
+    if (latest) setSubContent(*latest);
 }
 
 void QNChat::addNewLines() {
@@ -232,10 +240,10 @@ void QNChat::addNewLines() {
     m_lastSerial = latest->serial;
     // The strip is hidden while the panel is open, and shows the latest line once it closes.
     m_stripStale = m_open;
-    if (!m_open) showLatest(*latest);
+    if (!m_open) setSubContent(*latest);
 }
 
-void QNChat::showLatest(const QNChatLine& line) {
+void QNChat::setSubContent(const QNChatLine& line) {
     if (m_latest) m_latest->removeFromParent();
     m_latest = m_SubChat->addChild(create<ChatLineView>(line, m_SubChat->size().width - 16, false));
     m_latest->setPosition({8, (m_SubChat->size().height - m_latest->size().height) / 2});
@@ -292,7 +300,7 @@ void QNChat::setSendChannel(int channel) {
     m_Channel->setTitle(channelName(channel));
 }
 
-void QNChat::toggleChannelPicker() {
+void QNChat::showChannel() {
     m_channelPicker->setVisible(!m_channelPicker->isVisible());
 }
 

@@ -51,16 +51,19 @@ private:
     void QNPetsListCellSelected(QNPetsList& list, int petId);
     void pickToLink(QNScreenId screen);
 
+    /// Lets the lines that wait in the model's queue in, one each half second, while the chat is on stage.
+    void runLogic();
+    static void logic();
     void rebuild();
     void addNewLines();
     void addLine(Node& list, const QNChatLine& line);
-    void showLatest(const QNChatLine& line);
+    void setSubContent(const QNChatLine& line);
     Node& listOf(int channel) const;
     void dragList(float dy);
     void setSendChannel(int channel);
     bool isSeen(Vec2 world) const;
 
-    void toggleChannelPicker();
+    void showChannel();
     void toggleInsertPanel();
     void buildInsertPanel();
     void showNameMenu(int playerId, const std::string& name);

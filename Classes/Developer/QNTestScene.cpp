@@ -106,6 +106,12 @@ bool QNTestScene::init() {
     if (m_isPage) return true;
 
     addChild(create<ColorLayer>(kGrey, window));
+    initTestCaseList();
+    return true;
+}
+
+void QNTestScene::initTestCaseList() {
+    const Size window = windowSize();
     const QNRows<> rows{
         .cellSize = kCellSize,
         .pages = QNPages{.indicatorSpace = 5},
@@ -120,7 +126,6 @@ bool QNTestScene::init() {
     };
     m_list = addChild(create<QNTable>(Size{window.width - 2 * kListMargin, window.height - 2 * kListMargin}, rows));
     m_list->setPosition({kListMargin, 0});
-    return true;
 }
 
 void QNTestScene::runCase(int index) {
@@ -227,19 +232,22 @@ void QNTestScene::testBattle() {
     log::info("db file dl dest: {}", url);
     say("Downloading the database...");
     holdInput();
-    HttpClient::sharedInstance().get(url, [self = RefPtr(this)](const HttpResponse& response) {
-        self->releaseInput();
-        if (response.succeeded && dataManager().database().installDownload(response.body)) {
-            log::info("database: download success.");
-            log::info("download db success.");
-            self->say("The downloaded database is in use");
-        } else {
-            log::info("database: download fail.");
-            log::info("download db fail.");
-            self->say("The download failed: the database in use stays");
-        }
-        startTestBattle("map/battle1.jpg");
-    });
+    HttpClient::sharedInstance().get(
+        url, [self = RefPtr(this)](const HttpResponse& response) { self->enterTestBattle(response); });
+}
+
+void QNTestScene::enterTestBattle(const HttpResponse& response) {
+    releaseInput();
+    if (response.succeeded && dataManager().database().installDownload(response.body)) {
+        log::info("database: download success.");
+        log::info("download db success.");
+        say("The downloaded database is in use");
+    } else {
+        log::info("database: download fail.");
+        log::info("download db fail.");
+        say("The download failed: the database in use stays");
+    }
+    startTestBattle("map/battle1.jpg");
 }
 
 void QNTestScene::tmxBuilder() {

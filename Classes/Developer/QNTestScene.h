@@ -9,6 +9,7 @@ namespace qan {
 
 class QNTable;
 class QNTestScene;
+struct HttpResponse;
 
 /// One of the developer's cases: its name, and what it shows on a page of its own.
 struct QNTestItem {
@@ -51,6 +52,9 @@ public:
     void richLabel();
 
 private:
+    void initTestCaseList();
+    /// Runs the test battle on whichever database the download has left in use.
+    void enterTestBattle(const HttpResponse& response);
     /// A line of what the page does or lacks, under its title.
     void say(const std::string& line);
     void createTileMap();

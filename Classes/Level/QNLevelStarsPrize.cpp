@@ -82,21 +82,26 @@ void QNLevelStarsPrize::onChestClick(const Chest& chest) {
     panel.tip = tipFor(*entry, panel.title);
     panel.okTitle = text(entry->status() == LEVEL_PRIZE_TAKEN ? "Common.Got" : "Common.Get");
     if (entry->status() == LEVEL_PRIZE_READY) {
-        panel.onOk = [self = RefPtr(this), levelId = m_levelId, type = chest.type] { self->accept(levelId, type); };
+        panel.onOk = [self = RefPtr(this), levelId = m_levelId, type = chest.type] {
+            self->onAcceptClick(levelId, type);
+        };
     }
     panel.prizes.assign(entry->prizes().begin(), entry->prizes().end());
     openScreen<QNScreenId::PrizePanel>(std::move(panel));
 }
 
-void QNLevelStarsPrize::accept(int levelId, int type) {
+void QNLevelStarsPrize::onAcceptClick(int levelId, int type) {
     MsgLevelAcceptPrizeRequest message;
     message.set_levelid(levelId);
     message.set_prizelvl(type);
-    request(kLevelAcceptPrize, message, [this, levelId, type](const auto* reply) {
-        if (!reply) return;
-        if (LevelPrizeEntry* entry = findEntry(levelId, type)) entry->set_status(LEVEL_PRIZE_TAKEN);
-        updateState();
-    });
+    request(kLevelAcceptPrize, message,
+            [this, levelId, type](const MsgLevelAcceptPrizeResponse* reply) { acceptCallBack(reply, levelId, type); });
+}
+
+void QNLevelStarsPrize::acceptCallBack(const MsgLevelAcceptPrizeResponse* reply, int levelId, int type) {
+    if (!reply) return;
+    if (LevelPrizeEntry* entry = findEntry(levelId, type)) entry->set_status(LEVEL_PRIZE_TAKEN);
+    updateState();
 }
 
 }  // namespace qan

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "PBForward.h"
 #include "UI/QNLayer.h"
 
 namespace qan {
@@ -31,7 +32,8 @@ private:
 
     void updateState();
     void onChestClick(const Chest& chest);
-    void accept(int levelId, int type);
+    void onAcceptClick(int levelId, int type);
+    void acceptCallBack(const protocol::MsgLevelAcceptPrizeResponse* reply, int levelId, int type);
 
     std::array<Chest, 3> m_chests;
     int m_levelId = 0;

@@ -29,9 +29,11 @@ void QNLoginDaysLayer::onEnter() {
     if (m_campaign) return;
     MsgCampaignOpenRequest message;
     message.set_id(kLoginDaysCampaign);
-    request(kCampaignOpen, message, [this](const MsgCampaignOpenResponse* reply) {
-        if (reply) showCampaign(*reply);
-    });
+    request(kCampaignOpen, message, [this](const MsgCampaignOpenResponse* reply) { openCallback(reply); });
+}
+
+void QNLoginDaysLayer::openCallback(const MsgCampaignOpenResponse* reply) {
+    if (reply) showCampaign(*reply);
 }
 
 void QNLoginDaysLayer::showCampaign(const MsgCampaignOpenResponse& campaign) {
@@ -42,10 +44,13 @@ void QNLoginDaysLayer::onGetPrizeNotify() {
     MsgCampaignAwardRequest message;
     message.set_campaignid(kLoginDaysCampaign);
     message.set_index(panel().getCurIdx() + 1);
-    request(kCampaignAward, message, [this](const MsgCampaignAwardResponse* reply) {
-        if (reply) showCampaign(reply->campaignopendata());
-        if (m_campaign) onCloseNotify();
-    });
+    request(kCampaignAward, message, [this](const MsgCampaignAwardResponse* reply) { getPrizeCallback(reply); });
+}
+
+/// A board that greeted the player closes once the day's prize is asked for, whatever the reply.
+void QNLoginDaysLayer::getPrizeCallback(const MsgCampaignAwardResponse* reply) {
+    if (reply) showCampaign(reply->campaignopendata());
+    if (m_campaign) onCloseNotify();
 }
 
 void QNLoginDaysLayer::onCloseNotify() {

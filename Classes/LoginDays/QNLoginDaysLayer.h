@@ -25,6 +25,8 @@ public:
 
 private:
     void showCampaign(const protocol::MsgCampaignOpenResponse& campaign);
+    void openCallback(const protocol::MsgCampaignOpenResponse* reply);
+    void getPrizeCallback(const protocol::MsgCampaignAwardResponse* reply);
     void onGetPrizeNotify() override;
     void onCloseNotify() override;
 

@@ -140,8 +140,12 @@ void QNMissionDetailCCB::gotoLevel() {
 void QNMissionDetailCCB::handIn(int missionId) {
     MissionFinishRequest message;
     message.set_missionid(missionId);
-    request<QNAck>(kMissionFinish, message, [this](const QNAck* done) { done ? playCompletion() : handInFailed(); },
+    request<QNAck>(kMissionFinish, message, [this](const QNAck* done) { missionFinishCallBack(done); },
                    {.onDropped = [this] { handInFailed(); }});
+}
+
+void QNMissionDetailCCB::missionFinishCallBack(const QNAck* done) {
+    done ? playCompletion() : handInFailed();
 }
 
 // The server may refuse again, so the player must also be able to leave.

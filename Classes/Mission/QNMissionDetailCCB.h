@@ -10,6 +10,7 @@ namespace qan {
 
 class Button;
 class Label;
+struct QNAck;
 
 /// One mission's story, goal and reward, "ccbi/task_detail.ccbi". Its button sets out for the goal, or hands it in.
 class QNMissionDetailCCB : public QNLayer {
@@ -27,6 +28,8 @@ private:
     void setOut(const protocol::MissionData& mission);
     void gotoLevel();
     void handIn(int missionId);
+    /// The completion plays for a mission handed in; one that the server refused can be left or tried again.
+    void missionFinishCallBack(const QNAck* done);
     void handInFailed();
     void playCompletion();
     void finishAniCallBack();

@@ -39,7 +39,7 @@ struct QNScreenHooks : Singleton<QNScreenHooks, SingletonRank::Service> {
 
     /// Replaces the running screen by a login scene that does not log in by itself.
     std::function<void()> returnToLogin = kUnfilled;
-    /// The charge screen on its VIP page, or the news that it is coming soon.
+    /// The charge screen on its VIP page, or where in the game it opens.
     std::function<void()> showVipPage = kUnfilled;
     std::function<void(Text notice)> showNoticeBoard = kUnfilled;
     std::function<void(const QNPrizePanel&)> showPrizePanel = kUnfilled;

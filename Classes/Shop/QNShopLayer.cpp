@@ -77,10 +77,12 @@ void QNShopView::onGoodTap(int index) {
     if (!QNDataHelper::getItemModel(good.modelid())) return;
     for (const int tag : kGoodTappedTags) guideManager().refUITriggered(tag);
     const std::string uuid = good.uuid();
-    showThingDetail(Thing::ofItemModel(good.modelid(), good.count()), {{text("Shop.Buy"), [this, uuid] {
-                                                                            if (m_listener)
-                                                                                m_listener->onBuyNotify(uuid);
-                                                                        }}});
+    showThingDetail(Thing::ofItemModel(good.modelid(), good.count()),
+                    {{text("Shop.Buy"), [this, uuid] { doBuy(uuid); }}});
+}
+
+void QNShopView::doBuy(const std::string& uuid) {
+    if (m_listener) m_listener->onBuyNotify(uuid);
 }
 
 QNShopLayer::QNShopLayer(int shopIndex) : QNTabBoard(text("Main.Shop")), m_currentShop(shopIndex) {

@@ -37,6 +37,7 @@ public:
 
 private:
     void onGoodTap(int index);
+    void doBuy(const std::string& uuid);
     void markSelection();
 
     QNShopLayerListener* m_listener;

@@ -30,14 +30,14 @@ void QNSigninLayer::onEnter() {
 }
 
 void QNSigninLayer::onSigninClickNotify() {
-    request(kSignin, [this](const MsgSigninResponse* reply) { showSigned(reply); });
+    request(kSignin, [this](const MsgSigninResponse* reply) { signinCallback(reply); });
 }
 
 void QNSigninLayer::onFillClickNotify() {
-    request(kFillSignin, [this](const MsgSigninResponse* reply) { showSigned(reply); });
+    request(kFillSignin, [this](const MsgSigninResponse* reply) { signinCallback(reply); });
 }
 
-void QNSigninLayer::showSigned(const MsgSigninResponse* reply) {
+void QNSigninLayer::signinCallback(const MsgSigninResponse* reply) {
     if (!reply) return;
     openScreen<QNScreenId::PrizePanel>(QNPrizePanel{
         .okTitle = text("Common.Confirm"),

@@ -18,7 +18,7 @@ private:
     void onSigninClickNotify() override;
     void onFillClickNotify() override;
     void onGetBoxPrizeNotify() override;
-    void showSigned(const protocol::MsgSigninResponse* reply);
+    void signinCallback(const protocol::MsgSigninResponse* reply);
 };
 
 }  // namespace qan

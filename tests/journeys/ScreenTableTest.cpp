@@ -192,6 +192,13 @@ TEST_F(ScreenTable, AScreenNotBuiltIsComingSoonAndAClosedOneSaysWhereItOpens) {
     waitForText(text("Common.FuncTip", "after stage 1-5"));
     wait(3);
 
+    // The hero panel's VIP button of a new role tells where the VIP rights open, not that they are coming soon.
+    ASSERT_FALSE(isScreenUnlocked(QNScreenId::VipPage));
+    tap(named("m_vipBtn"));
+    waitForText(text("Common.FuncTip", "after stage 1-2"));
+    EXPECT_FALSE(sees(containing(text("Common.FunctionExpecting"))));
+    wait(3);
+
     // Closed, and nothing makes it yet: the database does not say where it opens.
     ASSERT_FALSE(isScreenUnlocked(QNScreenId::Friends));
     ASSERT_FALSE(isScreenBuilt(QNScreenId::Friends));

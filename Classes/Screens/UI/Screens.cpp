@@ -71,9 +71,9 @@ constexpr QNScreenRow kScreens[] = {
     {RaidTeam, "RaidTeam", InFramedNavigation, kFunctionBossRaid},
 
     {Shop, "Shop", PopUp, kFunctionShop},
-    {Charge, "Charge", PopUp, kFunctionCharge, QNClosedTip::ComingSoon},
-    {VipPage, "VipPage", PopUp, kFunctionVip, QNClosedTip::ComingSoon},
-    {ChargePrize, "ChargePrize", StillPopUp, kFunctionCharge, QNClosedTip::ComingSoon},
+    {Charge, "Charge", PopUp, kFunctionCharge},
+    {VipPage, "VipPage", PopUp, kFunctionVip},
+    {ChargePrize, "ChargePrize", StillPopUp, kFunctionCharge},
 
     {Escort, "Escort", Pushed, kFunctionEscort},
 };
@@ -97,11 +97,10 @@ std::map<QNScreenId, std::unique_ptr<detail::QNScreenMaker>>& factories() {
 }
 
 void sayWhyClosed(const QNScreenRow& row) {
-    const bool toldWhere = row.closedTip == QNClosedTip::WhereItOpens;
-    if (const auto where = toldWhere ? staticData().selectFuncOpenDest(*row.gate) : std::nullopt)
+    if (const auto where = staticData().selectFuncOpenDest(*row.gate))
         return showPopInfo(text("Common.FuncTip", *where));
     // Of a screen that is there, nothing more is known; one that is not is coming soon, whatever its gate.
-    if (!toldWhere || !isScreenBuilt(row.id)) showComingSoon();
+    if (!isScreenBuilt(row.id)) showComingSoon();
 }
 
 QNSceneLayer* asScreen(Node* node, const QNScreenRow& row) {

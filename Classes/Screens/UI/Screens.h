@@ -104,19 +104,11 @@ enum class QNShowing {
     Covering,            ///< over the whole running screen at once, as the pop layer lays itself out
 };
 
-/// What the player is told when the screen's function is still closed.
-enum class QNClosedTip {
-    WhereItOpens,  ///< where in the game it opens, when the database says so; otherwise nothing, or for a screen
-                   ///< that no feature makes yet, that it is coming soon
-    ComingSoon,
-};
-
 struct QNScreenRow {
     QNScreenId id;
     const char* name;
     QNShowing showing;
     std::optional<QNFunctionDef> gate{};
-    QNClosedTip closedTip = QNClosedTip::WhereItOpens;
 };
 
 std::span<const QNScreenRow> screenRows();

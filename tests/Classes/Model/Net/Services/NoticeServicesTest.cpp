@@ -104,7 +104,7 @@ TEST_F(NoticeServices, ADialogLiftsTheOverlayAndMayFailItsRequest) {
     }
 
     m_client.answer(HeadlessClient::Answer::Ok);
-    EXPECT_THAT(m_client.takeShown(), ElementsAre("toast: " + text("Common.FunctionExpecting")));
+    EXPECT_THAT(m_client.takeShown(), ElementsAre("toast: " + text("Common.FuncTip", "after stage 1-2")));
     playerData().mutableSnapshot()->mutable_openfunction()->add_functionid(kFunctionVip);
     receiveBytes(kDialogPush, "\x08\x04" + rest);
     m_client.answer(HeadlessClient::Answer::Ok);
@@ -116,7 +116,7 @@ TEST_F(NoticeServices, LackOfDiamondsLeadsToACharge) {
     receiveBytes(kNotEnoughDiamondPush, "", false, kSerial);
     m_client.answer(HeadlessClient::Answer::Ok);
     EXPECT_THAT(m_client.takeShown(), ElementsAre("failed", "confirm: " + text("Notify.NoDiamondWarning"),
-                                                  "toast: " + text("Common.FunctionExpecting")));
+                                                  "toast: " + text("Common.FuncTip", "after stage 1-2")));
 
     m_client.javaCalls.take();
     MsgChargeResultNotify result;
