@@ -127,7 +127,7 @@ TEST(KilledServer, KeepsEveryRoleThatItAcknowledgedAndStartsAgain) {
         for (const int number : acknowledged) EXPECT_EQ(hasRole(client, number), true) << userOf(number);
     };
     for (const int writes : deaths) {
-        SCOPED_TRACE(fmt::format("killed after {} of the request's steps of writing", writes - loginSteps));
+        SCOPED_TRACE(fmt::format("killed after {} steps of writing", writes));
         ServerProgram server(folder.path(), writes);
         ASSERT_NE(server.gatewayPort(), 0) << server.output();
         expectAcknowledgedRoles(server.gatewayPort());
@@ -470,7 +470,9 @@ TEST_P(KilledAtAWrite, LosesNothingAcknowledgedAndAppliesNothingTwice) {
         logIn(again, kSentSerial + 1, write.world);
         const bool answered = send(*server, again, sent);
         // The publisher is told that an order paid already is not open, and stops asking.
-        if (sent.order.empty()) EXPECT_TRUE(answered) << "sent again";
+        if (sent.order.empty()) {
+            EXPECT_TRUE(answered) << "sent again";
+        }
         EXPECT_EQ(stateOnSave(sent), after) << "sent again";
         if (ending != Ending::Killed) {
             EXPECT_EQ(ending, Ending::Acknowledged) << "it lived, and did not answer";
