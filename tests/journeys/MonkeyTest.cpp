@@ -115,8 +115,8 @@ std::map<std::string, std::vector<std::string>> holdingsOf(const protocol::MsgPl
 }
 
 /// The names of the buttons that close a panel or leave a screen.
-const std::set<std::string> kWaysOut = {"onCloseClick", "close",       "m_close",      "m_btnClose",
-                                        "closeLevels",  "onBackClick", "menu_backhome"};
+const std::set<std::string> kWaysOut = {"onCloseClick", "close",       "m_close",       "m_btnClose",
+                                        "closeLevels",  "onBackClick", "menu_backhome", "home"};
 
 enum class Fault { Delay, Silence, Holding, Unreachable, Drop, Refusal, Notice };
 
@@ -136,6 +136,7 @@ protected:
         for (const QNScreenRow& row : screenRows()) {
             // The town is where every round begins and ends, and the developer's tests are no player's.
             if (!isOpenedFromTown(row) || row.id == QNScreenId::Town || row.id == QNScreenId::DeveloperTests) continue;
+            endFault();
             returnToTown();
             if (HasFatalFailure()) return;
             playScreen(chance, row, acts, [&] { return openScreen(row.id); });
@@ -143,6 +144,7 @@ protected:
         if (!isScreenUnlocked(QNScreenId::PetList)) return;
         for (const QNScreenRow& row : screenRows()) {
             if (!isSubPage(row)) continue;
+            endFault();
             returnToTown();
             if (HasFatalFailure()) return;
             if (!openScreen(QNScreenId::PetList)) continue;
@@ -182,6 +184,9 @@ protected:
             if (isHome()) break;
             if (Node* way = wayBack()) {
                 tapAt(*shownPoint(*way));
+                // As a player looks at what the tap did before the next, so that a menu that unfolds is not tapped
+                // shut again while its entries are still on their way.
+                wait(0.5f);
                 idleRounds = 0;
             } else if (++idleRounds % 5 == 0) {
                 // Such as the update screen, which a tap anywhere retries, or a panel whose way out is not known here.

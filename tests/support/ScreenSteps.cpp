@@ -62,36 +62,37 @@ constexpr int kRangerHatPlan = 1100;
 }  // namespace
 
 SubPages::SubPages(GameDriver& game) {
-    runningScreen()->request(kOpenFateShop, [this](const protocol::MsgOpenFateShopResponse* offers) {
-        if (offers) m_offers = *offers;
+    const std::shared_ptr<Told> told = m_told;
+    runningScreen()->request(kOpenFateShop, [told](const protocol::MsgOpenFateShopResponse* offers) {
+        if (offers) told->offers = *offers;
     });
     game.waitForReplies();
     const protocol::MsgPlayerLoginResponse& player = playerData().snapshot();
     const auto plan = std::ranges::find(player.bagitems(), kRangerHatPlan, &protocol::ItemData::modelid);
-    if (m_offers.fates().empty()) m_missing = "the fate shop's offers";
+    if (told->offers.fates().empty()) m_missing = "the fate shop's offers";
     if (player.petdata().empty()) m_missing = "a pet";
     if (player.fatesinbag().empty()) m_missing = "a fate in the bag";
     if (plan == player.bagitems().end()) m_missing = "the ranger hat's plan";
     if (!m_missing.empty()) return;
-    m_pet = player.petdata(0);
-    m_fate = player.fatesinbag(0);
-    m_drawing = *plan;
+    told->pet = player.petdata(0);
+    told->fate = player.fatesinbag(0);
+    told->drawing = *plan;
 
     protocol::PBSyntheticInfoRequest recipe;
-    recipe.set_drawingidentifyid(m_drawing.identifyid());
-    runningScreen()->request(kSyntheticInfo, recipe, [this](const protocol::PBSyntheticInfoResponse* reply) {
+    recipe.set_drawingidentifyid(told->drawing.identifyid());
+    runningScreen()->request(kSyntheticInfo, recipe, [told](const protocol::PBSyntheticInfoResponse* reply) {
         if (!reply) return;
         for (const protocol::SyntheticInfo& info : reply->infos()) {
-            if (info.dropglobalids_size() > 0) m_material = info;
+            if (info.dropglobalids_size() > 0) told->material = info;
         }
     });
     game.waitForReplies();
-    if (m_material.dropglobalids_size() == 0) m_missing = "a material that drops somewhere";
+    if (told->material.dropglobalids_size() == 0) m_missing = "a material that drops somewhere";
 
     const Size size{400, 360};
     using enum QNScreenId;
     m_openers = {
-        {FateShop, [this] { return openScreen<FateShop>({m_offers}); }},
+        {FateShop, [told] { return openScreen<FateShop>({told->offers}); }},
         {GearChoice,
          [size] {
              return openScreen<GearChoice>(
@@ -103,19 +104,19 @@ SubPages::SubPages(GameDriver& game) {
                  {.targetId = kOwnerHero, .candidates = playerData().geFateParts(kOwnerHero), .size = size});
          }},
         {PetPicker, [] { return openScreen<PetPicker>({.heroFirst = false}); }},
-        {PetDetail, [this] { return openScreen<PetDetail>(m_pet); }},
-        {PetDetailPage, [this] { return openScreen<PetDetailPage>(m_pet); }},
+        {PetDetail, [told] { return openScreen<PetDetail>(told->pet); }},
+        {PetDetailPage, [told] { return openScreen<PetDetailPage>(told->pet); }},
         {FateReveal,
-         [this] {
+         [told] {
              // As the hunt does, the reveal is closed once the player has tapped it.
              const auto shown = std::make_shared<WeakPtr<Node>>();
-             *shown = openScreen<FateReveal>({m_fate, [shown] {
+             *shown = openScreen<FateReveal>({told->fate, [shown] {
                                                   if (Node* board = shown->get()) closePopup(*board);
                                               }});
              return shown->get();
          }},
-        {Crafting, [this] { return openScreen<Crafting>({m_drawing}); }},
-        {DropSources, [this] { return openScreen<DropSources>(m_material); }},
+        {Crafting, [told] { return openScreen<Crafting>({told->drawing}); }},
+        {DropSources, [told] { return openScreen<DropSources>(told->material); }},
     };
 }
 

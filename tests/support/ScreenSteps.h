@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "PBEquip.pb.h"
@@ -51,13 +52,18 @@ public:
     Node* open(QNScreenId id) const;
 
 private:
+    /// What the pages are told. The replies that bring it may come late, when the network is bad.
+    struct Told {
+        protocol::MsgOpenFateShopResponse offers;
+        protocol::PetData pet;
+        protocol::PBFateData fate;
+        protocol::ItemData drawing;
+        protocol::SyntheticInfo material;
+    };
+
     std::string m_missing;
+    std::shared_ptr<Told> m_told = std::make_shared<Told>();
     std::map<QNScreenId, std::function<Node*()>> m_openers;
-    protocol::MsgOpenFateShopResponse m_offers;
-    protocol::PetData m_pet;
-    protocol::PBFateData m_fate;
-    protocol::ItemData m_drawing;
-    protocol::SyntheticInfo m_material;
 };
 
 }  // namespace qan::test
