@@ -1,9 +1,11 @@
-// A player who taps and drags at random while the network fails at random. Once the network is well again, the town
-// must be reachable by taps, and the client must know the purse and the stars that the server keeps.
+// A player who taps and drags at random while the network fails at random, on every screen of the table in turn and
+// wherever the taps lead from there. Once the network is well again, the town must be reachable by taps, and the
+// client must know the purses, the roster, the bag, the fates, the formation and the stars that the server keeps.
 //
 // The long run is left out of the suite. Run it by hand, with a seed and a number of frames, from build/check/bin:
 //     QAN_MONKEY_SEED=7 QAN_MONKEY_FRAMES=1000000 ./qan-journeys-tests --gtest_also_run_disabled_tests
 //         --gtest_filter=Monkey.DISABLED_PlaysAsLongAsAsked
+// It prints the acts done in each place at the end.
 
 #include <fmt/format.h>
 
@@ -12,6 +14,7 @@
 #include <set>
 
 #include "Battle/QNBattleScene.h"
+#include "Chat/QNChat.h"
 #include "Commands.h"
 #include "Data/QNDataManager.h"
 #include "Data/QNLevelProgress.h"
@@ -26,7 +29,9 @@
 #include "Net/Request.h"
 #include "PBLevel.pb.h"
 #include "PBPlayer.pb.h"
+#include "UI/QNNavigationController.h"
 #include "UI/QNSceneManager.h"
+#include "UI/Screens.h"
 #include "Widgets/VQXButton.h"
 #include "Widgets/VQXEventLayer.h"
 #include "Widgets/VQXItemNode.h"
@@ -37,6 +42,7 @@
 #include "support/Arrival.h"
 #include "support/Journey.h"
 #include "support/MapSteps.h"
+#include "support/ScreenSteps.h"
 #include "widgets/Button.h"
 #include "widgets/Menu.h"
 
@@ -45,8 +51,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
-/// Between two checks of the long run.
+/// Between two checks of the long run, the frames of wandering and the acts on each screen of the table.
 constexpr int kFramesPerRound = 20'000;
+constexpr int kActsPerScreen = 40;
 /// Game seconds that the way back to the town may take, battles and time-outs included.
 constexpr float kWayBackSeconds = 600;
 
@@ -77,9 +84,39 @@ Stars starsOf(const protocol::MsgLevelListResponse& list) {
     return stars;
 }
 
+/// What the role holds besides its purses, each piece in a line of its own, sorted: the roster with the pets' gear and
+/// fates, the bag, the hero's gear and fates, and the formation in use.
+std::map<std::string, std::vector<std::string>> holdingsOf(const protocol::MsgPlayerLoginResponse& role) {
+    std::map<std::string, std::vector<std::string>> holdings;
+    const auto item = [](const protocol::ItemData& item) {
+        return fmt::format("{} of {}: {} at {}/{}", item.identifyid(), item.modelid(), item.count(), item.level(),
+                           item.upgradelvl());
+    };
+    const auto fate = [](const protocol::PBFateData& fate) {
+        return fmt::format("{} of {} at {} with {}", fate.identifyid(), fate.modelid(), fate.level(), fate.currexp());
+    };
+    for (const protocol::PetData& pet : role.petdata()) {
+        holdings["roster"].push_back(fmt::format("{} of {}: quality {} level {} exp {} star {}", pet.id(), pet.dataid(),
+                                                 pet.quality(), pet.level(), pet.curexp(), pet.star()));
+        for (const auto& gear : pet.equips()) holdings["gear"].push_back(fmt::format("{} on {}", item(gear), pet.id()));
+        for (const auto& worn : pet.fatesonbody()) {
+            holdings["fates"].push_back(fmt::format("{} on {}", fate(worn), pet.id()));
+        }
+    }
+    for (const auto& thing : role.bagitems()) holdings["bag"].push_back(item(thing));
+    for (const auto& gear : role.equips()) holdings["gear"].push_back(item(gear) + " on the hero");
+    for (const auto& kept : role.fatesinbag()) holdings["fates"].push_back(fate(kept) + " in the bag");
+    for (const auto& worn : role.fatesonbody()) holdings["fates"].push_back(fate(worn) + " on the hero");
+    for (auto& [kind, pieces] : holdings) std::ranges::sort(pieces);
+    if (role.formations_size() > 0) {
+        for (const int slot : role.formations(0).petid()) holdings["formation"].push_back(std::to_string(slot));
+    }
+    return holdings;
+}
+
 /// The names of the buttons that close a panel or leave a screen.
-const std::set<std::string> kWaysOut = {"onCloseClick", "close",       "m_close",      "m_btnClose",
-                                        "closeLevels",  "onBackClick", "menu_backhome"};
+const std::set<std::string> kWaysOut = {"onCloseClick", "close",       "m_close",       "m_btnClose",
+                                        "closeLevels",  "onBackClick", "menu_backhome", "home"};
 
 enum class Fault { Delay, Silence, Holding, Unreachable, Drop, Refusal, Notice };
 
@@ -88,12 +125,52 @@ protected:
     /// Plays `frames` frames from wherever the game is.
     void play(std::mt19937& chance, int64_t frames) {
         const int64_t end = gameFrames() + frames;
-        while (gameFrames() < end) {
-            if (!m_fault && pick(chance, 40) == 0) startFault(chance);
-            if (m_fault && gameFrames() >= m_faultEnds) endFault();
-            act(chance);
+        while (gameFrames() < end) actUnderFaults(chance);
+        endFault();
+    }
+
+    /// Opens each screen of the table that the role can open from the town, as its entry in the menu or its building
+    /// would, and plays `acts` acts there and wherever they lead. The sub-pages are opened over the roster, as the
+    /// roster's own pages open them, with the faults paused while the roster asks for what they need.
+    void playEveryScreen(std::mt19937& chance, int acts) {
+        for (const QNScreenRow& row : screenRows()) {
+            // The town is where every round begins and ends, and the developer's tests are no player's.
+            if (!isOpenedFromTown(row) || row.id == QNScreenId::Town || row.id == QNScreenId::DeveloperTests) continue;
+            endFault();
+            returnToTown();
+            if (HasFatalFailure()) return;
+            playScreen(chance, row, acts, [&] { return openScreen(row.id); });
+        }
+        if (!isScreenUnlocked(QNScreenId::PetList)) return;
+        for (const QNScreenRow& row : screenRows()) {
+            if (!isSubPage(row)) continue;
+            endFault();
+            returnToTown();
+            if (HasFatalFailure()) return;
+            if (!openScreen(QNScreenId::PetList)) continue;
+            waitForReplies();
+            const SubPages pages(*this);
+            if (!pages.missing().empty()) continue;  // Such as a new role's, who has no fate yet.
+            playScreen(chance, row, acts, [&] { return pages.open(row.id); });
         }
         endFault();
+        // The chat lies over the town, and is opened by its button there.
+        returnToTown();
+        if (HasFatalFailure()) return;
+        if (Node* opener = find<Node>(named("m_ShowBtn"))) {
+            tapAt(*shownPoint(*opener));
+            for (int act = 0; act < acts && isChatOpen(); ++act) actUnderFaults(chance);
+        }
+        endFault();
+    }
+
+    /// The screens of the table that the monkey was taken to and did nothing in.
+    std::vector<std::string> unplayedScreens() const {
+        std::vector<std::string> unplayed;
+        for (const std::string& name : m_screens) {
+            if (!m_visits.contains(name)) unplayed.push_back(name);
+        }
+        return unplayed;
     }
 
     /// Taps its way to the town with no pop-up over it, as a player who wants to go home would.
@@ -101,11 +178,15 @@ protected:
         const float deadline = gameSeconds() + kWayBackSeconds;
         int idleRounds = 0;
         while (!isHome()) {
-            if (gameSeconds() > deadline) FAIL() << "The town cannot be reached again.\n" << report();
+            if (gameSeconds() > deadline)
+                FAIL() << "The town cannot be reached again from " << place() << ".\n" << report();
             waitForReplies();
             if (isHome()) break;
             if (Node* way = wayBack()) {
                 tapAt(*shownPoint(*way));
+                // As a player looks at what the tap did before the next, so that a menu that unfolds is not tapped
+                // shut again while its entries are still on their way.
+                wait(0.5f);
                 idleRounds = 0;
             } else if (++idleRounds % 5 == 0) {
                 // Such as the update screen, which a tap anywhere retries, or a panel whose way out is not known here.
@@ -117,11 +198,20 @@ protected:
         }
     }
 
-    void expectServersPurseAndStars() {
+    void expectWhatTheServerKeeps() {
         waitForReplies();
         const protocol::MsgPlayerLoginResponse kept = server().snapshot();
         const protocol::MsgPlayerLoginResponse& known = playerData().snapshot();
         for (const auto& [name, amount] : kPurses) EXPECT_EQ((known.*amount)(), (kept.*amount)()) << name;
+        const auto keptHoldings = holdingsOf(kept);
+        const auto knownHoldings = holdingsOf(known);
+        for (const char* kind : {"roster", "gear", "fates", "bag", "formation"}) {
+            const auto pieces = [kind](const auto& holdings) {
+                const auto found = holdings.find(kind);
+                return found == holdings.end() ? std::vector<std::string>{} : found->second;
+            };
+            EXPECT_EQ(pieces(knownHoldings), pieces(keptHoldings)) << kind;
+        }
 
         protocol::MsgLevelListResponse levels;
         server().withPlayer([&](server::Player& player) { levels = server::Progress(player).describeLevels(); });
@@ -154,17 +244,24 @@ protected:
         }
     }
 
-    /// One round: faults, then the way home, then the checks.
-    void playRound(std::mt19937& chance, int64_t frames) {
+    int64_t gameFrames() const { return std::llround(gameSeconds() * 30); }
+
+    /// How many acts were done in each place: on a screen of the table that the monkey was taken to, and what it
+    /// opens over itself, by the screen's name; elsewhere by the class of what was on top; and in battles.
+    std::map<std::string, int> m_visits;
+    /// The screens of the table that the monkey was taken to.
+    std::set<std::string> m_screens;
+
+    /// One round: faults on every screen and wherever the taps lead, then the way home, then the checks.
+    void playRound(std::mt19937& chance, int64_t frames, int actsPerScreen) {
+        playEveryScreen(chance, actsPerScreen);
+        if (HasFatalFailure()) return;
         play(chance, frames);
         returnToTown();
         if (HasFatalFailure()) return;
-        expectServersPurseAndStars();
+        expectWhatTheServerKeeps();
         expectAnswers();
     }
-
-    /// How many acts were done on each kind of screen, and in battles.
-    std::map<std::string, int> m_visits;
 
 private:
     static int pick(std::mt19937& chance, int count) { return std::uniform_int_distribution(0, count - 1)(chance); }
@@ -172,9 +269,47 @@ private:
         return std::uniform_real_distribution(from, to)(chance);
     }
 
-    int64_t gameFrames() const { return std::llround(gameSeconds() * 30); }
     float gameSeconds() const {
         return static_cast<float>(Clock::sharedInstance().steadyMicros() - m_startMicros) / 1e6f;
+    }
+
+    void actUnderFaults(std::mt19937& chance) {
+        if (!m_fault && pick(chance, 40) == 0) startFault(chance);
+        if (m_fault && gameFrames() >= m_faultEnds) endFault();
+        act(chance);
+    }
+
+    /// Plays the acts on what `open` shows, for as long as it is on stage or the taps have led on from it.
+    void playScreen(std::mt19937& chance, const QNScreenRow& row, int acts, const std::function<Node*()>& open) {
+        const RefPtr<Node> screen = open();
+        if (!screen) {
+            ADD_FAILURE() << row.name << " does not open\n" << report();
+            return;
+        }
+        m_screens.insert(row.name);
+        for (int act = 0; act < acts && !isHome(); ++act) {
+            m_taken = screen->isOnStage() ? row.name : "";
+            actUnderFaults(chance);
+        }
+        m_taken.clear();
+    }
+
+    bool isChatOpen() const {
+        const QNChat* chat = find<QNChat>();
+        return chat && chat->isShowMain() && isHome();
+    }
+
+    /// Where the monkey acts: the chat when it is open over the town, or else the pop-up on top, or else the page that
+    /// the player sees.
+    std::string place() const {
+        if (!m_taken.empty()) return m_taken;
+        if (isChatOpen()) return "the chat";
+        const QNNavigationController* navigation = sceneManager().getCurrentNavigationCtrl();
+        const QNSceneLayer* page = navigation && navigation->topLayer() ? navigation->topLayer() : runningScreen();
+        if (!page) return "nothing";
+        if (const Node* popUp = page->getTopPopLayer()) return className(typeid(*popUp));
+        if (const Node* popUp = runningScreen()->getTopPopLayer()) return className(typeid(*popUp));
+        return className(typeid(*page));
     }
 
     bool isHome() const {
@@ -204,8 +339,7 @@ private:
     }
 
     void act(std::mt19937& chance) {
-        if (const QNSceneLayer* screen = runningScreen()) ++m_visits[className(typeid(*screen))];
-        if (find<QNBattleScene>()) ++m_visits["a battle"];
+        ++m_visits[find<QNBattleScene>() ? "a battle" : place()];
         const Size window = windowSize();
         const auto anywhere = [&] { return Vec2(between(chance, 0, window.width), between(chance, 0, window.height)); };
         switch (pick(chance, 10)) {
@@ -301,31 +435,40 @@ private:
     }
 
     const int64_t m_startMicros = Clock::sharedInstance().steadyMicros();
+    /// The screen of the table that the monkey was taken to, while it is on stage.
+    std::string m_taken;
     std::optional<Fault> m_fault;
     int64_t m_faultEnds = 0;
     std::size_t m_tries = 0;
 };
 
-/// The short run. An odd seed plays a new role, an even one a veteran.
-struct Run {
-    uint32_t seed;
-    int frames;
-};
-constexpr Run kRuns[] = {
-    {1, 6000},
-    {2, 6000},
-    {3, 6000},
-};
-
-TEST_F(Monkey, AlwaysFindsItsWayHomeWithThePurseAndStarsOfTheServer) {
-    for (const auto& [seed, frames] : kRuns) {
-        SCOPED_TRACE(fmt::format("seed {}", seed));
-        if (isRunning()) quit();
+/// The short runs, each of one round. An odd seed plays a new role, an even one a veteran.
+class ShortMonkey : public Monkey {
+protected:
+    void playShortRun(uint32_t seed, int frames, int actsPerScreen) {
         arrive(seed);
         std::mt19937 chance(seed);
-        playRound(chance, frames);
-        if (HasFatalFailure()) return;
+        playRound(chance, frames, actsPerScreen);
+        if (HasFatalFailure() || actsPerScreen == 0) return;
+        EXPECT_THAT(unplayedScreens(), testing::IsEmpty());
+        EXPECT_TRUE(m_visits.contains("the chat"));
     }
+};
+
+TEST_F(ShortMonkey, PlaysEveryScreenOfANewRoleAndFindsItsWayHomeKnowingWhatTheServerKeeps) {
+    playShortRun(1, 3000, 6);
+}
+
+TEST_F(ShortMonkey, PlaysEveryScreenOfAVeteranAndFindsItsWayHomeKnowingWhatTheServerKeeps) {
+    playShortRun(2, 3000, 12);
+    for (const char* screen : {"Shop", "Charge", "Mail", "BossRaid", "FreeCoin", "Arena", "RankList", "Escort",
+                               "Activity", "Settings", "PetDetail", "Crafting"}) {
+        EXPECT_TRUE(m_screens.contains(screen)) << screen << " was not played";
+    }
+}
+
+TEST_F(ShortMonkey, WandersAndFindsItsWayHomeKnowingWhatTheServerKeeps) {
+    playShortRun(3, 6000, 0);
 }
 
 TEST_F(Monkey, DISABLED_PlaysAsLongAsAsked) {
@@ -335,13 +478,16 @@ TEST_F(Monkey, DISABLED_PlaysAsLongAsAsked) {
     const int64_t frames = framesSetting ? std::stoll(framesSetting) : 1'000'000;
     arrive(seed);
     std::mt19937 chance(seed);
-    for (int64_t played = 0, round = 0; played < frames && !HasFailure(); played += kFramesPerRound, ++round) {
+    const int64_t start = gameFrames();
+    for (int round = 0; gameFrames() - start < frames; ++round) {
         SCOPED_TRACE(fmt::format("seed {}, round {}", seed, round));
-        std::cout << fmt::format("seed {} round {}: {} frames played", seed, round, played) << std::endl;
-        playRound(chance, std::min<int64_t>(kFramesPerRound, frames - played));
-        if (HasFatalFailure()) return;
+        std::cout << fmt::format("seed {} round {}: {} frames played", seed, round, gameFrames() - start) << std::endl;
+        playRound(chance, kFramesPerRound, kActsPerScreen);
+        if (HasFailure()) break;
     }
-    for (const auto& [screen, acts] : m_visits) std::cout << screen << ": " << acts << " acts" << std::endl;
+    std::cout << fmt::format("seed {}: {} frames played", seed, gameFrames() - start) << std::endl;
+    for (const auto& [place, acts] : m_visits) std::cout << place << ": " << acts << " acts" << std::endl;
+    EXPECT_THAT(unplayedScreens(), testing::IsEmpty());
 }
 
 }  // namespace

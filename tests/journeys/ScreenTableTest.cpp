@@ -38,8 +38,6 @@ namespace {
 
 using testing::IsEmpty;
 
-constexpr int kRangerHatPlan = 1100;
-
 class ScreenTable : public Journey {};
 
 AT_EVERY_SIZE(ScreenTable);
@@ -77,59 +75,12 @@ TEST_P(ScreenTable, EverySubPageOpensOverTheRosterWithoutAnError) {
     arriveAsVeteran(*this);
     ASSERT_TRUE(openScreen(QNScreenId::PetList));
     wait(1);
-    QNFateShopEntry shop;
-    runningScreen()->request(kOpenFateShop, [&shop](const protocol::MsgOpenFateShopResponse* offers) {
-        if (offers) shop.offers = *offers;
-    });
-    waitForReplies();
-    ASSERT_FALSE(shop.offers.fates().empty());
-    const protocol::MsgPlayerLoginResponse& player = playerData().snapshot();
-    ASSERT_GT(player.petdata_size(), 0);
-    ASSERT_GT(player.fatesinbag_size(), 0);
-    const protocol::PetData pet = player.petdata(0);
-    const protocol::PBFateData fate = player.fatesinbag(0);
-    const auto plan = std::ranges::find(player.bagitems(), kRangerHatPlan, &protocol::ItemData::modelid);
-    ASSERT_NE(plan, player.bagitems().end());
-    const protocol::ItemData drawing = *plan;
-    protocol::SyntheticInfo material;
-    protocol::PBSyntheticInfoRequest recipe;
-    recipe.set_drawingidentifyid(drawing.identifyid());
-    runningScreen()->request(kSyntheticInfo, recipe, [&material](const protocol::PBSyntheticInfoResponse* reply) {
-        if (!reply) return;
-        for (const protocol::SyntheticInfo& info : reply->infos()) {
-            if (info.dropglobalids_size() > 0) material = info;
-        }
-    });
-    waitForReplies();
-    ASSERT_GT(material.dropglobalids_size(), 0);
-    const Size size{400, 360};
-    const std::map<QNScreenId, std::function<Node*()>> openers{
-        {QNScreenId::FateShop, [&shop] { return openScreen<QNScreenId::FateShop>(shop); }},
-        {QNScreenId::GearChoice,
-         [&] {
-             return openScreen<QNScreenId::GearChoice>(
-                 {.targetId = kOwnerHero, .candidates = playerData().getEquipParts(kOwnerHero, 0), .size = size});
-         }},
-        {QNScreenId::FateChoice,
-         [&] {
-             return openScreen<QNScreenId::FateChoice>(
-                 {.targetId = kOwnerHero, .candidates = playerData().geFateParts(kOwnerHero), .size = size});
-         }},
-        {QNScreenId::PetPicker, [] { return openScreen<QNScreenId::PetPicker>({.heroFirst = false}); }},
-        {QNScreenId::PetDetail, [&pet] { return openScreen<QNScreenId::PetDetail>(pet); }},
-        {QNScreenId::PetDetailPage, [&pet] { return openScreen<QNScreenId::PetDetailPage>(pet); }},
-        {QNScreenId::FateReveal,
-         [&fate] {
-             return openScreen<QNScreenId::FateReveal>({fate, {}});
-         }},
-        {QNScreenId::Crafting, [&drawing] { return openScreen<QNScreenId::Crafting>({drawing}); }},
-        {QNScreenId::DropSources, [&material] { return openScreen<QNScreenId::DropSources>(material); }},
-    };
+    const SubPages pages(*this);
+    ASSERT_EQ(pages.missing(), "");
     for (const QNScreenRow& row : screenRows()) {
         if (!isSubPage(row)) continue;
         SCOPED_TRACE(row.name);
-        ASSERT_TRUE(openers.contains(row.id)) << "a sub-page that this test does not open";
-        const RefPtr<Node> page = openers.at(row.id)();
+        const RefPtr<Node> page = pages.open(row.id);
         wait(1);
         ASSERT_TRUE(page);
         EXPECT_TRUE(page->isOnStage());

@@ -46,7 +46,7 @@ constexpr QNScreenRow kScreens[] = {
     {PetEvolve, "PetEvolve", InFramedNavigation, kFunctionPetEvolve},
     {PetSummon, "PetSummon", InNavigation, kFunctionSummonFire},
     {Team, "Team", InFramedNavigation, kFunctionTeam},
-    {PlayerTeam, "PlayerTeam", Pushed},
+    {PlayerTeam, "PlayerTeam", InFramedNavigation},
     {Talent, "Talent", PopUp, kFunctionTalent},
     {Bonds, "Bonds", PopUp},
     {EquipUpgrade, "EquipUpgrade", InFramedNavigation, kFunctionEquipUpgrade},
