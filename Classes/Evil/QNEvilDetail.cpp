@@ -19,6 +19,7 @@
 #include "UI/Popup.h"
 #include "UI/Screens.h"
 #include "UI/Toasts.h"
+#include "actions/Actions.h"
 #include "core/Clock.h"
 #include "scene/ProgressBar.h"
 #include "text/Label.h"
@@ -82,13 +83,15 @@ void QNEvilDetail::onLayoutLoaded() {
 
 void QNEvilDetail::onEnter() {
     QNLayer::onEnter();
-    // Back from the team screen, or from another that covered the screen: what changed meanwhile is shown.
+    // Back from the team screen, or from another that covered the screen: what changed meanwhile is shown. While an
+    // attack is under way, from its request until its battle covers the board, the hit points from before it stay,
+    // though the model already has its damage.
     updateAoli();
-    if (!m_attacking) showHp();
+    if (isFree()) showHp();
     schedule(kCountdown, 0, [this](float) { tick(); });
     observeSlices(*this, {QNSlice::Purses}, [this] { updateAoli(); });
     observeSlices(*this, {QNSlice::Raid}, [this] {
-        if (!m_attacking) showHp();
+        if (isFree()) showHp();
     });
 }
 
@@ -184,20 +187,13 @@ void QNEvilDetail::attackBoss() {
     MsgDemonorBattleRequest attack;
     attack.set_id(m_bossId);
     attack.set_atktype(static_cast<ATK_DEMONOR_TYPE>(m_attackType));
-    m_attacking = true;
     request(kDemonorBattle, attack,
             [this](const MsgDemonorBattleResponse* reply) {
-                if (!reply) {
-                    m_attacking = false;
-                    return showHp();
-                }
+                if (!reply) return showHp();
                 m_battle = *reply;
                 gotoBattle();
             },
-            {.onDropped = [this] {
-                m_attacking = false;
-                showHp();
-            }});
+            {.onDropped = [this] { showHp(); }});
     request(kDemonorFeatsAwardState, [this](const MsgDemonorFeatsAwardStateResponse* states) {
         if (states) m_awards = std::make_shared<const MsgDemonorFeatsAwardStateResponse>(*states);
     });
@@ -206,26 +202,31 @@ void QNEvilDetail::attackBoss() {
 void QNEvilDetail::gotoBattle() {
     // A reply without a script is not replayed: its result is shown at once.
     if (m_battle->battle().empty()) {
-        m_attacking = false;
         showHp();
         return battleEnded(boss() && boss()->hp() <= 0);
     }
+    // The fade to the battle is this board's effect, which the battle ends as it covers the board: the damage is
+    // then shown beneath it.
+    const RefPtr<QNEffectRun> toBattle =
+        playEffect({.node = this, .action = act::forever(act::delay(1))}, [this] { showHp(); });
     startBattle(*this, m_battle->battle(0),
                 {.background = kBattleBackground,
                  .transit = BattleTransit::Fade,
                  .bossMusic = true,
                  .buff = m_attackType == ATK_DEMONOR_DOUBLE ? kDoubleBuff : -1.0f,
                  .onShown =
-                     [this] {
-                         m_attacking = false;
-                         showHp();
+                     [this, toBattle] {
+                         toBattle->stop();
                          pause();
                      },
-                 .onEnd = [this](bool won) { battleEnded(won); }});
+                 .onEnd =
+                     [this, toBattle](bool won) {
+                         toBattle->stop();
+                         battleEnded(won);
+                     }});
 }
 
 void QNEvilDetail::battleEnded(bool won) {
-    m_attacking = false;
     resume();
     runAfter(0, [this, won] {
         if (won) {

@@ -67,9 +67,6 @@ private:
     bool m_counting = false;
     int m_attackType = protocol::ATK_DEMONOR_NORMAL;
     bool m_shareArmed = false;
-    /// From the attack's request to the moment its battle covers the screen, the hit points shown are those from
-    /// before the attack, though the model already has the damage.
-    bool m_attacking = false;
     std::function<void(bool)> m_onClose;
 };
 
