@@ -7,6 +7,7 @@
 #include "Net/QNHeatBeating.h"
 #include "Notice/QNNoticeBoardCCB.h"
 #include "Sound/QNSoundManager.h"
+#include "UI/Popup.h"
 #include "UI/QNSceneManager.h"
 #include "support/DirectLogin.h"
 #include "widgets/EditBox.h"
@@ -75,10 +76,10 @@ void waitForTown(GameDriver& game) {
     closeRaidStandings(game);
 }
 
+// Closed as its button closes it, but in no frame of its own: the arrival takes the frames that it took before the
+// greeting, which the timing of the journeys after it keeps to.
 void closeRaidStandings(GameDriver& game) {
-    if (!game.sees(ofClass<QNEvilFeatRankLayer>())) return;
-    game.tap(named("onBtnClick").within(ofClass<QNEvilFeatRankLayer>()));
-    game.waitUntilGone(ofClass<QNEvilFeatRankLayer>());
+    if (auto* standings = game.find<QNEvilFeatRankLayer>()) closePopup(*standings);
 }
 
 void readOpenedFunctions(GameDriver& game) {

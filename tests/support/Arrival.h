@@ -43,7 +43,7 @@ void playFromTitle(GameDriver& game);
 void typeRoleName(GameDriver& game, const std::string& name);
 /// Also closes the seven-day board and the raid's standings, if they greet the player.
 void waitForTown(GameDriver& game);
-/// Confirms the raid's standings away, if they greet the player in the town.
+/// Closes the raid's standings, if they greet the player in the town.
 void closeRaidStandings(GameDriver& game);
 /// Taps away the news of every function that the stages just passed have opened.
 void readOpenedFunctions(GameDriver& game);
