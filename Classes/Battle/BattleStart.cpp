@@ -1,5 +1,8 @@
 #include "Battle/BattleScreens.h"
 
+#include <utility>
+#include <vector>
+
 #include "Battle/BattleTransits.h"
 #include "Battle/Model/QNBattleFieldModel.h"
 #include "Battle/QNBattleScene.h"
@@ -25,6 +28,7 @@ public:
           m_screen(runningScreen()),
           m_options(std::move(options)),
           m_formerMusic(QNSoundManager::sharedInstance().currentMusic()) {}
+    ~BattleRun() override { showCovered(); }
 
     void start(const protocol::MsgBattleInit& script) {
         playerData().setPlayObtainSound(false);
@@ -47,7 +51,23 @@ private:
     void showNextNodeNotify(VQXTransit& /*transit*/, Node* scene) override {
         if (!scene || !m_screen) return;
         m_screen->showPopLayer(scene, false);
+        hideCovered(*scene);
         if (m_options.onShown) m_options.onShown();
+    }
+
+    // The battle covers the whole screen: what lies beneath it is not drawn until it has gone.
+    void hideCovered(const Node& scene) {
+        for (const RefPtr<Node>& child : m_screen->children()) {
+            if (child.get() == &scene || !child->isVisible()) continue;
+            child->setVisible(false);
+            m_covered.emplace_back(child.get());
+        }
+    }
+
+    void showCovered() {
+        for (const WeakPtr<Node>& node : std::exchange(m_covered, {})) {
+            if (node) node->setVisible(true);
+        }
     }
 
     // A battle that cannot be shown has been fought all the same.
@@ -62,6 +82,7 @@ private:
     void battleFailedNotify() override { finish(false); }
 
     void finish(bool won) {
+        showCovered();
         playerData().setPlayObtainSound(true);
         if (m_formerMusic.empty()) {
             QNSoundManager::sharedInstance().stopBackgroundMusic();
@@ -77,6 +98,7 @@ private:
     BattleOptions m_options;
     std::string m_formerMusic;
     RefPtr<QNBattleFieldModel> m_model;
+    std::vector<WeakPtr<Node>> m_covered;
 };
 
 }  // namespace

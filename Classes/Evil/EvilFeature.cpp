@@ -10,6 +10,7 @@
 #include "Evil/QNEvilResult.h"
 #include "Resources/Layouts.h"
 #include "ScreenArguments.h"
+#include "UI/ScreenPoint.h"
 #include "UI/Screens.h"
 #include "layout/LayoutLibrary.h"
 
@@ -41,6 +42,11 @@ Node* makeHub(const QNRaidHubClosed& onClosed) {
 void installEvilFeature() {
     LayoutLibrary::sharedInstance().registerClasses(kLayoutClasses);
     fillScreen<QNScreenId::BossRaid>(makeHub);
+    fillScreen<QNScreenId::RaidStandings>([]() -> Node* {
+        auto* standings = create<QNEvilFeatRankLayer>();
+        if (standings) centerInWindow(*standings);
+        return standings;
+    });
     fillScreen<QNScreenId::RaidDetail>(
         [](const QNRaidDetail& boss) -> Node* { return QNEvilDetail::readCCBNode(boss.id()); });
 }

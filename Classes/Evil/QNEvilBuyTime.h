@@ -10,7 +10,8 @@ namespace qan {
 class Label;
 
 /// Buying mana, "ccbi/evil_buytime.ccbi": the server's prices, and buttons that buy one point, the most that may be
-/// bought, or nothing. A purchase has no reply: the mana comes as a change, and a notice ends the wait.
+/// bought, or nothing. A purchase has no reply: the mana comes as a change, which ends the wait, as do a notice and
+/// the time-out.
 class QNEvilBuyTime : public QNLayer {
 public:
     static QNEvilBuyTime* create(const protocol::MsgDemonorAuleBuyInitResponse& terms);

@@ -19,6 +19,7 @@
 #include "UI/Popup.h"
 #include "UI/Screens.h"
 #include "UI/Toasts.h"
+#include "actions/Actions.h"
 #include "core/Clock.h"
 #include "scene/ProgressBar.h"
 #include "text/Label.h"
@@ -32,7 +33,6 @@ using namespace protocol;
 constexpr int kBossCard = 1200;
 constexpr int kBossCardQuality = 1;
 constexpr float kCardScale = 0.57f;
-constexpr const char* kCountdown = "countdown";
 constexpr const char* kBattleBackground = "map/battle1.jpg";
 
 int64_t now() {
@@ -50,8 +50,7 @@ float percentOf(int64_t value, int64_t most) {
 QNEvilDetail* QNEvilDetail::readCCBNode(int bossId) {
     auto* detail = qan::readCCBNode<QNEvilDetail>("ccbi/evil_ruqin2.ccbi");
     if (!detail) return nullptr;
-    detail->m_bossId = bossId;
-    detail->showBoss();
+    detail->setEvilData(bossId);
     return detail;
 }
 
@@ -65,12 +64,16 @@ void QNEvilDetail::bindLayout(LayoutBinder& layout) {
     layout.require("m_aoliLeft", m_aoliLeft);
     layout.require("m_petNode", m_petNode);
     layout.onTap("onBuyAoli", [this] { requestBuyAoliInfo(); });
-    layout.onTap("onNormalAttack", [this] { evilTeamConfig(ATK_DEMONOR_NORMAL); });
-    layout.onTap("onDoubleAttack", [this] { evilTeamConfig(ATK_DEMONOR_DOUBLE); });
-    layout.onTap("onCloseClick", [this] { close(false); });
+    layout.onTap("onNormalAttack", [this] { onNormalAttack(); });
+    layout.onTap("onDoubleAttack", [this] { onDoubleAttack(); });
+    layout.onTap("onCloseClick", [this] { onCloseClick(); });
 }
 
 void QNEvilDetail::onLayoutLoaded() {
+    afterInit();
+}
+
+void QNEvilDetail::afterInit() {
     const model::PBPetInfo* card = staticData().selectPetInfo(kBossCard, kBossCardQuality);
     if (!card) return;
     m_card = m_petNode->addChild(QNPetCardCCB::readNode());
@@ -82,13 +85,15 @@ void QNEvilDetail::onLayoutLoaded() {
 
 void QNEvilDetail::onEnter() {
     QNLayer::onEnter();
-    // Back from the team screen, or from another that covered the screen: what changed meanwhile is shown.
+    // Back from the team screen, or from another that covered the screen: what changed meanwhile is shown. While an
+    // attack is under way, from its request until its battle covers the board, the hit points from before it stay,
+    // though the model already has its damage.
     updateAoli();
-    if (!m_attacking) showHp();
-    schedule(kCountdown, 0, [this](float) { tick(); });
-    observeSlices(*this, {QNSlice::Purses}, [this] { updateAoli(); });
+    if (isFree()) showHp();
+    scheduleUpdate();
+    observeSlices(*this, {QNSlice::Purses}, [this] { dataChangePushNotify(); });
     observeSlices(*this, {QNSlice::Raid}, [this] {
-        if (!m_attacking) showHp();
+        if (isFree()) showHp();
     });
 }
 
@@ -96,7 +101,8 @@ const DemonorData* QNEvilDetail::boss() const {
     return dataManager().raid().boss(m_bossId);
 }
 
-void QNEvilDetail::showBoss() {
+void QNEvilDetail::setEvilData(int bossId) {
+    m_bossId = bossId;
     if (!boss()) return;
     // A copy: marking the question as asked changes the model's list.
     const DemonorData shown = *boss();
@@ -141,7 +147,11 @@ void QNEvilDetail::updateAoli() {
     m_aoliBar->setPercent(percentOf(aule, kMaxAuliNum));
 }
 
-void QNEvilDetail::tick() {
+void QNEvilDetail::dataChangePushNotify() {
+    updateAoli();
+}
+
+void QNEvilDetail::update(float /*elapsed*/) {
     if (m_counting) {
         const int64_t remaining = (boss() ? boss()->escapetime() : 0) - now();
         if (remaining < m_lastRemaining) {
@@ -158,17 +168,27 @@ void QNEvilDetail::tick() {
 }
 
 void QNEvilDetail::requestBuyAoliInfo() {
-    request(kDemonorAuleBuyInit,
-            [](const MsgDemonorAuleBuyInitResponse* terms) {
-                if (!terms) return;
-                if (terms->canbuytime() < 1) return showPopInfo(text("Evil.CantBuyAoli"));
-                showPopup(QNEvilBuyTime::create(*terms), PopIn::No);
-            },
+    request(kDemonorAuleBuyInit, [this](const MsgDemonorAuleBuyInitResponse* terms) { buyAoliInfoResponse(terms); },
             {.overlay = Overlay::None});
 }
 
-void QNEvilDetail::evilTeamConfig(int attackType) {
-    m_attackType = attackType;
+void QNEvilDetail::buyAoliInfoResponse(const MsgDemonorAuleBuyInitResponse* terms) {
+    if (!terms) return;
+    if (terms->canbuytime() < 1) return showPopInfo(text("Evil.CantBuyAoli"));
+    showPopup(QNEvilBuyTime::create(*terms), PopIn::No);
+}
+
+void QNEvilDetail::onNormalAttack() {
+    m_attackType = ATK_DEMONOR_NORMAL;
+    evilTeamConfig();
+}
+
+void QNEvilDetail::onDoubleAttack() {
+    m_attackType = ATK_DEMONOR_DOUBLE;
+    evilTeamConfig();
+}
+
+void QNEvilDetail::evilTeamConfig() {
     openScreen<QNScreenId::RaidTeam>(QNRaidTeam{.onBeginBattle = [self = WeakPtr<QNEvilDetail>(this)] {
         if (self) self->onBeginBattle();
     }});
@@ -176,66 +196,82 @@ void QNEvilDetail::evilTeamConfig(int attackType) {
 
 void QNEvilDetail::onBeginBattle() {
     // The team screen covers the one that this board stands on until it has gone; the attack waits for that.
-    finishOnStage([this] { attackBoss(); });
+    finishOnStage([this] {
+        requestEvilBattle(m_attackType);
+        requestEvilAward();
+    });
 }
 
-void QNEvilDetail::attackBoss() {
+void QNEvilDetail::requestEvilBattle(int attackType) {
     if (!boss()) return;
     MsgDemonorBattleRequest attack;
     attack.set_id(m_bossId);
-    attack.set_atktype(static_cast<ATK_DEMONOR_TYPE>(m_attackType));
-    m_attacking = true;
-    request(kDemonorBattle, attack,
-            [this](const MsgDemonorBattleResponse* reply) {
-                if (!reply) {
-                    m_attacking = false;
-                    return showHp();
-                }
-                m_battle = *reply;
-                gotoBattle();
-            },
-            {.onDropped = [this] {
-                m_attacking = false;
-                showHp();
-            }});
-    request(kDemonorFeatsAwardState, [this](const MsgDemonorFeatsAwardStateResponse* states) {
-        if (states) m_awards = std::make_shared<const MsgDemonorFeatsAwardStateResponse>(*states);
-    });
+    attack.set_atktype(static_cast<ATK_DEMONOR_TYPE>(attackType));
+    request(kDemonorBattle, attack, [this](const MsgDemonorBattleResponse* reply) { evilBattleResponse(reply); },
+            {.onDropped = [this] { showHp(); }});
+}
+
+void QNEvilDetail::evilBattleResponse(const MsgDemonorBattleResponse* reply) {
+    if (!reply) return showHp();
+    m_battle = *reply;
+    gotoBattle();
+}
+
+void QNEvilDetail::requestEvilAward() {
+    request(kDemonorFeatsAwardState,
+            [this](const MsgDemonorFeatsAwardStateResponse* states) { evilAwardResponse(states); });
+}
+
+void QNEvilDetail::evilAwardResponse(const MsgDemonorFeatsAwardStateResponse* states) {
+    if (states) m_awards = std::make_shared<const MsgDemonorFeatsAwardStateResponse>(*states);
 }
 
 void QNEvilDetail::gotoBattle() {
     // A reply without a script is not replayed: its result is shown at once.
     if (m_battle->battle().empty()) {
-        m_attacking = false;
         showHp();
-        return battleEnded(boss() && boss()->hp() <= 0);
+        return boss() && boss()->hp() <= 0 ? battleSuccessNotify() : battleFailedNotify();
     }
+    // The fade to the battle is this board's effect, which the battle ends as it covers the board: the damage is
+    // then shown beneath it.
+    const RefPtr<QNEffectRun> toBattle =
+        playEffect({.node = this, .action = act::forever(act::delay(1))}, [this] { showHp(); });
     startBattle(*this, m_battle->battle(0),
                 {.background = kBattleBackground,
                  .transit = BattleTransit::Fade,
                  .bossMusic = true,
                  .buff = m_attackType == ATK_DEMONOR_DOUBLE ? kDoubleBuff : -1.0f,
                  .onShown =
-                     [this] {
-                         m_attacking = false;
-                         showHp();
+                     [this, toBattle] {
+                         toBattle->stop();
                          pause();
                      },
-                 .onEnd = [this](bool won) { battleEnded(won); }});
+                 .onEnd =
+                     [this, toBattle](bool won) {
+                         toBattle->stop();
+                         won ? battleSuccessNotify() : battleFailedNotify();
+                     }});
 }
 
-void QNEvilDetail::battleEnded(bool won) {
-    m_attacking = false;
+// The board was paused under the battle: it runs again, and its next frame goes on.
+void QNEvilDetail::battleSuccessNotify() {
     resume();
-    runAfter(0, [this, won] {
-        if (won) {
-            const auto self = RefPtr<QNEvilDetail>(this);
-            close(true);
-            return showBattleResult();
-        }
+    runAfter(0, [this] { handleBattleSuc(); });
+}
+
+void QNEvilDetail::battleFailedNotify() {
+    resume();
+    runAfter(0, [this] {
         showBattleResult();
         runAfter(0, [this] { shareEvil(); });
     });
+}
+
+/// A fallen boss has no board: it closes, and the list is told, before the result shows.
+void QNEvilDetail::handleBattleSuc() {
+    const auto self = RefPtr<QNEvilDetail>(this);
+    close(true);
+    showBattleResult();
 }
 
 void QNEvilDetail::showBattleResult() {
@@ -245,14 +281,27 @@ void QNEvilDetail::showBattleResult() {
 
 void QNEvilDetail::shareEvil() {
     if (!std::exchange(m_shareArmed, false)) return;
-    const auto answer = [id = m_bossId](bool share) {
-        MsgDemonorShareRequest message;
-        message.set_id(id);
-        message.set_share(share);
-        sendNoResponse(kDemonorShare, message);
-    };
     showConfirmDialog(
-        text("Evil.ShareTip"), [answer] { answer(true); }, [answer] { answer(false); });
+        text("Evil.ShareTip"), [id = m_bossId] { onShareEvilConfirm(id); }, [id = m_bossId] { onCancelShare(id); });
+}
+
+void QNEvilDetail::onShareEvilConfirm(int bossId) {
+    answerShare(bossId, true);
+}
+
+void QNEvilDetail::onCancelShare(int bossId) {
+    answerShare(bossId, false);
+}
+
+void QNEvilDetail::answerShare(int bossId, bool share) {
+    MsgDemonorShareRequest message;
+    message.set_id(bossId);
+    message.set_share(share);
+    sendNoResponse(kDemonorShare, message);
+}
+
+void QNEvilDetail::onCloseClick() {
+    close(false);
 }
 
 void QNEvilDetail::close(bool changed) {

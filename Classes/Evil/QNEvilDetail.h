@@ -33,22 +33,37 @@ public:
     void bindLayout(LayoutBinder& layout) override;
     void onLayoutLoaded() override;
     void onEnter() override;
+    void update(float elapsed) override;
 
 private:
     const protocol::DemonorData* boss() const;
-    void showBoss();
+    void afterInit();
+    /// Shows the boss of the model's list by its id.
+    void setEvilData(int bossId);
     void showHp();
     void setEscapeCDTime(int64_t remaining);
     void updateAoli();
-    void tick();
+    void dataChangePushNotify();
     void requestBuyAoliInfo();
-    void evilTeamConfig(int attackType);
+    void buyAoliInfoResponse(const protocol::MsgDemonorAuleBuyInitResponse* terms);
+    void onNormalAttack();
+    void onDoubleAttack();
+    void onCloseClick();
+    void evilTeamConfig();
     void onBeginBattle();
-    void attackBoss();
+    void requestEvilBattle(int attackType);
+    void evilBattleResponse(const protocol::MsgDemonorBattleResponse* reply);
+    void requestEvilAward();
+    void evilAwardResponse(const protocol::MsgDemonorFeatsAwardStateResponse* states);
     void gotoBattle();
-    void battleEnded(bool won);
+    void battleSuccessNotify();
+    void battleFailedNotify();
+    void handleBattleSuc();
     void showBattleResult();
     void shareEvil();
+    static void onShareEvilConfirm(int bossId);
+    static void onCancelShare(int bossId);
+    static void answerShare(int bossId, bool share);
     void close(bool changed);
 
     int m_bossId = 0;
@@ -67,9 +82,6 @@ private:
     bool m_counting = false;
     int m_attackType = protocol::ATK_DEMONOR_NORMAL;
     bool m_shareArmed = false;
-    /// From the attack's request to the moment its battle covers the screen, the hit points shown are those from
-    /// before the attack, though the model already has the damage.
-    bool m_attacking = false;
     std::function<void(bool)> m_onClose;
 };
 

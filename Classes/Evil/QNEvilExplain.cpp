@@ -1,5 +1,7 @@
 #include "Evil/QNEvilExplain.h"
 
+#include <cmath>
+
 #include "Localize/Text.h"
 #include "PBDemonor.pb.h"
 #include "core/Singleton.h"
@@ -29,12 +31,15 @@ bool QNEvilExplain::init() {
     if (!QNEvilBoardPopup::init()) return false;
     board().setTitle(text("Evil.Explain"));
     Node& area = board().container();
-    const Size view{area.size().width, area.size().height - kBottomSpace};
     m_label = create<TextLabel>("", kFontSize);
     m_label->setAnchor({0, 0});
+    // As tall as whole lines, from the top of the area: the text opens with no line cut at the foot.
+    const float room = area.size().height - kBottomSpace;
+    const float lineHeight = m_label->lineHeight();
+    const Size view{area.size().width, lineHeight > 0 ? std::floor(room / lineHeight) * lineHeight : room};
     m_label->setBox({view.width, 0});
     m_scroll = area.addChild(create<ScrollView>(view, m_label));
-    m_scroll->setPosition({0, kBottomSpace});
+    m_scroll->setPosition({0, area.size().height - view.height});
     return true;
 }
 

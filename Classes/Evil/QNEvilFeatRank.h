@@ -66,8 +66,7 @@ private:
     RefPtr<NineSlice> m_back;
 };
 
-/// The standings as a pop-up of their own, which the hub opens by feats, titled and without the board's picture; the
-/// town opens them in its own mode.
+/// The standings as a pop-up of their own, which the hub opens by feats, titled and without the board's picture.
 class QNEvilRankLayer : public QNLayer {
 public:
     explicit QNEvilRankLayer(QNEvilFeatRank::Mode mode) : m_mode(mode) {}
@@ -80,6 +79,12 @@ private:
     QNEvilFeatRank::Mode m_mode;
     bool m_loaded = false;
     RefPtr<QNEvilFeatRank> m_board;
+};
+
+/// The first five by feats, which greet the player in the town after the login; the board's button closes them.
+class QNEvilFeatRankLayer : public QNEvilRankLayer {
+public:
+    QNEvilFeatRankLayer() : QNEvilRankLayer(QNEvilFeatRank::Mode::Town) {}
 };
 
 }  // namespace qan

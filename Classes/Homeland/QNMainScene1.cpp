@@ -122,7 +122,10 @@ void QNMainScene1::onEnter() {
     QNSoundManager::sharedInstance().playBackgroundMusic("sound/main.mp3", true);
     observeWhileOnStage(kChargeFirstLocalPush, [this] { updateChargeStat(); });
     updateChargeStat();
-    if (playerData().hasSnapshot() && !playerData().getPoped7Prize()) popLoginPrize();
+    if (playerData().hasSnapshot() && !playerData().getPoped7Prize()) {
+        popLoginPrize();
+        popEvilRank();
+    }
     guideManager().screenEntered(QNGuideScreen::Town);
     sceneManager().popMissionLayer(false);
 }
@@ -169,6 +172,13 @@ void QNMainScene1::loginPrizeResponse(const MsgCampaignOpenResponse& campaign) {
                       : nullptr;
     if (!board) return showLoginGuide();
     showPopup(board);
+}
+
+/// The raid's standings greet the player too, once the raid is open; the seven days' board comes over them.
+void QNMainScene1::popEvilRank() {
+    if (isScreenUnlocked(QNScreenId::RaidStandings) && isScreenBuilt(QNScreenId::RaidStandings)) {
+        openScreen(QNScreenId::RaidStandings);
+    }
 }
 
 }  // namespace qan

@@ -28,6 +28,7 @@ private:
     void updateChargeStat();
     void popLoginPrize();
     void loginPrizeResponse(const protocol::MsgCampaignOpenResponse& campaign);
+    void popEvilRank();
 
     RefPtr<Parallax> m_parallax;
     RefPtr<QNHomeland1> m_town;

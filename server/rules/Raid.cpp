@@ -386,9 +386,10 @@ Reply<MsgDemonorKillAwardResponse> takeKill(Call& call, const MsgDemonorKillAwar
     boss->body = state.SerializeAsString();
     call.tables().putBoss(*boss);
 
+    // The kill's board names what it gives; the changes come without the floating gains, which would cover it.
     const int coins = clampToWire(kKillCoins + damage / kDamagePerCoin);
-    player.grant(Prize::money(coins));
-    player.grant({Prize::Kind::Metal, kKillMetal});
+    player.add(Purse::Money, coins);
+    player.add(Purse::Metal, kKillMetal);
     MsgDemonorKillAwardResponse reply;
     reply.set_desc(fmt::format("You dealt {} damage to {}, and take {} coins and {} medals of the kill.", damage,
                                state.name(), coins, kKillMetal));

@@ -15,9 +15,14 @@
 #include "Evil/QNEvilList.h"
 #include "Evil/QNEvilMain.h"
 #include "Evil/QNEvilResult.h"
+#include "Homeland/QNMainScene1.h"
+#include "Level/QNLevelScene.h"
 #include "Localize/Text.h"
+#include "LoginDays/QNLoginDaysLayer.h"
+#include "Net/PendingRequests.h"
 #include "PBDemonor.pb.h"
 #include "PBPlayer.pb.h"
+#include "UI/QNNetworkLoading.h"
 #include "Widgets/VQXDialog.h"
 #include "core/Clock.h"
 #include "game/Call.h"
@@ -27,6 +32,7 @@
 #include "support/Battles.h"
 #include "support/HeadlessClient.h"
 #include "support/Journey.h"
+#include "support/LevelSteps.h"
 #include "support/SampleBattles.h"
 
 namespace qan::test {
@@ -90,6 +96,16 @@ protected:
     void closeResult() {
         tap(named("onConfirmClick").within(ofClass<QNEvilResult>()));
         waitUntilGone(ofClass<QNEvilResult>());
+    }
+
+    std::vector<int> rankingTypes() {
+        std::vector<int> types;
+        for (const auto& request : server().requests(kDemonorRanklist)) {
+            MsgDemonorRanklistRequest message;
+            EXPECT_TRUE(message.ParseFromString(request.payload));
+            types.push_back(message.type());
+        }
+        return types;
     }
 
     std::vector<int> attackTypes() {
@@ -216,15 +232,8 @@ TEST_P(Raid, TheStandingsInEveryModeAndTheRulesOnce) {
     screenshot("raid-damage-ranking");
     tap(named("onBtnClick"));
     waitForReplies();
-    const auto asked = server().requests(kDemonorRanklist);
-    ASSERT_EQ(asked.size(), 3U);
-    std::vector<int> types;
-    for (const auto& request : asked) {
-        MsgDemonorRanklistRequest message;
-        EXPECT_TRUE(message.ParseFromString(request.payload));
-        types.push_back(message.type());
-    }
-    EXPECT_THAT(types, testing::ElementsAre(RANKLIST_FEATS, RANKLIST_DAMAGE, RANKLIST_FEATS));
+    // The first by feats were the town's greeting.
+    EXPECT_THAT(rankingTypes(), testing::ElementsAre(RANKLIST_FEATS, RANKLIST_FEATS, RANKLIST_DAMAGE, RANKLIST_FEATS));
     tap(named("onCloseClick").within(ofClass<QNEvilFeatRank>()));
     waitUntilGone(ofClass<QNEvilFeatRank>());
 
@@ -258,7 +267,116 @@ TEST_F(Raid, ARefusedRankingLeavesTheBoardsButtonsWorking) {
     wait(0.5f);
     tap(named("onBtnClick"));
     waitForReplies();
-    EXPECT_EQ(server().requests(kDemonorRanklist).size(), 2U) << "the notice did not leave the button dead";
+    // After the town's greeting, the hub's refused request and the button's.
+    EXPECT_EQ(server().requests(kDemonorRanklist).size(), 3U) << "the notice did not leave the button dead";
+}
+
+TEST_P(Raid, TheTownGreetsEachLoginWithTheFirstFiveByFeatsOnce) {
+    arriveAsVeteran(*this);
+    EXPECT_THAT(rankingTypes(), testing::ElementsAre(RANKLIST_FEATS)) << "the arrival has confirmed them away";
+    // The server's players hunt bosses meanwhile, and so stand in the rankings of the next login.
+    for (int hour = 0; hour < 8; ++hour) {
+        server().advanceTime(hours(1));
+        wait(0.2f);
+    }
+    relaunch();
+    reachTitle(*this);
+    tap("Play");
+    waitFor<QNMainScene1>();
+    waitForReplies();
+    if (sees(ofClass<QNLoginDaysLayer>())) {
+        tap(named("onCloseClick").within(ofClass<QNLoginDaysLayer>()));
+        waitUntilGone(ofClass<QNLoginDaysLayer>());
+    }
+    waitFor<QNEvilFeatRankLayer>();
+    wait(0.5f);
+    EXPECT_TRUE(sees(Target(text("Common.Confirm")).within(ofClass<QNEvilFeatRankLayer>())));
+    EXPECT_THAT(rankingTypes(), testing::ElementsAre(RANKLIST_FEATS, RANKLIST_FEATS));
+    EXPECT_GT(count(ofClass<QNFeatRankCell>()), 0);
+    screenshot("raid-town-standings");
+    tap(named("onBtnClick").within(ofClass<QNEvilFeatRankLayer>()));
+    waitUntilGone(ofClass<QNEvilFeatRankLayer>());
+
+    // Off to the stages and back: the town does not greet again within the login.
+    boardTheAirship(*this);
+    tap(named("closeLevels"));
+    waitUntilGone(ofClass<QNLevelScene>());
+    waitForReplies();
+    wait(1);
+    EXPECT_FALSE(sees(ofClass<QNEvilFeatRankLayer>()));
+    EXPECT_EQ(rankingTypes().size(), 2U);
+}
+
+TEST_F(Raid, BoughtManaEndsTheWaitByItsChangesAloneOrByTheTimeOut) {
+    arriveAsVeteran(*this);
+    findBoss();
+    ASSERT_TRUE(server().withPlayer([](server::Player& player) { ASSERT_TRUE(player.spend(server::Purse::Aule, 4)); }));
+    // A server that sends the new mana but no notice after it.
+    server().addRules([](server::RuleTable& rules) {
+        rules.add(kDemonorAuleBuy, [](server::Call& call, const MsgDemonorAuleBuyRequest& bought) {
+            call.player().add(server::Purse::Aule, bought.num());
+        });
+    });
+    openHub();
+    openList();
+    openBoss();
+    const auto buyOne = [this] {
+        tap(named("onBuyAoli"));
+        waitFor<QNEvilBuyTime>();
+        tap(text("Evil.BuyOne"));
+        waitUntilGone(ofClass<QNEvilBuyTime>());
+    };
+
+    buyOne();
+    waitForReplies();
+    wait(0.5f);
+    EXPECT_EQ(playerData().snapshot().aule(), 9);
+    EXPECT_EQ(textOf(named("m_aoli")), text("Evil.Hp", 9, 12));
+    EXPECT_FALSE(sees(ofClass<QNNetworkLoading>())) << "the changes end the wait";
+
+    // Then one that never answers.
+    server().addRules([](server::RuleTable& rules) {
+        rules.add(kDemonorAuleBuy, [](server::Call&, const MsgDemonorAuleBuyRequest&) {});
+    });
+    buyOne();
+    wait(2);
+    EXPECT_TRUE(sees(ofClass<QNNetworkLoading>()));
+    waitForText(text("Common.NoAnswer"), kRequestTimeout);
+    EXPECT_FALSE(sees(ofClass<QNNetworkLoading>())) << "the time-out ends the wait";
+    tap(named("onCloseClick").within(ofClass<QNEvilDetail>()));
+    waitUntilGone(ofClass<QNEvilDetail>());
+}
+
+TEST_F(Raid, AnAttackAnsweredWithoutABattleShowsItsResultAtOnce) {
+    arriveAsVeteran(*this);
+    findBoss();
+    server().addRules([](server::RuleTable& rules) {
+        rules.add(kDemonorBattle,
+                  [](server::Call&, const MsgDemonorBattleRequest& attack) -> server::Reply<MsgDemonorBattleResponse> {
+                      MsgDemonorBattleResponse reply;
+                      reply.set_demonorid(attack.id());
+                      reply.set_atktype(attack.atktype());
+                      reply.set_damage(120);
+                      reply.set_featsgot(7);
+                      return reply;
+                  });
+    });
+    openHub();
+    openList();
+    openBoss();
+    const int hpMax = boss().hpmax();
+    bool battled = false;
+    tap(text("Evil.Attack"));
+    waitForText(text("Evil.BeginBattle"));
+    wait(0.5f);
+    tap(text("Evil.BeginBattle"));
+    watchUntil(*this, [&] {
+        battled = battled || sees(ofClass<QNBattleScene>());
+        return sees(ofClass<QNEvilResult>());
+    });
+    EXPECT_FALSE(battled);
+    EXPECT_EQ(textOf(named("m_prize").within(ofClass<QNEvilResult>())), "7");
+    EXPECT_EQ(textOf(named("m_hp").within(ofClass<QNEvilDetail>())), text("Evil.Hp", hpMax - 120, hpMax));
 }
 
 TEST_P(Raid, ABossThatEscapesWhileItsBoardIsOpenSaysSo) {

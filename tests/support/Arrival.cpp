@@ -1,11 +1,13 @@
 #include "support/Arrival.h"
 
+#include "Evil/QNEvilFeatRank.h"
 #include "Homeland/QNMainScene1.h"
 #include "Login/QNResourceManager.h"
 #include "LoginDays/QNLoginDaysLayer.h"
 #include "Net/QNHeatBeating.h"
 #include "Notice/QNNoticeBoardCCB.h"
 #include "Sound/QNSoundManager.h"
+#include "UI/Popup.h"
 #include "UI/QNSceneManager.h"
 #include "support/DirectLogin.h"
 #include "widgets/EditBox.h"
@@ -67,9 +69,17 @@ void typeRoleName(GameDriver& game, const std::string& name) {
 void waitForTown(GameDriver& game) {
     game.waitFor<QNMainScene1>();
     game.waitForReplies();
-    if (!game.sees(ofClass<QNLoginDaysLayer>())) return;
-    game.tap(named("onCloseClick").within(ofClass<QNLoginDaysLayer>()));
-    game.waitUntilGone(ofClass<QNLoginDaysLayer>());
+    if (game.sees(ofClass<QNLoginDaysLayer>())) {
+        game.tap(named("onCloseClick").within(ofClass<QNLoginDaysLayer>()));
+        game.waitUntilGone(ofClass<QNLoginDaysLayer>());
+    }
+    closeRaidStandings(game);
+}
+
+// Closed as its button closes it, but in no frame of its own: the arrival takes the frames that it took before the
+// greeting, which the timing of the journeys after it keeps to.
+void closeRaidStandings(GameDriver& game) {
+    if (auto* standings = game.find<QNEvilFeatRankLayer>()) closePopup(*standings);
 }
 
 void readOpenedFunctions(GameDriver& game) {

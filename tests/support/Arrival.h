@@ -23,8 +23,8 @@ inline constexpr char kHeroName[] = "Robin";
 enum class Tutorial { Skipped, Played };
 enum class Way { Quick, ByTheRoad };
 
-// These launch the game and end in the town, having closed the seven days' board if it greeted the player. The
-// server has the role ready, so there are no first battles.
+// These launch the game and end in the town, having closed the seven days' board and the raid's standings if they
+// greeted the player. The server has the role ready, so there are no first battles.
 
 /// Level 1, in the fresh world.
 void arriveAsNewRole(GameDriver& game, Tutorial tutorial = Tutorial::Skipped, Way way = Way::Quick);
@@ -41,8 +41,10 @@ void reachTitle(GameDriver& game);
 void playFromTitle(GameDriver& game);
 /// On the role panel: replaces what the name box holds, and confirms.
 void typeRoleName(GameDriver& game, const std::string& name);
-/// Also closes the seven-day board, if it greets the player.
+/// Also closes the seven-day board and the raid's standings, if they greet the player.
 void waitForTown(GameDriver& game);
+/// Closes the raid's standings, if they greet the player in the town.
+void closeRaidStandings(GameDriver& game);
 /// Taps away the news of every function that the stages just passed have opened.
 void readOpenedFunctions(GameDriver& game);
 
