@@ -2,7 +2,8 @@
 // what it holds, the replies' times, an account login's, a version check's, another client's wait while others flood
 // it with cheap requests and with costly ones, the reply to the largest counts beside another player's heartbeat, a new
 // player's login while idle and reconnecting sockets hold the places, a checksum's while slow peers trickle at the web
-// service, and what the server holds after an attack of large frames.
+// service, and what the server holds after an attack of large frames; then what a client waits for again, once a
+// thousand more sessions are on and a hundred of them chat at their limit.
 
 #include <arpa/inet.h>
 #include <fmt/format.h>
@@ -24,6 +25,7 @@
 #include "Benchmark.h"
 #include "Commands.h"
 #include "PBAccountCenter.pb.h"
+#include "PBChat.pb.h"
 #include "PBFate.pb.h"
 #include "PBItem.pb.h"
 #include "PBLevel.pb.h"
@@ -35,6 +37,7 @@
 #include "game/SaveFile.h"
 #include "support/Process.h"
 #include "support/WireClient.h"
+#include "transport/Limits.h"
 
 namespace qan::bench {
 namespace {
@@ -71,6 +74,15 @@ constexpr int kHeartbeats = 300;
 constexpr int kIdlePlayers = 64;
 constexpr int kReconnecters = 256;
 constexpr int kLockedOutLogins = 100;
+/// Sessions on, which read what comes, beside those that chat at their limit, from this bulk role on.
+constexpr int kOnline = 1000;
+constexpr int kChatters = 100;
+constexpr int kFirstOnline = 12'001;
+constexpr int kSessionsPerPeer = 50;
+constexpr int kReaders = 2;
+constexpr auto kChatPause = 500ms;  // Two lines a second, the limit.
+/// Room for the sessions and chatters, and for the figures' own clients beside them.
+constexpr int kConnections = kOnline + kChatters + 256;
 
 constexpr Key kUnknown{200, 7};
 
@@ -114,9 +126,10 @@ double millisecondsSince(steady_clock::time_point start) {
 /// The release server on a save folder, on free ports.
 class ServerProgram {
 public:
-    explicit ServerProgram(const std::filesystem::path& folder)
+    ServerProgram(const std::filesystem::path& folder, int connections)
         : m_process({(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "qan-server").string(),
-                     "--data-dir", folder.string(), "--gateway-port", "0", "--web-port", "0"}) {
+                     "--data-dir", folder.string(), "--gateway-port", "0", "--web-port", "0", "--connections",
+                     std::to_string(connections)}) {
         const std::regex announcement("Gateway on [0-9.]+:([0-9]+), web service on [0-9.]+:([0-9]+)");
         std::smatch found;
         std::string output;
@@ -199,7 +212,7 @@ void enterBulk(WireClient& client, int number) {
 /// save is to hold.
 void fillSave(const std::filesystem::path& folder) {
     {
-        ServerProgram server(folder);
+        ServerProgram server(folder, server::Limits().connections);
         WireClient maker(server.port());
         enterBulk(maker, 0);
         enterBulk(maker, 1);
@@ -542,11 +555,65 @@ void attackWithLargeFrames(std::uint16_t port) {
     ask(last, kVersionCheck);
 }
 
-void measure(Report& report) {
-    const test::TempDir folder;
-    fillSave(folder.path());
-    ServerProgram server(folder.path());
-    report.addAtMost("start_ms", server.startMilliseconds(), 500);
+/// A thousand sessions on the fresh world, each read all along, and a hundred more that say a line of the world twice a
+/// second, the most that they may, for as long as the object lives.
+class ChattingWorld {
+public:
+    explicit ChattingWorld(std::uint16_t port) {
+        for (int index = 0, number = kFirstOnline; index < kOnline + kChatters; ++number) {
+            if (isVeteran(number)) continue;
+            auto& sessions = index < kOnline ? m_online : m_chatters;
+            sessions.push_back(std::make_unique<WireClient>(port, 10 + index / kSessionsPerPeer));
+            enterBulk(*sessions.back(), number);
+            // From now on it awaits no reply, so that reading it takes only what has come.
+            sessions.back()->askAs(0, kHeartbeat);
+            ++index;
+        }
+        for (int reader = 0; reader < kReaders; ++reader) {
+            m_threads.emplace_back([this, reader] {
+                while (m_going) {
+                    bool idle = true;
+                    for (std::size_t number = reader; number < m_online.size(); number += kReaders)
+                        idle = m_online[number]->collect().frames.empty() && idle;
+                    if (idle) std::this_thread::sleep_for(1ms);
+                }
+            });
+        }
+        m_threads.emplace_back([this] {
+            MsgChatRequest line;
+            line.set_dstid(MSG_TYPE_WORLD);
+            for (int round = 0; m_going; ++round) {
+                const auto next = steady_clock::now() + kChatPause;
+                line.set_msg(fmt::format("round {}", round));
+                for (auto& chatter : m_chatters) {
+                    chatter->askAs(0, kSendChat, line.SerializeAsString());
+                    chatter->collect();
+                }
+                std::this_thread::sleep_until(next);
+            }
+        });
+        std::this_thread::sleep_for(2s);  // For them all to be talking.
+    }
+
+    ~ChattingWorld() {
+        m_going = false;
+        for (std::thread& thread : m_threads) thread.join();
+    }
+
+    ChattingWorld(const ChattingWorld&) = delete;
+    ChattingWorld& operator=(const ChattingWorld&) = delete;
+
+private:
+    std::vector<std::unique_ptr<WireClient>> m_online;
+    std::vector<std::unique_ptr<WireClient>> m_chatters;
+    std::atomic<bool> m_going = true;
+    std::vector<std::thread> m_threads;
+};
+
+/// What a client waits for, whatever else goes on in the server: a version check, an account login, a player's
+/// replies, another client's beside one flood of cheap requests and another of costly ones, a checksum beside slow
+/// web peers, and what the server holds.
+void measureService(Report& report, const ServerProgram& server, const std::string& prefix) {
     {
         WireClient checker(server.port());
         std::vector<double> times;
@@ -555,27 +622,45 @@ void measure(Report& report) {
             ask(checker, kVersionCheck);
             times.push_back(millisecondsSince(start));
         }
-        report.addAtMost("version_check_ms", percentile(times, 0.99), 2);
+        report.addAtMost(prefix + "version_check_ms", percentile(times, 0.99), 2);
     }
-    report.addAtMost("login_ms_p99", percentile(logins(server.port()), 0.99), 1);
+    report.addAtMost(prefix + "login_ms_p99", percentile(logins(server.port()), 0.99), 1);
     const std::vector<double> replies = play(server.port());
-    report.add("replies", static_cast<double>(replies.size()));
-    report.addAtMost("reply_ms_p99", percentile(replies, 0.99), 20);
-    report.addAtMost("fair_wait_ms", longestWaitDuringAFlood(server.port()), 50);
-    report.addAtMost("flood_wait_ms_p99", percentile(heartbeatsDuringLogins(server.port()), 0.99), 50);
-    report.addAtMost("big_count_ms", bigCountTime(server.port()), 5);
-    report.add("heartbeat_ms", median(heartbeatsOf(server.port(), kVeteranEvery)));
-    report.add("big_role_heartbeat_ms", median(heartbeatsOf(server.port(), bigRoleNumber(0))));
-    report.addAtMost("big_roles_wait_ms_p99", percentile(heartbeatsBesideBigRoles(server.port()), 0.99), 50);
-    report.addAtMost("local_lockout_ms_p99", percentile(loginsWhileLockedOut(server.port()), 0.99), 100);
-    report.addAtMost("slow_web_ms_p99", percentile(checksumsDuringATrickle(server.webPort()), 0.99), 100);
-    report.addAtMost("rss_mb", server.megabytes("VmRSS"), 200);
+    report.add(prefix + "replies", static_cast<double>(replies.size()));
+    report.addAtMost(prefix + "reply_ms_p99", percentile(replies, 0.99), 20);
+    report.addAtMost(prefix + "fair_wait_ms", longestWaitDuringAFlood(server.port()), 50);
+    report.addAtMost(prefix + "flood_wait_ms_p99", percentile(heartbeatsDuringLogins(server.port()), 0.99), 50);
+    report.addAtMost(prefix + "slow_web_ms_p99", percentile(checksumsDuringATrickle(server.webPort()), 0.99), 100);
+}
 
-    const double before = server.megabytes("VmRSS");
-    attackWithLargeFrames(server.port());
+void measure(Report& report) {
+    const test::TempDir folder;
+    fillSave(folder.path());
+    auto server = std::make_unique<ServerProgram>(folder.path(), server::Limits().connections);
+    report.addAtMost("start_ms", server->startMilliseconds(), 500);
+    measureService(report, *server, "");
+    report.addAtMost("big_count_ms", bigCountTime(server->port()), 5);
+    report.add("heartbeat_ms", median(heartbeatsOf(server->port(), kVeteranEvery)));
+    report.add("big_role_heartbeat_ms", median(heartbeatsOf(server->port(), bigRoleNumber(0))));
+    report.addAtMost("big_roles_wait_ms_p99", percentile(heartbeatsBesideBigRoles(server->port()), 0.99), 50);
+    report.addAtMost("local_lockout_ms_p99", percentile(loginsWhileLockedOut(server->port()), 0.99), 100);
+    report.addAtMost("rss_mb", server->megabytes("VmRSS"), 200);
+
+    const double before = server->megabytes("VmRSS");
+    attackWithLargeFrames(server->port());
     report.add("memory_mb_before_big_frames", before);
-    report.add("memory_mb_after_big_frames", server.megabytes("VmRSS"));
-    report.add("memory_mb_peak", server.megabytes("VmHWM"));
+    report.add("memory_mb_after_big_frames", server->megabytes("VmRSS"));
+    report.add("memory_mb_peak", server->megabytes("VmHWM"));
+
+    // The same again on the same save, started again with room for a thousand more, who are on while a hundred of
+    // them chat at their limit.
+    server.reset();
+    server = std::make_unique<ServerProgram>(folder.path(), kConnections);
+    {
+        const ChattingWorld world(server->port());
+        measureService(report, *server, "chatting.");
+        report.addAtMost("chatting.rss_mb", server->megabytes("VmRSS"), 200);
+    }
     measureWorld(report);
 }
 

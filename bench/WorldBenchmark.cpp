@@ -10,7 +10,6 @@
 #include "Benchmark.h"
 #include "Commands.h"
 #include "LocalServer.h"
-#include "PBAccountCenter.pb.h"
 #include "PBChat.pb.h"
 #include "PBEscort.pb.h"
 #include "PBPlayer.pb.h"
@@ -31,14 +30,13 @@ using server::Reply;
 using test::WireClient;
 
 constexpr int kSessions = 1000;
-constexpr int kChatters = 100;
 constexpr int kLines = 200;
+/// Of the probe lines, each in turn.
+constexpr int kSenders = 100;
 constexpr int kTwoRoleChanges = 500;
 constexpr int kLaterTimers = 100'000;
 constexpr int kOverdueTimers = 1000;
-constexpr int kVersionChecks = 500;
 constexpr int kSessionsPerPeer = 50;
-constexpr auto kChatPause = 500ms;  // Two lines a second, the limit.
 constexpr int kTheft = 1;
 constexpr int kReaders = 2;
 constexpr const char* kProbe = "probe ";
@@ -132,7 +130,7 @@ void measureWorld(Report& report) {
 
     const test::TempDir folder;
     server::Limits limits;
-    limits.connections = kSessions + kChatters + 64;
+    limits.connections = kSessions + 64;
     limits.connectionsPerPeer = kSessionsPerPeer;
     std::string error;
     const auto server = server::LocalServer::start(
@@ -172,7 +170,7 @@ void measureWorld(Report& report) {
     std::vector<double> fanouts;
     bool lost = false;
     for (int probe = 0; probe < kLines; ++probe) {
-        const int sender = probe % kChatters;
+        const int sender = probe % kSenders;
         const auto start = steady_clock::now();
         sessions[sender]->write(sessions[sender]->frame(0, kSendChat, lineRequest(fmt::format("{}{}", kProbe, probe))));
         std::int64_t last = 0;
@@ -209,54 +207,6 @@ void measureWorld(Report& report) {
         if (!answers.find(kEscortRob.reply)) throw std::runtime_error("a change of two roles had no reply");
     }
     report.addAtMost("two_role_ms_p99", percentile(changes, 0.99), 5);
-
-    // A hundred sessions chat at their limit, on a thread of their own, while the figures of the
-    // server as it was are taken again.
-    std::atomic<bool> chatting = true;
-    std::thread chatters([&] {
-        std::vector<std::unique_ptr<WireClient>> talkers;
-        for (int number = 0; number < kChatters; ++number) {
-            talkers.push_back(std::make_unique<WireClient>(server->gatewayPort(), 100 + number / kSessionsPerPeer));
-            enter(*talkers.back(), kSessions + number);
-        }
-        for (int round = 0; chatting; ++round) {
-            const auto next = steady_clock::now() + kChatPause;
-            for (auto& talker : talkers) {
-                talker->askAs(0, kSendChat, lineRequest(fmt::format("chatter {}", round)));
-                talker->collect();
-            }
-            std::this_thread::sleep_until(next);
-        }
-    });
-
-    std::this_thread::sleep_for(2s);  // For them all to be talking.
-
-    std::vector<double> checks;
-    WireClient checker(server->gatewayPort(), 200);
-    for (int count = 0; count < kVersionChecks; ++count) {
-        const auto start = steady_clock::now();
-        checker.ask(kVersionCheck);
-        checks.push_back(millisecondsSince(start));
-    }
-    report.addAtMost("chatting.version_check_ms", percentile(checks, 0.99), 2);
-    std::vector<double> logins;
-    for (int count = 0; count < kVersionChecks; ++count) {
-        MsgLoginRequest account;
-        account.set_username(fmt::format("world{}", count % kSessions));
-        const auto start = steady_clock::now();
-        checker.ask(kAccountLogin, account.SerializeAsString());
-        logins.push_back(millisecondsSince(start));
-    }
-    report.addAtMost("chatting.login_ms_p99", percentile(logins, 0.99), 1);
-    std::vector<double> heartbeats;
-    for (int count = 0; count < kVersionChecks; ++count) {
-        const auto start = steady_clock::now();
-        sessions[kSessions - 1 - count % 100]->ask(kHeartbeat);
-        heartbeats.push_back(millisecondsSince(start));
-    }
-    report.addAtMost("chatting.reply_ms_p99", percentile(heartbeats, 0.99), 20);
-    chatting = false;
-    chatters.join();
 }
 
 }  // namespace qan::bench

@@ -5,7 +5,7 @@ namespace qan::bench {
 class Report;
 
 /// The server as a world, with a thousand sessions on: a line of the world from one until the last of the others has
-/// it, a change of two roles, a start with many timers, and the replies' times while a hundred sessions chat.
+/// it, a change of two roles, and a start with many timers.
 void measureWorld(Report& report);
 
 }  // namespace qan::bench

@@ -31,6 +31,8 @@ int main(int argc, char** argv) {
     int writesBeforeDeath = -1;
     // For tests of a crash in the midst of a save; left out of the help.
     flags.add_option("--die-after-writes", writesBeforeDeath)->group("");
+    // For benchmarks of many players at once, beyond the cap that keeps a loopback server small.
+    flags.add_option("--connections", options.limits.connections)->group("");
     CLI11_PARSE(flags, argc, argv);
     options.dataDir = dataDir;
     options.packageDir = packageDir;

@@ -1,5 +1,7 @@
 #include "game/Game.h"
 
+#include <spdlog/spdlog.h>
+
 #include <algorithm>
 
 #include "game/Call.h"
@@ -47,17 +49,26 @@ bool Game::start() {
 void Game::fireDueTimers() {
     const Request none;
     SaveFile& file = m_realm.file;
+    int orphans = 0;
     while (m_realm.nextDue <= m_realm.calendar.now()) {
         WorldTables tables(file);
         const std::vector<Timer> due = tables.dueTimers(m_realm.calendar.now(), kTimersAtOnce);
         std::vector<std::unique_ptr<Call>> calls;
         for (const Timer& timer : due) {
-            const bool ofRole = timer.kind != TimerKind::DayTurns && timer.subject > 0 && timer.subject <= INT32_MAX &&
-                                file.roleToRead(static_cast<int>(timer.subject));
-            const int roleId = ofRole ? static_cast<int>(timer.subject) : 0;
-            calls.push_back(std::make_unique<Call>(m_realm, Session{.world = timer.world, .roleId = roleId}, none));
             // Removed in the transaction of what it does, so that it fires once, even across a kill.
             tables.removeTimer(timer.id);
+            int roleId = 0;
+            if (isOfRole(timer.kind)) {
+                const bool found =
+                    timer.subject > 0 && timer.subject <= INT32_MAX && file.roleToRead(static_cast<int>(timer.subject));
+                // A role that cannot be read has nothing for the timer to act on.
+                if (!found) {
+                    ++orphans;
+                    continue;
+                }
+                roleId = static_cast<int>(timer.subject);
+            }
+            calls.push_back(std::make_unique<Call>(m_realm, Session{.world = timer.world, .roleId = roleId}, none));
             m_realm.rules.fire(*calls.back(), timer);
         }
         if (due.size() < kTimersAtOnce) {
@@ -72,6 +83,7 @@ void Game::fireDueTimers() {
         for (const auto& call : calls) deliver(*call, true, true);
         answerHeard();
     }
+    if (orphans > 0) spdlog::warn("server: dropped {} timers of roles that cannot be read", orphans);
 }
 
 void Game::deliver(Call& call, bool afterReply, bool ownToo) {

@@ -18,6 +18,11 @@ enum class TimerKind {
     ServerPlayerActs = 5,  ///< The subject is the server player's role id.
 };
 
+/// Whether the timer's subject is a role, which the call that fires it is for.
+constexpr bool isOfRole(TimerKind kind) {
+    return kind == TimerKind::EscortEnds || kind == TimerKind::EnergyRefills || kind == TimerKind::ServerPlayerActs;
+}
+
 /// A timer in the save. It fires once, in the transaction that removes it.
 struct Timer {
     std::int64_t id = 0;

@@ -48,9 +48,10 @@ struct Connection {
     std::size_t unsentBytes = 0;
     std::size_t droppableBytes = 0;  ///< Of the unsent frames that may be dropped, and are not begun.
     bool writeScheduled = false;
-    bool waiting = false;  ///< For its socket to have more.
-    bool ready = false;    ///< For its turn.
-    bool deaf = false;     ///< Its client does not read, so it is not heard either.
+    bool waiting = false;    ///< For its socket to have more.
+    bool ready = false;      ///< For its turn.
+    bool gathering = false;  ///< Its lines of chat wait for their moment, which writes whatever comes before it.
+    bool deaf = false;       ///< Its client does not read, so it is not heard either.
     Clock::time_point lastWhole = Clock::now();
     const std::uint32_t peer;
     int account = 0;  ///< Once it has logged in.
@@ -119,7 +120,7 @@ public:
         if (droppable) connection->droppableBytes += frame.size();
         connection->queue.push_back({due, std::move(frame), droppable});
         if (connection->droppableBytes > m_limits.unreadChatBytes) dropOldest(*connection);
-        m_unwritten.insert(id);
+        if (!droppable || !connection->gathering) m_unwritten.insert(id);
     }
 
     void setTicker(std::chrono::milliseconds interval, std::function<void()> tick) {
@@ -307,19 +308,20 @@ private:
     void awaitTurn(ConnectionId id) {
         Connection* connection = find(id);
         if (!connection || connection->waiting || connection->ready || connection->deaf) return;
-        if (connection->reader.hasWholeFrame()) return markReady(*connection);
+        if (connection->reader.hasWholeFrame()) return markReady(id, *connection);
         connection->waiting = true;
         connection->socket.async_wait(tcp::socket::wait_read, [this, id](asio::error_code error) {
             Connection* stillOpen = find(id);
             if (!stillOpen) return;
             stillOpen->waiting = false;
-            if (!error) markReady(*stillOpen);
+            if (!error) markReady(id, *stillOpen);
         });
     }
 
-    void markReady(Connection& connection) {
+    void markReady(ConnectionId id, Connection& connection) {
         connection.ready = true;
         connection.used = std::max(connection.used, m_now);
+        m_ready.emplace(connection.used, id);
         if (std::exchange(m_turnPosted, true)) return;
         asio::post(m_io, [this] { nextTurn(); });
     }
@@ -327,19 +329,14 @@ private:
     /// Serves the connection that has cost the least, and lets the others' events in before the next turn.
     void nextTurn() {
         m_turnPosted = false;
-        ConnectionId next = 0;
-        Clock::duration least = Clock::duration::max();
-        for (const auto& [id, connection] : m_connections) {
-            if (connection.ready && connection.used < least) std::tie(next, least) = std::pair(id, connection.used);
-        }
-        if (next == 0) return;
+        if (m_ready.empty()) return;
+        const auto [least, next] = m_ready.extract(m_ready.begin()).value();
         find(next)->ready = false;
         m_now = least;
         serve(next);
         flushAll();
         awaitTurn(next);
-        if (m_turnPosted || std::ranges::none_of(m_connections, [](const auto& entry) { return entry.second.ready; }))
-            return;
+        if (m_turnPosted || m_ready.empty()) return;
         m_turnPosted = true;
         asio::post(m_io, [this] { nextTurn(); });
     }
@@ -354,8 +351,16 @@ private:
         const auto spent = [&] { return Clock::now() - turn; };
         bool busy = false;
         bool hasRead = false;
+        // Kept in the count over all connections as it changes, since a request may close any of them.
+        std::size_t counted = connection->reader.bufferedBytes();
+        const auto recount = [&] {
+            const std::size_t buffered = connection->reader.bufferedBytes();
+            m_unfinished = m_unfinished + buffered - counted;
+            counted = buffered;
+        };
         while (spent() < m_limits.workPerTurn && connection->unsentBytes <= m_limits.unreadBytes) {
             if (const std::optional<Request> request = connection->reader.next()) {
+                recount();
                 ++m_traffic.received;
                 busy = true;
                 connection->lastWhole = Clock::now();
@@ -378,9 +383,13 @@ private:
             busy = true;
             connection->bytesReceived += size;
             connection->reader.append({block.data(), size});
+            recount();
         }
         if (!find(id)) return true;
+        // A connection served while it waits for its turn, as when catching up, keeps its place by what it has cost.
+        if (connection->ready) m_ready.erase({connection->used, id});
         connection->used += spent();
+        if (connection->ready) m_ready.emplace(connection->used, id);
         if (connection->reader.isLost()) {
             flush(id);
             close(id);
@@ -392,6 +401,7 @@ private:
 
     /// Past the limit, the connection that holds the most of frames begun is closed.
     void countUnfinished() {
+        if (m_unfinished <= m_limits.unfinishedBytes) return;
         std::size_t all = 0;
         ConnectionId greediest = 0;
         std::size_t most = 0;
@@ -400,6 +410,7 @@ private:
             all += buffered;
             if (buffered > most) std::tie(greediest, most) = std::pair(id, buffered);
         }
+        m_unfinished = all;
         if (all <= m_limits.unfinishedBytes) return;
         spdlog::info("server: closed a connection that held {} bytes of frames begun", most);
         close(greediest);
@@ -468,6 +479,7 @@ private:
 
     /// Lines of chat that wait to go together are written when their moment comes, by one timer for every connection.
     void gather(ConnectionId id, Clock::time_point due) {
+        find(id)->gathering = true;
         m_gathered.insert(id);
         if (m_gatheringDue && *m_gatheringDue <= due) return;
         m_gatheringDue = due;
@@ -475,8 +487,22 @@ private:
         m_gathering.async_wait([this](asio::error_code error) {
             if (error) return;  // Set for an earlier moment, which writes these too.
             m_gatheringDue.reset();
-            for (ConnectionId each : std::exchange(m_gathered, {})) flush(each);
+            const bool writing = !m_dueLines.empty();
+            m_dueLines.merge(m_gathered);
+            m_gathered.clear();
+            if (!writing) writeDueLines();
         });
+    }
+
+    /// A share of work at a time, so that requests are served between the writes of a busy channel to many.
+    void writeDueLines() {
+        for (const Clock::time_point begun = Clock::now();
+             !m_dueLines.empty() && Clock::now() - begun < m_limits.workPerTurn;) {
+            const ConnectionId id = m_dueLines.extract(m_dueLines.begin()).value();
+            if (Connection* connection = find(id)) connection->gathering = false;
+            flush(id);
+        }
+        if (!m_dueLines.empty()) asio::post(m_io, [this] { writeDueLines(); });
     }
 
     /// Drops the oldest droppable frames, but none that is begun, until the rest fit.
@@ -544,7 +570,12 @@ private:
     }
 
     void close(ConnectionId id) {
-        if (m_connections.erase(id) > 0) m_listener.onClosed(id);
+        const auto found = m_connections.find(id);
+        if (found == m_connections.end()) return;
+        if (found->second.ready) m_ready.erase({found->second.used, id});
+        m_unfinished -= found->second.reader.bufferedBytes();
+        m_connections.erase(found);
+        m_listener.onClosed(id);
     }
 
     Connection* find(ConnectionId id) {
@@ -571,6 +602,10 @@ private:
     std::set<ConnectionId> m_unwritten;  ///< Sent something since they were last written to.
     asio::steady_timer m_gathering{m_io};
     std::set<ConnectionId> m_gathered;  ///< Whose lines of chat wait for the gathering's moment.
+    std::set<ConnectionId> m_dueLines;  ///< Whose lines' moment has come, and are still to be written.
+    /// Of the connections waiting for their turns, by the work that their turns have cost.
+    std::set<std::pair<Clock::duration, ConnectionId>> m_ready;
+    std::size_t m_unfinished = 0;  ///< Bytes of frames begun, over all connections.
     std::optional<Clock::time_point> m_gatheringDue;
     Tally m_tally;
     /// The work that the connection served last had cost before its turn: where a connection that comes back begins.

@@ -2,6 +2,7 @@
 // served.
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 #include <spdlog/sinks/ringbuffer_sink.h>
 #include <spdlog/spdlog.h>
@@ -17,7 +18,10 @@
 #include "PBAccountCenter.pb.h"
 #include "PBNotify.pb.h"
 #include "PBPlayer.pb.h"
+#include "PBVersion.pb.h"
+#include "game/Call.h"
 #include "game/ReplyMemory.h"
+#include "game/RuleTable.h"
 #include "support/Paths.h"
 #include "support/Process.h"
 #include "support/WireClient.h"
@@ -346,6 +350,69 @@ TEST_F(HostileClientsTest, ShortensAnotherPlayersWaitToATurnOfWorkOfEachFlooder)
     for (std::thread& drain : drains) drain.join();
     EXPECT_EQ(replies, kFlooders * kLogins);
     EXPECT_LT(during, 3 * kFlooders) << "logins answered while the other player waited";
+}
+
+// A flooder's request here costs twice a turn of work, and another player's next to nothing; the player says how many
+// of the flooders' requests had been served when its own was.
+std::atomic<int> floodServed = 0;
+constexpr std::string_view kFlood = "flood";
+
+Reply<protocol::MsgVersionCheckResponse> costlyCheck(Call&, const protocol::MsgVersionCheckRequest& request) {
+    protocol::MsgVersionCheckResponse reply;
+    if (request.channel() == kFlood) {
+        const auto begun = std::chrono::steady_clock::now();
+        while (std::chrono::steady_clock::now() - begun < 2 * Limits().workPerTurn) {
+        }
+        ++floodServed;
+    } else {
+        reply.set_msg(std::to_string(floodServed.load()));
+    }
+    return reply;
+}
+
+void addCostlyCheck(RuleTable& rules) {
+    rules.add(kVersionCheck, costlyCheck, Access::Anyone);
+}
+
+// Many flooders pipeline costly requests, and a player asks now and then: after each reply it lets every flooder have
+// two more, so that it asks for far less than its share. Shared by the work that each costs, the player, whose turns
+// have cost the least, goes as soon as the turn under way ends, however many flooders there are; in a ring of turns it
+// would wait behind every flooder whose turn comes before its own. Counted, not timed: the flooders' requests served
+// between the player's asking and its request being served.
+TEST_F(HostileClientsTest, ServesAPlayerWhoAsksNowAndThenBeforeFloodersWhoseTurnsCostMore) {
+    constexpr int kFlooders = 40;
+    constexpr int kRequests = 100;
+    constexpr int kAsks = 21;
+    floodServed = 0;
+    std::string error;
+    const auto server = LocalServer::start({.rules = addCostlyCheck}, error);
+    ASSERT_TRUE(server) << error;
+    protocol::MsgVersionCheckRequest flood;
+    flood.set_channel(std::string(kFlood));
+    std::vector<std::unique_ptr<WireClient>> flooders;
+    for (int number = 0; number < kFlooders; ++number) {
+        flooders.push_back(std::make_unique<WireClient>(server->gatewayPort()));
+        std::string pipeline;
+        for (int serial = 1; serial <= kRequests; ++serial)
+            pipeline += flooders.back()->frame(serial, kVersionCheck, flood.SerializeAsString());
+        flooders.back()->write(pipeline);
+    }
+    WireClient player(server->gatewayPort());
+
+    std::vector<int> waits;
+    for (int ask = 0, served = 0; ask < kAsks; ++ask) {
+        ASSERT_TRUE(eventually([&] { return floodServed >= served + 2 * kFlooders; }));
+        const int before = floodServed;
+        const Answers answer = player.ask(kVersionCheck);
+        ASSERT_THAT(answer.keys(), ElementsAre("18,2"));
+        served = std::stoi(answer.get<protocol::MsgVersionCheckResponse>(kVersionCheck.reply).msg());
+        waits.push_back(served - before);
+    }
+    ASSERT_LT(floodServed, kFlooders * kRequests) << "the flood lasted while the player asked";
+    const std::vector<int> asked = waits;
+    std::ranges::sort(waits);
+    EXPECT_LE(waits[kAsks / 2], 3) << "flooders' requests served while the player waited, at the median, of "
+                                   << fmt::format("{}", fmt::join(asked, " "));
 }
 
 // Accounts are free to make, so what repeats need is kept within a small budget in each role, and roles are held in

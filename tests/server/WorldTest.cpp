@@ -397,6 +397,18 @@ TEST_F(World, ATimerFiresOnceAtItsTimeOrAtTheNextStartAfterIt) {
     EXPECT_EQ(money(id), before + 2);
     restartAt(3h);
     EXPECT_EQ(money(id), before + 2);
+
+    // One whose role is not there is dropped at the start, which goes on.
+    server->inspect([&](Game& game) {
+        WorldTables(game.realm().file)
+            .addTimer({.due = game.realm().calendar.now(), .kind = TimerKind::EscortEnds, .subject = 999'999});
+        ASSERT_NE(game.realm().file.commit(), SaveFile::Outcome::Failed);
+    });
+    restartAt(4h);
+    server->inspect([&](Game& game) {
+        EXPECT_THAT(WorldTables(game.realm().file).timersOf(TimerKind::EscortEnds, 999'999), testing::IsEmpty());
+    });
+    EXPECT_EQ(money(id), before + 2);
 }
 
 /// Runs `act` in a child process, which the gate may kill; true when the child was killed.
