@@ -56,6 +56,8 @@ constexpr int kFramesPerRound = 20'000;
 constexpr int kActsPerScreen = 40;
 /// Game seconds that the way back to the town may take, battles and time-outs included.
 constexpr float kWayBackSeconds = 600;
+/// How often the monkey taps one way out that does nothing before it tries another.
+constexpr int kTapsOnOneWay = 3;
 
 /// Every purse that the snapshot carries, by name.
 const std::pair<const char*, int32_t (protocol::MsgPlayerLoginResponse::*)() const> kPurses[] = {
@@ -177,12 +179,22 @@ protected:
     void returnToTown() {
         const float deadline = gameSeconds() + kWayBackSeconds;
         int idleRounds = 0;
+        // A way out that a pop-up covers takes the tap meant for it every time: after a few, the monkey looks
+        // elsewhere, as a player would.
+        const Node* lastWay = nullptr;
+        int tapsOnLastWay = 0;
         while (!isHome()) {
             if (gameSeconds() > deadline)
                 FAIL() << "The town cannot be reached again from " << place() << ".\n" << report();
             waitForReplies();
             if (isHome()) break;
-            if (Node* way = wayBack()) {
+            Node* way = wayBack();
+            if (way && way == lastWay && ++tapsOnLastWay > kTapsOnOneWay) way = nullptr;
+            if (way != lastWay && way) {
+                lastWay = way;
+                tapsOnLastWay = 0;
+            }
+            if (way) {
                 tapAt(*shownPoint(*way));
                 // As a player looks at what the tap did before the next, so that a menu that unfolds is not tapped
                 // shut again while its entries are still on their way.
@@ -192,6 +204,7 @@ protected:
                 // Such as the update screen, which a tap anywhere retries, or a panel whose way out is not known here.
                 const std::vector<Node*> controls = shownControls();
                 tapAt(controls.empty() ? windowSize().center() : *shownPoint(*controls[m_tries++ % controls.size()]));
+                lastWay = nullptr;
             } else {
                 wait(1);
             }
