@@ -21,9 +21,11 @@ void QNPvPFailBoard::onEnter() {
     QNLayer::onEnter();
     QNSoundManager::sharedInstance().playEffect("sound/pvp_fail.mp3");
     if (onUpgrade && dataManager().isFunctionOpen(kFunctionEquipUpgrade)) {
-        suggest("Main.EquiptUpgrade", "pvp_text5_2.png");
+        setBetLabel(text("Main.EquiptUpgrade"));
+        seText(kEquipmentPicture);
     } else if (onUpgrade && dataManager().isFunctionOpen(kFunctionPetUpgrade)) {
-        suggest("Main.PetUpgrade", "pvp_text5_1.png");
+        setBetLabel(text("Main.PetUpgrade"));
+        seText(kPetPicture);
     } else {
         // The button would lead nowhere.
         m_upgrade->setVisible(false);
@@ -31,9 +33,13 @@ void QNPvPFailBoard::onEnter() {
     }
 }
 
-void QNPvPFailBoard::suggest(const std::string& captionKey, const std::string& picture) {
-    m_BtnLabel->setText(text(captionKey));
-    m_Text->setFrame(picture);
+void QNPvPFailBoard::setBetLabel(const std::string& caption) {
+    m_BtnLabel->setText(caption);
+}
+
+void QNPvPFailBoard::seText(int kind) {
+    if (kind == kPetPicture) m_Text->setFrame("pvp_text5_1.png");
+    if (kind == kEquipmentPicture) m_Text->setFrame("pvp_text5_2.png");
 }
 
 void QNPvPFailBoard::onUpgradeClick() {

@@ -20,7 +20,12 @@ public:
     std::function<void()> onUpgrade;
 
 private:
-    void suggest(const std::string& captionKey, const std::string& picture);
+    /// The suggestion's pictures: to raise the pets, or their equipment; other kinds change nothing.
+    static constexpr int kPetPicture = 1;
+    static constexpr int kEquipmentPicture = 2;
+
+    void setBetLabel(const std::string& caption);
+    void seText(int kind);
     void onUpgradeClick();
     void onConfirmClick();
 

@@ -114,25 +114,27 @@ void QNPvPRankCCB::bindLayout(LayoutBinder& layout) {
 void QNPvPRankCCB::onEnter() {
     QNLayer::onEnter();
     if (m_table) return;
-    request(kPvpTopTen, [this](const MsgPvpTopTenResponse* reply) {
-        if (!reply || m_table) return;
-        m_top = std::make_shared<MsgPvpTopTenResponse>(*reply);
-        m_table = m_content->addChild(
-            create<QNTable>(m_content->size(), QNRows<QNRankCell>{
-                                                   .cellSize = {m_content->size().width, kRowHeight},
-                                                   .count = [this] { return rowCount(); },
-                                                   .make = [this] { return create<QNRankCell>(); },
-                                                   .fill =
-                                                       [this](QNRankCell& row, int index) {
-                                                           row.setSize({m_content->size().width, kRowHeight});
-                                                           const PvpDstInfo& player = m_top->infos(index);
-                                                           row.setRank(player.rank());
-                                                           row.setName(player.name());
-                                                           row.setLevel(player.level());
-                                                           row.setVipLevel(player.viplvl());
-                                                       },
-                                               }));
-    });
+    request(kPvpTopTen, [this](const MsgPvpTopTenResponse* reply) { topTenResponse(reply); });
+}
+
+void QNPvPRankCCB::topTenResponse(const MsgPvpTopTenResponse* reply) {
+    if (!reply || m_table) return;
+    m_top = std::make_shared<MsgPvpTopTenResponse>(*reply);
+    const Size area = m_content->size();
+    m_table = m_content->addChild(create<QNTable>(area, QNRows<QNRankCell>{
+                                                            .cellSize = {area.width, kRowHeight},
+                                                            .count = [this] { return rowCount(); },
+                                                            .make = [] { return create<QNRankCell>(); },
+                                                            .fill =
+                                                                [this, area](QNRankCell& row, int index) {
+                                                                    row.setSize({area.width, kRowHeight});
+                                                                    const PvpDstInfo& player = m_top->infos(index);
+                                                                    row.setRank(player.rank());
+                                                                    row.setName(player.name());
+                                                                    row.setLevel(player.level());
+                                                                    row.setVipLevel(player.viplvl());
+                                                                },
+                                                        }));
 }
 
 }  // namespace qan

@@ -50,6 +50,8 @@ public:
     int rowCount() const { return m_top ? m_top->infos_size() : 0; }
 
 private:
+    void topTenResponse(const protocol::MsgPvpTopTenResponse* reply);
+
     RefPtr<Node> m_content;
     RefPtr<Node> m_close;
     RefPtr<QNTable> m_table;

@@ -292,7 +292,9 @@ void escortByServerPlayer(Call& call) {
     std::seed_seq seed{call.realm().seed, static_cast<std::uint32_t>(player.snapshot().id()),
                        static_cast<std::uint32_t>(player.role().server_player().turns()), kEscortSalt};
     std::mt19937 chance(seed);
-    const Goddess* kind = goddessOf(call, goddessAt(call, std::uniform_int_distribution(1, totalWeight(call))(chance)));
+    // Each escorts goddesses of a kind of its own, so that the map shows them apart.
+    const int kinds = std::max(bestQuality(call) + 1, 1);
+    const Goddess* kind = goddessOf(call, player.snapshot().id() % kinds);
     if (!kind) return;
     const int left =
         std::uniform_int_distribution(std::max(1, kind->seconds / 5), std::max(1, kind->seconds * 9 / 10))(chance);

@@ -172,6 +172,7 @@ TEST_P(Escort, AGoddessIsRobbedTwiceAndThenNoMore) {
     robHer();
     watchBattle(*this);
     waitFor<QNPvPSucessBoard>();
+    wait(0.5f);
     screenshot("escort_robbed");
     tap(text("Common.Confirm"));
     EXPECT_EQ(playerData().snapshot().money(), coins + robbed);

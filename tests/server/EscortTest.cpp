@@ -1,5 +1,7 @@
 // The goddess escort and the gift codes, as a client speaks to them.
 
+#include <set>
+
 #include "Commands.h"
 #include "PBActivity.pb.h"
 #include "PBEscort.pb.h"
@@ -103,10 +105,13 @@ TEST_F(EscortRules, AGoddessIsCalledEscortedOnTheWorldsMapAndPaysInTheMailWhenSh
     openEscort();
     const MsgEscortInitResponse before = escortState(*client);
     EXPECT_EQ(before.goddesses_size(), kServerPlayersPerWorld) << "the server's players escort goddesses too";
+    std::set<int> kinds;
     for (const PBGoddessInfo& goddess : before.goddesses()) {
         EXPECT_GT(goddess.lefttime(), 0);
         EXPECT_LE(goddess.lefttime(), goddess.totaltime()) << "some way along";
+        kinds.insert(goddess.quality());
     }
+    EXPECT_EQ(std::ssize(kinds), before.goddesses_size()) << "each of another kind, so that the map shows them apart";
     EXPECT_EQ(before.escortcd(), 0);
     EXPECT_EQ(before.escortcount(), 0);
 
