@@ -50,7 +50,6 @@ constexpr Vec2 kChargeIconFromCorner{-60, -190};
 constexpr int kSecondDay = 1;
 constexpr int kSeventhDay = 6;
 constexpr int kNotYetDue = -1;
-constexpr int kNoGuide = -1;
 
 bool isStillToCome(const MsgCampaignOpenResponse& campaign, int day) {
     return day < campaign.awards_size() && campaign.awards(day).operate() == kNotYetDue;
