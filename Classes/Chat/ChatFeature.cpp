@@ -2,7 +2,7 @@
 
 #include "Chat/ChatController.h"
 #include "Chat/QNChat.h"
-#include "Chat/QNMailBoard.h"
+#include "Chat/QNMessage.h"
 #include "Data/QNDataManager.h"
 #include "PBPlayer.pb.h"
 #include "QNFeatureHooks.h"
@@ -32,7 +32,7 @@ void installChatFeature() {
         ChatController::getInstance().insertObj(playerData().snapshot().id(), static_cast<ChatLinkKind>(kind), modelId,
                                                 instanceId);
     };
-    fillScreen<QNScreenId::Mail>([] { return makeMailBoard(); });
+    fillScreen<QNScreenId::Mail>([] { return create<QNMessage>(); });
 }
 
 }  // namespace qan

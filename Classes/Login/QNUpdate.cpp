@@ -44,6 +44,27 @@ constexpr std::chrono::seconds kConnectTimeout{15};
 /// Several times the whole package: a longer archive is refused before it fills the disk.
 constexpr std::uint64_t kLongestArchive = std::uint64_t{64} << 20;
 
+// The status line's words, by the step that it is at.
+constexpr char kUpdateCheck[] = "Update.Check";
+constexpr char kUpdateDownload[] = "Update.Download";
+constexpr char kUpdateExtract[] = "Update.Extract";
+constexpr char kUpdateLoading[] = "Update.Loading";
+constexpr char kUpdateDone[] = "Update.Done";
+constexpr char kUpdateFail[] = "Update.Fail";
+constexpr char kUpdateDbCheck[] = "Update.Db.Check";
+constexpr char kUpdateDbDownload[] = "Update.Db.Download";
+constexpr char kUpdateDbExtract[] = "Update.Db.Extract";
+constexpr char kUpdateDbLoading[] = "Update.Db.Loading";
+constexpr char kUpdateDbDone[] = "Update.Db.Done";
+constexpr char kUpdateDbFail[] = "Update.Db.Fail";
+constexpr char kUpdateLoaded[] = "Update.Loaded";
+constexpr char kUpdateDbLoaded[] = "Update.Db.Loaded";
+
+/// Under the web service's address.
+constexpr char kDBCrc32URL[] = "/game/getdbcrc32";
+/// The download server's address, the client's version, the archive.
+constexpr char kDataDbURL[] = "{}/{}/{}";
+
 constexpr char kUpdateArchive[] = "update.zip";
 constexpr char kDatabaseArchive[] = "data.zip";
 constexpr char kDatabaseFile[] = "data.db";
@@ -160,28 +181,17 @@ void QNUpdate::setState(UpdateState state) {
         const char* tip;
         void (QNUpdate::*next)() = nullptr;
     } kSteps[] = {
-        {Check, "Update.Check"},
-        {Download, "Update.Download"},
-        {Extract, "Update.Extract"},
-        {Done, "Update.Done", &QNUpdate::loadingRes},
-        {Loading, "Update.Loading"},
-        {Loaded, "Update.Loaded", &QNUpdate::checkDbCrc},
-        {Fail, "Update.Fail"},
-        {Damaged, "Update.Damaged"},
-        {DbCheck, "Update.Db.Check"},
-        {DbDownload, "Update.Db.Download"},
-        {DbExtract, "Update.Db.Extract"},
-        {DbDone, "Update.Db.Done", &QNUpdate::loadingDb},
-        {DbLoading, "Update.Db.Loading"},
-        {DbLoaded, "Update.Db.Loaded", &QNUpdate::enterGame},
-        {DbFail, "Update.Db.Fail"},
-        {DbDamaged, "Update.Db.Damaged"},
-        {Refused, "Update.Refused"},
-        {DbRefused, "Update.Db.Refused"},
-        {Stopped, "Update.Stopped"},
-        {DbStopped, "Update.Db.Stopped"},
-        {TooSlow, "Update.TooSlow"},
-        {DbTooSlow, "Update.Db.TooSlow"},
+        {Check, kUpdateCheck},         {Download, kUpdateDownload},
+        {Extract, kUpdateExtract},     {Done, kUpdateDone, &QNUpdate::loadingRes},
+        {Loading, kUpdateLoading},     {Loaded, kUpdateLoaded, &QNUpdate::checkDbCrc},
+        {Fail, kUpdateFail},           {Damaged, "Update.Damaged"},
+        {DbCheck, kUpdateDbCheck},     {DbDownload, kUpdateDbDownload},
+        {DbExtract, kUpdateDbExtract}, {DbDone, kUpdateDbDone, &QNUpdate::loadingDb},
+        {DbLoading, kUpdateDbLoading}, {DbLoaded, kUpdateDbLoaded, &QNUpdate::enterGame},
+        {DbFail, kUpdateDbFail},       {DbDamaged, "Update.Db.Damaged"},
+        {Refused, "Update.Refused"},   {DbRefused, "Update.Db.Refused"},
+        {Stopped, "Update.Stopped"},   {DbStopped, "Update.Db.Stopped"},
+        {TooSlow, "Update.TooSlow"},   {DbTooSlow, "Update.Db.TooSlow"},
     };
 
     m_state = state;
@@ -275,8 +285,12 @@ void QNUpdate::versionCheckResponse(const MsgVersionCheckResponse* reply) {
     setState(UpdateState::Download);
     m_clientVersion = reply->clientversion();
     m_resVersion = reply->resversion();
-    log::info("download zip file from : {}", reply->resdownloadlink());
-    httpGet(reply->resdownloadlink(), &QNUpdate::downloadZipResponse, kUpdateArchive);
+    downloadZip(reply->resdownloadlink());
+}
+
+void QNUpdate::downloadZip(const std::string& url) {
+    log::info("download zip file from : {}", url);
+    httpGet(url, &QNUpdate::downloadZipResponse, kUpdateArchive);
     watchDownload("Update.Download.Progress", "Update.Download.ProgressOf");
 }
 
@@ -324,7 +338,7 @@ void QNUpdate::loadingRes() {
 
 void QNUpdate::checkDbCrc() {
     setState(UpdateState::DbCheck);
-    httpRequest(NetSettings::sharedInstance().webServiceUrl + "/game/getdbcrc32", &QNUpdate::checkDbCrcResponse);
+    httpRequest(NetSettings::sharedInstance().webServiceUrl + kDBCrc32URL, &QNUpdate::checkDbCrcResponse);
 }
 
 void QNUpdate::checkDbCrcResponse(const HttpResponse& response) {
@@ -339,7 +353,7 @@ void QNUpdate::checkDbCrcResponse(const HttpResponse& response) {
 void QNUpdate::downloadDb() {
     setState(UpdateState::DbDownload);
     const std::string& host = NetSettings::sharedInstance().downloadUrl;
-    httpRequest(fmt::format("{}/{}/{}", host, Device::getVerion(), kDatabaseArchive), &QNUpdate::downloadDbResponse,
+    httpRequest(fmt::format(kDataDbURL, host, Device::getVerion(), kDatabaseArchive), &QNUpdate::downloadDbResponse,
                 kDatabaseArchive);
     watchDownload("Update.Db.Download.Progress", "Update.Db.Download.ProgressOf");
 }

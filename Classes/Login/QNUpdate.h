@@ -74,6 +74,7 @@ private:
 
     void versionCheckRequest();
     void versionCheckResponse(const protocol::MsgVersionCheckResponse* reply);
+    void downloadZip(const std::string& url);
     void downloadZipResponse(const HttpResponse& response);
     /// Unpacks off the main thread, showing how far it has come, and then goes on to `next`.
     void unpack(const std::string& archive, const std::string& folder, ArchiveKind kind, const char* progressTip,

@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <map>
 
@@ -12,18 +13,22 @@
 #include "Data/QNPlayerData.h"
 #include "Data/QNUnitCodes.h"
 #include "Fate/FateScreens.h"
+#include "Homeland/QNMainScene1.h"
 #include "Localize/Text.h"
 #include "PBEquip.pb.h"
 #include "PBFate.pb.h"
 #include "PBPlayer.pb.h"
 #include "Pets/PetScreens.h"
 #include "Team/TeamScreens.h"
+#include "UI/Hud/MenuButton.h"
+#include "UI/Hud/MenuEntries.h"
 #include "UI/Popup.h"
 #include "UI/QNNavigationController.h"
 #include "UI/QNSceneManager.h"
 #include "UI/Screens.h"
 #include "game/Player.h"
 #include "support/Arrival.h"
+#include "support/CampaignSetup.h"
 #include "support/Journey.h"
 #include "support/LevelSteps.h"
 #include "support/ScreenSteps.h"
@@ -46,6 +51,8 @@ TEST_P(ScreenTable, EveryScreenOpensWithoutAnError) {
         if (row.id == QNScreenId::Login || row.id == QNScreenId::ChangeServer || row.id == QNScreenId::Map) continue;
         if (isSubPage(row)) continue;  // Opened over their page below.
         SCOPED_TRACE(row.name);
+        // The veterans' world opens every function whose screen there is.
+        EXPECT_TRUE(!isScreenBuilt(row.id) || isScreenUnlocked(row.id));
         const RefPtr<Node> screen = openScreen(row.id);
         wait(1);
         waitForReplies();
@@ -137,11 +144,52 @@ TEST_P(ScreenTable, EverySubPageOpensOverTheRosterWithoutAnError) {
     }
 }
 
+TEST_F(ScreenTable, AVeteranOpensWhatEveryEntryAndBuildingOfTheTownOffers) {
+    arriveAsVeteran(*this);
+    auto& town = waitFor<QNMainScene1>();
+    const auto opened = [this](const std::string& what) {
+        SCOPED_TRACE(what);
+        wait(1);
+        waitForReplies();
+        EXPECT_FALSE(sees(containing(text("Common.FunctionExpecting"))));
+        const QNSceneLayer* running = runningScreen();
+        EXPECT_TRUE(running->sceneIndex() != QNSceneIndex::Town || running->getTopPopLayer()) << "nothing opened";
+        EXPECT_THAT(takeErrors(), IsEmpty());
+        closeToTown(*this);
+        wait(2);  // a toast floats away
+    };
+
+    tap(named("menuToggle"));
+    wait(0.5f);
+    std::vector<std::string> entries;
+    for (const Node* button : ofClass<MenuButton>().shown()) entries.push_back(button->name());
+    // Every entry but the shop's, which is a building, and the online experience's, which no screen answers yet.
+    EXPECT_EQ(entries.size(), townMenu().size() - 2);
+    for (const std::string& entry : entries) {
+        if (!sees(named(entry))) {
+            tap(named("menuToggle"));
+            wait(0.5f);
+        }
+        tap(named(entry));
+        opened(entry);
+    }
+
+    for (const char* building : {"m_adv", "m_equip", "m_shop", "m_summon", "m_pvp"}) {
+        town.setOffset(town.getOffset() + windowSize().width / 2 - placeOf(named(building)).x);
+        tap(named(building));
+        opened(building);
+    }
+    for (const char* icon : {"m_ctlBg", "chargeIcon", "m_vipBtn"}) {
+        tap(named(icon));
+        opened(icon);
+    }
+}
+
 TEST_F(ScreenTable, AScreenNotBuiltIsComingSoonAndAClosedOneSaysWhereItOpens) {
     arriveAsNewRole(*this);
     ASSERT_FALSE(isScreenUnlocked(QNScreenId::Arena));
     EXPECT_FALSE(openScreen(QNScreenId::Arena));
-    waitForText(text("Common.FuncTip", "in a later update"));
+    waitForText(text("Common.FuncTip", "after stage 1-5"));
     wait(3);
 
     // Closed, and nothing makes it yet: the database does not say where it opens.
@@ -150,6 +198,33 @@ TEST_F(ScreenTable, AScreenNotBuiltIsComingSoonAndAClosedOneSaysWhereItOpens) {
     EXPECT_FALSE(openScreen(QNScreenId::Friends));
     waitForText(text("Common.FunctionExpecting"));
     EXPECT_EQ(runningScreen()->sceneIndex(), QNSceneIndex::Town);
+}
+
+TEST_F(ScreenTable, EveryClosedScreenOpensAtTheStageThatItNames) {
+    arriveAsNewRole(*this);
+    std::map<std::pair<int, int>, std::vector<QNScreenId>> byStage;
+    for (const QNScreenRow& row : screenRows()) {
+        if (!row.gate || !isScreenBuilt(row.id) || isScreenUnlocked(row.id)) continue;
+        SCOPED_TRACE(row.name);
+        const auto where = staticData().selectFuncOpenDest(*row.gate);
+        ASSERT_TRUE(where) << "a screen that the player cannot be told how to open";
+        int level = 0;
+        int stage = 0;
+        ASSERT_EQ(std::sscanf(where->c_str(), "after stage %d-%d", &level, &stage), 2) << *where;
+        byStage[{level, stage}].push_back(row.id);
+    }
+    ASSERT_FALSE(byStage.empty());
+    // In the campaign's order: no screen opens before the stage that it names, and each opens with that stage.
+    for (const auto& [stage, screens] : byStage) {
+        const std::string place = fmt::format("{}-{}", stage.first, stage.second);
+        for (const QNScreenId id : screens)
+            EXPECT_FALSE(isScreenUnlocked(id)) << screenRow(id).name << " before " << place;
+        passStagesThrough(server(), stage.first, stage.second);
+        waitForReplies();
+        wait(1);
+        for (const QNScreenId id : screens)
+            EXPECT_TRUE(isScreenUnlocked(id)) << screenRow(id).name << " after " << place;
+    }
 }
 
 TEST_F(ScreenTable, TheLevelScreensUpgradeForAFullTeamSaysWhereFeedingOpens) {

@@ -180,7 +180,7 @@ TEST_F(TownRules, BuildingsFollowTheOpenFunctions) {
     EXPECT_FALSE(sees(containing("Opens")));
 
     tap(named("m_pvp"));
-    waitForText("Opens in a later update");
+    waitForText("Opens after stage 1-5");
     change([](server::Player& player) { player.open(server::Function::Arena); });
     waitForReplies();
     EXPECT_FALSE(sees(lock));

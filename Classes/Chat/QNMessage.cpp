@@ -1,4 +1,4 @@
-#include "Chat/QNMailBoard.h"
+#include "Chat/QNMessage.h"
 
 #include "Data/QNDataManager.h"
 #include "Localize/Text.h"
@@ -6,7 +6,6 @@
 #include "PBChat.pb.h"
 #include "UI/Dialogs.h"
 #include "UI/Qan/QNCoinInfoBoard.h"
-#include "UI/Qan/QNTabBoard.h"
 #include "UI/UIConstants.h"
 #include "Widgets/VQXTabController.h"
 #include "Widgets/VQXTabView.h"
@@ -127,14 +126,23 @@ private:
     RefPtr<ScrollView> m_scroll;
 };
 
+/// The mails, each with its delete button unless the game sent it.
+class QNMessageView : public MailPageView {
+public:
+    QNMessageView() : MailPageView(MailPage::Mails) {}
+};
+
+/// The prizes that wait to be taken.
+class QNPrizeView : public MailPageView {
+public:
+    QNPrizeView() : MailPageView(MailPage::Prizes) {}
+};
+
 }  // namespace
 
-Node* makeMailBoard() {
-    auto* board = create<QNTabBoard>(
-        text("Main.Message"),
-        std::vector<VQXTabView*>{create<MailPageView>(MailPage::Mails), create<MailPageView>(MailPage::Prizes)});
-    if (playerData().getMessages().empty() && !playerData().getPrizes().empty()) board->pages().setCurrentView(1);
-    return board;
+QNMessage::QNMessage()
+    : QNTabBoard(text("Main.Message"), std::vector<VQXTabView*>{create<QNMessageView>(), create<QNPrizeView>()}) {
+    if (playerData().getMessages().empty() && !playerData().getPrizes().empty()) pages().setCurrentView(1);
 }
 
 }  // namespace qan
