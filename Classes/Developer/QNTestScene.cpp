@@ -49,7 +49,6 @@ const QNScreenFrame kPageFrame{.title = "Developer.Case"};
 constexpr Size kCellSize{240, 100};
 constexpr float kListMargin = 40;
 constexpr Color kGrey{180, 180, 180, 255};
-constexpr Color kInk{61, 33, 20, 255};
 constexpr int kMapBackgroundTag = 120;
 constexpr float kMapBackgroundBeat = 0.5f;
 constexpr float kPetBeat = 2.2f;

@@ -40,7 +40,8 @@ constexpr int kMissionIconZ = 1;
 constexpr int kBarsZ = 2;
 /// Under the bars, so that the menu's entries, which fan out over it, take their taps.
 constexpr int kChargeIconZ = 1;
-constexpr int kChatZ = 10;
+/// The chat's bar lies under the bars too, for the menu's entries to be read over it; its open panel hides them.
+constexpr int kChatZ = 1;
 
 constexpr float kBackdropSpeed = 0.5f;
 constexpr Vec2 kMissionIconPlace{100, 290};
@@ -49,7 +50,6 @@ constexpr Vec2 kChargeIconFromCorner{-60, -190};
 constexpr int kSecondDay = 1;
 constexpr int kSeventhDay = 6;
 constexpr int kNotYetDue = -1;
-constexpr int kNoGuide = -1;
 
 bool isStillToCome(const MsgCampaignOpenResponse& campaign, int day) {
     return day < campaign.awards_size() && campaign.awards(day).operate() == kNotYetDue;

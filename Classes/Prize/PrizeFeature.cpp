@@ -19,7 +19,7 @@ constexpr LayoutClass kLayoutClasses[] = {
 
 Node* makePrizePanel(const QNPrizePanel& panel) {
     auto* layer = create<QNPrizeLayer>();
-    layer->setTitle(panel.title);
+    if (!panel.title.empty()) layer->setTitle(panel.title);  // Else the board's own title stays.
     layer->setTip(panel.tip);
     layer->setCloseVisible(true);
     for (const auto& prize : panel.prizes) layer->addPrize(prize);

@@ -33,7 +33,6 @@ constexpr float kPriceStep = 80;
 constexpr Vec2 kVipLabelPlace{51, 51};
 constexpr Vec2 kLimitPlace{138, 45};
 constexpr float kVipLabelRotation = 45;
-constexpr int kCountZ = 1;
 
 const char* badgeOf(int state) {
     switch (state) {

@@ -16,8 +16,6 @@ namespace {
 
 using namespace protocol;
 
-constexpr std::array kWorldLines = {"Anyone up for the arena?", "The meadow is quiet today.", "My pets need more food.",
-                                    "Who has seen a boss?"};
 constexpr std::array kAnswers = {"Hello there!", "Good luck on your way.", "See you in the arena.", "Well met!"};
 
 /// Between two turns of a server player, in seconds.
@@ -45,12 +43,20 @@ int draw(std::mt19937& chance, int low, int high) {
     return std::uniform_int_distribution(low, high)(chance);
 }
 
+/// Beginners meet players of the levels that the stages ahead of them ask for. On a world whose roles start strong,
+/// as the veterans' does, the players stand as far around that start, so that some are weaker and some stronger.
+int levelOf(int startingLevel, std::mt19937& chance) {
+    if (startingLevel < kLowestLevel) return draw(chance, kLowestLevel, kHighestLevel);
+    constexpr int kAround = (kHighestLevel - kLowestLevel) / 2;
+    return draw(chance, std::max(1, startingLevel - kAround), std::min(kHeroLevelCap, startingLevel + kAround));
+}
+
 /// A team from the database: a level, pets of kinds and qualities that the chance picks, standing in the open slots,
 /// and gear on the hero.
 void furnish(Call& call, std::mt19937& chance) {
     Player player = call.player();
     Snapshot& hero = *player.role().mutable_snapshot();
-    hero.set_level(std::max(hero.level(), draw(chance, kLowestLevel, kHighestLevel)));
+    hero.set_level(levelOf(hero.level(), chance));
     updateHero(hero);
     std::vector<int> openSlots;
     for (int slot = 0; slot < hero.formations(0).petid_size(); ++slot) {

@@ -49,6 +49,8 @@ TEST_P(Signin, SignsTodayFillsInAMissedDayAndOpensABox) {
     screenshot("signin");
 
     tap(named("m_btnSignin"));
+    waitFor<QNPrizeLayer>();
+    EXPECT_EQ(textOf(named("m_bmFontTitle").within(ofClass<QNPrizeLayer>())), "Reward") << "its ribbon is not blank";
     confirmPrize();
     EXPECT_EQ(stateOf(12), QNSigninDay::Signed);
     EXPECT_FALSE(find<Button>(named("m_btnSignin"))->isEnabled());

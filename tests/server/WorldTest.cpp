@@ -5,6 +5,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <set>
+
 #include "Commands.h"
 #include "DeathAtWrite.h"
 #include "PBChat.pb.h"
@@ -13,6 +15,8 @@
 #include "game/Call.h"
 #include "game/Game.h"
 #include "game/ServerPlayers.h"
+#include "game/Units.h"
+#include "rules/Arena.h"
 #include "support/RulesFixture.h"
 
 namespace qan::test {
@@ -540,6 +544,26 @@ TEST_F(World, AWorldsFirstRoleBringsServerPlayersWithRealTeamsRanksAndAnswersTha
     std::filesystem::remove_all(folder.path());
     restart();
     EXPECT_EQ(playAWhile(), first) << "the same seed, the same world";
+}
+
+TEST_F(World, TheVeteransWorldsServerPlayersAreOfManyLevelsAndPowers) {
+    WireClient elder(*server, 1);
+    const int veteranLevel = enterWorld(elder, "elder", "Elder", kVeteranWorld).level();
+    std::set<int> levels;
+    std::set<int> powers;
+    const std::vector<int> players = server->serverPlayers();
+    server->inspect([&](Game& game) {
+        for (const int id : players) {
+            const Snapshot& role = game.realm().file.role(id)->snapshot();
+            EXPECT_LE(role.level(), kHeroLevelCap);
+            levels.insert(role.level());
+            powers.insert(teamPower(role));
+        }
+    });
+    EXPECT_GE(levels.size(), 3u) << "a veteran meets weaker and stronger players";
+    EXPECT_LT(*levels.begin(), veteranLevel);
+    EXPECT_GT(*levels.rbegin(), veteranLevel);
+    EXPECT_GE(powers.size(), 3u);
 }
 
 }  // namespace
