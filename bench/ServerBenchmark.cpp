@@ -652,6 +652,8 @@ void measure(Report& report) {
     report.add("memory_mb_after_big_frames", server->megabytes("VmRSS"));
     report.add("memory_mb_peak", server->megabytes("VmHWM"));
 
+    measureWorld(report);
+
     // The same again on the same save, started again with room for a thousand more, who are on while a hundred of
     // them chat at their limit.
     server.reset();
@@ -661,7 +663,6 @@ void measure(Report& report) {
         measureService(report, *server, "chatting.");
         report.addAtMost("chatting.rss_mb", server->megabytes("VmRSS"), 200);
     }
-    measureWorld(report);
 }
 
 const Benchmark kServer("server", measure);

@@ -95,10 +95,12 @@ void Game::deliver(Call& call, bool afterReply, bool ownToo) {
             online.part(join.channel, join.roleId);
     }
     const auto toRole = [&](int roleId, const std::shared_ptr<const Response>& frame, const Call::Parcel& parcel) {
-        for (const int connection : online.connectionsOf(roleId)) {
-            m_deliveries.push_back(
-                {connection, m_sessions[connection].world, frame, parcel.droppable, parcel.followsReply || afterReply});
-        }
+        // A line for a thousand sessions goes through here a thousand times.
+        online.visitConnectionsOf(roleId, [&](int connection) {
+            const auto session = m_sessions.find(connection);
+            const std::int32_t world = session == m_sessions.end() ? 0 : session->second.world;
+            m_deliveries.push_back({connection, world, frame, parcel.droppable, parcel.followsReply || afterReply});
+        });
     };
     for (Call::Parcel& parcel : call.takeParcels(ownToo)) {
         if (parcel.to == Call::Parcel::To::Role && m_realm.serverPlayers.contains(parcel.roleId)) {

@@ -27,6 +27,12 @@ public:
 
     bool isOn(int roleId) const { return m_connections.contains(roleId); }
     std::vector<int> connectionsOf(int roleId) const;
+    /// Calls `visit` with each connection of the role, without gathering them first.
+    template <class Visit>
+    void visitConnectionsOf(int roleId, Visit&& visit) const {
+        const auto [first, last] = m_connections.equal_range(roleId);
+        for (auto entry = first; entry != last; ++entry) visit(entry->second);
+    }
     /// The roles that are on in the world, by id.
     std::vector<int> rolesIn(std::int32_t world) const;
     std::size_t countIn(std::int32_t world) const;
