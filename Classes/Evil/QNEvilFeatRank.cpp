@@ -82,13 +82,17 @@ void QNEvilFeatRank::setTitle(const std::string& title) {
     m_title->setText(title);
 }
 
+void QNEvilFeatRank::setBtnLabel(const std::string& caption) {
+    m_btnLabel->setText(caption);
+}
+
 void QNEvilFeatRank::imgVisible(bool visible) {
     m_imgTxt->setVisible(visible);
 }
 
 void QNEvilFeatRank::LoadRank(Mode mode) {
     m_mode = mode;
-    if (mode == Mode::Town) m_btnLabel->setText(text("Common.Confirm"));
+    if (mode == Mode::Town) setBtnLabel(text("Common.Confirm"));
     requestRank();
 }
 
@@ -97,14 +101,19 @@ void QNEvilFeatRank::requestRank() {
     MsgDemonorRanklistRequest message;
     message.set_type(m_mode == Mode::Damage ? RANKLIST_DAMAGE : RANKLIST_FEATS);
     // A notice in place of the reply drops the callback: the buttons must work again all the same.
-    request(kDemonorRanklist, message,
-            [this](const MsgDemonorRanklistResponse* rows) {
-                m_ready = true;
-                if (!rows) return;
-                m_rows = std::make_shared<const MsgDemonorRanklistResponse>(*rows);
-                m_table->reloadData();
-            },
+    request(kDemonorRanklist, message, [this](const MsgDemonorRanklistResponse* rows) { RankResponse(rows); },
             {.onDropped = [this] { m_ready = true; }});
+}
+
+void QNEvilFeatRank::RankResponse(const MsgDemonorRanklistResponse* rows) {
+    m_ready = true;
+    if (!rows) return;
+    setRankData(*rows);
+    m_table->reloadData();
+}
+
+void QNEvilFeatRank::setRankData(const MsgDemonorRanklistResponse& rows) {
+    m_rows = std::make_shared<const MsgDemonorRanklistResponse>(rows);
 }
 
 /// In the town only the first five; elsewhere the line after them takes a row of its own.
@@ -136,11 +145,11 @@ void QNEvilFeatRank::onBtnClick() {
         case Mode::Town: return closePopup();
         case Mode::Feats:
             setTitle(text("Evil.DamageRankTitle"));
-            m_btnLabel->setText(text("Evil.FeatsRank"));
+            setBtnLabel(text("Evil.FeatsRank"));
             return LoadRank(Mode::Damage);
         case Mode::Damage:
             setTitle(text("Evil.FeatsRank"));
-            m_btnLabel->setText(text("Evil.DamageRank"));
+            setBtnLabel(text("Evil.DamageRank"));
             return LoadRank(Mode::Feats);
     }
 }

@@ -24,6 +24,7 @@ public:
 
     void LoadRank(Mode mode);
     void setTitle(const std::string& title);
+    void setBtnLabel(const std::string& caption);
     void imgVisible(bool visible);
 
     void bindLayout(LayoutBinder& layout) override;
@@ -32,6 +33,8 @@ public:
 
 private:
     void requestRank();
+    void RankResponse(const protocol::MsgDemonorRanklistResponse* rows);
+    void setRankData(const protocol::MsgDemonorRanklistResponse& rows);
     int rowCount() const;
     void fillRow(Node& cell, int index) const;
     void onBtnClick();
