@@ -9,10 +9,12 @@
 #include "Data/QNResults.h"
 #include "Data/QNSlices.h"
 #include "Data/QNUnitCodes.h"
+#include "Data/Thing.h"
 #include "Guide/QNGuideManager.h"
 #include "Localize/Text.h"
 #include "PBFormation.pb.h"
 #include "PBPlayer.pb.h"
+#include "Resources/Icons.h"
 #include "Resources/Layouts.h"
 #include "Sound/QNSoundManager.h"
 #include "Team/FormationGover.h"
@@ -40,6 +42,8 @@ using namespace protocol;
 
 constexpr int kPictureTag = 10;
 constexpr int kPictureZ = 1;
+/// What a pet whose model the static data lacks shows, so that it can still be seen and moved.
+constexpr int kStandInUnitIcon = 1;
 /// A unit's picture fills its frame, a little inside the slot.
 constexpr float kUnitSide = 86;
 /// Ahead of the slot buttons, so that a touch on a unit may become a drag.
@@ -142,6 +146,7 @@ void QNTeamScene::setSlotValue(int slot, int value) {
     }
 
     auto* unit = create<QNThingSlot>(pet ? Thing::ofPet(*pet) : Thing::ofHero(), unitLook());
+    if (pet && !isKnown(unit->thing())) unit->setItemImage(create<Sprite>(getUnitIcon(kStandInUnitIcon)));
     // A tap on the unit opens its slot, and a drag moves it: both are the grid's, not the slot's.
     unit->onTap(std::function<void()>{});
     unit->setPosition(button->size().center() - Vec2{kUnitSide / 2, kUnitSide / 2});
