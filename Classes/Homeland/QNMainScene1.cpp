@@ -122,7 +122,10 @@ void QNMainScene1::onEnter() {
     QNSoundManager::sharedInstance().playBackgroundMusic("sound/main.mp3", true);
     observeWhileOnStage(kChargeFirstLocalPush, [this] { updateChargeStat(); });
     updateChargeStat();
-    if (playerData().hasSnapshot() && !playerData().getPoped7Prize()) popLoginPrize();
+    if (playerData().hasSnapshot() && !playerData().getPoped7Prize()) {
+        popLoginPrize();
+        popEvilRank();
+    }
     guideManager().screenEntered(QNGuideScreen::Town);
     sceneManager().popMissionLayer(false);
 }
@@ -155,6 +158,11 @@ void QNMainScene1::popLoginPrize() {
     request(kCampaignOpen, message, [this](const MsgCampaignOpenResponse* campaign) {
         if (campaign) loginPrizeResponse(*campaign);
     });
+}
+
+/// The raid's standings, under the seven days' board that the reply may bring.
+void QNMainScene1::popEvilRank() {
+    if (isScreenUnlocked(QNScreenId::RaidStandings)) openScreen(QNScreenId::RaidStandings);
 }
 
 void QNMainScene1::loginPrizeResponse(const MsgCampaignOpenResponse& campaign) {

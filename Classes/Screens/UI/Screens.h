@@ -79,6 +79,7 @@ enum class QNScreenId {
     BossRaid,
     RaidDetail,
     RaidTeam,
+    RaidStandings,
     // Money.
     Shop,
     Charge,
