@@ -43,8 +43,6 @@ void installEvilFeature() {
     fillScreen<QNScreenId::BossRaid>(makeHub);
     fillScreen<QNScreenId::RaidDetail>(
         [](const QNRaidDetail& boss) -> Node* { return QNEvilDetail::readCCBNode(boss.id()); });
-    // The first five by feats, which the town shows once after each login.
-    fillScreen<QNScreenId::RaidStandings>([] { return create<QNEvilRankLayer>(QNEvilFeatRank::Mode::Town); });
 }
 
 }  // namespace qan

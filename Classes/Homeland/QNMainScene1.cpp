@@ -122,10 +122,7 @@ void QNMainScene1::onEnter() {
     QNSoundManager::sharedInstance().playBackgroundMusic("sound/main.mp3", true);
     observeWhileOnStage(kChargeFirstLocalPush, [this] { updateChargeStat(); });
     updateChargeStat();
-    if (playerData().hasSnapshot() && !playerData().getPoped7Prize()) {
-        popLoginPrize();
-        popEvilRank();
-    }
+    if (playerData().hasSnapshot() && !playerData().getPoped7Prize()) popLoginPrize();
     guideManager().screenEntered(QNGuideScreen::Town);
     sceneManager().popMissionLayer(false);
 }
@@ -158,11 +155,6 @@ void QNMainScene1::popLoginPrize() {
     request(kCampaignOpen, message, [this](const MsgCampaignOpenResponse* campaign) {
         if (campaign) loginPrizeResponse(*campaign);
     });
-}
-
-/// The raid's standings, under the seven days' board that the reply may bring.
-void QNMainScene1::popEvilRank() {
-    if (isScreenUnlocked(QNScreenId::RaidStandings)) openScreen(QNScreenId::RaidStandings);
 }
 
 void QNMainScene1::loginPrizeResponse(const MsgCampaignOpenResponse& campaign) {

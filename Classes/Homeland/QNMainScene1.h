@@ -27,7 +27,6 @@ private:
     float leftmostOffset() const;
     void updateChargeStat();
     void popLoginPrize();
-    void popEvilRank();
     void loginPrizeResponse(const protocol::MsgCampaignOpenResponse& campaign);
 
     RefPtr<Parallax> m_parallax;

@@ -203,8 +203,6 @@ TEST_P(Raid, TheStandingsInEveryModeAndTheRulesOnce) {
         server().advanceTime(hours(1));
         wait(0.2f);
     }
-    // The town's greeting has asked for the first five by feats already.
-    const std::size_t askedBefore = server().requests(kDemonorRanklist).size();
     openHub();
     tap(text("Evil.Rankings"));
     QNEvilFeatRank& board = waitFor<QNEvilFeatRank>();
@@ -219,11 +217,11 @@ TEST_P(Raid, TheStandingsInEveryModeAndTheRulesOnce) {
     tap(named("onBtnClick"));
     waitForReplies();
     const auto asked = server().requests(kDemonorRanklist);
-    ASSERT_EQ(asked.size(), askedBefore + 3);
+    ASSERT_EQ(asked.size(), 3U);
     std::vector<int> types;
-    for (std::size_t index = askedBefore; index < asked.size(); ++index) {
+    for (const auto& request : asked) {
         MsgDemonorRanklistRequest message;
-        EXPECT_TRUE(message.ParseFromString(asked[index].payload));
+        EXPECT_TRUE(message.ParseFromString(request.payload));
         types.push_back(message.type());
     }
     EXPECT_THAT(types, testing::ElementsAre(RANKLIST_FEATS, RANKLIST_DAMAGE, RANKLIST_FEATS));
@@ -251,7 +249,6 @@ TEST_F(Raid, ARefusedRankingLeavesTheBoardsButtonsWorking) {
             return server::Reply<MsgDemonorRanklistResponse>(call.refuse("The rankings are being counted."));
         });
     });
-    const std::size_t askedBefore = server().requests(kDemonorRanklist).size();
     openHub();
     tap(text("Evil.Rankings"));
     waitFor<QNEvilFeatRank>();
@@ -261,8 +258,7 @@ TEST_F(Raid, ARefusedRankingLeavesTheBoardsButtonsWorking) {
     wait(0.5f);
     tap(named("onBtnClick"));
     waitForReplies();
-    EXPECT_EQ(server().requests(kDemonorRanklist).size(), askedBefore + 2)
-        << "the notice did not leave the button dead";
+    EXPECT_EQ(server().requests(kDemonorRanklist).size(), 2U) << "the notice did not leave the button dead";
 }
 
 TEST_P(Raid, ABossThatEscapesWhileItsBoardIsOpenSaysSo) {

@@ -2,7 +2,6 @@
 #include "Charge/QNChargeCCB.h"
 #include "Charge/QNChargeVIPCCB.h"
 #include "Data/QNDataManager.h"
-#include "Evil/QNEvilFeatRank.h"
 #include "Homeland/QNMainScene1.h"
 #include "Homeland/QNOpenFuncCCB.h"
 #include "Level/QNSuperLevelScene.h"
@@ -33,7 +32,6 @@
 #include "support/CampaignSetup.h"
 #include "support/DirectLogin.h"
 #include "support/Journey.h"
-#include "support/LevelSteps.h"
 #include "text/Label.h"
 
 namespace qan::test {
@@ -267,30 +265,6 @@ TEST_F(TownRules, TheSevenDayBoardGreetsThePlayer) {
     waitUntilGone(ofClass<QNLoginDaysLayer>());
     tap(named("giftSign"));
     waitFor<QNLoginDaysLayer>();
-}
-
-TEST_P(Town, TheRaidsStandingsGreetAVeteranOnceAfterTheLogin) {
-    arriveAsVeteran(*this);
-    relaunch();
-    reachTitle(*this);
-    tap("Play");
-    waitFor<QNMainScene1>();
-    waitForReplies();
-    if (sees(ofClass<QNLoginDaysLayer>())) tap(named("onCloseClick").within(ofClass<QNLoginDaysLayer>()));
-    waitFor<QNEvilRankLayer>();
-    wait(1);
-    look("town_raid_standings");
-    EXPECT_LE(count(ofClass<QNFeatRankCell>()), QNEvilFeatRank::kShownFirst);
-    tap(named("onBtnClick").within(ofClass<QNEvilRankLayer>()));
-    waitUntilGone(ofClass<QNEvilRankLayer>());
-
-    // Coming back to the town within the same login brings them no more.
-    boardTheAirship(*this);
-    sceneManager().gotoSceneWithTransit(QNSceneIndex::Town);
-    waitFor<QNMainScene1>();
-    waitForReplies();
-    wait(1);
-    EXPECT_FALSE(sees(ofClass<QNEvilRankLayer>()));
 }
 
 TEST_P(Town, AnnouncesNewFunctionsOneByOne) {

@@ -1,6 +1,5 @@
 #include "support/Arrival.h"
 
-#include "Evil/QNEvilFeatRank.h"
 #include "Homeland/QNMainScene1.h"
 #include "Login/QNResourceManager.h"
 #include "LoginDays/QNLoginDaysLayer.h"
@@ -68,15 +67,9 @@ void typeRoleName(GameDriver& game, const std::string& name) {
 void waitForTown(GameDriver& game) {
     game.waitFor<QNMainScene1>();
     game.waitForReplies();
-    if (game.sees(ofClass<QNLoginDaysLayer>())) {
-        game.tap(named("onCloseClick").within(ofClass<QNLoginDaysLayer>()));
-        game.waitUntilGone(ofClass<QNLoginDaysLayer>());
-    }
-    // Under it, where the raid is open, its standings.
-    if (game.sees(ofClass<QNEvilRankLayer>())) {
-        game.tap(named("onBtnClick").within(ofClass<QNEvilRankLayer>()));
-        game.waitUntilGone(ofClass<QNEvilRankLayer>());
-    }
+    if (!game.sees(ofClass<QNLoginDaysLayer>())) return;
+    game.tap(named("onCloseClick").within(ofClass<QNLoginDaysLayer>()));
+    game.waitUntilGone(ofClass<QNLoginDaysLayer>());
 }
 
 void readOpenedFunctions(GameDriver& game) {

@@ -69,7 +69,6 @@ constexpr QNScreenRow kScreens[] = {
     {BossRaid, "BossRaid", StillPopUp, kFunctionBossRaid},
     {RaidDetail, "RaidDetail", StillPopUp, kFunctionBossRaid},
     {RaidTeam, "RaidTeam", InFramedNavigation, kFunctionBossRaid},
-    {RaidStandings, "RaidStandings", StillPopUp, kFunctionBossRaid},
 
     {Shop, "Shop", PopUp, kFunctionShop},
     {Charge, "Charge", PopUp, kFunctionCharge},

@@ -79,7 +79,6 @@ enum class QNScreenId {
     BossRaid,
     RaidDetail,
     RaidTeam,
-    RaidStandings,
     // Money.
     Shop,
     Charge,
