@@ -20,7 +20,7 @@ constexpr float kTakenFade = 0.8f;
 
 }  // namespace
 
-void openGrowingPetPicker(const QNGrowingPetPicker& picker, QNPetsListListener& listener, std::optional<int> chosen) {
+void openGrowingPetPicker(const QNGrowingPetPicker& picker, QNPetsListAnswers answers, std::optional<int> chosen) {
     if (playerData().snapshot().petdata_size() == 0) {
         showWarningDialog(text("Formation.Warning.ZeroPet"));
         return;
@@ -31,7 +31,7 @@ void openGrowingPetPicker(const QNGrowingPetPicker& picker, QNPetsListListener& 
                                                   .heroFirst = false,
                                                   .purpose = picker.purpose,
                                                   .cellType = picker.cellType,
-                                                  .listener = &listener,
+                                                  .answers = std::move(answers),
                                                   .selectedPids = selected,
                                                   .tip = picker.tip});
     guideManager().refUITriggered(picker.guide);

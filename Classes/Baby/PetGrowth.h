@@ -27,7 +27,7 @@ struct QNGrowingPetPicker {
 
 /// Presents the picker of the pet that grows, with the one chosen so far ticked. A player without pets is told why,
 /// and no picker opens.
-void openGrowingPetPicker(const QNGrowingPetPicker& picker, QNPetsListListener& listener, std::optional<int> chosen);
+void openGrowingPetPicker(const QNGrowingPetPicker& picker, QNPetsListAnswers answers, std::optional<int> chosen);
 
 /// The effect of a pet that grows on its timeline: `placeMain` puts the figures of the pet that grows at its place,
 /// and the figures of those that it takes in stand at theirs, in order, and fade as they run into it.

@@ -93,7 +93,8 @@ void QNPetEvolveCCB::openMainPicker() {
                           .cellType = QNPetListCellType::Evolution,
                           .tip = QNPetListInfo::TitleTip::ChooseEvolve,
                           .guide = kMainPickerGuide},
-                         *this, m_mainId);
+                         {.cellSelected = [this](QNPetsList& list, int petId) { QNPetsListCellSelected(list, petId); }},
+                         m_mainId);
 }
 
 void QNPetEvolveCCB::QNPetsListCellSelected(QNPetsList& list, int petId) {

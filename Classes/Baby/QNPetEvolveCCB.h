@@ -19,7 +19,7 @@ class QNThingSlot;
 /// The panel of the evolution screen, "ccbi/pet_evolve.ccbi": the pet that evolves beside what it becomes, the twin
 /// and the books that it consumes with the player's pets filled in, and the coins that it costs. After the server has
 /// evolved it, the materials run into it, a flash turns it into its new form, and the new form's card lights up.
-class QNPetEvolveCCB : public QNLayer, public QNPetsListListener {
+class QNPetEvolveCCB : public QNLayer {
 public:
     static constexpr int kMostMaterials = 4;
 
@@ -27,7 +27,6 @@ public:
     void onLayoutLoaded() override;
     void onEnter() override;
 
-    void QNPetsListCellSelected(QNPetsList& list, int petId) override;
     /// Chooses the pet that evolves, as the picker would.
     void choosePet(int petId);
 
@@ -38,6 +37,8 @@ public:
 
 private:
     void openMainPicker();
+    /// The pet picked to evolve.
+    void QNPetsListCellSelected(QNPetsList& list, int petId);
     void updateMainPet();
     void clearEvolveMaterials();
     void evolve();

@@ -274,16 +274,16 @@ void QNUpgradeCCB::showLevelPreview() {
 }
 
 void QNUpgradeCCB::openMainPicker() {
-    m_picking = Picking::MainPet;
     openGrowingPetPicker({.purpose = PetListPurpose::Improve,
                           .cellType = QNPetListCellType::UpgradeMain,
                           .tip = QNPetListInfo::TitleTip::ChooseUpgrade,
                           .guide = kMainPickerGuide},
-                         *this, m_mainId);
+                         {.multiSelectCheck = [](QNPetsList&, int petId) { return mayGrow(petId); },
+                          .cellSelected = [this](QNPetsList& list, int petId) { mainChosen(list, petId); }},
+                         m_mainId);
 }
 
 void QNUpgradeCCB::openFoodPicker() {
-    m_picking = Picking::Food;
     const std::optional<PetData> main = mainPet();
     if (!main) return warn("PetUpgrade.Warning.NoMainPet");
     if (main->level() >= maxLevel()) return warn("PetEvolve.Warning.MaxLevel");
@@ -293,7 +293,13 @@ void QNUpgradeCCB::openFoodPicker() {
                              .heroFirst = false,
                              .purpose = PetListPurpose::Food,
                              .cellType = QNPetListCellType::UpgradeFood,
-                             .listener = this,
+                             .answers = {.multiSelectCheck = [](QNPetsList&, int petId) { return mayBeEaten(petId); },
+                                         .cellSelected =
+                                             [this](QNPetsList& list, int petId) {
+                                                 if (petId >= 0)
+                                                     showFeedingCost(list, costOf(experienceOf(pickedPets(list))));
+                                             },
+                                         .upgradeConfirm = [this](QNPetsList& list) { foodChosen(list); }},
                              .selectedPids = m_eatenIds,
                              .leftOut = {main->id()},
                              .cost = costOf(experienceOf(m_eatenIds))};
@@ -301,34 +307,33 @@ void QNUpgradeCCB::openFoodPicker() {
     guideManager().refUITriggered(kFoodPickerGuide);
 }
 
-bool QNUpgradeCCB::QNPetsListMultiSelectCheck(QNPetsList& /*list*/, int petId) {
+bool QNUpgradeCCB::mayGrow(int petId) {
     const std::optional<PetData> pet = playerData().pet(petId);
     if (!pet) return false;
-    if (m_picking == Picking::MainPet) {
-        // A step without its row in the database stops at the highest level of all.
-        if (pet->level() < staticData().getPetMaxLevel(pet->star(), pet->quality())) return true;
-        warn("PetEvolve.Warning.MaxLevel");
-        return false;
-    }
+    // A step without its row in the database stops at the highest level of all.
+    if (pet->level() < staticData().getPetMaxLevel(pet->star(), pet->quality())) return true;
+    warn("PetEvolve.Warning.MaxLevel");
+    return false;
+}
+
+bool QNUpgradeCCB::mayBeEaten(int petId) {
+    const std::optional<PetData> pet = playerData().pet(petId);
+    if (!pet) return false;
     if (!wearsGear(*pet)) return true;
     warn("PetUpgrade.Warning.Equips");
     return false;
 }
 
-void QNUpgradeCCB::QNPetsListCellSelected(QNPetsList& list, int petId) {
+void QNUpgradeCCB::mainChosen(QNPetsList& list, int petId) {
     if (petId < 0) return;
-    if (m_picking == Picking::Food) {
-        return showFeedingCost(list, costOf(experienceOf(pickedPets(list))));
-    }
     if (m_mainId != petId) {
         m_mainId = petId;
         clearEatenPets();
     }
-    m_picking = Picking::Food;
     closePicker(list);
 }
 
-void QNUpgradeCCB::QNPetsListUpgradeConfirm(QNPetsList& list) {
+void QNUpgradeCCB::foodChosen(QNPetsList& list) {
     m_eatenIds = pickedPets(list);
     if (m_eatenIds.size() > kMostEaten) m_eatenIds.resize(kMostEaten);
     closePicker(list);

@@ -24,17 +24,13 @@ class Sprite;
 /// what they give and cost, and what the main pet would become. After the server has fed it, the eaten pets run into
 /// it, and its bar climbs through the levels gained with the labels following; at the top of its step the screen
 /// offers evolution.
-class QNUpgradeCCB : public QNLayer, public QNPetsListListener {
+class QNUpgradeCCB : public QNLayer {
 public:
     static constexpr int kMostEaten = 6;
 
     void bindLayout(LayoutBinder& layout) override;
     void onLayoutLoaded() override;
     void onEnter() override;
-
-    bool QNPetsListMultiSelectCheck(QNPetsList& list, int petId) override;
-    void QNPetsListCellSelected(QNPetsList& list, int petId) override;
-    void QNPetsListUpgradeConfirm(QNPetsList& list) override;
 
     /// Null while none is chosen, and when it has gone from the player's pets.
     std::optional<protocol::PetData> mainPet() const;
@@ -43,8 +39,6 @@ public:
     int previewedLevel() const { return m_previewedLevel; }
 
 private:
-    enum class Picking { MainPet, Food };
-
     int maxLevel() const;
     /// What the main pet still needs to reach its step's highest level.
     int experienceToMax() const;
@@ -60,6 +54,11 @@ private:
 
     void openMainPicker();
     void openFoodPicker();
+    /// Whether the pet may be the one that grows, or be eaten; each says why not.
+    static bool mayGrow(int petId);
+    static bool mayBeEaten(int petId);
+    void mainChosen(QNPetsList& list, int petId);
+    void foodChosen(QNPetsList& list);
     void autoSelect();
     void upgrade();
     void upgraded();
@@ -68,7 +67,6 @@ private:
     void upgradeFinish();
 
     std::optional<int> m_mainId;
-    Picking m_picking = Picking::Food;
     std::vector<int> m_eatenIds;
     std::vector<int> m_eatenFigures;
     /// The main pet as it was when the request went out, for the climb of the bar.

@@ -407,7 +407,11 @@ void QNChat::pickToLink(QNScreenId screen) {
     m_sendMode = true;
     m_insertPanel->setVisible(false);
     if (screen == QNScreenId::PetList) {
-        openPetList({.type = QNPetsListType::PickOne, .heroFirst = false, .listener = this});
+        openPetList({.type = QNPetsListType::PickOne,
+                     .heroFirst = false,
+                     .answers = {.cellSelected = [this](QNPetsList& list, int petId) {
+                         QNPetsListCellSelected(list, petId);
+                     }}});
     } else {
         openScreen(screen);
     }

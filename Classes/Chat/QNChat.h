@@ -21,7 +21,7 @@ class TouchArea;
 /// The town's chat. Collapsed, a strip with the latest line and a button that opens it; open, the lists of the four
 /// channels, which drag up and down, the input with its channel, the faces and links to insert, and the name menu of a
 /// tapped name. It shows the model's lines, and lets those that wait in the model's queue in, two a second.
-class QNChat : public ChatPanel, private EditBoxDelegate, private QNPetsListListener {
+class QNChat : public ChatPanel, private EditBoxDelegate {
 public:
     static constexpr int kListCount = 4;
     /// Within what the box takes, the bytes of the text that the chat writes into it itself.
@@ -47,7 +47,8 @@ public:
 
 private:
     void editBoxReturn(EditBox&) override {}
-    void QNPetsListCellSelected(QNPetsList& list, int petId) override;
+    /// Links the pet picked from the roster in the line being written.
+    void QNPetsListCellSelected(QNPetsList& list, int petId);
     void pickToLink(QNScreenId screen);
 
     /// Lets the lines that wait in the model's queue in, one each half second, while the chat is on stage.

@@ -107,7 +107,7 @@ void QNHomeland1::bindTap(VQXEventLayer* area, std::function<void()> action) {
     // After the buttons that float over the town, which keep their taps to themselves.
     area->setTouchPriority(kDefaultTouchPriority);
     area->onTap([this, area, action = std::move(action)] {
-        if (!m_dragged && !m_switching && area->isVisibleInTree() && !featureHooks().isChatExpanded()) action();
+        if (!m_dragged && isFree() && area->isVisibleInTree() && !featureHooks().isChatExpanded()) action();
     });
 }
 
@@ -120,11 +120,6 @@ void QNHomeland1::onEnter() {
     updateLocks();
     updateHero();
     showChargeAd();
-}
-
-void QNHomeland1::onExit() {
-    QNLayer::onExit();
-    m_switchLock = {};
 }
 
 void QNHomeland1::updateLocks() {
@@ -192,13 +187,7 @@ void QNHomeland1::onAdvClick() {
 }
 
 void QNHomeland1::switchAfter(Node& node, RefPtr<Action> animation, std::function<void()> action) {
-    m_switching = true;
-    m_switchLock = lockInput();
-    node.runAction(act::sequence(std::move(animation), act::call([this, action = std::move(action)] {
-                                     m_switching = false;
-                                     m_switchLock = {};
-                                     action();
-                                 })));
+    playEffect({.node = &node, .action = std::move(animation), .locksInput = true}, std::move(action));
 }
 
 }  // namespace qan

@@ -22,7 +22,6 @@ public:
     void bindLayout(LayoutBinder& layout) override;
     void onLayoutLoaded() override;
     void onEnter() override;
-    void onExit() override;
 
     // The two signs of the seven-day prize. `day` counts from 0.
     void showNextDayEffect(bool show);
@@ -35,15 +34,13 @@ private:
     void showChargeAd();
     void onBuildingClick(const Building& building);
     void onAdvClick();
-    /// Takes no touches while `node` plays its animation, and then acts.
+    /// Takes no touches while `node` plays its animation, and then acts; the town is free again on every way out.
     void switchAfter(Node& node, RefPtr<Action> animation, std::function<void()> action);
 
     RefPtr<Node> m_nightlight;
     RefPtr<VQXEventLayer> m_adv;
     std::map<QNScreenId, RefPtr<VQXEventLayer>> m_buildings;
     RefPtr<Node> m_hero;
-    Subscription m_switchLock;
-    bool m_switching = false;
     bool m_dragged = false;
 };
 

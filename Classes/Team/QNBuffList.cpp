@@ -56,7 +56,7 @@ void QNBuffList::fillRow(QNBuffListCell& row, int index) {
     row.setIndex(index);
     row.setListener(this);
     row.setName(talent.name);
-    row.setIcon(talent.iconId);
+    row.setIcon(Thing::ofSkill(talent.id, talent.level));
 }
 
 void QNBuffList::onDetailTouchBegin(Vec2 point, int index) {

@@ -2,16 +2,19 @@
 
 #include "Resources/Icons.h"
 #include "UI/QNLongPress.h"
-#include "render/FrameCache.h"
-#include "scene/Sprite.h"
+#include "UI/Qan/QNThingSlot.h"
 #include "text/TextLabel.h"
 
 namespace qan {
 namespace {
 
 constexpr float kFrameSide = 60;
+constexpr float kFrameLeft = 5;
 /// The icon leaves this much of the frame around it.
 constexpr float kIconMargin = 20;
+const QNSlotLook kSlotLook{.size = {kFrameSide, kFrameSide},
+                           .inner = {kFrameSide - kIconMargin, kFrameSide - kIconMargin},
+                           .frame = "tt_icon_bg_light.png"};
 constexpr float kNameFontSize = 24;
 constexpr float kNameLeft = 75;
 
@@ -19,10 +22,11 @@ constexpr float kNameLeft = 75;
 
 bool QNBuffListCell::init() {
     setSize(kCellSize);
-    m_frame = addChild(create<Sprite>("tt_icon_bg_light.png"));
-    if (!m_frame) return false;
-    m_frame->setScale(kFrameSide / m_frame->size().width);
-    m_frame->setPosition({kFrameSide / 2 + 5, kCellSize.height / 2});
+    m_slot = addChild(create<QNThingSlot>(kSlotLook));
+    if (!m_slot || !m_slot->border()) return false;
+    // The row's press tells what the buff does; the slot describes nothing of its own.
+    m_slot->onTap([] {});
+    m_slot->setPosition({kFrameLeft, (kCellSize.height - kFrameSide) / 2});
     m_name = addChild(create<TextLabel>("", kNameFontSize));
     m_name->setAnchor({0, 0.5f});
     m_name->setPosition({kNameLeft, kCellSize.height / 2});
@@ -41,15 +45,8 @@ void QNBuffListCell::setName(const std::string& name) {
     m_name->setText(name);
 }
 
-void QNBuffListCell::setIcon(int iconId) {
-    SpriteFrame* picture = FrameCache::sharedInstance().find(getSkillIcon(iconId));
-    if (!picture) return;
-    if (!m_icon) {
-        m_icon = m_frame->addChild(create<Sprite>());
-        m_icon->setPosition(m_frame->size().center());
-    }
-    m_icon->setFrame(picture);
-    m_icon->setScale((m_frame->size().width - kIconMargin) / m_icon->size().width);
+void QNBuffListCell::setIcon(const Thing& talent) {
+    if (!getThingIcon(talent).empty()) m_slot->setThing(talent);
 }
 
 }  // namespace qan

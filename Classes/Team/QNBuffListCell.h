@@ -2,12 +2,14 @@
 
 #include <string>
 
+#include "Data/Thing.h"
 #include "UI/QNLongPress.h"
 #include "scene/Node.h"
-#include "scene/Sprite.h"
 #include "text/TextLabel.h"
 
 namespace qan {
+
+class QNThingSlot;
 
 /// Told when a finger rests on a buff's row, and when it lets go.
 class QNBuffListCellListener {
@@ -20,7 +22,7 @@ protected:
     ~QNBuffListCellListener() = default;
 };
 
-/// One buff that a bond gives: the talent's icon on a tile and its name. Holding it tells the listener, which shows
+/// One buff that a bond gives: the talent in a slot and its name. Holding it tells the listener, which shows
 /// the talent's description; the press ends when the finger moves, lifts or the touch is cancelled.
 class QNBuffListCell : public Node {
 public:
@@ -29,16 +31,15 @@ public:
     bool init() override;
 
     void setName(const std::string& name);
-    /// Keeps the former picture when the talent has none.
-    void setIcon(int iconId);
+    /// Shows the talent's icon in the row's slot; keeps the former picture when the talent has none.
+    void setIcon(const Thing& talent);
     void setIndex(int index) { m_index = index; }
     int index() const { return m_index; }
     void setListener(QNBuffListCellListener* listener) { m_listener = listener; }
     QNLongPress& press() const { return *m_press; }
 
 private:
-    RefPtr<Sprite> m_frame;
-    RefPtr<Sprite> m_icon;
+    RefPtr<QNThingSlot> m_slot;
     RefPtr<TextLabel> m_name;
     RefPtr<QNLongPress> m_press;
     QNBuffListCellListener* m_listener = nullptr;

@@ -109,7 +109,7 @@ void QNFetterView::setListData(int seq) {
         auto* row = addChild(create<QNBuffListCell>());
         row->setIndex(i);
         row->setName(talent->name);
-        row->setIcon(talent->iconId);
+        row->setIcon(Thing::ofSkill(talent->id, talent->level));
         row->setListener(this);
         row->setPosition({left, y});
     }

@@ -182,9 +182,9 @@ void QNPetsList::refreshCell(QNPetListViewCell& cell, int index) {
 
 void QNPetsList::tableCellTouched(QNPetListView& view, QNPetListViewCell& cell) {
     const int index = cell.index();
-    // With nobody to tell, or a listener that hears only the big card's button, a small card of the row is brought up
+    // With nobody to tell, or an opener that hears only the big card's button, a small card of the row is brought up
     // to be the big one.
-    if ((!m_listener && m_type == QNPetsListType::Browse) || (m_formationButton && !m_heroFirst)) {
+    if ((!m_answers.cellSelected && m_type == QNPetsListType::Browse) || (m_formationButton && !m_heroFirst)) {
         if (index != view.firstIndex()) view.slideToIndex(index);
         return;
     }
@@ -192,12 +192,12 @@ void QNPetsList::tableCellTouched(QNPetListView& view, QNPetListViewCell& cell) 
     const int petId = isHeroEntry(index) ? kHeroPetId : pet ? pet->id() : kHeroPetId;
     if (m_type == QNPetsListType::MultiSelect) {
         guideManager().refUITriggered(kCardTagBase + index - view.firstIndex());
-        if (m_listener && !m_listener->QNPetsListMultiSelectCheck(*this, petId)) return;
+        if (m_answers.multiSelectCheck && !m_answers.multiSelectCheck(*this, petId)) return;
         const bool selected = std::ranges::find(m_selectedPids, petId) != m_selectedPids.end();
         if (!selected && static_cast<int>(m_selectedPids.size()) >= kMaxSelected) return;
         toggleSelection(index, petId);
     }
-    if (m_listener) m_listener->QNPetsListCellSelected(*this, petId);
+    if (m_answers.cellSelected) m_answers.cellSelected(*this, petId);
 }
 
 void QNPetsList::toggleSelection(int index, int petId) {
@@ -262,7 +262,7 @@ void QNPetsList::fateClickNotify() {
 }
 
 void QNPetsList::upgradeConfirm() {
-    if (m_listener) m_listener->QNPetsListUpgradeConfirm(*this);
+    if (m_answers.upgradeConfirm) m_answers.upgradeConfirm(*this);
 }
 
 int QNPetsList::getCurrentTargetID() const {
@@ -280,8 +280,8 @@ bool QNPetsList::currentTargetOrSayWhy() const {
 
 void QNPetsList::onFormationButtonClick(int petId) {
     const std::optional<PetData> pet = playerData().pet(petId);
-    if (!m_listener || !pet) return;
-    m_listener->QNPetsListPetUpDownNotify(petId, petId == selectedId() ? !pet->onbattle() : true);
+    if (!m_answers.petUpDown || !pet) return;
+    m_answers.petUpDown(petId, petId == selectedId() ? !pet->onbattle() : true);
 }
 
 void QNPetsList::onEquipCellClick(int part) {
@@ -327,7 +327,8 @@ void QNPetsList::showChoice(int targetId, std::vector<Entry> candidates, int fir
 }
 
 void QNPetsList::showFateShop(const MsgOpenFateShopResponse& shop) {
-    openScreen<QNScreenId::FateShop>({.offers = shop, .listener = this});
+    // The record files a fate bought, and the fates' event redraws the cards: the roster need not hear of it.
+    openScreen<QNScreenId::FateShop>({.offers = shop});
 }
 
 void QNPetsList::gotoShop() {
@@ -385,9 +386,6 @@ void QNPetsList::onEquipExchangeClick() {
         if (shop) showFateShop(*shop);
     });
 }
-
-// The model has filed the fate from the reply before the shop tells of it, and the fates' event redraws the cards.
-void QNPetsList::buyFateNotify(const PBFateData&) {}
 
 void QNPetsList::onEquipListCloseButton() {
     if (getTopPopLayer()) removePopLayer();

@@ -18,10 +18,7 @@ class QNHeaderPill;
 /// attributes, skills, equipment or fates, and a header with the population and the gover force. Gear and fates are
 /// put on and taken off here, and population is bought. It is also the pet picker of other screens: see
 /// `openPetList`.
-class QNPetsList : public QNPetListScene,
-                   public QNPetCardListener,
-                   public QNPetListInfoListener,
-                   public QNBuyFateNotify {
+class QNPetsList : public QNPetListScene, public QNPetCardListener, public QNPetListInfoListener {
 public:
     static constexpr int kMaxSelected = 6;
     static constexpr Size kBigCellSize{308, 568};
@@ -29,7 +26,7 @@ public:
     QNPetsList(QNPetsListType type, bool heroFirst);
 
     QNPetsListType listType() const { return m_type; }
-    void setListener(QNPetsListListener* listener) { m_listener = listener; }
+    void setAnswers(QNPetsListAnswers answers) { m_answers = std::move(answers); }
     /// The formation screens show the card's up, down or exchange button.
     void setFormationButton(bool shown) { m_formationButton = shown; }
     const std::vector<int>& getSelectedPids() const { return m_selectedPids; }
@@ -74,9 +71,6 @@ public:
     void onSkillDetailTouchBegin(Vec2 point, const std::string& text) override;
     void onSkillDetailTouchEnd() override;
 
-    // The fate shop.
-    void buyFateNotify(const protocol::PBFateData& fate) override;
-
 protected:
     void afterListInit() override;
 
@@ -110,7 +104,7 @@ private:
     static const QNScreenFrame kFrame;
     QNPetsListType m_type;
     bool m_heroFirst;
-    QNPetsListListener* m_listener = nullptr;
+    QNPetsListAnswers m_answers;
     std::vector<int> m_selectedPids;
     bool m_formationButton = false;
     bool m_enabled = true;

@@ -93,12 +93,9 @@ void QNTeamCCBNode::selectSkill(int postureId, int superTalentId) {
     MsgPostureSetRequest choice;
     choice.set_postureid(postureId);
     choice.set_supertalentid(superTalentId);
-    request<bool>(kPostureSet, choice, [this, postureId, superTalentId](const bool* granted) {
-        guideManager().unlockWait();
-        if (!granted || !*granted) return;
-        playerData().applyPostureChoice(postureId, superTalentId);
-        showPostures();
-    });
+    // The record applies a granted choice, and the screen redraws the postures from the hero's event.
+    playerData().expectPostureChoice(postureId, superTalentId);
+    request<bool>(kPostureSet, choice, [](const bool*) { guideManager().unlockWait(); });
 }
 
 }  // namespace qan

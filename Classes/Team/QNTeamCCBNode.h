@@ -11,18 +11,9 @@ class QNBuffList;
 class QNTalentInfo;
 class QNTalentList;
 
-/// Told of a tap on a slot of the formation.
-class QNTeamCCBNodeListener {
-public:
-    virtual void petSlotClickNotify(int slot) = 0;
-
-protected:
-    ~QNTeamCCBNodeListener() = default;
-};
-
 /// The formation's layout, "ccbi/team.ccbi": nine slot buttons tagged 10 to 18, the team's power, speed and gover
 /// force, and the posture area, which shows the posture picker, one posture's super talents or the bonds' buffs. It
-/// keeps the hero's posture in step with the server.
+/// asks the server for the hero's posture and super talent, which the record applies once granted.
 class QNTeamCCBNode : public QNLayer, public QNTeamCtrlsListener {
 public:
     static constexpr int kSlots = 9;
@@ -32,7 +23,6 @@ public:
     void onLayoutLoaded() override;
     void onEnter() override;
 
-    void setListener(QNTeamCCBNodeListener* listener) { m_listener = listener; }
     void setPowerSpeed(int power, int speed);
     void setGoverForce(int used, int maximum);
     /// Marks the hero's own posture and locks the closed ones, as the player's record has them.
@@ -60,7 +50,6 @@ private:
     RefPtr<QNTalentList> m_talentList;
     RefPtr<QNTalentInfo> m_talentInfo;
     RefPtr<QNBuffList> m_buffList;
-    QNTeamCCBNodeListener* m_listener = nullptr;
 };
 
 }  // namespace qan

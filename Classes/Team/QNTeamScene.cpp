@@ -11,12 +11,9 @@
 #include "Data/QNUnitCodes.h"
 #include "Guide/QNGuideManager.h"
 #include "Localize/Text.h"
-#include "ModelPet.pb.h"
 #include "PBFormation.pb.h"
 #include "PBPlayer.pb.h"
-#include "Resources/Icons.h"
 #include "Resources/Layouts.h"
-#include "Resources/Quality.h"
 #include "Sound/QNSoundManager.h"
 #include "Team/FormationGover.h"
 #include "Team/QNBuffList.h"
@@ -27,6 +24,7 @@
 #include "UI/Dialogs.h"
 #include "UI/QNSceneManager.h"
 #include "UI/Qan/LockLabel.h"
+#include "UI/Qan/QNThingSlot.h"
 #include "UI/ScreenPoint.h"
 #include "UI/Screens.h"
 #include "UI/StandardButton.h"
@@ -41,9 +39,9 @@ namespace {
 using namespace protocol;
 
 constexpr int kPictureTag = 10;
-constexpr int kFrameTag = 11;
 constexpr int kPictureZ = 1;
-constexpr float kPictureScale = 0.9f;
+/// A unit's picture fills its frame, a little inside the slot.
+constexpr float kUnitSide = 86;
 /// Ahead of the slot buttons, so that a touch on a unit may become a drag.
 constexpr int kDragPriority = -30;
 constexpr int kMostUnitsOnBattle = 5;
@@ -54,6 +52,10 @@ constexpr float kRaidFormationY = 50;
 
 void warn(const char* key) {
     showWarningDialog(text(key));
+}
+
+QNSlotLook unitLook() {
+    return {.size = {kUnitSide, kUnitSide}, .inner = {kUnitSide, kUnitSide}};
 }
 
 std::vector<int> formationSlots() {
@@ -71,7 +73,6 @@ bool QNTeamScene::init() {
     QNSoundManager::sharedInstance().stopAllEffects();
     m_node = readCCBNode<QNTeamCCBNode>("ccbi/team.ccbi");
     if (!m_node) return false;
-    m_node->setListener(this);
     m_node->setPosition({getHorizonSpace(), 0});
     addChild(m_node);
 
@@ -119,26 +120,18 @@ void QNTeamScene::onEnter() {
 
 void QNTeamScene::refreshFormation() {
     const std::vector<int> slots = formationSlots();
-    for (int slot = 0; slot < std::ssize(slots); ++slot) {
-        const int value = slots[slot];
-        if (!isPetId(value)) {
-            setSlotValue(slot, value, 1);
-            continue;
-        }
-        const PetData* pet = playerData().getPetData(value);
-        if (!pet) continue;
-        const model::PBPetInfo* info = staticData().selectPetInfo(pet->dataid(), pet->quality());
-        setSlotValue(slot, info ? info->ccbid() : 1, info ? pet->quality() : 1);
-    }
+    for (int slot = 0; slot < std::ssize(slots); ++slot) setSlotValue(slot, slots[slot]);
 }
 
-void QNTeamScene::setSlotValue(int slot, int value, int quality) {
+void QNTeamScene::setSlotValue(int slot, int value) {
     Button* button = m_node->getSlotButton(slot);
     if (!button) return;
     if (value < 0 && value != kSlotLocked && value != kSlotEmpty && value != kSlotHero) return;
+    const PetData* pet = isPetId(value) ? playerData().getPetData(value) : nullptr;
+    // An id that the roster does not hold leaves the slot as it was.
+    if (isPetId(value) && !pet) return;
     if (Node* old = button->childByTag(kPictureTag)) m_drag->removeDraggable(*old);
     button->removeChildByTag(kPictureTag);
-    button->removeChildByTag(kFrameTag);
     if (value == kSlotEmpty) return;
     if (value == kSlotLocked) {
         if (Sprite* lock = addLockLabel(*button, text("Formation.UnlockSlot", playerData().getUnlockLevel(slot)))) {
@@ -148,18 +141,12 @@ void QNTeamScene::setSlotValue(int slot, int value, int quality) {
         return;
     }
 
-    auto* picture = create<Sprite>(getUnitIcon(value));
-    if (!picture) return;
-    picture->setScale(kPictureScale);
-    picture->setPosition(button->size().center());
-    button->addChild(picture, kPictureZ, kPictureTag);
-    m_drag->addDraggable(*picture);
-    if (value == kSlotHero) return;
-    if (auto* border = create<Sprite>(getPetQualityBorder(quality).icon)) {
-        border->setScale(kPictureScale * picture->size().width / border->size().width);
-        border->setPosition(button->size().center());
-        button->addChild(border, kPictureZ + 1, kFrameTag);
-    }
+    auto* unit = create<QNThingSlot>(pet ? Thing::ofPet(*pet) : Thing::ofHero(), unitLook());
+    // A tap on the unit opens its slot, and a drag moves it: both are the grid's, not the slot's.
+    unit->onTap(std::function<void()>{});
+    unit->setPosition(button->size().center() - Vec2{kUnitSide / 2, kUnitSide / 2});
+    button->addChild(unit, kPictureZ, kPictureTag);
+    m_drag->addDraggable(*unit);
 }
 
 void QNTeamScene::updatePowerSpeed() {
@@ -223,14 +210,15 @@ void QNTeamScene::openPicker(int slot) {
     if (candidates.empty()) return warn("Formation.Warning.ZeroPet");
 
     m_selectedSlot = slot;
-    const QNPetPicker picker{.type = QNPetsListType::PickOne,
-                             .heroFirst = false,
-                             .purpose = PetListPurpose::Formation,
-                             .selectedId = value,
-                             .listener = this,
-                             .formationButton = true,
-                             .leftOut = leftOut,
-                             .tip = QNPetListInfo::TitleTip::Team};
+    const QNPetPicker picker{
+        .type = QNPetsListType::PickOne,
+        .heroFirst = false,
+        .purpose = PetListPurpose::Formation,
+        .selectedId = value,
+        .answers = {.petUpDown = [this](int petId, bool up) { QNPetsListPetUpDownNotify(petId, up); }},
+        .formationButton = true,
+        .leftOut = leftOut,
+        .tip = QNPetListInfo::TitleTip::Team};
     m_picker = dynamic_cast<QNPetsList*>(openScreen<QNScreenId::PetPicker>(picker));
 }
 

@@ -2,7 +2,6 @@
 
 #include <functional>
 
-#include "Pets/PetListeners.h"
 #include "Team/QNTeamCCBNode.h"
 #include "UI/QNSceneLayer.h"
 #include "widgets/DragAndDrop.h"
@@ -19,7 +18,7 @@ class QNPetsList;
 ///
 /// The raid's variant sets the team before an attack: its button begins the battle, closing the screen first, and it
 /// lets no tap through while the team is full.
-class QNTeamScene : public QNSceneLayer, public QNTeamCCBNodeListener, public QNPetsListListener {
+class QNTeamScene : public QNSceneLayer {
 public:
     QNTeamScene() : QNSceneLayer(kFrame) {}
     explicit QNTeamScene(std::function<void()> onBeginBattle)
@@ -32,19 +31,20 @@ public:
     /// The slot that a tap has opened, or -1.
     int selectedSlot() const { return m_selectedSlot; }
 
-    void petSlotClickNotify(int slot) override;
-    void QNPetsListCellSelected(QNPetsList& /*list*/, int /*petId*/) override {}
-    void QNPetsListPetUpDownNotify(int petId, bool up) override;
-
 private:
+    /// A tap on a slot, which opens the roster for it or says why not.
+    void petSlotClickNotify(int slot);
     void refreshFormation();
-    void setSlotValue(int slot, int value, int quality);
+    /// Draws a slot from its value in the formation: locked, empty, the hero or a pet's id.
+    void setSlotValue(int slot, int value);
     void updatePowerSpeed();
     /// Whether the team has the gover force for the pet in the slot; says why not when it has not.
     bool checkGover(int petId, int slot) const;
     int slotOf(const Node& node) const;
     bool dropOnSlot(Node& picture, Node& target);
     void openPicker(int slot);
+    /// The roster's formation button for the slot opened: up puts the pet in, or changes places; down takes it out.
+    void QNPetsListPetUpDownNotify(int petId, bool up);
     void requestFormationChange(int petId, int newSlot, std::function<void()> done);
     void addBeginBattle();
 

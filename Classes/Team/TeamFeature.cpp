@@ -39,7 +39,7 @@ Node* makePetList(const QNPetPicker& picker) {
 
     auto* list = create<QNPetsList>(picker.type, picker.heroFirst);
     if (!list) return nullptr;
-    list->setListener(picker.listener);
+    list->setAnswers(picker.answers);
     list->setFormationButton(picker.formationButton);
     list->setSelectedPids(picker.selectedPids);
     list->setCellType(picker.cellType);
@@ -51,7 +51,8 @@ Node* makePetList(const QNPetPicker& picker) {
 
 Node* makeFateShop(const QNFateShopEntry& entry) {
     auto* shop = create<QNFateShop>();
-    shop->m_listener = entry.listener;
+    shop->buyFateNotify = entry.buyFateNotify;
+    shop->closeShopNotify = entry.closeShopNotify;
     shop->setShopData(entry.offers);
     return shop;
 }

@@ -15,7 +15,8 @@ namespace qan {
 /// the role button and the menu open: the hero, then every pet.
 ///
 ///     openPetList({.type = QNPetsListType::PickOne, .heroFirst = false, .purpose = PetListPurpose::Formation,
-///                  .selectedId = slotPet, .listener = this, .formationButton = true});
+///                  .selectedId = slotPet, .answers = {.petUpDown = [this](int pet, bool up) { move(pet, up); }},
+///                  .formationButton = true});
 /// What the chosen food gives and costs, on the side panel's bar of the food picker.
 struct QNFeedingCost {
     int coins = 0;
@@ -30,7 +31,7 @@ struct QNPetPicker {
     QNPetListCellType cellType = QNPetListCellType::Normal;
     /// The pet that the carousel starts at, and that a formation slot holds; `kNoSelectedPet` for none.
     int selectedId = kNoSelectedPet;
-    QNPetsListListener* listener = nullptr;
+    QNPetsListAnswers answers{};
     bool formationButton = false;
     std::vector<int> selectedPids{};
     /// Pets that the list leaves out, as the one that the others are to feed.

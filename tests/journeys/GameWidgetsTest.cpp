@@ -338,9 +338,13 @@ TEST_P(GameWidgets, ATabBoardBuildsEachPageWhenFirstShownUnderItsCoinBar) {
 }
 
 TEST_P(GameWidgets, ThingSlotsCountLockAndSelectAndDescribeWhatTheyHold) {
-    const Thing things[] = {
-        Thing::ofAmount(ThingKind::Coins, 25000), Thing::ofItemModel(kPotionModel, 2), Thing::ofPetModel(9, 3),
-        Thing::ofFateModel(kFateModel),           Thing::ofItemModel(99999, 4),        {}};
+    const Thing things[] = {Thing::ofAmount(ThingKind::Coins, 25000),
+                            Thing::ofItemModel(kPotionModel, 2),
+                            Thing::ofPetModel(9, 3),
+                            Thing::ofFateModel(kFateModel),
+                            Thing::ofItemModel(99999, 4),
+                            {},
+                            Thing::ofHero()};
     std::vector<QNThingSlot*> slots;
     for (const Thing& thing : things) {
         const Vec2 corner{40.0f + 110.0f * static_cast<float>(slots.size()), 400};
@@ -349,6 +353,10 @@ TEST_P(GameWidgets, ThingSlotsCountLockAndSelectAndDescribeWhatTheyHold) {
     // Only what is known and more than one shows a count; coins in their short form.
     EXPECT_THAT(shownTexts(), ElementsAre(convertCoinNumber(25000), "2"));
     EXPECT_EQ(slots[4]->itemImage(), nullptr);
+    // The hero shows its figure in no quality's frame, where a pet stands in its own.
+    EXPECT_NE(slots[6]->itemImage(), nullptr);
+    EXPECT_FALSE(slots[6]->border()->isVisible());
+    EXPECT_TRUE(slots[2]->border()->isVisible());
 
     slots[1]->setLocked(true);
     slots[3]->setSelected(true);
@@ -364,7 +372,7 @@ TEST_P(GameWidgets, ThingSlotsCountLockAndSelectAndDescribeWhatTheyHold) {
     EXPECT_EQ(detailOf(slots[0]), convertCoinNumber(25000) + " Coins");
     EXPECT_THAT(detailOf(slots[2]), testing::StartsWith(QNDataHelper::getPetModel(9, 3)->name()));
     EXPECT_THAT(detailOf(slots[3]), testing::StartsWith(staticData().selectFateData(kFateModel)->name()));
-    for (QNThingSlot* nothing : {slots[1], slots[4], slots[5]}) EXPECT_EQ(detailOf(nothing), "");
+    for (QNThingSlot* nothing : {slots[1], slots[4], slots[5], slots[6]}) EXPECT_EQ(detailOf(nothing), "");
 
     // Every face of the slot keeps its parts inside when it is scaled.
     const protocol::ItemData potions = makeItem(1, kPotionModel, 5);

@@ -24,6 +24,7 @@
 #include "Team/QNTeamScene.h"
 #include "UI/QNPetListView.h"
 #include "UI/Qan/QNArrowDetail.h"
+#include "UI/Qan/QNThingSlot.h"
 #include "input/TouchDispatcher.h"
 #include "support/Arrival.h"
 #include "support/Battles.h"
@@ -59,6 +60,11 @@ protected:
 
     Button& slot(int index) const { return *m_team->formation().getSlotButton(index); }
     Node* picture(int index) const { return slot(index).childByTag(kPictureTag); }
+    /// What the slot's picture shows, or the empty thing.
+    Thing unitIn(int index) const {
+        const auto* unit = dynamic_cast<const QNThingSlot*>(picture(index));
+        return unit ? unit->thing() : Thing{};
+    }
     Vec2 centre(int index) const { return slot(index).worldBox().center(); }
     static int valueIn(int index) { return playerData().getFormationSlot(index); }
     static std::vector<int> slots() {
@@ -153,7 +159,7 @@ TEST_P(Team, ThePlayerTakesOutPutsInAndExchangesByTheRosterAndTheFiguresFollow) 
     EXPECT_EQ(valueIn(taken), joining);
     EXPECT_TRUE(playerData().getPetData(joining)->onbattle());
     EXPECT_EQ(shownPower(), power - powerOf(pet) + powerOf(joining));
-    ASSERT_NE(picture(taken), nullptr);
+    EXPECT_EQ(unitIn(taken), Thing::ofPet(*playerData().getPetData(joining)));
 
     // An occupied slot offers every pet; one of the team changes places with the slot's.
     int other = 0;
@@ -186,6 +192,7 @@ TEST_P(Team, UnitsAreDraggedBetweenSlotsAndWhatIsNotDroppedGoesBack) {
     // The hero is dragged as a pet is, and two units change places.
     dropOn(kHeroPlace, centre(from));
     EXPECT_EQ(valueIn(from), kSlotHero);
+    EXPECT_EQ(unitIn(from), Thing::ofHero());
     EXPECT_EQ(valueIn(kHeroPlace), kSlotEmpty);
     dropOn(empty, centre(from));
     EXPECT_EQ(valueIn(from), pet);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,7 @@ class QNPetsList;
 
 /// How a pet list serves its owner.
 enum class QNPetsListType {
-    Browse = 0,       ///< The roster; a tap reports the pet to the listener, if there is one.
+    Browse = 0,       ///< The roster; a tap reports the pet to the opener, if it asked.
     MultiSelect = 1,  ///< A tap toggles the pet in the selection.
     PickOne = 2,      ///< A tap reports the pet.
 };
@@ -31,17 +32,17 @@ inline constexpr int kHeroTargetId = -1;
 /// A formation slot that holds no pet, as a list's selected id.
 inline constexpr int kNoSelectedPet = -2;
 
-/// The screens that pick pets from a list: level-up, evolution, formation, raid team.
-class QNPetsListListener {
-public:
-    /// False keeps the pet out of the selection.
-    virtual bool QNPetsListMultiSelectCheck(QNPetsList& /*list*/, int /*petId*/) { return true; }
-    virtual void QNPetsListCellSelected(QNPetsList& list, int petId) = 0;
-    virtual void QNPetsListPetUpDownNotify(int /*petId*/, bool /*up*/) {}
-    virtual void QNPetsListUpgradeConfirm(QNPetsList& /*list*/) {}
-
-protected:
-    ~QNPetsListListener() = default;
+/// What a pet list answers the screen that opened it to pick pets (level-up, evolution, formation, raid team, chat).
+/// Each is optional; a list with none of them is the roster.
+struct QNPetsListAnswers {
+    /// False keeps the pet out of the selection; it says why.
+    std::function<bool(QNPetsList& list, int petId)> multiSelectCheck{};
+    /// A card tapped, or ticked in a selection; the hero is `kHeroPetId`.
+    std::function<void(QNPetsList& list, int petId)> cellSelected{};
+    /// The big card's formation button: up puts the pet in the slot, or changes places; down takes it out.
+    std::function<void(int petId, bool up)> petUpDown{};
+    /// The confirm of the feeding bar.
+    std::function<void(QNPetsList& list)> upgradeConfirm{};
 };
 
 /// What a pet card's buttons, slots and overlays report.
@@ -77,16 +78,6 @@ public:
 
 protected:
     ~QNPetListInfoListener() = default;
-};
-
-/// Told by the fate shop of each fate bought, and of its closing.
-class QNBuyFateNotify {
-public:
-    virtual void buyFateNotify(const protocol::PBFateData& fate) = 0;
-    virtual void closeShopNotify() {}
-
-protected:
-    ~QNBuyFateNotify() = default;
 };
 
 }  // namespace qan

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "Data/QNGear.h"
@@ -10,13 +11,14 @@
 /// What the pages and pop-ups of the pets are told when they open through the table of screens.
 namespace qan {
 
-class QNBuyFateNotify;
 class QNPetCardListener;
 
-/// For `QNScreenId::FateShop`: the offers, which the shop keeps as they are, and who is told of each purchase.
+/// For `QNScreenId::FateShop`: the offers, which the shop keeps as they are, and what the opener is told of each fate
+/// bought (which the record has filed by then) and of the page's closing.
 struct QNFateShopEntry {
     protocol::MsgOpenFateShopResponse offers;
-    QNBuyFateNotify* listener = nullptr;
+    std::function<void(const protocol::PBFateData& fate)> buyFateNotify{};
+    std::function<void()> closeShopNotify{};
 };
 
 /// For `QNScreenId::GearChoice` and `QNScreenId::FateChoice`: the unit whose slot is filled, the pieces that may fill

@@ -74,7 +74,7 @@ const QNScreenFrame QNFateShop::kFrame{
     .title = "Main.FateShop", .coins = kCoinPurse | kDiamondPurse | kFragmentPurse, .coinsFromTopLeft = {220, -55}};
 
 void QNFateShop::popLayerNotify() {
-    if (m_listener) m_listener->closeShopNotify();
+    if (closeShopNotify) closeShopNotify();
 }
 
 void QNFateShop::onTabelCellClick(int index) {
@@ -98,7 +98,7 @@ void QNFateShop::exchangeResponse(const MsgBuyFateResponse* reply) {
     const PBFateData& fate = reply->fate();
     const model::ModelFate* model = staticData().selectFateData(fate.modelid());
     if (!model) return;
-    if (m_listener) m_listener->buyFateNotify(fate);
+    if (buyFateNotify) buyFateNotify(fate);
     showPopInfo(withUnit(-model->debrisneed(), text("Common.fragment")), kLossColor, 0);
     const Thing got[] = {Thing::ofFate(fate)};
     showObtained(got, {.words = "Equip.Sythetic.Obtain", .after = 1});

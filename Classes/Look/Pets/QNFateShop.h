@@ -1,19 +1,20 @@
 #pragma once
 
+#include <functional>
+
 #include "PBFate.pb.h"
 #include "UI/QNSceneLayer.h"
 #include "UI/QNTable.h"
 
 namespace qan {
 
-class QNBuyFateNotify;
 class QNFateShopCell;
 
-/// The page where hunt fragments buy fates: one cell for each offer, whose detail has the button that buys it. The
-/// listener is told of each fate bought, which it files itself, and of the page's closing.
+/// The page where hunt fragments buy fates: one cell for each offer, whose detail has the button that buys it. Its
+/// opener may be told of each fate bought, which the record has filed by then, and of the page's closing.
 ///
 ///     auto* shop = create<QNFateShop>();
-///     shop->m_listener = this;
+///     shop->buyFateNotify = [this](const PBFateData& fate) { wear(fate); };
 ///     shop->setShopData(*reply);
 ///     navigationController()->pushLayer(shop);
 class QNFateShop : public QNSceneLayer {
@@ -26,7 +27,8 @@ public:
     QNFateShop() : QNSceneLayer(kFrame) {}
     void popLayerNotify() override;
 
-    QNBuyFateNotify* m_listener = nullptr;
+    std::function<void(const protocol::PBFateData& fate)> buyFateNotify;
+    std::function<void()> closeShopNotify;
 
 private:
     void fillCell(QNFateShopCell& cell, int index) const;

@@ -12,12 +12,10 @@
 #include "PBItem.pb.h"
 #include "Pets/CardOverlay.h"
 #include "Pets/PetListeners.h"
-#include "Resources/Icons.h"
 #include "UI/ButtonTitle.h"
 #include "UI/StandardButton.h"
 #include "UI/Toasts.h"
 #include "render/FrameCache.h"
-#include "scene/NineSlice.h"
 #include "scene/Sprite.h"
 #include "widgets/Button.h"
 
@@ -40,38 +38,56 @@ constexpr int kLastSlotTag = 529;
 constexpr int kLastSlot = 7;
 constexpr int kLevelsPerFateSlot = 10;
 constexpr int kCellTagBase = 10;
+/// As a button's, so that the slot takes the tap rather than the carousel under it.
+constexpr int kSlotTouchPriority = 0;
+/// Level with the icon and laid before it, so that an item that fills the slot covers the mark.
+constexpr int kAddMarkZ = 0;
+
+QNSlotLook lookOf(const std::string& frame, float scale) {
+    const SpriteFrame* picture = FrameCache::sharedInstance().find(frame);
+    const Size size = picture ? picture->size() : Size{};
+    const float inner = (size.width - kIconMargin) * scale;
+    return {.size = size * scale, .inner = {inner, inner}, .frame = frame};
+}
+
+/// The icon of an item or a fate, or 0.
+int iconIdOf(const Thing& thing) {
+    if (thing.kind == ThingKind::Item) {
+        const auto* model = staticData().selectItemData(thing.id);
+        return model ? model->iconid() : 0;
+    }
+    if (thing.kind == ThingKind::Fate) {
+        const auto* model = staticData().selectFateData(thing.id);
+        return model ? model->iconid() : 0;
+    }
+    return 0;
+}
 
 }  // namespace
 
-QNPetCardSlotCell::QNPetCardSlotCell(int index, Look look, std::function<void(int)> onTap)
-    : m_index(index), m_look(std::move(look)), m_onTap(std::move(onTap)) {}
+QNPetCardSlotCell::QNPetCardSlotCell(int index, const std::string& frame, float scale, std::function<void(int)> tapped)
+    : QNThingSlot(lookOf(frame, scale)),
+      m_index(index),
+      m_scale(scale),
+      m_hasFrame(FrameCache::sharedInstance().find(frame) != nullptr) {
+    onTap([this, tapped = std::move(tapped)] { tapped(m_index); });
+}
 
 bool QNPetCardSlotCell::init() {
-    if (!Node::init()) return false;
-    const SpriteFrame* frame = FrameCache::sharedInstance().find(m_look.frame);
-    if (!frame) return false;
-    setSize(frame->size());
-    m_button = addChild(create<Button>());
-    m_button->setBackground(create<NineSlice>(m_look.frame, size()));
-    m_button->setSize(size());
-    m_button->setAnchor({0, 0});
-    m_button->setZoomOnTouchDown(m_look.zooms);
-    m_button->onTap([this] { m_onTap(m_index); });
-    m_addMark = addChild(create<Sprite>("pet_btn3.png"));
-    m_addMark->setScale(kAddMarkScale);
+    if (!QNThingSlot::init() || !m_hasFrame) return false;
+    setTouchPriority(kSlotTouchPriority);
+    m_addMark = addChild(create<Sprite>("pet_btn3.png"), kAddMarkZ);
+    m_addMark->setScale(kAddMarkScale * m_scale);
     m_addMark->setAnchor({1, 1});
-    m_addMark->setPosition(Vec2(size().width, size().height) - Vec2{kAddMarkInset, kAddMarkInset});
+    m_addMark->setPosition(Vec2(size().width, size().height) - Vec2{kAddMarkInset, kAddMarkInset} * m_scale);
     return true;
 }
 
-void QNPetCardSlotCell::setEquipIndex(int iconId) {
-    if (m_icon) m_icon->removeFromParent();
+void QNPetCardSlotCell::showThing() {
     // The slots' own sheet lets a card's eight be drawn at once; an icon that it lacks is a picture of its own.
-    SpriteFrame* slotFrame = FrameCache::sharedInstance().find(fmt::format("slot_item{}.png", iconId));
-    m_icon = addChild(slotFrame ? create<Sprite>(slotFrame) : create<Sprite>(getItemFilename(iconId)), 1);
-    if (!m_icon) return;
-    m_icon->setScale((size().width - kIconMargin) / m_icon->size().width);
-    m_icon->setPosition(size().center());
+    SpriteFrame* sheet = FrameCache::sharedInstance().find(fmt::format("slot_item{}.png", iconIdOf(thing())));
+    if (!sheet || isLocked()) return QNThingSlot::showThing();
+    setItemImage(create<Sprite>(sheet));
 }
 
 void QNPetCardSlotCell::setAddIconVisible(bool visible) {
@@ -123,15 +139,16 @@ void QNPetCardEquip::onOnceButtonClick() {
 void QNPetCardEquip::setEquips(const MessageList<ItemData>& equips) {
     slotArea()->removeAllChildren();
     for (int part = 0; part < equips.size(); ++part) {
-        const QNPetCardSlotCell::Look look{fmt::format("pet_equip_slot{}.png", part)};
-        auto* cell = create<QNPetCardSlotCell>(part, look, [listener = m_listener](int tapped) {
-            if (listener) listener->onEquipCellClick(tapped);
-            if (tapped == kLastSlot) guideManager().refUITriggered(kLastSlotTag);
-        });
+        auto* cell = create<QNPetCardEquipCell>(part, fmt::format("pet_equip_slot{}.png", part), 1.0f,
+                                                [listener = m_listener](int tapped) {
+                                                    if (listener) listener->onEquipCellClick(tapped);
+                                                    if (tapped == kLastSlot)
+                                                        guideManager().refUITriggered(kLastSlotTag);
+                                                });
         if (!cell) continue;
         placeInGrid(*cell, part, cell->size().width);
-        if (const auto* model = QNDataHelper::getItemModel(equips[part].modelid())) {
-            cell->setEquipIndex(model->iconid());
+        if (QNDataHelper::getItemModel(equips[part].modelid())) {
+            cell->setThing(Thing::ofItem(equips[part]));
         } else {
             cell->setAddIconVisible(playerData().getEquipPartsInBagCount(part) > 0);
         }
@@ -153,26 +170,24 @@ void QNPetCardFate::setFate(const MessageList<PBFateData>& fates, int level) {
     for (int slot = 0; slot < fates.size(); ++slot) {
         QNPetCardSlotCell* cell = nullptr;
         if (slot < open) {
-            cell = create<QNPetCardSlotCell>(slot, QNPetCardSlotCell::Look{"pet_btn2.png", true},
-                                             [listener = m_listener](int tapped) {
-                                                 if (listener) listener->onFateCellClick(tapped);
-                                             });
+            cell = create<QNPetCardFateCell>(slot, "pet_btn2.png", kFateSlotScale, [listener = m_listener](int tapped) {
+                if (listener) listener->onFateCellClick(tapped);
+            });
             if (!cell) continue;
             const PBFateData& fate = fates[slot];
-            const auto* model = fate.identifyid() > 0 ? staticData().selectFateData(fate.modelid()) : nullptr;
-            if (model) cell->setEquipIndex(model->iconid());
+            if (fate.identifyid() > 0 && staticData().selectFateData(fate.modelid()))
+                cell->setThing(Thing::ofFate(fate));
             if (slot == kLastSlot) cell->setTag(kLastSlotTag);
         } else {
             // A locked slot says when it opens.
-            cell = create<QNPetCardSlotCell>(slot, QNPetCardSlotCell::Look{"pet_itemslotlocked.png"}, [](int tapped) {
+            cell = create<QNPetCardFateCell>(slot, "pet_btn2.png", kFateSlotScale, [](int tapped) {
                 showPopInfo(text("PetList.FateSlotLocked", (tapped + 1) * kLevelsPerFateSlot));
             });
             if (!cell) continue;
             cell->setAddIconVisible(false);
             cell->setLocked(true);
         }
-        cell->setScale(kFateSlotScale);
-        placeInGrid(*cell, slot, cell->size().width * kFateSlotScale);
+        placeInGrid(*cell, slot, cell->size().width);
         slotArea()->addChild(cell);
     }
 }

@@ -5,42 +5,39 @@
 
 #include "PBForward.h"
 #include "UI/QNLayer.h"
+#include "UI/Qan/QNThingSlot.h"
 
 namespace qan {
 
 class Button;
 class QNPetCardListener;
-class Sprite;
 
-/// One slot of the equipment or fate overlay: a framed button with an add mark, and the icon of what it holds.
-class QNPetCardSlotCell : public Node {
+/// One slot of the equipment or fate overlay: a thing slot in the slot's frame, with an add mark, and the icon of
+/// what it holds. It claims its touches as a button does, so that a tap on it does not also turn the carousel.
+class QNPetCardSlotCell : public QNThingSlot {
 public:
-    struct Look {
-        std::string frame;
-        bool zooms = false;
-    };
+    /// The slot takes the size of its frame at that scale.
+    QNPetCardSlotCell(int index, const std::string& frame, float scale, std::function<void(int index)> onTap);
 
-    QNPetCardSlotCell(int index, Look look, std::function<void(int index)> onTap);
-
+    /// Fails when the slot's frame is missing, since the slot takes its size from it.
     bool init() override;
     int index() const { return m_index; }
-    /// Null when the icon's picture is missing.
-    void setEquipIndex(int iconId);
     void setAddIconVisible(bool visible);
     bool isAddIconVisible() const;
-    /// A slot that the unit has not opened yet.
-    void setLocked(bool locked) { m_locked = locked; }
-    bool isLocked() const { return m_locked; }
+
+protected:
+    void showThing() override;
 
 private:
     int m_index;
-    bool m_locked = false;
-    Look m_look;
-    std::function<void(int)> m_onTap;
-    RefPtr<Button> m_button;
+    float m_scale;
+    bool m_hasFrame;
     RefPtr<Sprite> m_addMark;
-    RefPtr<Sprite> m_icon;
 };
+
+/// The equipment overlay's slots and the fate overlay's are the same slot, in the frames that each overlay gives.
+using QNPetCardEquipCell = QNPetCardSlotCell;
+using QNPetCardFateCell = QNPetCardSlotCell;
 
 /// What the two slot overlays share: the title, the button beneath and the area that holds the slots, all centred on
 /// the big card.

@@ -233,7 +233,10 @@ void QNPlayerData::applyPostureOpen(const MsgPostureOpenPush& push) {
     changed(QNSlice::Hero);
 }
 
-void QNPlayerData::applyPostureChoice(int postureId, int superTalentId) {
+void QNPlayerData::applyPostureChoice(const MsgPostureSetResponse& reply) {
+    const auto choice = std::exchange(m_postureChoice, std::nullopt);
+    if (!choice || !reply.result()) return;
+    const auto [postureId, superTalentId] = *choice;
     PostureData* chosen = m_hasSnapshot ? postureRecord(postureId) : nullptr;
     if (!chosen) return;
     const Batch batch(*this);

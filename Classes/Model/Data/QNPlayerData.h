@@ -79,9 +79,12 @@ public:
     void applyFormation(const protocol::MsgFormationResponse& reply);
     /// Opens a posture with its first super talent.
     void applyPostureOpen(const protocol::MsgPostureOpenPush& push);
-    /// Makes the posture the hero's own with the super talent chosen for it, as a granted choice does: the server's
-    /// reply names neither, so the screen that asked tells them. Nothing for a posture that the hero lacks.
-    void applyPostureChoice(int postureId, int superTalentId);
+    /// The posture and the super talent that the player has asked the hero to fight with: the server's reply names
+    /// neither, so the record keeps them until it comes.
+    void expectPostureChoice(int postureId, int superTalentId) { m_postureChoice = {postureId, superTalentId}; }
+    /// Makes the awaited choice the hero's own when the reply grants it, and forgets it either way. Nothing for a
+    /// posture that the hero lacks.
+    void applyPostureChoice(const protocol::MsgPostureSetResponse& reply);
     /// Raises the hero's talent that the reply names, in every posture, to the level that it gives.
     void applyTalentLevel(const protocol::MsgTalentLvlUpResponse& reply);
 
@@ -252,6 +255,7 @@ private:
     bool m_needPopMission = false;
     int m_battleSpeed = 1;
     bool m_updatePosture = false;
+    std::optional<std::pair<int, int>> m_postureChoice;  // posture and super talent
     bool m_isLevelUp = false;
     bool m_isPetLevelUp = false;
     bool m_playObtainSound = true;

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "Data/QNDataManager.h"
+#include "Data/QNPlayerData.h"
 #include "Data/QNPrizeType.h"
 #include "Data/QNSkillData.h"
 #include "Localize/Text.h"
@@ -13,6 +14,7 @@
 #include "PBFate.pb.h"
 #include "PBItem.pb.h"
 #include "PBPet.pb.h"
+#include "PBPlayer.pb.h"
 #include "PBPrize.pb.h"
 
 namespace qan {
@@ -135,6 +137,7 @@ std::string thingName(const Thing& thing) {
             const QNSkillData* skill = staticData().selectTalentInfo(thing.id, thing.star);
             return skill ? skill->name : "";
         }
+        case ThingKind::Hero: return playerData().hasSnapshot() ? playerData().snapshot().name() : "";
         default: return text(rowOf(thing.kind)->nameKey);
     }
 }

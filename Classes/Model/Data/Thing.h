@@ -10,10 +10,11 @@
 
 namespace qan {
 
-enum class ThingKind { None, Coins, Diamonds, Credit, Power, Experience, Metal, Aule, Item, Pet, Fate, Skill };
+enum class ThingKind { None, Coins, Diamonds, Credit, Power, Experience, Metal, Aule, Item, Pet, Fate, Skill, Hero };
 
-/// Whatever the game hands out or shows in a slot: an amount of coins or the like, an item, a pet, a fate, or a skill
-/// of a pet or of a talent. It is a copy, so it outlives the message that it came from.
+/// Whatever the game hands out or shows in a slot: an amount of coins or the like, an item, a pet, a fate, a skill
+/// of a pet or of a talent, or the player's hero where it stands among pets. It is a copy, so it outlives the message
+/// that it came from.
 ///
 ///     const Thing potions = Thing::ofPrize(prize);   // kind Item, id 1, count 2
 ///     slot->setThing(potions);
@@ -39,6 +40,8 @@ struct Thing {
         return {.kind = ThingKind::Skill, .id = skillId, .star = level};
     }
     static Thing ofAmount(ThingKind kind, int count) { return {.kind = kind, .count = count}; }
+    /// The player's own hero, as the formation shows it beside the pets; it has no model and no quality.
+    static Thing ofHero() { return {.kind = ThingKind::Hero}; }
 
     bool empty() const { return kind == ThingKind::None; }
     /// Coins, diamonds and the other amounts, which are no object of their own.

@@ -104,6 +104,7 @@ std::string getThingIcon(const Thing& thing) {
             const QNSkillData* skill = staticData().selectTalentInfo(thing.id, thing.star);
             return skill ? getSkillIcon(skill->iconId) : "";
         }
+        case ThingKind::Hero: return getUnitIcon(kSlotHero);
         default: return nameOf(kCurrencyIcons, thing.prizeType());
     }
 }

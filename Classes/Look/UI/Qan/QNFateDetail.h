@@ -8,9 +8,6 @@
 
 namespace qan {
 
-/// The ids under which callers add buttons to a fate's detail.
-enum QNFateDetailButtonEvent { kFateTake, kFateTakeAll, kFateSell, kFateSellAll, kFateExchange = 7 };
-
 /// The pop-up that describes a fate. Unlike the other details, it leaves the screen's touches alone.
 class QNFateDetail : public QNDetail {
 public:

@@ -68,7 +68,9 @@ void QNThingSlot::drawFrame() {
     std::string frame = m_look.frame.empty() ? getPetQualityBorder(m_thing.quality).icon : m_look.frame;
     if (m_selected && !m_look.selectedFrame.empty()) frame = m_look.selectedFrame;
     setBorder(create<NineSlice>(frame), m_look.size, inner);
-    if (border()) border()->setVisible(!m_locked);
+    // The hero is of no quality, so it stands in no quality's frame.
+    const bool unframed = m_look.frame.empty() && m_thing.kind == ThingKind::Hero;
+    if (border()) border()->setVisible(!m_locked && !unframed);
 }
 
 void QNThingSlot::setLocked(bool locked) {

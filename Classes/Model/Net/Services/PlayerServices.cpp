@@ -14,6 +14,7 @@ RefPtr<Ref> QNFormationService::translate(const MsgFormationResponse& reply) {
 }
 
 RefPtr<Ref> QNPostureService::translate(const MsgPostureSetResponse& reply) {
+    playerData().applyPostureChoice(reply);
     playerData().setUpdatePosture(true);
     return makeResult(reply.result());
 }

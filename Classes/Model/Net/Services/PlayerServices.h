@@ -36,7 +36,8 @@ class QNFormationService : public QNTranslatingService<protocol::MsgFormationRes
     RefPtr<Ref> translate(const protocol::MsgFormationResponse& reply) override;
 };
 
-/// Notes that the hero's figure may have changed. Gives a `bool`: whether the posture was taken.
+/// Applies the posture that the player chose, and notes that the hero's figure may have changed. Gives a `bool`:
+/// whether the posture was taken.
 class QNPostureService : public QNTranslatingService<protocol::MsgPostureSetResponse> {
     RefPtr<Ref> translate(const protocol::MsgPostureSetResponse& reply) override;
 };

@@ -119,7 +119,7 @@ TEST_F(PetCards, TheFateDetailHoldsItsButtonsInsideItsBoard) {
     auto* detail = create<QNFateDetail>(&fate);
     const RefPtr<Node> kept = detail;
     const float bare = detail->size().height;
-    Button* exchange = detail->addButton(text("Fate.Shop.Exchange"), kFateExchange);
+    Button* exchange = detail->addButton(text("Fate.Shop.Exchange"), 0);
     ASSERT_TRUE(exchange);
     const Rect board = detail->worldBox();
     const Rect button = exchange->worldBox();

@@ -28,12 +28,6 @@ using testing::ElementsAre;
 constexpr int kCheapFate = kFateModel;
 constexpr int kDearFate = 511;
 
-struct NotedShopper : QNBuyFateNotify {
-    void buyFateNotify(const PBFateData& fate) override { heard.push_back("bought " + std::to_string(fate.modelid())); }
-    void closeShopNotify() override { heard.push_back("closed"); }
-    std::vector<std::string> heard;
-};
-
 int priceOf(int modelId) {
     return staticData().selectFateData(modelId)->debrisneed();
 }
@@ -49,7 +43,10 @@ protected:
         MsgOpenFateShopResponse offers;
         for (const int model : {kCheapFate, kDearFate}) offers.add_fates()->set_modelid(model);
         m_shop = create<QNFateShop>();
-        m_shop->m_listener = &m_shopper;
+        m_shop->buyFateNotify = [this](const PBFateData& fate) {
+            m_heard.push_back("bought " + std::to_string(fate.modelid()));
+        };
+        m_shop->closeShopNotify = [this] { m_heard.push_back("closed"); };
         m_shop->setShopData(offers);
         m_navigation = create<QNCloseNavigationController>(create<QNSceneLayer>());
         sceneManager().pushLayer(m_navigation);
@@ -68,7 +65,8 @@ protected:
     }
 
     HeadlessClient m_client;
-    NotedShopper m_shopper;
+    /// What the opener was told.
+    std::vector<std::string> m_heard;
     RefPtr<QNFateShop> m_shop;
     RefPtr<QNCloseNavigationController> m_navigation;
 };
@@ -93,11 +91,11 @@ TEST_F(FateShop, MakesItsCoinBarOnceAndTellsOfItsClosing) {
     stepFrames();
     const std::vector<QNCoinInfoBoard*> bars = allIn<QNCoinInfoBoard>(*m_shop);
     EXPECT_EQ(bars.size(), 1u);
-    EXPECT_TRUE(m_shopper.heard.empty());
+    EXPECT_TRUE(m_heard.empty());
 
     m_navigation->popLayer();
     stepFrames();
-    EXPECT_THAT(m_shopper.heard, ElementsAre("closed"));
+    EXPECT_THAT(m_heard, ElementsAre("closed"));
 }
 
 TEST_F(FateShop, ATapHighlightsOneOfferAndDescribesIt) {
