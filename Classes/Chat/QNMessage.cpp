@@ -89,14 +89,19 @@ private:
         Button* remove = row.addChild(rowButton("Common.Delete", false));
         remove->setName("delete");
         remove->setPosition({row.size().width - kButtonWidth / 2 - 10, kRowHeight / 2});
-        remove->onTap([mailId] {
-            showConfirmDialog(text("Mail.DeleteAsk"), [mailId] {
-                playerData().deleteMessage(mailId);
-                MsgDeleteMailRequest message;
-                message.set_mailid(mailId);
-                sendNoResponse(kDeleteMail, message);
-            });
-        });
+        remove->onTap([mailId] { onDeleteClick(mailId); });
+    }
+
+    static void onDeleteClick(int mailId) {
+        showConfirmDialog(text("Mail.DeleteAsk"), [mailId] { doDelete(mailId); });
+    }
+
+    /// The mail goes from the list at once, whatever becomes of the request, which has no reply.
+    static void doDelete(int mailId) {
+        playerData().deleteMessage(mailId);
+        MsgDeleteMailRequest message;
+        message.set_mailid(mailId);
+        sendNoResponse(kDeleteMail, message);
     }
 
     void fillPrize(Node& row, int index, const PBPlayerPrize& prize) {
@@ -113,13 +118,17 @@ private:
         take->setPosition({row.size().width - kButtonWidth / 2 - 10, kRowHeight / 2});
         // The row is claimed by the index that it has now; the prize list that comes before the reply fills the rows
         // again.
-        take->onTap([this, index] {
-            MsgPlayerPrizeGetRequest message;
-            message.set_prizeidx(index);
-            request(kPlayerPrizeGet, message, [](const MsgPlayerPrizeGetResponse* reply) {
-                if (reply && !reply->msg().empty()) showDialog(reply->msg());
-            });
-        });
+        take->onTap([this, index] { obtainPrizeClick(index); });
+    }
+
+    void obtainPrizeClick(int index) {
+        MsgPlayerPrizeGetRequest message;
+        message.set_prizeidx(index);
+        request(kPlayerPrizeGet, message, [](const MsgPlayerPrizeGetResponse* reply) { obtainPrizeResponse(reply); });
+    }
+
+    static void obtainPrizeResponse(const MsgPlayerPrizeGetResponse* reply) {
+        if (reply && !reply->msg().empty()) showDialog(reply->msg());
     }
 
     MailPage m_page;

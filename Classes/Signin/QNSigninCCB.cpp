@@ -74,7 +74,7 @@ void QNSigninCCB::makeCalendar() {
         .columns = kColumns,
         .count = [this] { return m_calendar ? m_calendar->days() : 0; },
         .fill = [this](QNSigninDayCell& cell,
-                       int index) { cell.show(index + 1, signinDayOf(m_calendar.get(), index + 1)); },
+                       int index) { cell.show(index + 1, getDayStat(m_calendar.get(), index + 1)); },
     };
     m_days = m_calendarArea->addChild(create<QNTable>(m_calendarArea->size(), days));
 }

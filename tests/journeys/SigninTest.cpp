@@ -27,7 +27,7 @@ protected:
     }
 
     /// Counted from 1.
-    QNSigninDay stateOf(int day) { return signinDayOf(dataManager().signin().calendar().get(), day); }
+    QNSigninDay stateOf(int day) { return getDayStat(dataManager().signin().calendar().get(), day); }
 
     /// Taps the reward pop-up's button, which closes it.
     void confirmPrize() {

@@ -17,7 +17,7 @@ bool QNSigninCalendar::isTodayDue() const {
     return m_calendar && m_calendar->today() > 0;
 }
 
-QNSigninDay signinDayOf(const protocol::PBSigninPush* calendar, int day) {
+QNSigninDay getDayStat(const protocol::PBSigninPush* calendar, int day) {
     if (!calendar || day > std::abs(calendar->today())) return QNSigninDay::Future;
     if (std::ranges::count(calendar->signeddays(), day) > 0) return QNSigninDay::Signed;
     return day == std::abs(calendar->today()) ? QNSigninDay::Today : QNSigninDay::Missed;

@@ -27,7 +27,7 @@ private:
 };
 
 /// Counted from 1. Every day lies in the future without a calendar.
-QNSigninDay signinDayOf(const protocol::PBSigninPush* calendar, int day);
+QNSigninDay getDayStat(const protocol::PBSigninPush* calendar, int day);
 
 /// How full the progress bar is, in percent: 5 a day up to 10 days, 2.5 a day up to 20, and the rest of the way to 100
 /// over the days that are left of the month.

@@ -44,14 +44,14 @@ void MenuButton::setHopping(bool hopping) {
     setPosition(m_home);
 }
 
-void MenuButton::setTip(int count) {
+void MenuButton::setButtonTip(int count) {
     setHopping(count != 0);
     if (count == 0) return removeWithPicture(m_count);
     const Vec2 corner{size().width - kBadgeInset, size().height - kBadgeInset};
     labelOn(m_count, "ui_circle_bg_small.png", corner).setText(std::to_string(count));
 }
 
-void MenuButton::setShowValue(const std::string& value) {
+void MenuButton::setButtonShowValue(const std::string& value) {
     if (value.empty()) return removeWithPicture(m_value);
     TextLabel& label = valueLabel();
     stopCountdown(label);
@@ -59,7 +59,7 @@ void MenuButton::setShowValue(const std::string& value) {
     label.setText(value);
 }
 
-void MenuButton::setShowValue(int64_t seconds) {
+void MenuButton::setButtonShowValue(int64_t seconds) {
     // Told again of the same wait, as the model counts it too, it goes on counting.
     const int64_t end = Clock::sharedInstance().unixSeconds() + seconds;
     if (m_value && m_valueEnd == end) return;

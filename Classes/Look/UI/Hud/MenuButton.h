@@ -17,11 +17,11 @@ public:
     void setHome(Vec2 home);
     void setHopping(bool hopping);
     /// Hops with a badge; 0 ends both.
-    void setTip(int count);
+    void setButtonTip(int count);
     /// An empty text removes the board.
-    void setShowValue(const std::string& value);
+    void setButtonShowValue(const std::string& value);
     /// A board that counts down, and goes at zero.
-    void setShowValue(int64_t seconds);
+    void setButtonShowValue(int64_t seconds);
 
 private:
     /// Makes the picture with its label on first use.

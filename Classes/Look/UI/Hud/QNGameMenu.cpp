@@ -73,9 +73,16 @@ void QNGameMenu::initExpandButton(Vec2 center) {
     m_toggle->setPosition(center);
     m_toggle->setSize(kToggleSize);
     m_toggle->m_useContentRect = true;
-    m_toggle->onTap([this] {
-        if (!m_toggle->hasAction(kAnimatingTag)) expandButtons(!m_expanded, true);
-    });
+    m_toggle->onTap([this] { onExpandClick(); });
+}
+
+/// A tap while the rows fan out or in is not taken.
+void QNGameMenu::onExpandClick() {
+    if (!m_toggle->hasAction(kAnimatingTag)) expandButtons(!m_expanded, true);
+}
+
+void QNGameMenu::setExpandButtons(bool expand) {
+    expandButtons(expand, false);
 }
 
 void QNGameMenu::onEnter() {
@@ -92,7 +99,7 @@ void QNGameMenu::onEnter() {
 
 void QNGameMenu::onExit() {
     Layer::onExit();
-    expandButtons(false, false);
+    setExpandButtons(false);
 }
 
 void QNGameMenu::expandButtons(bool expand, bool animate) {
@@ -110,7 +117,7 @@ MenuButton* QNGameMenu::getButton(QNMenuId id) const {
 }
 
 void QNGameMenu::updateGameMenu() {
-    expandButtons(false, false);
+    setExpandButtons(false);
     m_horizontal->clear();
     m_vertical->clear();
     m_topRow->removeAllChildren();
@@ -166,13 +173,13 @@ void QNGameMenu::OLPrizeChangeNotify() {
 
     MenuButton* button = getButton(QNMenuId::OnlinePrize);
     if (!button) return;
-    button->setTip(wait == QNOnlinePrize::kReady ? 1 : 0);
+    button->setButtonTip(wait == QNOnlinePrize::kReady ? 1 : 0);
     if (wait == QNOnlinePrize::kNoneLeftToday) {
-        button->setShowValue(text("OLPrize.Tommorrow"));
+        button->setButtonShowValue(text("OLPrize.Tommorrow"));
     } else if (wait > 0) {
-        button->setShowValue(int64_t{wait / kMillisecondsPerSecond});
+        button->setButtonShowValue(int64_t{wait / kMillisecondsPerSecond});
     } else {
-        button->setShowValue("");
+        button->setButtonShowValue("");
     }
 }
 
@@ -183,7 +190,7 @@ void QNGameMenu::updateMessageState() {
     }
     const auto count = playerData().mailCount();
     m_mail->parent()->setVisible(count > 0);
-    m_mail->setTip(static_cast<int>(count));
+    m_mail->setButtonTip(static_cast<int>(count));
 }
 
 void QNGameMenu::signChangeNotify() {

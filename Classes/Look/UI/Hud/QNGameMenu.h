@@ -29,11 +29,14 @@ public:
     void onExit() override;
 
     void expandButtons(bool expand, bool animate);
+    /// At once, without the fan's animation.
+    void setExpandButtons(bool expand);
     /// Null when the bar does not hold the entry.
     MenuButton* getButton(QNMenuId id) const;
 
 private:
     void initExpandButton(Vec2 center);
+    void onExpandClick();
     void updateGameMenu();
     void addMenu(QNMenuId id);
     void addTopMenu(MenuButton& button);

@@ -26,15 +26,15 @@ PBSigninPush signedFor(int count, int days) {
 TEST(SigninCalendar, DaysStandAsSignedMissedTodayOrAhead) {
     const PBSigninPush calendar = month(30, 12, {1, 2, 5});
     std::vector<QNSigninDay> states;
-    for (int day = 1; day <= 14; ++day) states.push_back(signinDayOf(&calendar, day));
+    for (int day = 1; day <= 14; ++day) states.push_back(getDayStat(&calendar, day));
     using enum QNSigninDay;
     EXPECT_THAT(states, testing::ElementsAre(Signed, Signed, Missed, Missed, Signed, Missed, Missed, Missed, Missed,
                                              Missed, Missed, Today, Future, Future));
 
     const PBSigninPush signedToday = month(30, -12, {12});
-    EXPECT_EQ(signinDayOf(&signedToday, 12), Signed);
-    EXPECT_EQ(signinDayOf(&signedToday, 11), Missed);
-    EXPECT_EQ(signinDayOf(nullptr, 1), Future);
+    EXPECT_EQ(getDayStat(&signedToday, 12), Signed);
+    EXPECT_EQ(getDayStat(&signedToday, 11), Missed);
+    EXPECT_EQ(getDayStat(nullptr, 1), Future);
 }
 
 TEST(SigninCalendar, TheBarFillsFastFirstAndReachesTheEndWithTheMonth) {
