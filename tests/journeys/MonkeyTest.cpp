@@ -38,6 +38,7 @@
 #include "campaign/Progress.h"
 #include "core/Clock.h"
 #include "input/TextInput.h"
+#include "scene/ColorLayer.h"
 #include "scene/Viewport.h"
 #include "support/Arrival.h"
 #include "support/Journey.h"
@@ -203,7 +204,7 @@ protected:
             } else if (++idleRounds % 5 == 0) {
                 // Such as the update screen, which a tap anywhere retries, or a panel whose way out is not known here.
                 const std::vector<Node*> controls = shownControls();
-                tapAt(controls.empty() ? windowSize().center() : *shownPoint(*controls[m_tries++ % controls.size()]));
+                tapAt(controls.empty() ? windowSize().center() : *shownPoint(*controls[m_tries() % controls.size()]));
                 lastWay = nullptr;
             } else {
                 wait(1);
@@ -320,9 +321,11 @@ private:
         const QNNavigationController* navigation = sceneManager().getCurrentNavigationCtrl();
         const QNSceneLayer* page = navigation && navigation->topLayer() ? navigation->topLayer() : runningScreen();
         if (!page) return "nothing";
-        if (const Node* popUp = page->getTopPopLayer()) return className(typeid(*popUp));
-        if (const Node* popUp = runningScreen()->getTopPopLayer()) return className(typeid(*popUp));
-        return className(typeid(*page));
+        const Node* top = page->getTopPopLayer() ? page->getTopPopLayer() : runningScreen()->getTopPopLayer();
+        if (!top) return className(typeid(*page));
+        // A pop-up lies on the dimmed layer that holds it.
+        while (dynamic_cast<const ColorLayer*>(top) && !top->children().empty()) top = top->children().back().get();
+        return className(typeid(*top));
     }
 
     bool isHome() const {
@@ -331,7 +334,7 @@ private:
     }
 
     /// A way out of whatever covers the town, or null when none is shown. A player who finds that a way leads nowhere,
-    /// such as a button that is switched off, tries the next one.
+    /// such as a button that is switched off, tries another one. The menu of a stage holds the way home.
     Node* wayBack() {
         static const std::vector<Target> kWays = {
             {"a way out", [](Node& node) { return kWaysOut.contains(node.name()); }},
@@ -343,12 +346,13 @@ private:
             "Home",
             "Claim",
             "Begin",
-            "Play"};
+            "Play",
+            named("menuToggle")};
         std::vector<Node*> shown;
         for (const Target& way : kWays) {
             if (Node* node = find<Node>(way)) shown.push_back(node);
         }
-        return shown.empty() ? nullptr : shown[m_tries++ % shown.size()];
+        return shown.empty() ? nullptr : shown[m_tries() % shown.size()];
     }
 
     void act(std::mt19937& chance) {
@@ -452,7 +456,9 @@ private:
     std::string m_taken;
     std::optional<Fault> m_fault;
     int64_t m_faultEnds = 0;
-    std::size_t m_tries = 0;
+    /// Which of the ways home is tried, by chance, so that two ways that undo each other are not tried in turn
+    /// for ever.
+    std::minstd_rand m_tries{7};
 };
 
 /// The short runs, each of one round. An odd seed plays a new role, an even one a veteran.
