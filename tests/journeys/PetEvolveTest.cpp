@@ -147,7 +147,7 @@ TEST_P(PetEvolve, ANewRoleFeedsItsStarterToTheTopAndFollowsTheOfferIntoItsFirstE
         player.addPet(kBook);
         for (int n = 0; n < 4; ++n) player.addPet(kFood);
     });
-    step(2);
+    waitUntil([&] { return !idsOf(kBook).empty(); });
     const int starter = idsOf(kFireStarter).front();
     const int book = idsOf(kBook).front();
 
