@@ -1,6 +1,6 @@
 // Plays the game as the journeys do, but draws every frame, and times the town, the map and the battle, the second
 // launch beside a bare GL program's first frame, the worst frame, and what the program holds in memory over a hundred
-// rounds that visit every screen now and then; and, on its own, the roster.
+// rounds that visit every screen now and then, and one of the newer ones in each; and, on its own, the roster.
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -13,12 +13,14 @@
 
 #include "Battle/QNBattleScene.h"
 #include "Benchmark.h"
+#include "Chat/QNChat.h"
 #include "Homeland/QNMainScene1.h"
 #include "Map/QNMapScene.h"
 #include "PBPlayer.pb.h"
 #include "Team/QNPetsList.h"
 #include "TimedPlay.h"
 #include "UI/QNSceneManager.h"
+#include "UI/Screens.h"
 #include "game/Player.h"
 #include "render/GlPrograms.h"
 #include "rules/Power.h"
@@ -105,6 +107,27 @@ void restoreFullPower(GameDriver& game) {
     });
 }
 
+/// The newer screens, which the rounds open in turn after the town's chat.
+constexpr QNScreenId kNewerScreens[] = {QNScreenId::BossRaid, QNScreenId::Arena, QNScreenId::Escort, QNScreenId::Shop};
+
+/// The chat, opened and closed on the town, or one of the newer screens, and back to the town.
+void visitNewerScreen(GameDriver& game, int round) {
+    const std::size_t turn = round % (std::size(kNewerScreens) + 1);
+    if (turn == 0) {
+        game.tap(named("m_ShowBtn"));
+        game.wait(1);
+        game.tap(named("close").within(test::ofClass<QNChat>()));
+        game.wait(0.5f);
+        return;
+    }
+    const QNScreenId screen = kNewerScreens[turn - 1];
+    if (!isScreenUnlocked(screen)) throw std::runtime_error("A newer screen is still closed to the role");
+    openScreen(screen);
+    game.wait(1);
+    game.waitForReplies();
+    test::closeToTown(game);
+}
+
 /// A while in the town, scrolling it both ways; the first stage, entered from the airship and played to its chest;
 /// and back to the town.
 void playRound(GameDriver& game) {
@@ -187,6 +210,7 @@ void run(Report& report) {
     double soakStartMb = 0;
     for (int round = 1; round <= kRounds; ++round) {
         playRound(game);
+        visitNewerScreen(game, round);
         if (round % kScreensEvery == 0 || round == kFirstScreensRound) test::visitEveryScreen(game);
         if (round == kFirstSoakRound) soakStartMb = residentMegabytes("VmRSS");
     }

@@ -22,6 +22,7 @@
 #include "Widgets/VQXDialog.h"
 #include "scene/Sprite.h"
 #include "scene/Viewport.h"
+#include "support/ArenaTeams.h"
 #include "support/Arrival.h"
 #include "support/Battles.h"
 #include "support/CampaignSetup.h"
@@ -139,6 +140,9 @@ TEST_P(Escort, PickedByTheRouletteRefreshedToTheBestEscortedToTheEndAndPaid) {
 
 TEST_P(Escort, AGoddessIsRobbedTwiceAndThenNoMore) {
     arriveAsVeteran(*this);
+    // Stronger than any of the server's players, whose levels stand around the veteran's, so that both robberies
+    // are won.
+    ASSERT_TRUE(server().withPlayer([](server::Player& player) { makeArenaTeam(player, true); }));
     openMap();
     const int coins = playerData().snapshot().money();
     // The goddess that the player sees best: the one furthest from the others on the map.

@@ -4,6 +4,7 @@
 
 #include "Battle/QNPvPFailBoard.h"
 #include "Data/QNDataManager.h"
+#include "Evil/QNEvilDetail.h"
 #include "Map/MapHero.h"
 #include "Map/MapScreens.h"
 #include "Map/MapUnits.h"
@@ -38,6 +39,11 @@ bool showsDefeat(GameDriver& game) {
 
 bool showsPicture(GameDriver& game) {
     return runningScreen()->getTopPopLayer() && game.sees(ofClass<QNGuideImage>());
+}
+
+/// A boss that finds the hero on a stage shows its board over the map at once.
+bool showsBoss(GameDriver& game) {
+    return runningScreen()->getTopPopLayer() && game.sees(ofClass<QNEvilDetail>());
 }
 
 bool mayWalk() {
@@ -110,7 +116,14 @@ void tapGrid(GameDriver& game, int gridNo) {
 
 void settleMap(GameDriver& game) {
     for (;;) {
-        watchUntil(game, [&] { return mayWalk() || showsResult() || showsDefeat(game) || showsPicture(game); });
+        watchUntil(game, [&] {
+            return mayWalk() || showsResult() || showsDefeat(game) || showsPicture(game) || showsBoss(game);
+        });
+        if (showsBoss(game)) {
+            game.tap(named("onCloseClick").within(ofClass<QNEvilDetail>()));
+            game.waitUntilGone(ofClass<QNEvilDetail>());
+            continue;
+        }
         if (!showsPicture(game)) return;
         game.tap(ofClass<QNGuideImage>());
         game.waitUntilGone(ofClass<QNGuideImage>());

@@ -23,7 +23,8 @@ QNMapLayer* runningMap();
 
 /// Taps the place of that number, and waits for nothing.
 void tapGrid(GameDriver& game, int gridNo);
-/// Taps talks and pictures away and watches battles, until the hero may walk on, or the result or a defeat is shown.
+/// Taps talks, pictures and a boss's board away and watches battles, until the hero may walk on, or the result or a
+/// defeat is shown.
 void settleMap(GameDriver& game);
 /// Goes from platform to platform up to a place that has been uncovered, and sees its event through.
 void walkToGrid(GameDriver& game, int gridNo);
