@@ -190,10 +190,11 @@ bool hasBossAtLarge(Call& call, int finderId) {
 void findOnStages(Call& call) {
     Player player = call.player();
     if (!player.isOpen(Function::BossRaid) || call.isServerPlayer(player.snapshot().id())) return;
-    RaidState& raid = *player.role().mutable_raid();
+    // Read first: this runs after every request, and a role is handed to the save only when it is to change.
     const int wins = player.tally(Deed::WinBattle);
-    if (wins - raid.wins_at_last_find() < kWinsPerBoss || hasBossAtLarge(call, player.snapshot().id())) return;
-    raid.set_wins_at_last_find(wins);
+    if (wins - player.view().raid().wins_at_last_find() < kWinsPerBoss || hasBossAtLarge(call, player.snapshot().id()))
+        return;
+    player.role().mutable_raid()->set_wins_at_last_find(wins);
     findBoss(call);
     call.followReply();
     PBBadgePush badge;
