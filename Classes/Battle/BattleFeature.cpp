@@ -4,6 +4,7 @@
 #include "Battle/BattleLeaveLayer.h"
 #include "Battle/OpeningLayer.h"
 #include "Battle/QNPvPFailBoard.h"
+#include "Battle/QNPvPSucessBoard.h"
 #include "Battle/QNTestBattleMenu.h"
 #include "Battle/View/QNRageBar.h"
 #include "layout/LayoutLibrary.h"
@@ -12,9 +13,13 @@ namespace qan {
 namespace {
 
 constexpr LayoutClass kLayoutClasses[] = {
-    layoutClass<BattleHud>("BattleHud"),       layoutClass<BattleLeaveLayer>("BattleLeaveLayer"),
-    layoutClass<OpeningLayer>("OpeningLayer"), layoutClass<QNPvPFailBoard>("QNPvPFailBoard"),
-    layoutClass<QNRageBar>("QNRageBar"),       layoutClass<QNTestBattleMenu>("QNTestBattleMenu"),
+    layoutClass<BattleHud>("BattleHud"),
+    layoutClass<BattleLeaveLayer>("BattleLeaveLayer"),
+    layoutClass<OpeningLayer>("OpeningLayer"),
+    layoutClass<QNPvPFailBoard>("QNPvPFailBoard"),
+    layoutClass<QNPvPSucessBoard>("QNPvPSucessBoard"),
+    layoutClass<QNRageBar>("QNRageBar"),
+    layoutClass<QNTestBattleMenu>("QNTestBattleMenu"),
 };
 
 }  // namespace

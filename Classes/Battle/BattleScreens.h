@@ -45,6 +45,13 @@ void startTestBattle(const std::string& background);
 /// Without `onUpgrade` it offers no upgrade.
 void showDefeatBoard(std::function<void()> onConfirm, std::function<void()> onUpgrade);
 
+/// What the victory board shows that the bout brought.
+enum class VictoryPrize { Credit, Coins };
+
+/// Pops up the victory board with the prize and a picture of what was won; none for an empty name. It closes itself
+/// before `onConfirm`.
+void showVictoryBoard(VictoryPrize kind, int amount, const std::string& tipPicture, std::function<void()> onConfirm);
+
 /// The screen that a new role sees first: the opening and two scripted battles. It then gives way to the town.
 QNSceneLayer* makeFirstBattles(std::function<QNSceneLayer*()> makeTown);
 

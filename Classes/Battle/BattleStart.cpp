@@ -4,6 +4,7 @@
 #include "Battle/Model/QNBattleFieldModel.h"
 #include "Battle/QNBattleScene.h"
 #include "Battle/QNPvPFailBoard.h"
+#include "Battle/QNPvPSucessBoard.h"
 #include "Battle/QNSIMBattle.h"
 #include "Data/QNDataManager.h"
 #include "PBChange.pb.h"
@@ -98,6 +99,19 @@ void showDefeatBoard(std::function<void()> onConfirm, std::function<void()> onUp
     if (!board) return;
     board->onConfirm = std::move(onConfirm);
     board->onUpgrade = std::move(onUpgrade);
+    showPopup(board);
+}
+
+void showVictoryBoard(VictoryPrize kind, int amount, const std::string& tipPicture, std::function<void()> onConfirm) {
+    auto* board = readCCBNode<QNPvPSucessBoard>("ccbi/pvp_sucess.ccbi");
+    if (!board) return;
+    if (kind == VictoryPrize::Credit) {
+        board->setReputation(amount);
+    } else {
+        board->setCoin(amount);
+    }
+    board->setTipSpriteFile(tipPicture);
+    board->onConfirm = std::move(onConfirm);
     showPopup(board);
 }
 

@@ -9,9 +9,7 @@
 #include "Localize/TimeText.h"
 #include "Net/NetEvents.h"
 #include "PBEscort.pb.h"
-#include "PBPrize.pb.h"
 #include "Resources/Layouts.h"
-#include "ScreenArguments.h"
 #include "UI/Popup.h"
 #include "UI/Qan/QNDesc.h"
 #include "UI/Qan/QNGoddessDetail.h"
@@ -34,7 +32,6 @@ constexpr int kBackgroundZ = -10;
 constexpr int kRobButton = 0;
 constexpr int kBattleBackgrounds = 10;
 constexpr int kGoddessQualities = 5;
-constexpr int kMoneyPrize = 0;
 /// A step of the tick that falls short of its second by less than this still counts as the whole second.
 constexpr float kTickTolerance = 0.01f;
 
@@ -61,7 +58,7 @@ void QNEscortSceneCCB::bindLayout(LayoutBinder& layout) {
 void QNEscortSceneCCB::onEnter() {
     QNLayer::onEnter();
     // A robbery of the player's own goddess, or her arrival, may come while the map is open.
-    observeSlices(*this, {QNSlice::Escorts}, [this] { showState(); });
+    observeSlices(*this, {QNSlice::Escorts}, [this] { refreshCallback(); });
     if (!m_container) {
         auto* background = addChild(create<Sprite>("images/Escort/Escort_scene_bg.jpg"), kBackgroundZ);
         if (background) background->setPosition({size().width / 2, size().height / 2});
@@ -80,7 +77,7 @@ void QNEscortSceneCCB::refreshScene() {
     request(kEscortInit, MsgEscortInitRequest(), kEscortInitUpdatePushEvent);
 }
 
-void QNEscortSceneCCB::showState() {
+void QNEscortSceneCCB::refreshCallback() {
     const auto state = dataManager().escorts().state();
     if (!state) return;
     m_state = std::make_unique<MsgEscortInitResponse>(*state);
@@ -141,54 +138,59 @@ void QNEscortSceneCCB::onGoddessClick(const PBGoddessInfo& goddess) {
         detail->addButton(text("Escort.Rob"), kRobButton);
         detail->onTap(kRobButton, [this, detail, ownerId = goddess.ownerpid()] {
             detail->hide();
-            rob(ownerId);
+            onRobClick(ownerId);
         });
     }
     detail->showCentered();
 }
 
-void QNEscortSceneCCB::rob(int ownerId) {
+void QNEscortSceneCCB::onRobClick(int ownerId) {
     MsgEscortRobRequest message;
     message.set_targetpid(ownerId);
     message.set_type(ESCORT_TYPE_ROB);
-    // A refusal is told in the server's words.
-    request(kEscortRob, message, [this](const MsgEscortRobResponse* reply) {
-        if (reply) robbed(*reply);
-    });
+    // What the robbery brings comes with its reply, before the fight is seen: it chimes only once the fight is over. A
+    // refusal is told in the server's words.
+    playerData().setPlayObtainSound(false);
+    request(kEscortRob, message, [this](const MsgEscortRobResponse* reply) { robCallback(reply); },
+            {.onDropped = [] { playerData().setPlayObtainSound(true); }});
 }
 
-void QNEscortSceneCCB::robbed(const MsgEscortRobResponse& reply) {
+void QNEscortSceneCCB::robCallback(const MsgEscortRobResponse* reply) {
+    if (!reply) return playerData().setPlayObtainSound(true);
     // The reply counts the robbery, won or lost; the map says so before the next state comes.
     if (m_state) {
-        m_state->set_robcount(reply.robcount());
+        m_state->set_robcount(reply->robcount());
         m_ttfRobTime->setText(fmt::format("{}", m_state->robcount()));
     }
-    const int money = reply.money();
-    const std::string told = reply.msg();
+    const int money = reply->money();
     const std::string background =
         fmt::format("map/battle{}.jpg", Random::sharedInstance().below(kBattleBackgrounds) + 1);
-    startBattle(
-        *this, reply.battle(),
-        {.background = background, .bossMusic = true, .playerDefender = true, .onEnd = [this, money, told](bool won) {
-             if (!won) return showDefeatBoard({}, [this] { gotoUpgrade(); });
-             PBPrizeData coins;
-             coins.set_type(kMoneyPrize);
-             coins.set_count(money);
-             openScreen<QNScreenId::PrizePanel>(QNPrizePanel{
-                 .title = text("Escort.RobWon"),
-                 .tip = told,
-                 .okTitle = text("Common.Confirm"),
-                 .onOk = [] {},
-                 .prizes = {coins},
-             });
-         }});
+    startBattle(*this, reply->battle(),
+                {.background = background, .bossMusic = true, .playerDefender = true, .onEnd = [this, money](bool won) {
+                     if (won) return handleSuccess(money);
+                     handlelFail();
+                 }});
 }
 
-void QNEscortSceneCCB::gotoUpgrade() {
-    if (isScreenUnlocked(QNScreenId::EquipUpgrade))
+void QNEscortSceneCCB::handleSuccess(int money) {
+    showVictoryBoard(VictoryPrize::Coins, money, "Escort_txt.png", [this] { confirmRobSucess(); });
+}
+
+void QNEscortSceneCCB::handlelFail() {
+    showDefeatBoard([this] { confirmRobFail(); }, [this] { gotoEquipUpgrade(); });
+}
+
+// The boards close themselves, and the map waits for the next state as it is.
+void QNEscortSceneCCB::confirmRobSucess() {}
+
+void QNEscortSceneCCB::confirmRobFail() {}
+
+void QNEscortSceneCCB::gotoEquipUpgrade() {
+    if (isScreenUnlocked(QNScreenId::EquipUpgrade)) {
         openScreen(QNScreenId::EquipUpgrade);
-    else if (isScreenUnlocked(QNScreenId::PetUpgrade))
+    } else if (isScreenUnlocked(QNScreenId::PetUpgrade)) {
         openScreen(QNScreenId::PetUpgrade);
+    }
 }
 
 void QNEscortSceneCCB::onStartClick() {

@@ -53,14 +53,19 @@ public:
     void tick(float elapsed);
 
 private:
-    void showState();
+    /// Shows the model's escort state.
+    void refreshCallback();
     void addOrUpdateGoddesses();
     void addOrUpdateGoddess(const protocol::PBGoddessInfo& goddess);
     void showCountdown();
     void onGoddessClick(const protocol::PBGoddessInfo& goddess);
-    void rob(int ownerId);
-    void robbed(const protocol::MsgEscortRobResponse& reply);
-    void gotoUpgrade();
+    void onRobClick(int ownerId);
+    void robCallback(const protocol::MsgEscortRobResponse* reply);
+    void handleSuccess(int money);
+    void handlelFail();
+    void confirmRobSucess();
+    void confirmRobFail();
+    void gotoEquipUpgrade();
     void onStartClick();
     void onHomeClick();
     void onDescClick();

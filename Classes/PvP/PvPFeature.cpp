@@ -10,13 +10,9 @@ namespace qan {
 namespace {
 
 constexpr LayoutClass kLayoutClasses[] = {
-    layoutClass<QNPlayerStage>("QNPlayerStage"),
-    layoutClass<QNPvPPlayerInfo>("QNPvPPlayerInfo"),
-    layoutClass<QNPvPInfo>("QNPvPInfo"),
-    layoutClass<QNPvPBuyTime>("QNPvPBuyTime"),
-    layoutClass<QNPvPSucessBoard>("QNPvPSucessBoard"),
-    layoutClass<QNPvPRuleCCB>("QNPvPRuleCCB"),
-    layoutClass<QNPvPRankCCB>("QNPvPRankCCB"),
+    layoutClass<QNPlayerStage>("QNPlayerStage"), layoutClass<QNPvPPlayerInfo>("QNPvPPlayerInfo"),
+    layoutClass<QNPvPInfo>("QNPvPInfo"),         layoutClass<QNPvPBuyTime>("QNPvPBuyTime"),
+    layoutClass<QNPvPRuleCCB>("QNPvPRuleCCB"),   layoutClass<QNPvPRankCCB>("QNPvPRankCCB"),
 };
 
 }  // namespace

@@ -63,6 +63,7 @@ public:
     /// No player stands here.
     void clear();
     const protocol::PvpDstInfo* player() const { return m_hasPlayer ? &m_player : nullptr; }
+    QNPvPPlayerInfo* card() const { return m_playerInfo; }
 
     std::function<void(QNPlayerStage& stage, const protocol::PvpDstInfo& player)> onClick;
 

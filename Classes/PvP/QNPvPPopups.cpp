@@ -48,33 +48,6 @@ void QNPvPBuyTime::buy(bool all) {
     });
 }
 
-void QNPvPSucessBoard::bindLayout(LayoutBinder& layout) {
-    layout.require("m_nodePrize", m_nodePrize);
-    layout.require("m_nodeTip", m_nodeTip);
-    layout.onTap("onConfirmClick", [this] {
-        closePopup();
-        if (onConfirm) onConfirm();
-    });
-}
-
-void QNPvPSucessBoard::onEnter() {
-    QNLayer::onEnter();
-    QNSoundManager::sharedInstance().playEffect("sound/pvp_win.mp3");
-}
-
-void QNPvPSucessBoard::setReputation(int credit) {
-    m_nodePrize->removeAllChildren();
-    auto* line = readCCBNode<QNThingSlot>("ccbi/prize_credit.ccbi");
-    if (!line) return;
-    line->setThing(Thing::ofAmount(ThingKind::Credit, credit));
-    m_nodePrize->addChild(line);
-}
-
-void QNPvPSucessBoard::setTipSpriteFile(const std::string& picture) {
-    m_nodeTip->removeAllChildren();
-    if (!picture.empty()) m_nodeTip->addChild(create<Sprite>(picture));
-}
-
 void QNPvPRuleCCB::bindLayout(LayoutBinder& layout) {
     layout.require("m_content", m_content);
     layout.onTap("onConfirmClick", [this] { closePopup(); });

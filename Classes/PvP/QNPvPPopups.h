@@ -28,22 +28,6 @@ private:
     RefPtr<Label> m_ttfDesc;
 };
 
-/// The board after a won bout, with the credit that it brought. Only confirming closes it.
-class QNPvPSucessBoard : public QNLayer {
-public:
-    void bindLayout(LayoutBinder& layout) override;
-    void onEnter() override;
-
-    void setReputation(int credit);
-    void setTipSpriteFile(const std::string& picture);
-
-    std::function<void()> onConfirm;
-
-private:
-    RefPtr<Node> m_nodePrize;
-    RefPtr<Node> m_nodeTip;
-};
-
 /// The arena's prizes by level, from the database's rules.
 class QNPvPRuleCCB : public QNLayer {
 public:

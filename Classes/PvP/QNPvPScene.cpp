@@ -40,6 +40,8 @@ const QNScreenFrame kFrame{};
 constexpr int kOpponentStages = 5;
 constexpr int kTopTenStages = 10;
 constexpr int kChallengeGuideTag = 506;
+constexpr int kShopButtonTag = 510;
+constexpr int kArenaShop = 0;
 constexpr int kCoolDownRed = 1799;
 constexpr float kStripHeight = 68;
 constexpr float kStatusFontSize = 26;
@@ -105,7 +107,7 @@ bool QNPvPScene::init() {
     m_background = addChild(create<Sprite>("images/pvp/pvp_bg.jpg"));
     m_background->setAnchor({0, 0});
     m_stones = addChild(create<Node>());
-    generateMountains();
+    generateMountians();
 
     auto* content = create<Node>();
     content->setSize({window.width, m_stages->size().height});
@@ -123,9 +125,7 @@ bool QNPvPScene::init() {
     auto* close = addChild(create<Button>("ui_closebtn.png", "ui_closebtn_sel.png"), 100, 0);
     close->setName("onCloseButtonClick");
     close->setPosition(VQXGetScreenPoint(-45, -45, kAlignTopRight));
-    close->onTap([this] {
-        if (m_loaded) sceneManager().popLayer();
-    });
+    close->onTap([this] { onCloseButtonClick(); });
 
     if (auto* ownStage = readCCBNode<Node>("ccbi/pvp_hero_stage.ccbi")) {
         addChild(ownStage);
@@ -157,13 +157,11 @@ bool QNPvPScene::init() {
     m_timesLeft = statusLabel(*this, VQXGetScreenPoint(-150, 16, kAlignBottomRight), {1, 0}, kYellow);
     stripButton(*this, text("Shop.Buy"), VQXGetScreenPoint(-4, 0, kAlignBottomRight), {1, 0}, [this] { buyTime(); });
 
-    sideButton(*this, "pvp_ranklist.png", {60, 470},
-               [] { openScreen<QNScreenId::RankList>(QNRankListEntry{kArenaBoard}); });
-    sideButton(*this, "pvp_exchange.png", {60, 370}, [] { openScreen<QNScreenId::Shop>(QNShopEntry{0}); })->setTag(510);
-    sideButton(*this, "pvp_rule.png", VQXGetScreenPoint(kGapFromRight, -60, kAlignTopRight),
-               [] { showPopup(readCCBNode<QNPvPRuleCCB>("ccbi/pvp_prize_rule.ccbi")); });
+    sideButton(*this, "pvp_ranklist.png", {60, 470}, [this] { onRankListClick(); });
+    sideButton(*this, "pvp_exchange.png", {60, 370}, [this] { onShopClick(); })->setTag(kShopButtonTag);
+    sideButton(*this, "pvp_rule.png", VQXGetScreenPoint(kGapFromRight, -60, kAlignTopRight), [this] { onRuleClick(); });
     sideButton(*this, "pvp_top.png", VQXGetScreenPoint(kGapFromRight, -165, kAlignTopRight),
-               [] { showPopup(readCCBNode<QNPvPRankCCB>("ccbi/pvp_ranklist.ccbi")); });
+               [this] { onTopTenClick(); });
 
     updateBasicInfo();
     m_lastTick = std::time(nullptr);
@@ -173,13 +171,11 @@ bool QNPvPScene::init() {
 
 void QNPvPScene::onEnter() {
     QNSceneLayer::onEnter();
-    observeSlices(*this, {QNSlice::Arena}, [this] { showState(); });
+    observeSlices(*this, {QNSlice::Arena}, [this] { setInitInfo(); });
     observeSlices(*this, {QNSlice::Purses, QNSlice::Hero, QNSlice::Formation, QNSlice::Pets},
                   [this] { updateBasicInfo(); });
-    // The model has cleared the countdown already.
-    observeWhileOnStage<QNServiceData<MsgPvpClearCdResponse>>(kPVPClearCDEvent, [](const auto* cleared) {
-        if (cleared && cleared->data().result()) showWarningDialog(text("PvP.clearCDSucess"));
-    });
+    observeWhileOnStage<QNServiceData<MsgPvpClearCdResponse>>(
+        kPVPClearCDEvent, [this](const auto* cleared) { clearCDPush(cleared ? &cleared->data() : nullptr); });
     QNSoundManager::sharedInstance().playBackgroundMusic(kMusic);
     scheduleOnce("requestState", 0, [this] { requestPvPInitInfo(); });
 }
@@ -192,13 +188,19 @@ QNPlayerStage* QNPvPScene::getStage(int index, bool topTen) const {
 
 void QNPvPScene::requestPvPInitInfo() {
     m_loaded = false;
-    // However the request ends, the close button works again: a notice drops the callback but not this.
-    request(kPvpInit, [this](const MsgPvpInitResponse*) { m_loaded = true; },
-            {.onDropped = [this] { m_loaded = true; }});
-    guideManager().unlockWait();
+    // However the request ends, the close button works again: a notice drops the callback but not this. The model
+    // keeps the state, and tells of it.
+    request(kPvpInit, [this](const MsgPvpInitResponse*) { pvpInitInfoResponse(); },
+            {.onDropped = [this] { pvpInitInfoResponse(); }});
 }
 
-void QNPvPScene::showState() {
+void QNPvPScene::pvpInitInfoResponse() {
+    updateBasicInfo();
+    guideManager().unlockWait();
+    m_loaded = true;
+}
+
+void QNPvPScene::setInitInfo() {
     const auto state = dataManager().arena().state();
     if (!state) return;
     // Each stage holds a copy of its player; a stage that the new lists do not reach stands empty.
@@ -256,6 +258,11 @@ void QNPvPScene::updateBasicInfo() {
     m_ownCard->setWin(false);
 }
 
+void QNPvPScene::clearCDPush(const MsgPvpClearCdResponse* cleared) {
+    // The model has cleared the countdown already.
+    if (cleared && cleared->result()) showWarningDialog(text("PvP.clearCDSucess"));
+}
+
 void QNPvPScene::onNPCClick(QNPlayerStage& stage, const PvpDstInfo& player) {
     if (stage.isTopTen()) {
         showDialog(text("PvP.tip.top5"));
@@ -268,40 +275,77 @@ void QNPvPScene::onNPCClick(QNPlayerStage& stage, const PvpDstInfo& player) {
     guideManager().refUITriggered(kChallengeGuideTag);
     MsgPvpRequest message;
     message.set_dstpid(player.id());
-    request(kPvpChallenge, message, [this](const MsgPvpResponse* reply) {
-        if (reply) fought(*reply);
-    });
+    // What the bout brings comes with its reply, before the bout is seen: it chimes only once the bout is over.
+    playerData().setPlayObtainSound(false);
+    request(kPvpChallenge, message, [this](const MsgPvpResponse* reply) { pvpResponse(reply); },
+            {.onDropped = [] { playerData().setPlayObtainSound(true); }});
 }
 
-void QNPvPScene::fought(const MsgPvpResponse& reply) {
+void QNPvPScene::pvpResponse(const MsgPvpResponse* reply) {
+    // A refused challenge brings nothing to hear later.
+    if (!reply) return playerData().setPlayObtainSound(true);
+    setPvPResponse(*reply);
+}
+
+void QNPvPScene::setPvPResponse(const MsgPvpResponse& reply) {
     const int credit = reply.credit();
     startBattle(
         *this, reply.battle(),
         {.background = kBattleBackground, .bossMusic = true, .playerDefender = true, .onEnd = [this, credit](bool won) {
              // The new rank has come with the server's changes.
              QNSoundManager::sharedInstance().playBackgroundMusic(kMusic);
-             if (!won) return handleFail();
+             if (!won) return handlelFail();
              handleSuccess(credit);
          }});
 }
 
 void QNPvPScene::handleSuccess(int credit) {
     guideManager().unlockWait();
-    auto* board = readCCBNode<QNPvPSucessBoard>("ccbi/pvp_sucess.ccbi");
-    if (!board) return;
-    board->setReputation(credit);
-    board->setTipSpriteFile("pvp_sucess_tip.png");
-    board->onConfirm = [this] { scheduleOnce("afterVictory", 0.1f, [this] { requestPvPInitInfo(); }); };
-    showPopup(board);
+    showVictoryBoard(VictoryPrize::Credit, credit, "pvp_sucess_tip.png", [this] { confirmSucess(); });
     updateBasicInfo();
 }
 
-void QNPvPScene::handleFail() {
-    std::function<void()> upgrade;
-    for (const QNScreenId screen : {QNScreenId::EquipUpgrade, QNScreenId::PetUpgrade}) {
-        if (!upgrade && isScreenUnlocked(screen)) upgrade = [screen] { openScreen(screen); };
+void QNPvPScene::handlelFail() {
+    const bool canUpgrade = isScreenUnlocked(QNScreenId::EquipUpgrade) || isScreenUnlocked(QNScreenId::PetUpgrade);
+    showDefeatBoard([this] { confirmFail(); },
+                    canUpgrade ? std::function<void()>([this] { gotoEquipUpgrade(); }) : std::function<void()>());
+}
+
+void QNPvPScene::confirmSucess() {
+    scheduleOnce("afterVictory", 0.1f, [this] { requestPvPInitInfo(); });
+}
+
+void QNPvPScene::confirmFail() {
+    scheduleOnce("afterDefeat", 0, [this] { requestPvPInitInfo(); });
+}
+
+void QNPvPScene::gotoEquipUpgrade() {
+    if (isScreenUnlocked(QNScreenId::EquipUpgrade)) {
+        openScreen(QNScreenId::EquipUpgrade);
+    } else if (isScreenUnlocked(QNScreenId::PetUpgrade)) {
+        openScreen(QNScreenId::PetUpgrade);
     }
-    showDefeatBoard([this] { scheduleOnce("afterDefeat", 0, [this] { requestPvPInitInfo(); }); }, upgrade);
+}
+
+void QNPvPScene::onRankListClick() {
+    openScreen<QNScreenId::RankList>(QNRankListEntry{kArenaBoard});
+}
+
+void QNPvPScene::onShopClick() {
+    openScreen<QNScreenId::Shop>(QNShopEntry{kArenaShop});
+}
+
+void QNPvPScene::onRuleClick() {
+    showPopup(readCCBNode<QNPvPRuleCCB>("ccbi/pvp_prize_rule.ccbi"));
+}
+
+void QNPvPScene::onTopTenClick() {
+    showPopup(readCCBNode<QNPvPRankCCB>("ccbi/pvp_ranklist.ccbi"));
+}
+
+void QNPvPScene::onCloseButtonClick() {
+    // Until the state has come, or its request has ended, the button does nothing.
+    if (m_loaded) sceneManager().popLayer();
 }
 
 void QNPvPScene::refresh() {
@@ -332,7 +376,7 @@ void QNPvPScene::scrollViewDidScroll(ScrollView& view) {
     m_stones->setY(offset * kStonesRatio);
 }
 
-void QNPvPScene::generateMountains() {
+void QNPvPScene::generateMountians() {
     auto* first = m_stones->addChild(create<Sprite>("pvp_stone1.png"));
     const Size stone = first->size();
     const float right = windowSize().width;

@@ -31,17 +31,29 @@ public:
 
 private:
     void requestPvPInitInfo();
-    void showState();
+    void pvpInitInfoResponse();
+    /// Shows the model's arena state.
+    void setInitInfo();
     void updateBasicInfo();
     void onNPCClick(QNPlayerStage& stage, const protocol::PvpDstInfo& player);
-    void fought(const protocol::MsgPvpResponse& reply);
+    void pvpResponse(const protocol::MsgPvpResponse* reply);
+    void setPvPResponse(const protocol::MsgPvpResponse& reply);
     void handleSuccess(int credit);
-    void handleFail();
+    void handlelFail();
+    void confirmSucess();
+    void confirmFail();
+    void gotoEquipUpgrade();
     void refresh();
     void buyTime();
+    void clearCDPush(const protocol::MsgPvpClearCdResponse* cleared);
+    void onRankListClick();
+    void onShopClick();
+    void onRuleClick();
+    void onTopTenClick();
+    void onCloseButtonClick();
     void tick(float);
     void scrollViewDidScroll(ScrollView& view) override;
-    void generateMountains();
+    void generateMountians();
 
     RefPtr<ScrollView> m_list;
     RefPtr<Node> m_stages;

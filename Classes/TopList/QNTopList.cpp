@@ -1,8 +1,13 @@
 #include "TopList/QNTopList.h"
 
+#include <vector>
+
+#include "Data/QNDataManager.h"
 #include "Data/QNRequests.h"
+#include "Data/QNSlices.h"
 #include "Localize/FormatText.h"
 #include "Localize/Text.h"
+#include "PBRankList.pb.h"
 #include "UI/QNTable.h"
 #include "UI/Qan/QNCoinInfoBoard.h"
 #include "UI/Qan/QNRankCell.h"
@@ -18,6 +23,11 @@ constexpr float kMargin = 10;
 
 }  // namespace
 
+int QNRankView::rowCount() const {
+    const auto board = dataManager().ranks().board(m_type);
+    return board ? board->curdata_size() : 0;
+}
+
 void QNRankView::loadResource() {
     if (m_table) return;
     const Size view{size().width - 2 * kMargin, size().height - 2 * kMargin};
@@ -27,16 +37,19 @@ void QNRankView::loadResource() {
                                                  .make = [] { return create<QNRankCell>(); },
                                                  .fill =
                                                      [this, view](QNRankCell& row, int index) {
+                                                         const auto board = dataManager().ranks().board(m_type);
+                                                         if (!board || index >= board->curdata_size()) return;
                                                          row.setSize({view.width, kRowHeight});
-                                                         const PBRankListData& data = m_board->curdata(index);
+                                                         const PBRankListData& data = board->curdata(index);
                                                          row.setName(data.pname());
                                                          row.setLevel(data.plvl());
                                                          row.setVipLevel(data.viplvl());
                                                          row.setRank(data.rank());
-                                                         const int type = m_board->type();
+                                                         // A reply may name fewer boards than its own type.
+                                                         const int type = board->type();
                                                          const std::string valueName =
-                                                             type >= 0 && type < m_board->items_size()
-                                                                 ? m_board->items(type).valuename()
+                                                             type >= 0 && type < board->items_size()
+                                                                 ? board->items(type).valuename()
                                                                  : std::string();
                                                          row.setValue(formatText("%s:%6d", valueName, data.value()));
                                                          row.setSelected(index == m_selected);
@@ -46,17 +59,16 @@ void QNRankView::loadResource() {
     m_table->setPosition({kMargin, kMargin / 2});
 }
 
-void QNRankView::setListData(const MsgRankListResponse& board) {
-    m_board = std::make_shared<MsgRankListResponse>(board);
+void QNRankView::setListData() {
     m_selected = -1;
     if (m_table) m_table->reloadData();
 }
 
 void QNRankView::onRowTap(int index) {
-    // The index, not the cell: cells are reused as the table scrolls.
-    if (!m_board || index < 0 || index >= rowCount()) return;
+    const auto board = dataManager().ranks().board(m_type);
+    if (!board || index < 0 || index >= board->curdata_size()) return;
     if (index == m_selected) {
-        requests::requestPlayerFormation(m_board->curdata(index).pid());
+        requests::requestPlayerFormation(board->curdata(index).pid());
         return;
     }
     m_selected = index;
@@ -76,35 +88,37 @@ QNRankView* QNTopList::page(int type) const {
 
 void QNTopList::onEnter() {
     QNTabBoard::onEnter();
+    observeSlices(*this, {QNSlice::Ranks}, [this] { ranListResponse(); });
     if (!hasPages()) requestRankList(m_initialType);
 }
 
 void QNTopList::requestRankList(int type) {
     MsgRankListRequest message;
     message.set_type(type);
-    request(kRankList, message, [this](const MsgRankListResponse* reply) {
-        if (reply) ranListResponse(*reply);
-    });
+    // The model keeps the board, and tells of it.
+    request(kRankList, message, [](const MsgRankListResponse*) {});
 }
 
-void QNTopList::ranListResponse(const MsgRankListResponse& reply) {
+void QNTopList::ranListResponse() {
+    const auto reply = dataManager().ranks().latest();
+    if (!reply) return;
     if (!hasPages()) {
         std::vector<VQXTabView*> boards;
-        for (const PBRankListItem& item : reply.items()) {
-            auto* board = create<QNRankView>();
-            board->setTitle(item.rankname());
+        for (int type = 0; type < reply->items_size(); ++type) {
+            auto* board = create<QNRankView>(type);
+            board->setTitle(reply->items(type).rankname());
             boards.push_back(board);
         }
         if (boards.empty()) return;
-        m_shownType = reply.type();
+        m_shownType = reply->type();
         setPages(boards);
     }
-    m_shownType = reply.type();
+    m_shownType = reply->type();
     // A board of a type that has no page changes none.
     QNRankView* shown = page(m_shownType);
     if (!shown) return;
     pages().setCurrentView(m_shownType);
-    shown->setListData(reply);
+    shown->setListData();
 }
 
 }  // namespace qan

@@ -1,9 +1,5 @@
 #pragma once
 
-#include <memory>
-#include <vector>
-
-#include "PBRankList.pb.h"
 #include "UI/Qan/QNTabBoard.h"
 #include "Widgets/VQXTabView.h"
 
@@ -11,24 +7,28 @@ namespace qan {
 
 class QNTable;
 
-/// One leaderboard's page: its rows, of which a tap selects one and a second tap on it opens that player's team.
+/// One leaderboard's page: the rows of its board as the model keeps them, of which a tap selects one and a second tap
+/// on it opens that player's team.
 class QNRankView : public VQXTabView {
 public:
+    explicit QNRankView(int type) : m_type(type) {}
+
     void loadResource() override;
-    /// Keeps a copy of the board and shows its rows.
-    void setListData(const protocol::MsgRankListResponse& board);
-    int rowCount() const { return m_board ? m_board->curdata_size() : 0; }
+    /// Shows the model's board of this page again, with no row selected.
+    void setListData();
+    int rowCount() const;
     QNTable* table() const { return m_table; }
 
 private:
     void onRowTap(int index);
 
-    std::shared_ptr<const protocol::MsgRankListResponse> m_board;
+    int m_type;
     RefPtr<QNTable> m_table;
+    /// The row's index, not its cell: cells are reused as the table scrolls.
     int m_selected = -1;
 };
 
-/// The leaderboards: a tab for each board that the server names, each a `QNRankView`.
+/// The leaderboards: a tab for each board that the server names, each a `QNRankView`. The boards are the model's.
 ///
 ///     openScreen<QNScreenId::RankList>(QNRankListEntry{kArenaBoard});
 class QNTopList : public QNTabBoard {
@@ -42,7 +42,8 @@ public:
 
 private:
     void requestRankList(int type);
-    void ranListResponse(const protocol::MsgRankListResponse& reply);
+    /// Shows the board that came last.
+    void ranListResponse();
 
     int m_initialType;
     int m_shownType = -2;

@@ -3,6 +3,10 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
+#include "Battle/QNBattleScene.h"
+#include "Battle/QNPvPSucessBoard.h"
 #include "Data/QNDataManager.h"
 #include "Data/QNFunctionDef.h"
 #include "Data/QNPlayerData.h"
@@ -22,6 +26,8 @@
 #include "UI/Qan/QNCoinInfoBoard.h"
 #include "Widgets/VQXDialog.h"
 #include "game/Player.h"
+#include "render/SpriteFrame.h"
+#include "scene/Sprite.h"
 #include "support/ArenaTeams.h"
 #include "support/Arrival.h"
 #include "support/Battles.h"
@@ -55,6 +61,15 @@ protected:
     }
 
     int timesLeft() { return dataManager().arena().state()->timeleft(); }
+
+    QNTopList& openBoards() {
+        if (!sees(named("menu_ranklist"))) tap(named("menuToggle"));
+        tap(named("menu_ranklist"));
+        QNTopList& boards = waitFor<QNTopList>();
+        waitForReplies();
+        wait(0.5f);
+        return boards;
+    }
 };
 AT_EVERY_SIZE(Arena);
 
@@ -145,6 +160,63 @@ TEST_P(Arena, AChallengeIsWonThenOneIsLostAndChallengesAreBought) {
     EXPECT_THAT(takeErrors(), testing::IsEmpty());
 }
 
+TEST_P(Arena, ANewPlayerOnAStageShowsHisOwnStarsAndOneBadge) {
+    arriveAsVeteran(*this);
+    QNPvPScene& arena = openFromTown();
+    // The server's own lists, with the best of the top ten shown as a five-star player, then with another in his place.
+    MsgPvpInitResponse state = *dataManager().arena().state();
+    ASSERT_GE(state.top10_size(), 2);
+    state.mutable_top10(0)->set_showstar(5);
+    state.mutable_dsts(0)->set_showstar(5);
+    const auto refreshWith = [&](const MsgPvpInitResponse& shown) {
+        server().answerNext({kPvpRefresh.reply, shown.SerializeAsString()}, kPvpRefresh);
+        tap(text("Common.Refresh"));
+        waitForReplies();
+        wait(0.3f);
+    };
+    refreshWith(state);
+    const PvpDstInfo second = state.top10(1);
+    *state.mutable_top10(0) = second;
+    state.mutable_top10(0)->set_showstar(1);
+    state.mutable_dsts(0)->set_showstar(2);
+    refreshWith(state);
+
+    const auto starsShown = [](const QNPlayerStage& stage) {
+        int shown = 0;
+        for (int star = 1; star <= QNPvPPlayerInfo::kMostStars; ++star) {
+            const Node* sprite = stage.card()->childByTag(20 + star);
+            if (sprite && sprite->isVisible()) ++shown;
+        }
+        return shown;
+    };
+    QNPlayerStage& best = *arena.getStage(0, true);
+    ASSERT_EQ(best.player()->id(), second.id());
+    EXPECT_EQ(starsShown(best), 1);
+    EXPECT_EQ(starsShown(*arena.getStage(0, false)), 2);
+    std::vector<const SpriteFrame*> badges;
+    for (int rank = 1; rank <= 10; ++rank) badges.push_back(create<Sprite>(fmt::format("pvp_NO{}.png", rank))->frame());
+    std::vector<const SpriteFrame*> shownBadges;
+    for (const Node* child : best.card()->children()) {
+        const auto* sprite = dynamic_cast<const Sprite*>(child);
+        if (sprite && std::ranges::count(badges, sprite->frame())) shownBadges.push_back(sprite->frame());
+    }
+    EXPECT_THAT(shownBadges, testing::ElementsAre(badges[second.rank() - 1]));
+    EXPECT_THAT(takeErrors(), testing::IsEmpty());
+}
+
+TEST_P(Arena, ARefusedChallengeLeavesTheGainsHeard) {
+    arriveAsVeteran(*this);
+    QNPvPScene& arena = openFromTown();
+    server().refuseNext(kPvpChallenge);
+    tap(arena.getStage(3, false));
+    waitForReplies();
+    wait(0.3f);
+    EXPECT_EQ(server().requests(kPvpChallenge).size(), 1u);
+    EXPECT_FALSE(find<QNBattleScene>());
+    EXPECT_TRUE(playerData().getPlayObtainSound());
+    EXPECT_THAT(takeErrors(), testing::IsEmpty());
+}
+
 TEST_P(Arena, ARefusedStateLeavesTheWayOut) {
     arriveAsNewRole(*this);
     // The game is told that the arena is open, and the server does not think so.
@@ -186,11 +258,7 @@ TEST_P(Arena, TheRulesListThePrizesAndTheTopTenListsTheBest) {
 
 TEST_P(Arena, TheLeaderboardsOpenFromTheMenuAndTheArenaAndARowOpensAPlayersTeam) {
     arriveAsVeteran(*this);
-    if (!sees(named("menu_ranklist"))) tap(named("menuToggle"));
-    tap(named("menu_ranklist"));
-    QNTopList& boards = waitFor<QNTopList>();
-    waitForReplies();
-    wait(0.5f);
+    QNTopList& boards = openBoards();
     EXPECT_EQ(boards.shownType(), 0);
     EXPECT_GE(boards.tabs().tabController().pageCount(), 5);
     screenshot("leaderboards");
@@ -209,6 +277,89 @@ TEST_P(Arena, TheLeaderboardsOpenFromTheMenuAndTheArenaAndARowOpensAPlayersTeam)
     waitFor<QNPlayerFormation>();
     wait(0.5f);
     screenshot("leaderboard-team");
+    EXPECT_THAT(takeErrors(), testing::IsEmpty());
+}
+
+TEST_P(Arena, ABoardThatTheReplyDoesNotNameShowsItsRowsWithoutAValueName) {
+    arriveAsVeteran(*this);
+    QNTopList& boards = openBoards();
+    // The reply of the fourth board names no boards at all.
+    MsgRankListResponse unnamed;
+    unnamed.set_type(3);
+    for (int row = 0; row < 3; ++row) {
+        PBRankListData& data = *unnamed.add_curdata();
+        data.set_pid(row + 1);
+        data.set_rank(row + 1);
+        data.set_pname("Row " + std::to_string(row + 1));
+        data.set_value(1234);
+    }
+    server().answerNext({kRankList.reply, unnamed.SerializeAsString()}, kRankList);
+    tap(boards.tabs().tabButton(3));
+    waitForReplies();
+    wait(0.5f);
+    ASSERT_TRUE(boards.page(3));
+    EXPECT_EQ(boards.page(3)->rowCount(), 3);
+    EXPECT_TRUE(sees(containing(":  1234")));
+    EXPECT_THAT(takeErrors(), testing::IsEmpty());
+}
+
+TEST_P(Arena, ARowTappedAfterTheBoardHasScrolledOpensItsOwnPlayer) {
+    arriveAsVeteran(*this);
+    QNTopList& boards = openBoards();
+    // A board of forty, so that the rows that scroll out of sight lend their cells to those that come into sight.
+    const std::vector<int> others = server().serverPlayers();
+    ASSERT_FALSE(others.empty());
+    MsgRankListResponse long_;
+    long_.set_type(1);
+    for (int board = 0; board < 5; ++board) long_.add_items()->set_valuename("Power");
+    for (int row = 0; row < 40; ++row) {
+        PBRankListData& data = *long_.add_curdata();
+        data.set_pid(others[row % others.size()]);
+        data.set_rank(row + 1);
+        data.set_pname("Player " + std::to_string(row + 1));
+        data.set_plvl(40);
+        data.set_value(1000 - row);
+    }
+    server().answerNext({kRankList.reply, long_.SerializeAsString()}, kRankList);
+    tap(boards.tabs().tabButton(1));
+    waitForReplies();
+    wait(0.5f);
+    QNTable& rows = *boards.page(1)->table();
+    const Rect view = rows.worldBox();
+    const auto inSight = [&](int index) {
+        const Node* row = rows.rowAt(index);
+        if (!row) return false;
+        const float middle = row->worldBox().center().y;
+        return middle > view.origin.y + 40 && middle < view.origin.y + view.size.height - 40;
+    };
+    const auto asked = [&] { return server().requests(kLookPlayer).size(); };
+
+    // The second row is selected, and the board scrolls on until its cell shows another row.
+    tap(rows.rowAt(1));
+    wait(0.3f);
+    const Node* selectedCell = rows.rowAt(1);
+    int reused = -1;
+    for (int push = 0; push < 20 && reused < 0; ++push) {
+        drag(view.center() - Vec2{0, 60}, view.center() + Vec2{0, 60});
+        wait(0.3f);
+        for (int index = 2; index < 40 && reused < 0; ++index) {
+            if (inSight(index) && rows.rowAt(index) == selectedCell) reused = index;
+        }
+    }
+    ASSERT_GT(reused, 1) << "the cells were not reused";
+    const std::size_t before = asked();
+    tap(rows.rowAt(reused));
+    wait(0.3f);
+    EXPECT_EQ(asked(), before) << "the first tap on a row only selects it";
+    ASSERT_FALSE(find<QNPlayerFormation>());
+    // The second opens the player of that row.
+    tap(rows.rowAt(reused));
+    waitForReplies();
+    ASSERT_EQ(asked(), before + 1);
+    MsgLookPlayerRequest looked;
+    ASSERT_TRUE(looked.ParseFromString(server().requests(kLookPlayer).back().payload));
+    EXPECT_EQ(looked.pid(), long_.curdata(reused).pid());
+    waitFor<QNPlayerFormation>();
     EXPECT_THAT(takeErrors(), testing::IsEmpty());
 }
 

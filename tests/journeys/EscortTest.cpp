@@ -1,16 +1,19 @@
 // The goddess escort: the map of the goddesses under way, the roulette that calls one, her escort to the end and her
 // pay, and robberies of the goddesses of others.
 
+#include <algorithm>
 #include <cmath>
 
 #include "Activity/QNActivityLayer.h"
 #include "Battle/QNBattleScene.h"
 #include "Battle/QNPvPFailBoard.h"
+#include "Battle/QNPvPSucessBoard.h"
 #include "Data/QNDataManager.h"
 #include "Data/QNPlayerData.h"
 #include "Equipt/QNEquiptUpgrade.h"
 #include "Escort/QNEscortGoddessCCB.h"
 #include "Escort/QNEscortLayer.h"
+#include "Escort/QNEscortSceneCCB.h"
 #include "Localize/Text.h"
 #include "PBEscort.pb.h"
 #include "PBPlayer.pb.h"
@@ -18,6 +21,7 @@
 #include "UI/Qan/QNGoddessDetail.h"
 #include "Widgets/VQXDialog.h"
 #include "scene/Sprite.h"
+#include "scene/Viewport.h"
 #include "support/Arrival.h"
 #include "support/Battles.h"
 #include "support/CampaignSetup.h"
@@ -167,14 +171,14 @@ TEST_P(Escort, AGoddessIsRobbedTwiceAndThenNoMore) {
 
     robHer();
     watchBattle(*this);
-    waitForText(text("Escort.RobWon"));
+    waitFor<QNPvPSucessBoard>();
     screenshot("escort_robbed");
     tap(text("Common.Confirm"));
     EXPECT_EQ(playerData().snapshot().money(), coins + robbed);
 
     robHer();
     watchBattle(*this);
-    waitForText(text("Escort.RobWon"));
+    waitFor<QNPvPSucessBoard>();
     tap(text("Common.Confirm"));
 
     robHer();
@@ -183,6 +187,46 @@ TEST_P(Escort, AGoddessIsRobbedTwiceAndThenNoMore) {
     screenshot("escort_rob_refused");
     tapAt(waitFor<VQXDialog>().confirmButton()->worldBox().center());
     EXPECT_EQ(textOf(named("m_ttfRobTime")), "2") << "a refusal is no robbery";
+}
+
+TEST_P(Escort, AGoddessWithoutALengthTravelsAsOneOfTheUsualLength) {
+    arriveAsVeteran(*this);
+    QNEscortSceneCCB& map = openMap();
+    MsgEscortInitResponse state = *dataManager().escorts().state();
+    PBGoddessInfo& odd = *state.add_goddesses();
+    odd.set_ownerpid(987654);
+    odd.set_ownername("Odd");
+    odd.set_quality(2);
+    odd.set_lefttime(QNEscortSceneCCB::kUsualSeconds / 2);
+    odd.set_totaltime(0);
+    server().push(kEscortInitPush, state);
+    waitUntil([&] { return map.state()->goddesses_size() == state.goddesses_size(); });
+    // Halfway across the map, as far as the others have drifted.
+    const auto& drawn = map.goddesses()->children();
+    const auto found = std::ranges::find(drawn, "goddess987654", [](const RefPtr<Node>& node) { return node->name(); });
+    ASSERT_NE(found, drawn.end());
+    const Node& goddess = **found;
+    const float mapWidth = map.size().width - 2 * QNEscortSceneCCB::kMargin;
+    const float across = goddess.position().x + map.goddesses()->position().x -
+                         (map.size().width - windowSize().width) / 2 - QNEscortSceneCCB::kMargin;
+    EXPECT_NEAR(across, mapWidth / 2, 1) << goddess.position().x;
+    EXPECT_THAT(takeErrors(), testing::IsEmpty());
+}
+
+TEST_P(Escort, ARefusedRobberyLeavesTheGainsHeard) {
+    arriveAsVeteran(*this);
+    QNEscortSceneCCB& map = openMap();
+    ASSERT_GT(map.state()->goddesses_size(), 0);
+    tap(named("goddess" + std::to_string(map.state()->goddesses(0).ownerpid())));
+    waitFor<QNGoddessDetail>();
+    server().refuseNext(kEscortRob);
+    tap(text("Escort.Rob"));
+    waitForReplies();
+    wait(0.3f);
+    EXPECT_EQ(server().requests(kEscortRob).size(), 1u);
+    EXPECT_FALSE(find<QNBattleScene>());
+    EXPECT_TRUE(playerData().getPlayObtainSound());
+    EXPECT_THAT(takeErrors(), testing::IsEmpty());
 }
 
 TEST_P(Escort, ANewcomerWhoRobsAServerPlayersGoddessLosesToHerGuardsAndTakesNothing) {

@@ -12,6 +12,7 @@
 #include "Data/QNPlayerData.h"
 #include "Data/QNPushedData.h"
 #include "Data/QNRaidBosses.h"
+#include "Data/QNRankBoards.h"
 #include "Data/QNSigninCalendar.h"
 #include "core/Singleton.h"
 
@@ -34,6 +35,7 @@ public:
     QNEscorts& escorts() { return m_escorts; }
     QNArenaState& arena() { return m_arena; }
     QNRaidBosses& raid() { return m_raid; }
+    QNRankBoards& ranks() { return m_ranks; }
 
     bool isFunctionOpen(QNFunctionDef function) const { return m_player.checkFunctionOpen(function); }
     /// Puts the player's name in the place of every "%player".
@@ -53,6 +55,7 @@ private:
     QNEscorts m_escorts;
     QNArenaState m_arena;
     QNRaidBosses m_raid;
+    QNRankBoards m_ranks;
 };
 
 inline QNDataManager& dataManager() {

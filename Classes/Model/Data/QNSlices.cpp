@@ -12,7 +12,7 @@ namespace {
 constexpr const char* kSliceEvents[kSliceCount] = {
     "PetsChanged",     "BagChanged",     "FatesChanged",     "GearChanged", "PursesChanged", "FormationChanged",
     "MissionsChanged", "HeroChanged",    "UIMessageChanged", "ChatChanged", kUISignChanged,  "ShopChanged",
-    "ChargeChanged",   "EscortsChanged", "ArenaChanged",     "RaidChanged",
+    "ChargeChanged",   "EscortsChanged", "ArenaChanged",     "RaidChanged", "RanksChanged",
 };
 
 /// Counts the announcements, so that an observer of several slices can tell one from the next.

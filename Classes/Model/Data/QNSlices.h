@@ -29,9 +29,10 @@ enum class QNSlice : uint8_t {
     Escorts,    ///< The goddesses under way, the player's own escort and its counts.
     Arena,      ///< The arena's opponents, top ten, challenges left, cool-down and prices.
     Raid,       ///< The raid's bosses, their hit points and whether their finder may share them.
+    Ranks,      ///< The leaderboards: each board's rows as the server sent them last.
 };
 
-inline constexpr int kSliceCount = 16;
+inline constexpr int kSliceCount = 17;
 
 /// A set of slices.
 class QNSlices {

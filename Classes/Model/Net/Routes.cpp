@@ -185,7 +185,7 @@ constexpr RouteRow kRoutes[] = {
     read<kPvpBuyTime, QNArenaPurchaseService>(),
     read<kPvpClearCdReply, QNArenaCoolDownService>(kPVPClearCDEvent),
     generic<kPvpGetPrizeReply>(),
-    generic<kRankList>(),
+    read<kRankList, QNRankListService>(),
     generic<kAbattoirInitReply>(),
 
     // Boss raids.

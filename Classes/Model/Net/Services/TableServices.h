@@ -7,6 +7,7 @@
 #include "PBPet.pb.h"
 #include "PBPrize.pb.h"
 #include "PBPvp.pb.h"
+#include "PBRankList.pb.h"
 #include "PBShop.pb.h"
 #include "PBTrade.pb.h"
 #include "PBWeather.pb.h"
@@ -72,6 +73,11 @@ class QNArenaCoolDownService : public QNApplyingService<protocol::MsgPvpClearCdR
     void apply(const protocol::MsgPvpClearCdResponse& cleared) override {
         if (cleared.result()) dataManager().arena().clearCoolDown();
     }
+};
+
+/// Keeps the leaderboard that a reply carries, which the leaderboards watch as a slice, and hands it on.
+class QNRankListService : public QNApplyingService<protocol::MsgRankListResponse> {
+    void apply(const protocol::MsgRankListResponse& board) override { dataManager().ranks().apply(board); }
 };
 
 /// Restarts the countdown to the next online prize.

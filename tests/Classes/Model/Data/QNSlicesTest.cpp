@@ -15,6 +15,7 @@
 #include "PBMission.pb.h"
 #include "PBPet.pb.h"
 #include "PBPosture.pb.h"
+#include "PBRankList.pb.h"
 #include "PBShop.pb.h"
 #include "PBTrade.pb.h"
 #include "UI/QNSceneLayer.h"
@@ -29,9 +30,10 @@ using testing::ElementsAre;
 using testing::ElementsAreArray;
 using testing::IsEmpty;
 
-constexpr QNSlice kEverySlice[] = {
-    QNSlice::Pets, QNSlice::Bag,  QNSlice::Fates, QNSlice::Gear, QNSlice::Purses, QNSlice::Formation, QNSlice::Missions,
-    QNSlice::Hero, QNSlice::Mail, QNSlice::Chat,  QNSlice::Shop, QNSlice::Charge, QNSlice::Escorts,   QNSlice::Raid};
+constexpr QNSlice kEverySlice[] = {QNSlice::Pets,    QNSlice::Bag,       QNSlice::Fates,    QNSlice::Gear,
+                                   QNSlice::Purses,  QNSlice::Formation, QNSlice::Missions, QNSlice::Hero,
+                                   QNSlice::Mail,    QNSlice::Chat,      QNSlice::Shop,     QNSlice::Charge,
+                                   QNSlice::Escorts, QNSlice::Raid,      QNSlice::Ranks};
 MsgDemonorListResponse bossList() {
     MsgDemonorListResponse list;
     list.add_demonors()->set_id(7);
@@ -146,7 +148,7 @@ TEST_F(Slices, RepliesAndOtherPushesRaiseTheirOwnSlices) {
          [] { receive(kPlayerLogin.reply, makePlayer()); },
          {QNSlice::Pets, QNSlice::Bag, QNSlice::Fates, QNSlice::Gear, QNSlice::Purses, QNSlice::Formation,
           QNSlice::Missions, QNSlice::Hero, QNSlice::Mail, QNSlice::Chat, QNSlice::Shop, QNSlice::Charge,
-          QNSlice::Escorts, QNSlice::Raid}},
+          QNSlice::Escorts, QNSlice::Raid, QNSlice::Ranks}},
         {"the goddesses under way", [] { receive(kEscortInitPush, MsgEscortInitResponse()); }, {QNSlice::Escorts}},
         {"the raid's bosses", [] { receive(kDemonorList.reply, bossList()); }, {QNSlice::Raid}},
         {"an attack on a boss of the list",
@@ -165,6 +167,7 @@ TEST_F(Slices, RepliesAndOtherPushesRaiseTheirOwnSlices) {
              receive(kDemonorBattle.reply, attack);
          },
          {}},
+        {"a leaderboard", [] { receive(kRankList.reply, MsgRankListResponse()); }, {QNSlice::Ranks}},
         {"the charge offers", [] { receive(kChargeListPush, PBChargeListPush()); }, {QNSlice::Charge}},
         {"the prizes of the first charges", [] { receive(kChargePrizePush, PBChargePrizePush()); }, {QNSlice::Charge}},
         {"a counter of the shop", [] { receive(kShopList.reply, MsgShopListResponse()); }, {QNSlice::Shop}},
