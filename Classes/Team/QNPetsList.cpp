@@ -316,11 +316,22 @@ bool QNPetsList::wearsFate(int target, int slot) const {
 }
 
 template <class Entry>
+QNGearChoiceAnswers QNPetsList::choiceAnswers() {
+    if constexpr (std::is_same_v<Entry, QNFateInfoData>) {
+        return {.equip = [this](int fate) { onFateItemButton(fate); },
+                .unequip = [this](int slot) { onUnFateItemButton(slot); }};
+    } else {
+        return {.equip = [this](int item) { onEquipItemButton(item); },
+                .unequip = [this](int item) { onUnEquipItemButton(item); }};
+    }
+}
+
+template <class Entry>
 void QNPetsList::showChoice(int targetId, std::vector<Entry> candidates, int first) {
     constexpr QNScreenId id = std::is_same_v<Entry, QNFateInfoData> ? QNScreenId::FateChoice : QNScreenId::GearChoice;
     const Size size{m_info ? m_info->size().width : 0, kChoiceHeight};
-    auto* choice = dynamic_cast<QNGearChoice<Entry>*>(
-        openScreen<id>({.targetId = targetId, .candidates = std::move(candidates), .listener = this, .size = size}));
+    auto* choice = dynamic_cast<QNGearChoice<Entry>*>(openScreen<id>(
+        {.targetId = targetId, .candidates = std::move(candidates), .answers = choiceAnswers<Entry>(), .size = size}));
     if (!choice) return;
     choice->setPosition(listView()->position() + Vec2(kBigCellSize.width, kChoiceAbove) + kChoiceOffset);
     choice->seletedCell(first);
@@ -385,10 +396,6 @@ void QNPetsList::onEquipExchangeClick() {
     request(kOpenFateShop, [this](const MsgOpenFateShopResponse* shop) {
         if (shop) showFateShop(*shop);
     });
-}
-
-void QNPetsList::onEquipListCloseButton() {
-    if (getTopPopLayer()) removePopLayer();
 }
 
 void QNPetsList::onBuyPopulationClick() {

@@ -5,6 +5,7 @@
 
 #include "Data/QNGear.h"
 #include "Pets/PetListeners.h"
+#include "Pets/PetScreens.h"
 #include "Pets/QNPetListInfo.h"
 #include "UI/QNPetListScene.h"
 #include "UI/Screens.h"
@@ -60,12 +61,7 @@ public:
     void onFormationButtonClick(int petId) override;
     void onEquipCellClick(int part) override;
     void onEquipAtoneceClick() override;
-    void onEquipItemButton(int itemIdentifyId) override;
-    void onUnEquipItemButton(int itemIdentifyId) override;
-    void onEquipListCloseButton() override;
     void onFateCellClick(int slot) override;
-    void onFateItemButton(int fateIdentifyId) override;
-    void onUnFateItemButton(int slot) override;
     void onEquipExchangeClick() override;
     void onSkillUpgradeClick() override;
     void onSkillDetailTouchBegin(Vec2 point, const std::string& text) override;
@@ -95,7 +91,13 @@ private:
     void gearResult();
     void gotoShop();
 
-    // The choice pop-ups of gear and fates, and the fate shop.
+    // The choice pop-ups of gear and fates, what they answer, and the fate shop.
+    template <class Entry>
+    QNGearChoiceAnswers choiceAnswers();
+    void onEquipItemButton(int itemIdentifyId);
+    void onUnEquipItemButton(int itemIdentifyId);
+    void onFateItemButton(int fateIdentifyId);
+    void onUnFateItemButton(int slot);
     template <class Entry>
     void showChoice(int targetId, std::vector<Entry> candidates, int first);
     bool wearsFate(int target, int slot) const;

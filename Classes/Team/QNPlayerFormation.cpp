@@ -122,21 +122,14 @@ void QNPlayerFormation::onEquipExchangeClick() {
     showPopInfo(text("Team.NotYours"));
 }
 
-void QNPlayerFormation::onEquipListCloseButton() {
-    if (getTopPopLayer()) removePopLayer();
-}
-
 template <class Entry>
 void QNPlayerFormation::showChoice(std::vector<Entry> candidates) {
     // A part that nobody wears and that nothing in the bag fits opens nothing.
     if (candidates.empty()) return;
     constexpr QNScreenId id = std::is_same_v<Entry, QNFateInfoData> ? QNScreenId::FateChoice : QNScreenId::GearChoice;
     const Size size{m_info ? m_info->size().width : 0, kChoiceHeight};
-    auto* choice = dynamic_cast<QNGearChoice<Entry>*>(openScreen<id>({.targetId = currentTarget(),
-                                                                      .candidates = std::move(candidates),
-                                                                      .listener = this,
-                                                                      .size = size,
-                                                                      .readOnly = true}));
+    auto* choice = dynamic_cast<QNGearChoice<Entry>*>(openScreen<id>(
+        {.targetId = currentTarget(), .candidates = std::move(candidates), .size = size, .readOnly = true}));
     if (!choice) return;
     choice->setPosition(listView()->position() + Vec2(kBigCellSize.width, kChoiceAbove) + kChoiceOffset);
     choice->seletedCell(0);

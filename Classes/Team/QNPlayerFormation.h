@@ -36,7 +36,6 @@ private:
     void fateClickNotify() override;
     void onEquipCellClick(int part) override;
     void onFateCellClick(int slot) override;
-    void onEquipListCloseButton() override;
     void onEquipAtoneceClick() override;
     void onEquipExchangeClick() override;
 

@@ -61,7 +61,7 @@ template <class Entry>
 Node* makeGearChoice(const QNGearChoiceEntry<Entry>& entry) {
     auto* choice = create<QNGearChoice<Entry>>(entry.size);
     choice->m_targetId = entry.targetId;
-    choice->m_listener = entry.listener;
+    choice->m_answers = entry.answers;
     choice->m_readOnly = entry.readOnly;
     choice->setEquipIds(entry.candidates);
     return choice;

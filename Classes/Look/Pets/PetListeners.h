@@ -51,12 +51,7 @@ public:
     virtual void onFormationButtonClick(int /*petId*/) {}
     virtual void onEquipCellClick(int /*part*/) {}
     virtual void onEquipAtoneceClick() {}
-    virtual void onEquipItemButton(int /*itemIdentifyId*/) {}
-    virtual void onUnEquipItemButton(int /*itemIdentifyId*/) {}
-    virtual void onEquipListCloseButton() {}
     virtual void onFateCellClick(int /*slot*/) {}
-    virtual void onFateItemButton(int /*fateIdentifyId*/) {}
-    virtual void onUnFateItemButton(int /*slot*/) {}
     virtual void onEquipExchangeClick() {}
     virtual void onSkillUpgradeClick() {}
     /// A skill row is held: show its description beside `point`, in world space.

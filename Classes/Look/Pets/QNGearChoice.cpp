@@ -12,7 +12,6 @@
 #include "ModelItem.pb.h"
 #include "PBFate.pb.h"
 #include "PBItem.pb.h"
-#include "Pets/PetListeners.h"
 #include "Resources/Quality.h"
 #include "UI/QNTable.h"
 #include "UI/Qan/Panels.h"
@@ -89,12 +88,8 @@ struct QNGearFamily<QNEquipInfoData> {
     /// What another unit wears can be taken over.
     static bool canTake(const QNEquipInfoData&, int /*targetId*/) { return true; }
     static int slotOf(const QNEquipInfoData&, int index) { return index; }
-    static void equip(QNPetCardListener& listener, const QNEquipInfoData& entry) {
-        listener.onEquipItemButton(identifyId(entry));
-    }
-    static void unequip(QNPetCardListener& listener, const QNEquipInfoData& entry) {
-        listener.onUnEquipItemButton(identifyId(entry));
-    }
+    /// An item is taken off by its id.
+    static int takenOffBy(const QNEquipInfoData& entry) { return identifyId(entry); }
 };
 
 template <>
@@ -123,12 +118,7 @@ struct QNGearFamily<QNFateInfoData> {
     static int slotOf(const QNFateInfoData& entry, int index) {
         return entry.ownerId == kOwnerBag ? index : entry.slot;
     }
-    static void equip(QNPetCardListener& listener, const QNFateInfoData& entry) {
-        listener.onFateItemButton(identifyId(entry));
-    }
-    static void unequip(QNPetCardListener& listener, const QNFateInfoData& entry) {
-        listener.onUnFateItemButton(entry.slot);
-    }
+    static int takenOffBy(const QNFateInfoData& entry) { return entry.slot; }
 };
 
 // The detail panel.
@@ -301,12 +291,12 @@ void QNGearChoice<Entry>::offerActions(const Entry& entry) {
     const int selected = m_selectedEntry;
     if (entry.ownerId == m_targetId) {
         appendButton(text("Item.UnEquip"), [this, selected] {
-            if (m_listener) Family::unequip(*m_listener, m_entries[selected]);
+            if (m_answers.unequip) m_answers.unequip(Family::takenOffBy(m_entries[selected]));
         });
         return;
     }
     appendButton(text("Main.Equip"), [this, selected] {
-        if (m_listener) Family::equip(*m_listener, m_entries[selected]);
+        if (m_answers.equip) m_answers.equip(Family::identifyId(m_entries[selected]));
     });
     Button* equip = buttons().back();
     equip->setTag(kEquipButtonTag);
@@ -337,7 +327,6 @@ std::vector<Button*> QNGearChoice<Entry>::buttons() const {
 
 template <class Entry>
 void QNGearChoice<Entry>::onBack() {
-    if (m_listener) return m_listener->onEquipListCloseButton();
     closePopup();
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Data/QNGear.h"
+#include "Pets/PetScreens.h"
 #include "UI/QNLayer.h"
 #include "UI/QNTable.h"
 #include "UI/Qan/QNThingSlot.h"
@@ -13,7 +14,6 @@
 
 namespace qan {
 
-class QNPetCardListener;
 class Sprite;
 class TextLabel;
 class VQXLayout;
@@ -78,7 +78,7 @@ struct QNGearFamily;
 ///
 ///     auto* list = create<QNEquipList>(Size{panelWidth, 360});
 ///     list->m_targetId = petId;
-///     list->m_listener = this;
+///     list->m_answers = {.equip = [this](int item) { putOn(item); }, .unequip = [this](int item) { takeOff(item); }};
 ///     list->setEquipIds(getEquipParts(snapshot, staticData(), petId, part));
 ///     showBlackPopLayer(list);
 ///     list->seletedCell(0);
@@ -108,7 +108,7 @@ public:
 
     /// The unit whose slot is being filled; `kOwnerHero` for the hero.
     int m_targetId = -2;
-    QNPetCardListener* m_listener = nullptr;
+    QNGearChoiceAnswers m_answers;
     /// Shows the details only, with no button that would change anything.
     bool m_readOnly = false;
 

@@ -9,7 +9,6 @@
 #include "ModelItem.pb.h"
 #include "ModelPet.pb.h"
 #include "PBPlayer.pb.h"
-#include "Pets/PetListeners.h"
 #include "UI/QNSceneManager.h"
 #include "UI/QNTable.h"
 #include "support/HeadlessClient.h"
@@ -28,13 +27,12 @@ constexpr int kTarget = 7;
 constexpr int kOtherPet = 12;
 constexpr Size kPopupSize{560, 360};
 
-/// Notes what the pop-up's buttons report.
-struct NotedCard : QNPetCardListener {
-    void onEquipItemButton(int id) override { heard.push_back("equip " + std::to_string(id)); }
-    void onUnEquipItemButton(int id) override { heard.push_back("unequip " + std::to_string(id)); }
-    void onFateItemButton(int id) override { heard.push_back("fate " + std::to_string(id)); }
-    void onUnFateItemButton(int slot) override { heard.push_back("unfate " + std::to_string(slot)); }
-    void onEquipListCloseButton() override { heard.push_back("close"); }
+/// Notes what the pop-up's buttons answer.
+struct NotedCard {
+    QNGearChoiceAnswers answers() {
+        return {.equip = [this](int id) { heard.push_back("equip " + std::to_string(id)); },
+                .unequip = [this](int id) { heard.push_back("unequip " + std::to_string(id)); }};
+    }
     std::vector<std::string> heard;
 };
 
@@ -60,7 +58,7 @@ protected:
     QNGearChoice<Entry>* open(std::vector<Entry> entries, bool readOnly = false) {
         auto* list = create<QNGearChoice<Entry>>(kPopupSize);
         list->m_targetId = kTarget;
-        list->m_listener = &m_card;
+        list->m_answers = m_card.answers();
         list->m_readOnly = readOnly;
         list->setEquipIds(std::move(entries));
         runningScreen()->showBlackPopLayer(list, false);
@@ -126,8 +124,10 @@ TEST_F(GearChoice, OffersToTakeOffTheUnitsOwnPieceAndToPutOnAnyOther) {
     list.seletedCell(4);
     list.seletedCell(-1);
     EXPECT_EQ(list.selectedIndex(), 3);
+    // Back closes the pop-up, and answers nothing.
     tapAt(list.backButton()->worldBox().center());
-    EXPECT_EQ(m_card.heard.back(), "close");
+    EXPECT_EQ(runningScreen()->getTopPopLayer(), nullptr);
+    EXPECT_EQ(m_card.heard.size(), 3u);
 }
 
 TEST_F(GearChoice, TakesOffAFateByItsSlotAndLeavesAnotherUnitsFateAlone) {
@@ -146,7 +146,7 @@ TEST_F(GearChoice, TakesOffAFateByItsSlotAndLeavesAnotherUnitsFateAlone) {
     list.seletedCell(2);
     EXPECT_THAT(buttonsOf(list), ElementsAre(text("Main.Equip")));
     press(list);
-    EXPECT_THAT(m_card.heard, ElementsAre("unfate 1", "fate 1"));
+    EXPECT_THAT(m_card.heard, ElementsAre("unequip 1", "equip 1"));
 }
 
 TEST_F(GearChoice, AReadOnlyChoiceShowsTheMarksAndNoButton) {
