@@ -16,6 +16,8 @@ public:
 
     /// Replaces the former panel. The panel is only watched, and is forgotten when it is destroyed.
     void setPanel(ChatPanel* panel) { m_panel = panel; }
+    /// Null while there is none.
+    ChatPanel* panel() const { return m_panel.get(); }
 
     // Sending awaits no reply. The channel is a `QNChatChannel`.
     void sendMsg(int channel, const std::string& text) const;

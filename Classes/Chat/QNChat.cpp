@@ -5,6 +5,7 @@
 
 #include "Chat/ChatController.h"
 #include "Chat/ChatText.h"
+#include "Chat/QNChatCCB.h"
 #include "Data/QNDataManager.h"
 #include "Data/QNRequests.h"
 #include "Data/Thing.h"
@@ -68,29 +69,17 @@ std::optional<std::pair<std::string, std::string>> privateLine(const std::string
 
 }  // namespace
 
-void QNChat::bindLayout(LayoutBinder& layout) {
-    layout.require("m_SubChat", m_SubChat);
-    layout.require("m_ShowBtn", m_ShowBtn);
-    layout.require("m_Back", m_Back);
-    layout.require("m_Viewport", m_Viewport);
-    layout.require("m_Tab1", m_tabs[0]);
-    layout.require("m_Tab2", m_tabs[1]);
-    layout.require("m_Tab3", m_tabs[2]);
-    layout.require("m_Tab4", m_tabs[3]);
-    layout.require("m_Channel", m_Channel);
-    layout.require("m_Edit", m_Edit);
-    layout.require("m_Insert", m_Insert);
-    layout.onTap("OnShowClick", [this] { show(); });
-    layout.onTap("OnCloseClick", [this] { hide(); });
-    layout.onTap("OnSendClick", [this] { sendChat(); });
-    layout.onTap("OnInsertClick", [this] { toggleInsertPanel(); });
-    layout.onTap("OnChannelClick", [this] { showChannel(); });
-    for (int index = 0; index < kListCount; ++index) {
-        layout.onTap(fmt::format("OnTab{}Click", index + 1), [this, index] { changeChannel(kTabChannels[index]); });
-    }
-}
-
-void QNChat::onLayoutLoaded() {
+bool QNChat::init() {
+    m_bar = QNChatCCB::readCCBNode();
+    if (!ChatPanel::init() || !m_bar) return false;
+    addChild(m_bar);
+    setSize(m_bar->size());
+    m_SubChat = &m_bar->subChat();
+    m_ShowBtn = &m_bar->showButton();
+    m_Back = &m_bar->back();
+    m_Viewport = &m_bar->viewport();
+    m_Channel = &m_bar->channelButton();
+    m_Edit = &m_bar->edit();
     setAnchor({0, 0});
     // While open, the chat takes every touch that its own widgets leave, and drags the list shown.
     m_cover = TouchArea::addTo(*m_Back, kCoverPriority);
@@ -143,8 +132,9 @@ void QNChat::onLayoutLoaded() {
     m_channelPicker->setVisible(false);
 
     m_Back->setVisible(false);
-    m_tabs[0]->setSelected(true);
+    m_bar->highlightTab(0);
     m_lists[0]->setVisible(true);
+    return true;
 }
 
 void QNChat::onEnter() {
@@ -285,10 +275,8 @@ void QNChat::dragList(float dy) {
 void QNChat::changeChannel(int channel) {
     if (m_insertPanel) m_insertPanel->setVisible(false);
     const int index = indexOf(channel);
-    for (int other = 0; other < kListCount; ++other) {
-        m_tabs[other]->setSelected(other == index);
-        m_lists[other]->setVisible(other == index);
-    }
+    m_bar->highlightTab(index);
+    for (int other = 0; other < kListCount; ++other) m_lists[other]->setVisible(other == index);
     m_lists[index]->setPosition({0, 0});
     m_shown = channel;
     // The system speaks alone: its tab leaves the send channel as it was.
@@ -344,7 +332,7 @@ void QNChat::insertChat(const std::string& text) {
     m_input->setText(now + text);
 }
 
-void QNChat::toggleInsertPanel() {
+void QNChat::showFace() {
     if (!m_insertPanel) buildInsertPanel();
     m_insertPanel->setVisible(!m_insertPanel->isVisible());
     if (m_nameMenu) m_nameMenu->setVisible(false);
