@@ -43,6 +43,19 @@ constexpr std::size_t kFaceTokenBytes = 10;
 constexpr std::size_t kLongestTarget = 47;
 constexpr Color kMenuName{40, 70, 200};
 
+struct Picker {
+    const char* key;
+    QNScreenId screen;
+    QNFunctionDef function;
+};
+
+/// What can be linked: the bag's items, the fates and the pets, each once its function is open.
+constexpr Picker kPickers[QNChat::kPickerCount] = {
+    {"Chat.Item", QNScreenId::Bag, kFunctionBag},
+    {"Main.Fate", QNScreenId::FateBag, kFunctionFate},
+    {"Chat.Pet", QNScreenId::PetList, kFunctionPetList},
+};
+
 int indexOf(int channel) {
     const auto* found = std::ranges::find(kTabChannels, channel);
     return found == std::end(kTabChannels) ? 0 : static_cast<int>(found - std::begin(kTabChannels));
@@ -334,6 +347,8 @@ void QNChat::insertChat(const std::string& text) {
 
 void QNChat::showFace() {
     if (!m_insertPanel) buildInsertPanel();
+    // A function may have opened since the panel was last shown.
+    checkOpen();
     m_insertPanel->setVisible(!m_insertPanel->isVisible());
     if (m_nameMenu) m_nameMenu->setVisible(false);
 }
@@ -369,25 +384,20 @@ void QNChat::buildInsertPanel() {
         });
         m_insertPanel->addChild(cell);
     }
-    // What can be linked: the bag's items, the fates and the pets, each once its function is open.
-    const struct {
-        const char* key;
-        QNScreenId screen;
-        QNFunctionDef function;
-    } kPickers[] = {
-        {"Chat.Item", QNScreenId::Bag, kFunctionBag},
-        {"Main.Fate", QNScreenId::FateBag, kFunctionFate},
-        {"Chat.Pet", QNScreenId::PetList, kFunctionPetList},
-    };
-    for (int row = 0; row < 3; ++row) {
-        const auto& picker = kPickers[row];
+    for (int row = 0; row < std::ssize(kPickers); ++row) {
+        const Picker& picker = kPickers[row];
         Button* button = smallButton(text(picker.key), {120, 50});
         button->setName(picker.key);
         button->setPosition({kPanel.width - 72, kPanel.height - 36 - 60.0f * row});
-        button->setVisible(dataManager().isFunctionOpen(picker.function));
         const QNScreenId screen = picker.screen;
         button->onTap([this, screen] { pickToLink(screen); });
-        m_insertPanel->addChild(button);
+        m_pickers[row] = m_insertPanel->addChild(button);
+    }
+}
+
+void QNChat::checkOpen() {
+    for (int row = 0; row < std::ssize(kPickers); ++row) {
+        m_pickers[row]->setVisible(dataManager().isFunctionOpen(kPickers[row].function));
     }
 }
 

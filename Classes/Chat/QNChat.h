@@ -26,6 +26,7 @@ class TouchArea;
 class QNChat : public ChatPanel, private EditBoxDelegate {
 public:
     static constexpr int kListCount = 4;
+    static constexpr int kPickerCount = 3;
     /// Within what the box takes, the bytes of the text that the chat writes into it itself.
     static constexpr std::size_t kMostInputBytes = 99;
 
@@ -67,6 +68,8 @@ private:
     bool isSeen(Vec2 world) const;
 
     void buildInsertPanel();
+    /// Shows the pickers of the insert panel whose functions are open.
+    void checkOpen();
     void showNameMenu(int playerId, const std::string& name);
     void hidePopups();
     void openLink(const ChatLink& link);
@@ -83,6 +86,7 @@ private:
     std::array<RefPtr<Node>, kListCount> m_lists;
     RefPtr<Node> m_latest;
     RefPtr<Node> m_channelPicker, m_insertPanel, m_nameMenu;
+    std::array<RefPtr<Button>, kPickerCount> m_pickers;
     RefPtr<TouchArea> m_cover;
     std::vector<RefPtr<Node>> m_hidden;
 
