@@ -1,7 +1,6 @@
 #include "Chat/ChatFeature.h"
 
 #include "Chat/ChatController.h"
-#include "Chat/QNChat.h"
 #include "Chat/QNChatCCB.h"
 #include "Chat/QNMessage.h"
 #include "Data/QNDataManager.h"
@@ -21,7 +20,7 @@ constexpr LayoutClass kLayoutClasses[] = {
 
 void installChatFeature() {
     LayoutLibrary::sharedInstance().registerClasses(kLayoutClasses);
-    featureHooks().makeTownChat = []() -> Node* { return create<QNChat>(); };
+    featureHooks().makeTownChat = []() -> Node* { return ChatController::getInstance().createChatCCB(); };
     featureHooks().isChatExpanded = [] { return ChatController::getInstance().IsShowMain(); };
     featureHooks().isChatLinking = [] {
         const ChatController& chat = ChatController::getInstance();
