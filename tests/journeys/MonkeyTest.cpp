@@ -6,6 +6,10 @@
 //     QAN_MONKEY_SEED=7 QAN_MONKEY_FRAMES=1000000 ./qan-journeys-tests --gtest_also_run_disabled_tests
 //         --gtest_filter=Monkey.DISABLED_PlaysAsLongAsAsked
 // It prints the acts done in each place at the end.
+//
+// Seeds whose long runs found faults, worth running again after a change: 4 (a veteran whose refill of mana was on its
+// way when the client was compared with the server), 7 and 9 (new roles that reached the developer's never-ending test
+// battle through the settings).
 
 #include <fmt/format.h>
 
