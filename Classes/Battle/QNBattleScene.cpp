@@ -116,7 +116,11 @@ void QNBattleScene::newRoundNotify(int round, int totalRound) {
 
 void QNBattleScene::rageChangeNotify(int teamRage, bool attackerSide, int nature, bool continueAfter) {
     m_fieldView->setRageBar(teamRage, attackerSide, nature);
-    if (continueAfter) runAfter(kRageFillTime, [this] { m_model->nextBattleAction(); });
+    if (continueAfter) runAfter(kRageFillTime, [this] { rageChangeFinish(); });
+}
+
+void QNBattleScene::rageChangeFinish() {
+    m_model->nextBattleAction();
 }
 
 void QNBattleScene::replayNotify() {
@@ -146,6 +150,10 @@ void QNBattleScene::endWithMusic(const char* music, bool animated) {
     QNSoundManager::sharedInstance().playBackgroundMusic(music, false);
     runAfter(
         kResultPause, [this] { closeScene(); }, kClosingAction);
+}
+
+void QNBattleScene::replayCallback() {
+    m_model->replay();
 }
 
 void QNBattleScene::closeScene() {
@@ -179,7 +187,7 @@ void QNBattleScene::showLeaveLayer(bool offersReplay) {
     auto* layer = readCCBNode<BattleLeaveLayer>("ccbi/battle_leave.ccbi");
     if (!layer) return;
     layer->onComplete = [this] { closeScene(); };
-    if (offersReplay) layer->offerReplay([this] { m_model->replay(); });
+    if (offersReplay) layer->offerReplay([this] { replayCallback(); });
     showPopLayer(layer, false);
 }
 

@@ -64,6 +64,9 @@ private:
     bool buildHud();
     void showLeaveLayer(bool offersReplay);
     void endWithMusic(const char* music, bool animated);
+    void rageChangeFinish();
+    /// The leave layer has closed itself; the rage bars empty when the first frame comes again.
+    void replayCallback();
     void closeScene();
 
     RefPtr<QNBattleFieldModel> m_model;

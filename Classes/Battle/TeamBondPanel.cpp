@@ -41,7 +41,7 @@ Sprite* makeFace(int slotCode) {
     return isKnown(face) ? create<Sprite>(getThingIcon(face)) : nullptr;
 }
 
-void addBonds(Row& row, const MessageList<MsgBattleBuffInfo>& buffs, int slot) {
+void addFetterBuff(Row& row, const MessageList<MsgBattleBuffInfo>& buffs, int slot) {
     for (const MsgBattleBuffInfo& buff : buffs) {
         // A bond's talent has its first level only.
         const Thing bond = Thing::ofSkill(buff.orgid());
@@ -60,8 +60,8 @@ std::vector<Row> makeRows(const MsgBattleInit& script) {
         Sprite* face = makeFace(slotCode);
         if (!face) continue;
         rows.push_back({face});
-        addBonds(rows.back(), script.atkbuffinfo(), slot);
-        addBonds(rows.back(), script.defbuffinfo(), slot);
+        addFetterBuff(rows.back(), script.atkbuffinfo(), slot);
+        addFetterBuff(rows.back(), script.defbuffinfo(), slot);
     }
     return rows;
 }

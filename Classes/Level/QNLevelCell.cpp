@@ -50,9 +50,17 @@ void QNInstCell::showPicture(const std::string& name) {
 
 void QNInstCell::setInstance(const protocol::InstData& inst) {
     const bool locked = inst.status() == protocol::INST_LOCKED;
-    m_name->setText(inst.name());
+    setCellName(inst.name());
     m_lock->setVisible(locked);
-    locked ? QNEffect::setSpriteGrayMode(m_picture) : QNEffect::setSpriteToNormal(m_picture);
+    setLighted(!locked);
+}
+
+void QNInstCell::setCellName(const std::string& name) {
+    m_name->setText(name);
+}
+
+void QNInstCell::setLighted(bool lighted) {
+    lighted ? QNEffect::setSpriteToNormal(m_picture) : QNEffect::setSpriteGrayMode(m_picture);
 }
 
 Rect QNInstCell::nameBox() const {
@@ -80,7 +88,11 @@ void QNLevelCell::bindLayout(LayoutBinder& layout) {
 }
 
 void QNLevelCell::setPicture(int ccbId, int /*index*/) {
-    showPicture(fmt::format("ui_mapicon{}.png", ccbId));
+    setCellBuilding(fmt::format("ui_mapicon{}.png", ccbId));
+}
+
+void QNLevelCell::setCellBuilding(const std::string& frame) {
+    showPicture(frame);
 }
 
 void QNLevelCell::setInstance(const protocol::InstData& inst) {
@@ -107,6 +119,10 @@ void QNSuperLevelCell::bindLayout(LayoutBinder& layout) {
 }
 
 void QNSuperLevelCell::setPicture(int ccbId, int index) {
+    setBossIcon(ccbId, index);
+}
+
+void QNSuperLevelCell::setBossIcon(int ccbId, int index) {
     showPicture(fmt::format("SuperLvIcon/superlv_icon_{}_{}.png", ccbId, index + 1));
 }
 

@@ -30,6 +30,9 @@ public:
 protected:
     explicit QNInstCell(Vec2 markerPlace);
     void showPicture(const std::string& name);
+    void setCellName(const std::string& name);
+    /// A locked instance's picture is grey.
+    void setLighted(bool lighted);
 
     RefPtr<Sprite> m_picture;
     RefPtr<Label> m_name;
@@ -53,6 +56,7 @@ public:
     void onLayoutLoaded() override { setStar(0); }
 
 private:
+    void setCellBuilding(const std::string& frame);
     void setStar(int earned);
 
     std::array<RefPtr<Sprite>, 3> m_stars;
@@ -66,6 +70,10 @@ public:
 
     void setPicture(int ccbId, int index) override;
     void bindLayout(LayoutBinder& layout) override;
+
+private:
+    /// The boss of the instance of that index in a level of that look.
+    void setBossIcon(int ccbId, int index);
 };
 
 }  // namespace qan

@@ -28,7 +28,8 @@ constexpr FeaturePicture kPictures[] = {
     {"Ad4", "images/guide/guide_fetter.jpg", {{{5, 4}, {6, 3}, {7, 2}}}},
 };
 
-int dayOfMonth() {
+/// The day of the month, by the local clock.
+int GetDay() {
     const std::time_t now = Clock::sharedInstance().unixSeconds();
     std::tm local{};
     localtime_r(&now, &local);
@@ -36,7 +37,7 @@ int dayOfMonth() {
 }
 
 void resetCountsOnNewDay(UserDefaults& defaults) {
-    const int today = dayOfMonth();
+    const int today = GetDay();
     if (defaults.getInt(kDayKey) == today) return;
     for (const FeaturePicture& entry : kPictures) defaults.setInt(entry.countKey, 0);
     defaults.setInt(kDayKey, today);

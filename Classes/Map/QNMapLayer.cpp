@@ -87,9 +87,7 @@ bool QNMapLayer::loadMap() {
     m_aimNode->setVisible(false);
 
     // A foe takes taps even while the road falls.
-    m_world->onFoeTapped = [this](QNNPCNode& foe) {
-        if (!m_events->isBusy()) tapTile(convertMapPos2Tile(foe.position()));
-    };
+    m_world->onFoeTapped = [this](QNNPCNode& foe) { NPCTouchedNotify(foe); };
     m_reveal = addChild(create<RoadReveal>(*m_world));
     m_reveal->initDropTile();
     return true;
@@ -134,6 +132,10 @@ void QNMapLayer::releasedAt(Vec2 world) {
     if (piece && piece->isRevealed && piece->isPlatform() && piece != m_world->pieceUnderHero()) {
         showTapFeedback(*piece);
     }
+}
+
+void QNMapLayer::NPCTouchedNotify(QNNPCNode& figure) {
+    if (!m_events->isBusy()) tapTile(convertMapPos2Tile(figure.position()));
 }
 
 void QNMapLayer::tapTile(Vec2 tile) {

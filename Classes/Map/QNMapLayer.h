@@ -11,6 +11,7 @@ namespace qan {
 class MapEvents;
 class MapWorld;
 class QNMapLayerListener;
+class QNNPCNode;
 class RoadReveal;
 struct QNEventTile;
 struct QNRoadTile;
@@ -39,6 +40,8 @@ private:
     void exitInstRequst(int gridNo);
 
     void releasedAt(Vec2 world);
+    /// A figure on the map was tapped: the hero goes to it.
+    void NPCTouchedNotify(QNNPCNode& figure);
     void tapTile(Vec2 tile);
     void showTapFeedback(const QNRoadTile& piece);
     void showAimNode(Vec2 point);

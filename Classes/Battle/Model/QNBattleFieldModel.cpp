@@ -123,7 +123,7 @@ bool QNBattleFieldModel::playAttack(const MsgBattleFrame& frame) {
 
 void QNBattleFieldModel::playTalk(const MsgBattleFrame& frame) {
     const auto goOn = [model = WeakPtr(this)] {
-        if (model) model->nextBattleAction();
+        if (model) model->touchStoryDialog();
     };
     if (frame.action() == kActionSubtitle) return showBattleSubtitle(frame.sentence(), goOn);
     showBattleStory(frame, getUnitModel(frame.atkslot()), goOn);
@@ -160,14 +160,23 @@ void QNBattleFieldModel::replay() {
     if (isOver()) nextBattleAction();
 }
 
+/// The talk's window has gone by itself.
+void QNBattleFieldModel::touchStoryDialog() {
+    nextBattleAction();
+}
+
 void QNBattleFieldModel::rewind() {
     m_frameIndex = -1;
     m_round = 0;
     m_attackerRage = m_script.atkteamrage();
     m_defenderRage = m_script.defteamrage();
+    resetUnitStatus();
+    m_listener->replayNotify();
+}
+
+void QNBattleFieldModel::resetUnitStatus() {
     for (QNBattleUnitModel* unit : m_attackers) unit->resetStatus();
     for (QNBattleUnitModel* unit : m_defenders) unit->resetStatus();
-    m_listener->replayNotify();
 }
 
 void QNBattleFieldModel::beginTestBattle() {

@@ -64,10 +64,13 @@ private:
     const protocol::MsgBattleFrame* frameAt(int index) const;
     bool isOver() const { return m_frameIndex >= m_script.movies_size(); }
     void rewind();
+    /// Every unit has its hit points of the start again.
+    void resetUnitStatus();
     void openRound(const protocol::MsgBattleFrame& frame);
     bool play(const protocol::MsgBattleFrame& frame);
     bool playAttack(const protocol::MsgBattleFrame& frame);
     void playTalk(const protocol::MsgBattleFrame& frame);
+    void touchStoryDialog();
     void emptyRageForSuperSkill(int skill, bool attackerSide);
     void reportResult();
     void beginTestBattle();

@@ -155,9 +155,13 @@ void QNBattleUnitModel::showBuffs() {
             QNBattleUnitModel* unit = unitAt(slot);
             if (!unit || !unit->m_listener) continue;
             ++m_awaitedBuffs;
-            unit->m_listener->performBuffEffect(buff, *this, index);
+            unit->showBuffEffect(buff, *this, index);
         }
     }
+}
+
+void QNBattleUnitModel::showBuffEffect(const MsgBattleBuffInfo& buff, QNBattleUnitModel& attacker, int index) {
+    m_listener->performBuffEffect(buff, attacker, index);
 }
 
 void QNBattleUnitModel::buffFinished() {

@@ -86,6 +86,8 @@ private:
     bool isMoving() const { return m_attack.atkposition() != kMoveNone; }
     void launch(QNAttack* attack);
     void showBuffs();
+    /// The `index`th buff of the attacker's blow reaches this unit.
+    void showBuffEffect(const protocol::MsgBattleBuffInfo& buff, QNBattleUnitModel& attacker, int index);
 
     WeakPtr<QNBattleFieldModel> m_field;
     protocol::MsgBattleArmyInfo m_info;

@@ -85,10 +85,12 @@ void DropBox::fly(const char* layout, Vec2 from, float delay) {
 
 void DropBox::dropData2Box() {
     m_chest->setFrame("battle_box_open.png");
-    runAfter(0.3f, [this] {
-        m_chest->setFrame(kClosedChest);
-        m_counter->setText(std::to_string(++m_count));
-    });
+    runAfter(0.3f, [this] { dropBoxClose(); });
+}
+
+void DropBox::dropBoxClose() {
+    m_chest->setFrame(kClosedChest);
+    m_counter->setText(std::to_string(++m_count));
 }
 
 }  // namespace qan

@@ -27,6 +27,8 @@ private:
     int shareOf(int enemiesAlive) const;
     void fly(const char* layout, Vec2 from, float delay);
     void dropData2Box();
+    /// The chest shuts on one more drop.
+    void dropBoxClose();
 
     /// The layout of each; null for a drop that is not shown.
     std::deque<const char*> m_drops;

@@ -61,12 +61,17 @@ private:
     // The opening, in QNBattleFieldViewOpening.cpp.
     QNBattleUnitModel* heroModel() const;
     void addDefenders();
+    void beginJump(Node* role);
+    void realHeroAppear(Vec2 place);
     void finishChange();
     void finishChangeShowPets();
+    void heroSummonAct();
     void beginSummon();
     void summon(QNBattleUnitModel& pet, float delay);
+    void delayShowNode(QNBattleUnitView& view);
     void showTeamBuff();
     void showSideBuffs(const MessageList<protocol::MsgBattleBuffInfo>& buffs, bool attackerSide);
+    void showSingleBuff(const protocol::MsgBattleBuffInfo& buff);
     void finishSummon();
 
     RefPtr<QNBattleFieldModel> m_model;

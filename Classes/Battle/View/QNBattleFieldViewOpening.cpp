@@ -59,14 +59,21 @@ void QNBattleFieldView::beginBattleOpening() {
     const RefPtr<Node> role = addEffect(*m_container, layout, place, kRoleZ);
     if (Node* body = role ? role->childByTag(QNUnitNode::kBodyTag) : nullptr) body->setScaleX(-1);
 
-    const ActionPtr leap = act::call([role] { runTimeline(role, "change"); });
-    const ActionPtr shine =
-        act::call([this, place] { playOnce(*this, "ccbi/battle_change_effect.ccbi", place + kChangeEffectOffset, 1); });
+    const ActionPtr leap = act::call([this, role] { beginJump(role); });
+    const ActionPtr shine = act::call([this, place] { realHeroAppear(place); });
     const ActionPtr land = act::call([this, role] {
         m_container->removeChild(role);
         finishChange();
     });
     runAction(act::sequence(act::delay(0.2f), leap, act::delay(1.2f), shine, act::delay(0.5f), land));
+}
+
+void QNBattleFieldView::beginJump(Node* role) {
+    runTimeline(role, "change");
+}
+
+void QNBattleFieldView::realHeroAppear(Vec2 place) {
+    playOnce(*this, "ccbi/battle_change_effect.ccbi", place + kChangeEffectOffset, 1);
 }
 
 void QNBattleFieldView::finishChange() {
@@ -82,9 +89,13 @@ void QNBattleFieldView::finishChange() {
 void QNBattleFieldView::finishChangeShowPets() {
     runAfter(kSummonStepTime, [this] {
         if (m_model->attackers().empty()) return finishSummon();
-        if (QNBattleUnitView* hero = viewOf(heroModel())) hero->playAnimation(kRageAction);
+        heroSummonAct();
         runAfter(kSummonStepTime, [this] { beginSummon(); });
     });
+}
+
+void QNBattleFieldView::heroSummonAct() {
+    if (QNBattleUnitView* hero = viewOf(heroModel())) hero->playAnimation(kRageAction);
 }
 
 void QNBattleFieldView::beginSummon() {
@@ -103,11 +114,13 @@ void QNBattleFieldView::summon(QNBattleUnitModel& pet, float delay) {
     QNBattleUnitView* view = addUnit(pet);
     view->setDontDie(m_petDontDie);
     view->setVisible(false);
-    view->runAfter(delay, [this, view] {
-        view->setVisible(true);
-        view->fadeIn();
-        playOnce(*this, "ccbi/battle_appear.ccbi", view->position(), kTopZorder);
-    });
+    view->runAfter(delay, [this, view] { delayShowNode(*view); });
+}
+
+void QNBattleFieldView::delayShowNode(QNBattleUnitView& view) {
+    view.setVisible(true);
+    view.fadeIn();
+    playOnce(*this, "ccbi/battle_appear.ccbi", view.position(), kTopZorder);
 }
 
 void QNBattleFieldView::showTeamBuff() {
@@ -126,11 +139,13 @@ void QNBattleFieldView::showSideBuffs(const MessageList<protocol::MsgBattleBuffI
         playOnce(*this, "ccbi/effect_buff.ccbi", view->position(), kTopZorder);
     }
     for (int index = 0; index < buffs.size(); ++index) {
-        runAfter(index * kBuffInterval, [this, buff = buffs[index]] {
-            for (const int slot : buff.slot()) {
-                if (QNBattleUnitView* view = viewAt(slot)) view->showBuffSigns(buff, true);
-            }
-        });
+        runAfter(index * kBuffInterval, [this, buff = buffs[index]] { showSingleBuff(buff); });
+    }
+}
+
+void QNBattleFieldView::showSingleBuff(const protocol::MsgBattleBuffInfo& buff) {
+    for (const int slot : buff.slot()) {
+        if (QNBattleUnitView* view = viewAt(slot)) view->showBuffSigns(buff, true);
     }
 }
 

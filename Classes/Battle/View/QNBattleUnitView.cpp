@@ -43,7 +43,7 @@ constexpr float kBuffInterval = 0.8f;
 constexpr float kRageStepTime = 0.4f;
 constexpr Vec2 kRageBarPoint{82, 66};
 
-const char* energyIcon(int nature) {
+const char* energyPicture(int nature) {
     return nature == 1 ? "icon_wood.png" : nature == 2 ? "icon_water.png" : "icon_fire.png";
 }
 
@@ -100,13 +100,21 @@ void QNBattleUnitView::buildBloodBar() {
     m_bloodBar->setBarPosition({-2, 2});
     m_bloodBar->setPosition(top() + Vec2(0, 15));
     m_bloodBar->setPercent(m_model->getHPPercent(), false);
-    if (Node* icon = m_bloodBar->addChild(create<Sprite>(energyIcon(m_model->getNature())))) {
+    if (Node* icon = m_bloodBar->addChild(createEnergyIcon(m_model->getNature()))) {
         icon->setAnchor({1, 0.5f});
         icon->setPosition({-kBarWidth / 2 + 2, 8});
     }
     m_beans = addChild(create<Node>(), kFittingsZ);
     m_beans->setPosition(top());
     m_beans->setCascadeOpacity(true);
+    initTalentBean();
+}
+
+Sprite* QNBattleUnitView::createEnergyIcon(int nature) {
+    return create<Sprite>(energyPicture(nature));
+}
+
+void QNBattleUnitView::initTalentBean() {
     updateTalentBean(0);
 }
 

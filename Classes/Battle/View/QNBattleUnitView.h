@@ -10,6 +10,7 @@
 namespace qan {
 
 class QNBloodBar;
+class Sprite;
 
 /// One fighter, pet or hero, standing in its slot: the figure with its bar, beans and marks. The marks in the figure's
 /// timelines pace its attacks; a timeline that is missing or cut short cannot hold the replay up.
@@ -86,8 +87,17 @@ private:
     void showSkillName();
     void addAfterimage(float delay);
     void showSuperSkillFlash();
-    void releaseSkill();
+    void showSuperSkillaWake();
+    void beginReleaseSuperSkill();
+    void beginReleaseNormalSkill();
+    void performNormalSkillAction();
     void playAttack();
+    /// Back home: the figure stands, and the attack is over.
+    void moveFinish();
+    /// The element's picture, by the unit's nature.
+    static Sprite* createEnergyIcon(int nature);
+    /// Every bean empty.
+    void initTalentBean();
 
     RefPtr<QNBattleUnitModel> m_model;
     QNBattleUnitViewListener& m_listener;

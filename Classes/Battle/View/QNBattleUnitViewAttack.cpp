@@ -69,7 +69,11 @@ void QNBattleUnitView::performAttackAction(int moveType, int skill) {
         return runAfter(0.4f, [this] { performSuperSkillAction(); });
     }
     updateTalentBean(0);
-    runAfter(0.3f, [this] { beginSkillAction(false); });
+    runAfter(0.2f, [this] { performNormalSkillAction(); });
+}
+
+void QNBattleUnitView::performNormalSkillAction() {
+    runAfter(0.1f, [this] { beginSkillAction(false); });
 }
 
 void QNBattleUnitView::performSuperSkillAction() {
@@ -107,7 +111,7 @@ void QNBattleUnitView::beginSkillAction(bool isSuper) {
     runAfter(isSuper ? kSuperChargeTime : kChargeTime, [this, charge, isSuper] {
         if (charge) charge->removeFromParent();
         if (isSuper) return showSuperSkillFlash();
-        releaseSkill();
+        beginReleaseNormalSkill();
     });
 }
 
@@ -144,15 +148,24 @@ void QNBattleUnitView::showSuperSkillFlash() {
     if (Sprite* card = flash ? flash->childByTag<Sprite>(kNameCardTag) : nullptr) card->setFrame(nameCard(m_skill));
     runAfter(effectDuration(flash), [this, flash] {
         if (flash) flash->removeFromParent();
-        if (m_cutIn) std::exchange(m_cutIn, nullptr)->removeFromParent();
-        m_listener.showSkillBlackLayer(false, *m_model);
-        m_bloodBar->setVisible(true);
-        m_beans->setVisible(true);
-        releaseSkill();
+        showSuperSkillaWake();
     });
 }
 
-void QNBattleUnitView::releaseSkill() {
+void QNBattleUnitView::showSuperSkillaWake() {
+    if (m_cutIn) std::exchange(m_cutIn, nullptr)->removeFromParent();
+    beginReleaseSuperSkill();
+}
+
+void QNBattleUnitView::beginReleaseSuperSkill() {
+    m_listener.showSkillBlackLayer(false, *m_model);
+    m_bloodBar->setVisible(true);
+    m_beans->setVisible(true);
+    resetScale();
+    playAttack();
+}
+
+void QNBattleUnitView::beginReleaseNormalSkill() {
     resetScale();
     playAttack();
 }
@@ -200,10 +213,12 @@ void QNBattleUnitView::onMoveBackNotify() {
     if (!std::exchange(m_moving, false)) return;
     setZOrder(calcZOrder(m_model->getPosition()));
     stopAction(kMoveTag);
-    runAction(act::sequence(act::moveTo(kMoveBackTime, home()), act::call([this] {
-                                performNormalAction();
-                                m_model->attackTargetFinished();
-                            })));
+    runAction(act::sequence(act::moveTo(kMoveBackTime, home()), act::call([this] { moveFinish(); })));
+}
+
+void QNBattleUnitView::moveFinish() {
+    performNormalAction();
+    m_model->attackTargetFinished();
 }
 
 void QNBattleUnitView::battleActionFinishNotify() {
