@@ -23,6 +23,7 @@
 #include "Text/TextViewFT.h"
 #include "UI/UIConstants.h"
 #include "Widgets/TouchArea.h"
+#include "core/Clock.h"
 #include "scene/ColorLayer.h"
 #include "scene/Sprite.h"
 
@@ -168,16 +169,18 @@ std::string spacesFor(float width, float space) {
     return std::string(static_cast<std::size_t>(std::ceil(width / space)), ' ');
 }
 
-std::string clockTime() {
-    const std::time_t now = std::time(nullptr);
+/// The local time of day, by the game's clock.
+std::string GetTime() {
+    const auto now = static_cast<std::time_t>(Clock::sharedInstance().unixSeconds());
     std::tm local{};
     localtime_r(&now, &local);
     return fmt::format("{:02}:{:02}:{:02}", local.tm_hour, local.tm_min, local.tm_sec);
 }
 
-/// A node of the label's size that the player can tap, within what the lists show.
-Node* tappable(Node* label, std::function<void()> tap, const std::function<bool(Vec2)>& isSeen) {
-    auto* holder = create<Layer>();
+/// Makes the holder a node of the label's size that the player can tap, within what the lists show.
+template <class Holder = Layer>
+Holder* tappable(Node* label, std::function<void()> tap, const std::function<bool(Vec2)>& isSeen,
+                 Holder* holder = create<Layer>()) {
     holder->setSize(label->size());
     holder->addChild(label);
     TouchArea* area = TouchArea::addTo(*holder, kTapPriority);
@@ -233,7 +236,7 @@ bool ChatLineView::init() {
     float y = kPadding;
     y += addRows(rows, indent, y) + kRowGap;
     addHeader(y);
-    auto* time = addChild(recurringText(clockTime(), m_face.fontSize - 4, kTimeColor));
+    auto* time = addChild(recurringText(GetTime(), m_face.fontSize - 4, kTimeColor));
     time->setAnchor({1, 0});
     time->setPosition({m_width - 4, y});
     y += m_face.height + kRowGap;
@@ -282,8 +285,9 @@ Node* ChatLineView::addHeader(float y) {
 Node* ChatLineView::nameLabel(const std::string& name, int playerId, float, float) {
     Node* label = recurringText(name, m_face.fontSize, kNameColor);
     if (!m_big || !m_actions.onName) return label;
-    Node* tappableName = tappable(
-        label, [this, playerId, name] { m_actions.onName(playerId, name); }, m_actions.isSeen);
+    ChatName* tappableName = tappable(
+        label, [this, playerId, name] { m_actions.onName(playerId, name); }, m_actions.isSeen,
+        create<ChatName>(name, playerId));
     tappableName->setName("name:" + name);
     return tappableName;
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Chat/ChatText.h"
@@ -26,6 +27,20 @@ struct ChatLineActions {
     std::function<void(const ChatLink&)> onLink;
     /// Where a tap counts, in the world: the lists' viewport.
     std::function<bool(Vec2 world)> isSeen;
+};
+
+/// A player's name in a line of the chat, which the player can tap; it remembers whose name it is.
+class ChatName : public Layer {
+public:
+    ChatName(std::string name, int playerId) : m_name(std::move(name)), m_playerId(playerId) {}
+
+    const std::string& getChatName() const { return m_name; }
+    void setChatName(std::string name) { m_name = std::move(name); }
+    int playerId() const { return m_playerId; }
+
+private:
+    std::string m_name;
+    int m_playerId;
 };
 
 /// The widths of the chat's text at one size, measured once.
