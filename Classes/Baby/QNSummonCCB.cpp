@@ -67,10 +67,6 @@ std::vector<int> showcaseOf(const PBPetSummonConfig& config, QNSummonPool pool) 
     return {ids.begin(), ids.end()};
 }
 
-const PBPetSummonConfig* summonConfig() {
-    return dataManager().pushed().summonConfig.get();
-}
-
 Sprite* magicCircle(Vec2 at) {
     auto* circle = create<Sprite>(kMagicCircle);
     circle->setScale(Vec2{2, 0.5f});
@@ -116,7 +112,7 @@ void QNSummonCCB::onEnter() {
 
 void QNSummonCCB::configure() {
     m_strip = m_list->addChild(create<QNSummonShowList>(m_list->size()));
-    const PBPetSummonConfig* config = summonConfig();
+    const PBPetSummonConfig* config = dataManager().getSummonConfig();
     if (!config) return;
     m_prizedes->setText(config->prizedesc());
     for (const PBPetSummonConfigData& offer : config->configs()) {
@@ -135,7 +131,7 @@ void QNSummonCCB::configure() {
 }
 
 void QNSummonCCB::choosePool(QNSummonPool pool) {
-    const PBPetSummonConfig* config = summonConfig();
+    const PBPetSummonConfig* config = dataManager().getSummonConfig();
     if (!config) return showPopInfo(text("Summon.NoOffers"));
     m_pool = pool;
     if (m_strip) m_strip->setShowPets(showcaseOf(*config, pool));

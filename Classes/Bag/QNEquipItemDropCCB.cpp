@@ -79,8 +79,8 @@ void QNEquipItemDropCCB::setFuben(int row, int levelIndex, int instIndex) {
     m_mapName[row]->setVisible(true);
     m_mapIcon[row]->setVisible(true);
     m_mapTouch[row]->setVisible(true);
-    // Level and stage ids run from 1 in the order of the lists.
-    if (const protocol::InstData* inst = elementAt(level->insts(), instIndex))
+    // Stage ids run from 1 in the order of their level's list.
+    if (const protocol::InstData* inst = dataManager().getNormalInstData(level->id(), instIndex + 1))
         m_mapName[row]->setText(fmt::format("{} {}", level->name(), inst->name()));
     if (SpriteFrame* frame = FrameCache::sharedInstance().find(fmt::format("ui_mapicon{}.png", levelIndex + 1)))
         m_mapIcon[row]->setFrame(frame);
@@ -98,7 +98,7 @@ Node* QNEquipItemDropCCB::make(const protocol::SyntheticInfo& material) {
     bool found = false;
     for (int row = 0; row < std::min(material.dropglobalids_size(), kRows); ++row) {
         const QNInstNumber place = QNInstNumber::unpack(material.dropglobalids(row));
-        const int levelIndex = dataManager().levels().getLevelIdx(QNLevelKind::Normal, place.levelId);
+        const int levelIndex = dataManager().getNormalLevelIdx(place.levelId);
         if (levelIndex < 0) continue;
         drops->setFuben(row, levelIndex, place.instId - 1);
         found = true;

@@ -334,20 +334,20 @@ void QNFateHuntCCB::openFate(int index) {
     detail->showSellPrice();
     const int identifyId = fate.identifyid();
     // The fate is named by its id, for the table may have changed meanwhile.
-    const QNThingAction sellIt{text("Bag.Sell"), [this, identifyId] { sell(identifyId); }};
+    const QNThingAction sellIt{text("Bag.Sell"), [this, identifyId] { onSellClick(identifyId); }};
     std::vector<QNThingAction> actions;
     if (model->quality() == 0) {
-        actions = {sellIt, {text("Fate.Hunt.SellAll"), [this] { sellAll(); }}};
+        actions = {sellIt, {text("Fate.Hunt.SellAll"), [this] { onSellAllClick(); }}};
     } else {
-        actions = {{text("Fate.Hunt.Take"), [this, identifyId] { take(identifyId); }},
-                   {text("Fate.Hunt.TakeAll"), [this] { takeAll(); }},
+        actions = {{text("Fate.Hunt.Take"), [this, identifyId] { onTakeClick(identifyId); }},
+                   {text("Fate.Hunt.TakeAll"), [this] { onTakeAllClick(); }},
                    sellIt};
     }
     // Under the fate; the detail keeps itself inside the window.
     showDetail(detail, actions, node->toWorld({0, 0}), QNDetailCorner::UpperLeft);
 }
 
-void QNFateHuntCCB::take(int identifyId) {
+void QNFateHuntCCB::onTakeClick(int identifyId) {
     MsgGetFateRequest message;
     message.set_identifyid(identifyId);
     request(kGetFate, message, [this](const MsgGetFateResponse* reply) {
@@ -357,14 +357,14 @@ void QNFateHuntCCB::take(int identifyId) {
     });
 }
 
-void QNFateHuntCCB::takeAll() {
+void QNFateHuntCCB::onTakeAllClick() {
     request(kGetAllFate, [this](const MsgGetAllFateResponse* reply) {
         if (reply) deleteFates(reply->identifyids());
         refreshGrid();
     });
 }
 
-void QNFateHuntCCB::sell(int identifyId) {
+void QNFateHuntCCB::onSellClick(int identifyId) {
     MsgSellFateRequest message;
     message.set_identifyid(identifyId);
     request(kSellFate, message, [this](const MsgSellFateResponse* reply) {
@@ -374,7 +374,7 @@ void QNFateHuntCCB::sell(int identifyId) {
     });
 }
 
-void QNFateHuntCCB::sellAll() {
+void QNFateHuntCCB::onSellAllClick() {
     request(kSellAllFate, [this](const MsgSellAllFateResponse* reply) {
         if (reply) deleteFates(reply->identifyids());
         refreshGrid();

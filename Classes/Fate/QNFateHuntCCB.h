@@ -56,10 +56,10 @@ private:
     void setFateLevel(int level);
     void refreshGrid();
     void openFate(int index);
-    void take(int identifyId);
-    void takeAll();
-    void sell(int identifyId);
-    void sellAll();
+    void onTakeClick(int identifyId);
+    void onTakeAllClick();
+    void onSellClick(int identifyId);
+    void onSellAllClick();
     void deleteFate(int identifyId);
     void deleteFates(const google::protobuf::RepeatedField<int32_t>& identifyIds);
 

@@ -127,7 +127,7 @@ void QNInstDetailCCB::showDrops(const InstData& inst) {
 }
 
 void QNInstDetailCCB::onHeadIconClick(int index) {
-    const InstData* inst = dataManager().levels().getInstData(QNLevelKind::Normal, m_inst);
+    const InstData* inst = dataManager().getNormalInstData(m_inst.levelId, m_inst.instId);
     const InstHeadIcon* prize = inst ? elementAt(inst->headicon(), index) : nullptr;
     // The item itself, whose own attributes and price the model lacks.
     if (prize) showDetail(create<QNBagItemDetail>(&prize->item(), false), {});

@@ -127,7 +127,7 @@ void QNMissionDetailCCB::setOut(const MissionData& mission) {
 
 void QNMissionDetailCCB::gotoLevel() {
     m_btnGoto->setEnabled(true);
-    const int levelIndex = dataManager().levels().getLevelIdx(QNLevelKind::Normal, m_destination.levelId);
+    const int levelIndex = dataManager().getNormalLevelIdx(m_destination.levelId);
     if (levelIndex < 0) return showPopInfo(text("Mission.NoStage"));
 
     closePopup();

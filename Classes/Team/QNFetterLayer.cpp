@@ -52,18 +52,17 @@ const model::ModelFetter* bondOf(int seq) {
     return staticData().selectFetterData(seq);
 }
 
-/// The first of the player's pets of that data id; nothing without one.
-std::optional<protocol::PetData> ownedPet(int dataId) {
-    const std::vector<int> ids = playerData().getPetsOfType(dataId);
-    const protocol::PetData* pet = ids.empty() ? nullptr : playerData().getPetData(ids.front());
-    return pet ? std::optional(*pet) : std::nullopt;
-}
-
 const QNSkillData* buffTalent(const protocol::PBAttribute& buff) {
     return staticData().selectTalentInfo(buff.value(), 1);
 }
 
 }  // namespace
+
+std::optional<protocol::PetData> QNFetterView::FindPet(int dataId) {
+    const std::vector<int> ids = playerData().getPetsOfType(dataId);
+    const protocol::PetData* pet = ids.empty() ? nullptr : playerData().getPetData(ids.front());
+    return pet ? std::optional(*pet) : std::nullopt;
+}
 
 void QNFetterView::setListData(int seq) {
     m_seq = seq;
@@ -133,7 +132,7 @@ void QNFetterView::fillPet(Node& row, int index) {
     auto* name = holder->addChild(create<TextLabel>(info->name(), kNameFontSize));
     name->setAnchor({0.5f, 0});
     name->setPosition({kCellSize.width / 2, 0});
-    if (!ownedPet(dataId)) QNEffect::RecursivelySetSpriteGrayMode(slot);
+    if (!FindPet(dataId)) QNEffect::RecursivelySetSpriteGrayMode(slot);
     holdInRow(row, holder);
 }
 
@@ -142,7 +141,7 @@ void QNFetterView::onPetTap(int index) {
     m_detailButton = nullptr;
     if (index < 0 || index >= std::ssize(m_pets)) return;
     m_tappedDataId = m_pets[index];
-    if (!ownedPet(m_tappedDataId)) return showPopInfo(text("Formation.BondPetNotOwned"));
+    if (!FindPet(m_tappedDataId)) return showPopInfo(text("Formation.BondPetNotOwned"));
     Node* row = m_grid->rowAt(index);
     if (!row) return;
     Button* button = createButton(QNButtonType::Blue, text("Main.PetDetail"), QNButtonSize::SmallText);
@@ -155,7 +154,7 @@ void QNFetterView::onPetTap(int index) {
 
 void QNFetterView::onPetDetail() {
     if (m_detailButton) m_detailButton->setVisible(false);
-    const std::optional<protocol::PetData> pet = ownedPet(m_tappedDataId);
+    const std::optional<protocol::PetData> pet = FindPet(m_tappedDataId);
     if (!pet) return;
     showDetail(create<QNPetDetail>(&*pet), {});
 }
@@ -172,9 +171,12 @@ void QNFetterView::onDetailTouchEnd() {
 }
 
 QNFetterLayer::QNFetterLayer() : QNTabBoard(text("Main.Fetter"), bondPages(), kTabWidth) {
-    onPageShown = [this](int index) {
-        if (QNFetterView* shown = page(index)) shown->setListData(index);
-    };
+    onPageShown = [this](int index) { ShowFetter(index); };
+}
+
+void QNFetterLayer::ShowFetter(int index) {
+    // The tab's index is the bond's sequence number.
+    if (QNFetterView* shown = page(index)) shown->setListData(index);
 }
 
 std::vector<VQXTabView*> QNFetterLayer::bondPages() {

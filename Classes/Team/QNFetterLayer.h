@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
+#include "PBPet.pb.h"
 #include "Team/QNBuffListCell.h"
 #include "UI/QNTable.h"
 #include "UI/Qan/QNCoinInfoBoard.h"
@@ -32,6 +34,9 @@ public:
     void onDetailTouchBegin(Vec2 point, int index) override;
     void onDetailTouchEnd() override;
 
+    /// A copy of the first of the player's pets of that data id; nothing when the player owns none.
+    static std::optional<protocol::PetData> FindPet(int dataId);
+
 private:
     void fillPet(Node& row, int index);
     void onPetTap(int index);
@@ -53,6 +58,8 @@ public:
 
     /// Null for a tab that does not exist.
     QNFetterView* page(int index) const;
+    /// Fills the page of that tab again with its bond; each tab that is turned to is filled so.
+    void ShowFetter(int index);
 
 private:
     static std::vector<VQXTabView*> bondPages();

@@ -124,8 +124,8 @@ void QNPlayerFormation::onEquipExchangeClick() {
 
 template <class Entry>
 void QNPlayerFormation::showChoice(std::vector<Entry> candidates) {
-    // A part that nobody wears and that nothing in the bag fits opens nothing.
-    if (candidates.empty()) return;
+    // A part that nobody wears and that nothing in the bag fits opens nothing, and says so.
+    if (candidates.empty()) return showPopInfo(text("Team.NothingThere"));
     constexpr QNScreenId id = std::is_same_v<Entry, QNFateInfoData> ? QNScreenId::FateChoice : QNScreenId::GearChoice;
     const Size size{m_info ? m_info->size().width : 0, kChoiceHeight};
     auto* choice = dynamic_cast<QNGearChoice<Entry>*>(openScreen<id>(

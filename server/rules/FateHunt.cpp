@@ -180,15 +180,19 @@ Reply<MsgSellFateResponse> sell(Call& call, const MsgSellFateRequest& request) {
     return reply;
 }
 
+/// Sells the plain fates on the table, the ones that cannot be taken; the others wait to be taken or sold one by one.
 Reply<MsgSellAllFateResponse> sellAll(Call& call, const MsgSellAllFateRequest&) {
     Player player = call.player();
     MsgSellAllFateResponse reply;
     int coins = 0;
-    for (const PBFateData& fate : stateOf(player).found()) {
+    auto& found = *stateOf(player).mutable_found();
+    const auto sold = std::remove_if(found.begin(), found.end(), [&](const PBFateData& fate) {
+        if (qualityOf(call.data(), fate) != 0) return false;
         coins += priceOf(call.data(), fate);
         reply.add_identifyids(fate.identifyid());
-    }
-    stateOf(player).clear_found();
+        return true;
+    });
+    found.erase(sold, found.end());
     player.add(Purse::Money, coins);
     return reply;
 }

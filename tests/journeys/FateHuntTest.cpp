@@ -234,6 +234,23 @@ TEST_P(FateHunt, HuntedFatesAreTakenAndSoldAndOneGoesOnAPet) {
     waitUntil([&] { return coins() > purse; });
     EXPECT_EQ(shownTable(table), serverTable());
 
+    // Selling all from a plain fate sells the plain ones, and leaves those that can be taken.
+    const auto plainCount = [&] {
+        return std::ranges::count_if(table.fates(), [](const protocol::PBFateData& fate) {
+            const model::ModelFate* model = staticData().selectFateData(fate.modelid());
+            return model && model->quality() == 0;
+        });
+    };
+    if (const int plainLeft = firstFate(table, true); plainLeft >= 0) {
+        const auto fine = std::ssize(table.fates()) - plainCount();
+        tapFate(table, plainLeft);
+        tap(text("Fate.Hunt.SellAll"));
+        waitForReplies();
+        EXPECT_EQ(plainCount(), 0);
+        EXPECT_EQ(std::ssize(table.fates()), fine);
+        EXPECT_EQ(shownTable(table), serverTable());
+    }
+
     // Take all, then sell what the bag had no room for, if anything.
     tapFate(table, firstFate(table, false) >= 0 ? firstFate(table, false) : 0);
     if (sees(text("Fate.Hunt.TakeAll"))) {

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "Commands.h"
+#include "FateTerms.h"
 #include "PBChange.pb.h"
 #include "PBEquip.pb.h"
 #include "PBFate.pb.h"
@@ -189,8 +190,32 @@ TEST_F(FateHuntTest, AHuntCostsTheLevelsCoinsFindsAFateForTheTableAndMovesTheLev
     const Answers taken = client->ask(kGetFate, take);
     EXPECT_EQ(taken.get<PBSyncChange>(kSyncChangePush).datachange().fateadd_size(), 1);
     EXPECT_EQ(hero().fatesinbag_size(), 1);
-    EXPECT_EQ(client->ask(kSellAllFate, MsgSellAllFateRequest()).replyTo(kSellAllFate).identifyids_size(), 17);
-    EXPECT_THAT(table().fates(), IsEmpty());
+}
+
+TEST_F(FateHuntTest, SellingAllSellsOnlyThePlainFatesOnTheTable) {
+    // Two plain fates (501, 502) between a blue one (503) and a finer one (507).
+    const std::vector<std::pair<int, int>> laid{{1, 503}, {2, 501}, {3, 507}, {4, 502}};
+    change([&](Player& player) {
+        auto& found = *player.role().mutable_fate_hunt()->mutable_found();
+        found.Clear();
+        for (const auto& [id, model] : laid) {
+            PBFateData& fate = *found.Add();
+            fate.set_identifyid(id);
+            fate.set_modelid(model);
+            fate.set_level(2);
+        }
+    });
+    const int money = hero().money();
+    const MsgSellAllFateResponse sold = client->ask(kSellAllFate, MsgSellAllFateRequest()).replyTo(kSellAllFate);
+    EXPECT_THAT(sold.identifyids(), ElementsAre(2, 4));
+    EXPECT_EQ(hero().money(), money + 2 * fateSellPrice(0, 2));
+    const MsgHuntFateInitResponse after = table();
+    std::vector<int> left;
+    for (const PBFateData& fate : after.fates()) left.push_back(fate.identifyid());
+    EXPECT_THAT(left, ElementsAre(1, 3)) << "what can be taken stays, in its order";
+
+    EXPECT_THAT(client->ask(kSellAllFate, MsgSellAllFateRequest()).replyTo(kSellAllFate).identifyids(), IsEmpty());
+    EXPECT_EQ(hero().money(), money + 2 * fateSellPrice(0, 2)) << "nothing plain is left to sell";
 }
 
 TEST_F(FateHuntTest, TheAutomaticHuntAndTheTopLevelWantTheirVipLevels) {

@@ -37,6 +37,15 @@ public:
     QNRaidBosses& raid() { return m_raid; }
     QNRankBoards& ranks() { return m_ranks; }
 
+    /// The last summon configuration that the server pushed; null before it came.
+    const protocol::PBPetSummonConfig* getSummonConfig() const { return m_pushed.summonConfig.get(); }
+    /// The place of that level in the list of the normal campaign; -1 when it is not there or no list has come.
+    int getNormalLevelIdx(int levelId) const { return m_levels.getLevelIdx(QNLevelKind::Normal, levelId); }
+    /// That instance of a level of the normal campaign; null when either is missing. Lasts until the next push.
+    protocol::InstData* getNormalInstData(int levelId, int instId) {
+        return m_levels.getInstData(QNLevelKind::Normal, {levelId, instId});
+    }
+
     bool isFunctionOpen(QNFunctionDef function) const { return m_player.checkFunctionOpen(function); }
     /// Puts the player's name in the place of every "%player".
     std::string replacePlayerNameSymbol(std::string line) const;

@@ -164,7 +164,7 @@ QNSceneLayer* QNSceneManager::gotoLevelScene() {
 void QNSceneManager::gotoMissionLevelScene() {
     QNSceneLayer* screen = gotoLevelScene();
     if (const QNInstNumber target = missionInstance(); screen && target.instId > 0) {
-        const int levelIndex = dataManager().levels().getLevelIdx(QNLevelKind::Normal, target.levelId);
+        const int levelIndex = dataManager().getNormalLevelIdx(target.levelId);
         featureHooks().pointAtInstance(*screen, levelIndex, target.instId - 1, text("Mission.CurrentInst"));
     }
     TouchDispatcher::sharedInstance().setEnabled(true);
