@@ -1,5 +1,6 @@
 #include "layout/LayoutValue.h"
 
+#include <array>
 #include <charconv>
 
 namespace qan::layout {
@@ -23,16 +24,30 @@ std::optional<float> parseLength(std::string_view text, float whole) {
     return whole * *percent / 100 + *offset;
 }
 
+template <class Visit>
+void forEachPiece(std::string_view text, std::string_view separators, Visit visit) {
+    for (size_t start = text.find_first_not_of(separators); start != std::string_view::npos;) {
+        const size_t end = text.find_first_of(separators, start);
+        visit(text.substr(start, end - start));
+        start = text.find_first_not_of(separators, end);
+    }
+}
+
 }  // namespace
 
 std::vector<std::string_view> split(std::string_view text, std::string_view separators) {
     std::vector<std::string_view> pieces;
-    for (size_t start = text.find_first_not_of(separators); start != std::string_view::npos;) {
-        const size_t end = text.find_first_of(separators, start);
-        pieces.push_back(text.substr(start, end - start));
-        start = text.find_first_not_of(separators, end);
-    }
+    forEachPiece(text, separators, [&](std::string_view piece) { pieces.push_back(piece); });
     return pieces;
+}
+
+std::size_t split(std::string_view text, std::span<std::string_view> pieces, std::string_view separators) {
+    std::size_t count = 0;
+    forEachPiece(text, separators, [&](std::string_view piece) {
+        if (count < pieces.size()) pieces[count] = piece;
+        ++count;
+    });
+    return count;
 }
 
 std::optional<float> parseNumber(std::string_view text) {
@@ -57,8 +72,8 @@ std::optional<Color> parseColor(std::string_view text) {
 }
 
 std::optional<Vec2> parsePoint(std::string_view text, Size parent) {
-    const auto words = split(text);
-    if (words.size() != 2) return std::nullopt;
+    std::array<std::string_view, 2> words;
+    if (split(text, words) != words.size()) return std::nullopt;
     const auto x = parseLength(words[0], parent.width);
     const auto y = parseLength(words[1], parent.height);
     return x && y ? std::optional(Vec2(*x, *y)) : std::nullopt;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -12,6 +13,8 @@ namespace qan::layout {
 
 /// The pieces between the separators, without the empty ones.
 std::vector<std::string_view> split(std::string_view text, std::string_view separators = " \t\r\n");
+/// As `split`, into a few places: fills as many as there are, and counts the pieces, those that did not fit too.
+std::size_t split(std::string_view text, std::span<std::string_view> pieces, std::string_view separators = " \t\r\n");
 
 std::optional<float> parseNumber(std::string_view text);
 std::optional<bool> parseFlag(std::string_view text);

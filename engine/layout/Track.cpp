@@ -1,6 +1,7 @@
 #include "layout/Track.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 
 #include "actions/Easing.h"
@@ -119,6 +120,7 @@ std::optional<Track> Track::read(Node& node, LayoutAttributes& attributes) {
     const Ease ease = attributes.read("ease", parseEase).value_or(*parseEase("linear"));
     const float delay = attributes.number("delay").value_or(0);
     const std::string keys = attributes.string("keys").value_or("");
+    track.m_keys.reserve(std::ranges::count(keys, ';') + 1);
     for (const std::string_view text : layout::split(keys, ";")) {
         auto key = track.parseKey(text, ease);
         if (key) key->time += delay;
@@ -134,15 +136,24 @@ std::optional<Track> Track::read(Node& node, LayoutAttributes& attributes) {
 }
 
 std::optional<Track::Key> Track::parseKey(std::string_view text, Ease ease) const {
-    auto words = layout::split(text, ": \t\r\n");
-    if (const auto ownEase = words.size() > 2 ? parseEase(words.back()) : std::nullopt) {
-        ease = *ownEase;
-        words.pop_back();
+    // A time, a value of one or more words, and perhaps an ease of the key's own. Tracks are read whenever a layout
+    // is built, so the words are found where they lie.
+    constexpr std::string_view kGaps = ": \t\r\n";
+    std::array<std::string_view, 3> words;
+    const std::size_t count = layout::split(text, words, kGaps);
+    if (count < 2) return std::nullopt;
+    std::string_view value{words[1].data(), static_cast<std::size_t>(text.data() + text.size() - words[1].data())};
+    value = value.substr(0, value.find_last_not_of(kGaps) + 1);
+    if (count > 2) {
+        const std::size_t lastWord = value.find_last_of(kGaps) + 1;
+        if (const auto ownEase = parseEase(value.substr(lastWord))) {
+            ease = *ownEase;
+            value = value.substr(0, value.find_last_not_of(kGaps, lastWord - 1) + 1);
+        }
     }
-    if (words.size() < 2) return std::nullopt;
     const auto time = layout::parseNumber(words[0]);
-    const auto value = m_property->parse({words[1].begin(), words.back().end()}, *m_node.get());
-    return time && value ? std::optional(Key{*time, *value, ease}) : std::nullopt;
+    const auto parsed = m_property->parse(value, *m_node.get());
+    return time && parsed ? std::optional(Key{*time, *parsed, ease}) : std::nullopt;
 }
 
 void Track::apply(float time) const {

@@ -38,34 +38,40 @@ void DrawList::reset(const Canvas& canvas) {
 }
 
 void DrawList::add(const DrawState& state, std::span<const Vertex> vertices, const Bounds& bounds) {
-    Batch& batch = batchFor(state, bounds);
-    const std::size_t slot = *batch.slotFor(state);
+    const auto [batch, slot] = placeFor(state, bounds);
     if (slot == batch.textures.size()) {
         batch.textures.push_back(state.texture);
         keep(state.texture);
     }
     const std::size_t start = batch.vertices.size();
     batch.vertices.insert(batch.vertices.end(), vertices.begin(), vertices.end());
-    for (std::size_t index = start; index < batch.vertices.size(); ++index) {
-        batch.vertices[index].slot = static_cast<float>(slot);
+    const auto slotValue = static_cast<float>(slot);
+    bool tinted = false;
+    for (auto vertex = batch.vertices.begin() + static_cast<std::ptrdiff_t>(start); vertex != batch.vertices.end();
+         ++vertex) {
+        vertex->slot = slotValue;
+        tinted = tinted || vertex->color != kWhite;
     }
+    batch.tinted = batch.tinted || tinted;
     batch.shapes.push_back(bounds);
     batch.extent = batch.extent.united(bounds);
 }
 
-DrawList::Batch& DrawList::batchFor(const DrawState& state, const Bounds& bounds) {
+DrawList::Place DrawList::placeFor(const DrawState& state, const Bounds& bounds) {
     std::size_t first = 0;
-    while (first < m_batchCount && !m_batches[first].slotFor(state)) ++first;
+    std::optional<std::size_t> slot;
+    while (first < m_batchCount && !(slot = m_batches[first].slotFor(state))) ++first;
 
     // The earliest batch is taken, not the latest: otherwise each row of a list would start above the row before.
-    Batch* earliest = nullptr;
+    std::optional<Place> earliest;
     for (std::size_t index = m_batchCount; index-- > first;) {
         Batch& batch = m_batches[index];
-        if (index == first) return batch;
-        if (batch.slotFor(state)) earliest = &batch;
+        if (index == first) return {batch, *slot};
+        if (const auto taken = batch.slotFor(state)) earliest.emplace(Place{batch, *taken});
         if (batch.overlaps(bounds)) break;
     }
-    return earliest ? *earliest : openBatch(state);
+    if (earliest) return *earliest;
+    return {openBatch(state), 0};
 }
 
 DrawList::Batch& DrawList::openBatch(const DrawState& state) {
@@ -76,6 +82,7 @@ DrawList::Batch& DrawList::openBatch(const DrawState& state) {
     batch.vertices.clear();
     batch.shapes.clear();
     batch.extent = {};
+    batch.tinted = false;
     keep(state.shader);
     return batch;
 }

@@ -85,6 +85,8 @@ public:
         std::vector<Vertex> vertices;  ///< Four to a quad, going round it.
         std::vector<Bounds> shapes;
         Bounds extent;
+        /// Whether any corner has a colour other than opaque white, which the standard shader must then multiply by.
+        bool tinted = false;
 
         bool overlaps(const Bounds& bounds) const;
         /// The slot of the batch that would hold a shape's texture, if the batch can take the shape.
@@ -102,7 +104,12 @@ public:
     std::span<const Batch> batches() const { return {m_batches.data(), m_batchCount}; }
 
 private:
-    Batch& batchFor(const DrawState& state, const Bounds& bounds);
+    struct Place {
+        Batch& batch;
+        std::size_t slot;
+    };
+
+    Place placeFor(const DrawState& state, const Bounds& bounds);
     Batch& openBatch(const DrawState& state);
     void keep(Ref* object);
 

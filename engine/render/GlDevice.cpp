@@ -189,8 +189,10 @@ void GlDevice::play(const DrawList& list, const PixelRect& viewport, FirstRow fi
     const DrawList::Batch* previous = nullptr;
     for (const DrawList::Batch& batch : list.batches()) {
         const DrawState& state = batch.state;
-        if (!previous || previous->state.shader != state.shader || previous->textures.size() != batch.textures.size()) {
-            m_programs.use(state.shader, projection, batch.textures.size());
+        if (!previous || previous->state.shader != state.shader || previous->textures.size() != batch.textures.size() ||
+            previous->tinted != batch.tinted) {
+            m_programs.use(state.shader, projection, batch.textures.size(),
+                           batch.tinted ? GlPrograms::Tint::ByCorner : GlPrograms::Tint::None);
         }
         // Units past the first are bound only for the batches that read them.
         for (std::size_t slot = batch.textures.size(); slot-- > 0;) {

@@ -39,36 +39,40 @@ void main() {
     v_slot = a_slot;
 })";
 
-const std::string kStandardFragmentSource = R"(
-uniform sampler2D u_texture;
-varying vec4 v_fragmentColor;
-varying vec2 v_texCoord;
-void main() {
-    gl_FragColor = v_fragmentColor * texture2D(u_texture, v_texCoord);
-})";
-
 /// The standard shader over several textures. GL ES 2 indexes samplers only by constants, so each slot is a branch;
 /// one texture needs none.
-std::string makeStandardFragmentSource(std::size_t textures) {
-    if (textures <= 1) return kStandardFragmentSource;
-    std::string source = fmt::format("uniform sampler2D u_textures[{}];\n", textures);
-    source += "varying vec4 v_fragmentColor;\nvarying vec2 v_texCoord;\nvarying float v_slot;\n";
-    source += "void main() {\n    vec4 texel;\n";
-    for (std::size_t slot = 0; slot + 1 < textures; ++slot) {
-        source += fmt::format("    {}if (v_slot < {}.5) texel = texture2D(u_textures[{}], v_texCoord);\n",
-                              slot ? "else " : "", slot, slot);
+std::string makeStandardFragmentSource(std::size_t textures, GlPrograms::Tint tint) {
+    const bool tinted = tint == GlPrograms::Tint::ByCorner;
+    std::string source = textures <= 1
+                             ? "uniform sampler2D u_texture;\n"
+                             : fmt::format("uniform sampler2D u_textures[{}];\nvarying float v_slot;\n", textures);
+    if (tinted) source += "varying vec4 v_fragmentColor;\n";
+    source += "varying vec2 v_texCoord;\nvoid main() {\n";
+    if (textures <= 1) {
+        source += "    vec4 texel = texture2D(u_texture, v_texCoord);\n";
+    } else {
+        source += "    vec4 texel;\n";
+        for (std::size_t slot = 0; slot + 1 < textures; ++slot) {
+            source += fmt::format("    {}if (v_slot < {}.5) texel = texture2D(u_textures[{}], v_texCoord);\n",
+                                  slot ? "else " : "", slot, slot);
+        }
+        source += fmt::format("    else texel = texture2D(u_textures[{}], v_texCoord);\n", textures - 1);
     }
-    source += fmt::format("    else texel = texture2D(u_textures[{}], v_texCoord);\n", textures - 1);
-    return source + "    gl_FragColor = v_fragmentColor * texel;\n}";
+    return source + (tinted ? "    gl_FragColor = v_fragmentColor * texel;\n}" : "    gl_FragColor = texel;\n}");
 }
 
-const std::string& standardFragmentSource(std::size_t textures) {
+const std::string& standardFragmentSource(std::size_t textures, GlPrograms::Tint tint) {
+    using Sources = std::array<std::string, DrawList::kTextureSlots + 1>;
     static const auto sources = [] {
-        std::array<std::string, DrawList::kTextureSlots + 1> made;
-        for (std::size_t count = 0; count < made.size(); ++count) made[count] = makeStandardFragmentSource(count);
+        std::array<Sources, 2> made;
+        for (const GlPrograms::Tint each : {GlPrograms::Tint::ByCorner, GlPrograms::Tint::None}) {
+            for (std::size_t count = 0; count < made[0].size(); ++count) {
+                made[static_cast<std::size_t>(each)][count] = makeStandardFragmentSource(count, each);
+            }
+        }
         return made;
     }();
-    return sources[std::min(textures, DrawList::kTextureSlots)];
+    return sources[static_cast<std::size_t>(tint)][std::min(textures, DrawList::kTextureSlots)];
 }
 
 using InfoLog = std::array<char, 1024>;
@@ -119,9 +123,9 @@ GLuint link(const std::string& fragmentSource) {
 
 }  // namespace
 
-void GlPrograms::use(const ShaderProgram* shader, const Projection& projection, std::size_t textures) {
+void GlPrograms::use(const ShaderProgram* shader, const Projection& projection, std::size_t textures, Tint tint) {
     const GLuint custom = shader ? programFor(shader->fragmentSource()) : 0;
-    const GLuint program = custom ? custom : programFor(standardFragmentSource(textures));
+    const GLuint program = custom ? custom : programFor(standardFragmentSource(textures, tint));
     glUseProgram(program);
     glUniform4f(glGetUniformLocation(program, "u_projection"), projection.scaleX, projection.scaleY, projection.offsetX,
                 projection.offsetY);

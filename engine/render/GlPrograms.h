@@ -18,9 +18,14 @@ class GlPrograms {
 public:
     enum Attribute : unsigned { kPosition, kColor, kTexCoord, kSlot };
 
+    /// Whether the standard shader multiplies each texel by its corner's colour. Drawing that is all opaque white needs
+    /// not, which spares a software renderer a varying and a product for every pixel.
+    enum class Tint { ByCorner, None };
+
     /// Makes the shader current, null being the standard one, and sets its uniforms. The standard one reads as many
     /// textures as it is told, from the texture units of the same numbers, picking each corner's by its slot.
-    void use(const ShaderProgram* shader, const Projection& projection, std::size_t textures = 1);
+    void use(const ShaderProgram* shader, const Projection& projection, std::size_t textures = 1,
+             Tint tint = Tint::ByCorner);
     void deleteAll();
 
 private:

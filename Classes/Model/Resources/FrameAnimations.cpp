@@ -7,7 +7,6 @@
 #include "actions/Actions.h"
 #include "actions/SpriteActions.h"
 #include "io/Files.h"
-#include "io/Plist.h"
 #include "render/FrameCache.h"
 #include "render/TextureCache.h"
 #include "scene/Sprite.h"
@@ -47,13 +46,16 @@ ActionPtr animationOf(Frames frames, float secondsPerFrame) {
     return act::animate(std::move(frames), secondsPerFrame);
 }
 
+/// A face's pictures are numbered from 0 in its sheet. A chat line shows many faces, so the sheet, once known to the
+/// frame cache, is not read again to count them.
 Frames smileFrames(int index) {
     const std::string path = fmt::format("smile/smile{:03}.plist", index);
     if (!Files::sharedInstance().exists(path) || !FrameCache::sharedInstance().addSheet(path)) return {};
-    const auto sheet = Plist::load(path);
-    const std::size_t count = sheet ? (*sheet)["frames"].entries().size() : 0;
     Frames frames;
-    for (std::size_t i = 0; i < count; ++i) addFrame(frames, fmt::format("smile{:03}_{:03}.png", index, i));
+    while (SpriteFrame* frame =
+               FrameCache::sharedInstance().find(fmt::format("smile{:03}_{:03}.png", index, frames.size()))) {
+        frames.emplace_back(frame);
+    }
     return frames;
 }
 

@@ -1,5 +1,6 @@
 #include "Text/FTH_Painter.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace qan::FTH {
@@ -48,10 +49,17 @@ public:
 private:
     bool isOpaque() const { return m_define.pixelMode == PixelMode::RGB888; }
 
-    /// Every write comes through here: accents and overhangs reach outside the picture.
+    /// Accents and overhangs reach outside the picture, so bars are clipped here and glyphs where they are drawn.
     void put(int x, int y, Color color) {
         if (x < 0 || x >= m_measures.drawnWidth || y < 0 || y >= m_measures.contentHeight) return;
-        m_image.setPixel(x, y, isOpaque() ? color.withAlpha(255) : color);
+        write(m_image.row(y).data() + x * Image::kBytesPerPixel, color);
+    }
+
+    void write(std::uint8_t* at, Color color) const {
+        at[0] = color.r;
+        at[1] = color.g;
+        at[2] = color.b;
+        at[3] = isOpaque() ? 255 : color.a;
     }
 
     Color coat(Color ink, int coverage) const {
@@ -72,11 +80,16 @@ private:
     void drawGlyph(const FTH_PlacedGlyph& glyph) {
         const GlyphBitmap& box = glyph.outermost();
         const bool isStroked = &box == &glyph.outline;
-        for (int y = -box.top; y < box.height - box.top; ++y) {
-            for (int x = box.left; x < box.left + box.width; ++x) {
+        const int xBegin = std::max(box.left, -glyph.x);
+        const int xEnd = std::min(box.left + box.width, m_measures.drawnWidth - glyph.x);
+        const int yBegin = std::max(-box.top, -glyph.y);
+        const int yEnd = std::min(box.height - box.top, m_measures.contentHeight - glyph.y);
+        if (xBegin >= xEnd) return;
+        for (int y = yBegin; y < yEnd; ++y) {
+            std::uint8_t* at = m_image.row(glyph.y + y).data() + (glyph.x + xBegin) * Image::kBytesPerPixel;
+            for (int x = xBegin; x < xEnd; ++x, at += Image::kBytesPerPixel) {
                 const int body = coverageAt(glyph.body, x, y);
-                put(glyph.x + x, glyph.y + y,
-                    isStroked ? strokedPixel(coverageAt(box, x, y), body) : coat(m_define.color, body));
+                write(at, isStroked ? strokedPixel(coverageAt(box, x, y), body) : coat(m_define.color, body));
             }
         }
     }

@@ -109,6 +109,27 @@ TEST_F(RendererTest, ACallReadsAFewTexturesAndAnotherShaderNoneButItsOwn) {
     EXPECT_EQ(pixel(15, 5), kRed);
 }
 
+TEST_F(RendererTest, AnyTintedOrFadedShapeTintsItsWholeCall) {
+    // Four pictures in two calls of two textures each; one of the four is tinted or faded, wherever it falls.
+    const Color tints[] = {kRed, kWhite.withAlpha(128)};
+    for (int tinted = 0; tinted < 4; ++tinted) {
+        for (const Color tint : tints) {
+            m_root->removeAllChildren();
+            for (int index = 0; index < 4; ++index) {
+                auto* sprite = place(create<Sprite>(plain(kWhite)), {index * 10, 0, 10, 10});
+                if (index != tinted) continue;
+                sprite->setColor(tint);
+                sprite->setOpacity(tint.a);
+            }
+            ASSERT_EQ(m_surface.render(*m_root, kBlack).drawCalls, 2);
+            for (int index = 0; index < 4; ++index) {
+                const Color expected = index == tinted ? tint * Color{tint.a, tint.a, tint.a} : kWhite;
+                EXPECT_THAT(pixel(index * 10 + 5, 5), LooksLike(expected)) << tinted << " " << index;
+            }
+        }
+    }
+}
+
 TEST_F(RendererTest, DrawsMoreQuadsThanOneCallCanIndex) {
     struct Crowd : Node {
         void draw(Renderer& renderer, const Transform& toWorld) override {
