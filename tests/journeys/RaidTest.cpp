@@ -251,6 +251,27 @@ TEST_P(Raid, TheStandingsInEveryModeAndTheRulesOnce) {
     EXPECT_EQ(server().requests(kDemonorDesc).size(), 1U) << "the rules are asked for once";
 }
 
+TEST_P(Raid, StandingsThatNobodyHasEnteredSaySoInWords) {
+    arriveAsVeteran(*this);
+    ASSERT_EQ(playerData().snapshot().demonorrank(), 0);
+    openHub();
+    EXPECT_EQ(textOf(named("m_rank")), text("Evil.NotRanked"));
+    tap(text("Evil.Rankings"));
+    waitFor<QNEvilFeatRank>();
+    waitForReplies();
+    wait(0.5f);
+    EXPECT_EQ(count(ofClass<QNFeatRankCell>()), 0);
+    EXPECT_EQ(textOf(named("m_feat")), text("Evil.NotRanked"));
+    EXPECT_EQ(textOf(named("m_hurt")), text("Evil.NotRanked"));
+    EXPECT_TRUE(sees(text("Evil.NoFeatsYet")));
+    screenshot("raid-standings-empty");
+    tap(named("onBtnClick"));
+    waitForReplies();
+    wait(0.5f);
+    EXPECT_TRUE(sees(text("Evil.NoDamageYet")));
+    EXPECT_FALSE(sees(text("Evil.NoFeatsYet")));
+}
+
 TEST_F(Raid, ARefusedRankingLeavesTheBoardsButtonsWorking) {
     arriveAsVeteran(*this);
     server().addRules([](server::RuleTable& rules) {
