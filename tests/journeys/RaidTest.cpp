@@ -22,6 +22,10 @@
 #include "Net/PendingRequests.h"
 #include "PBDemonor.pb.h"
 #include "PBPlayer.pb.h"
+#include "Team/QNBuffList.h"
+#include "Team/QNTalentInfo.h"
+#include "Team/QNTalentList.h"
+#include "Team/QNTeamCCBNode.h"
 #include "UI/QNNetworkLoading.h"
 #include "Widgets/VQXDialog.h"
 #include "core/Clock.h"
@@ -33,7 +37,9 @@
 #include "support/HeadlessClient.h"
 #include "support/Journey.h"
 #include "support/LevelSteps.h"
+#include "support/OtherPlayer.h"
 #include "support/SampleBattles.h"
+#include "widgets/Button.h"
 
 namespace qan::test {
 namespace {
@@ -85,7 +91,19 @@ protected:
         tap(text(button));
         waitForText(text("Evil.BeginBattle"));
         wait(0.5f);
-        if (!m_teamShot) screenshot("raid-team");
+        if (!m_teamShot) {
+            // The battle's button stands whole within the board of the postures, not across its edge.
+            const auto* team = find<QNTeamCCBNode>();
+            const Node* label = find<Node>(text("Evil.BeginBattle"));
+            EXPECT_TRUE(team && label && dynamic_cast<const Button*>(label->parent()));
+            if (team && label && label->parent()) {
+                const Rect board = team->postureBoard()->worldBox();
+                const Rect button = label->parent()->worldBox();
+                EXPECT_TRUE(board.contains(button.origin) && board.contains({button.maxX(), button.maxY()}))
+                    << "the button crosses the board's edge";
+            }
+            screenshot("raid-team");
+        }
         m_teamShot = true;
         tap(text("Evil.BeginBattle"));
         QNEvilResult& result = waitFor<QNEvilResult>(kBattlePatience);
