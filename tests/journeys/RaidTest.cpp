@@ -32,6 +32,7 @@
 #include "game/Call.h"
 #include "game/Player.h"
 #include "game/RuleTable.h"
+#include "support/ArenaTeams.h"
 #include "support/Arrival.h"
 #include "support/Battles.h"
 #include "support/HeadlessClient.h"
@@ -228,6 +229,56 @@ TEST_P(Raid, ABossFoundIsAttackedNormallyAndDoubledUntilItFallsAndItsKillIsShare
     EXPECT_EQ(count(ofClass<QNEvilItem>()), 0);
     screenshot("raid-list-empty");
     static_cast<void>(hub);
+}
+
+TEST_P(Raid, TwoPlayersAttackOneBossAndEachSeesTheOthersDamageInItsStandings) {
+    arriveAsVeteran(*this);
+    findBoss();
+    OtherPlayer bo(server(), "Bo");
+    ASSERT_TRUE(bo.isIn());
+    // Bo, the role that logged in last, fights with its hero alone, and so leaves the boss standing.
+    ASSERT_TRUE(server().withPlayer([](server::Player& player) { makeArenaTeam(player, false); }));
+    openHub();
+    openList();
+    openBoss();
+    const int bossId = boss().id();
+    const int hpMax = boss().hpmax();
+    const std::string me = playerData().snapshot().name();
+
+    // The finder strikes first, by taps.
+    attack("Evil.Attack");
+    waitForText(text("Evil.ShareTip"));
+    tap(Target(text("Common.Confirm")).within(ofClass<VQXDialog>()));
+    waitForReplies();
+    closeResult();
+    if (sees(ofClass<QNEvilAward>())) tap(named("onCloseClick").within(ofClass<QNEvilAward>()));
+
+    // Bo, on another client, finds the same boss in the world's list and strikes it: its standings name the finder.
+    const auto bosses = bo.client().ask(kDemonorList, MsgDemonorListRequest()).replyTo(kDemonorList);
+    ASSERT_THAT(bosses.demonors(), testing::Contains(testing::Property(&DemonorData::id, bossId)));
+    MsgDemonorBattleRequest blow;
+    blow.set_id(bossId);
+    blow.set_atktype(ATK_DEMONOR_NORMAL);
+    const MsgDemonorBattleResponse hit = bo.client().ask(kDemonorBattle, blow).replyTo(kDemonorBattle);
+    ASSERT_GT(hit.damage(), 0);
+    EXPECT_THAT(hit.currranks(), testing::Contains(testing::Property(&PBRankListData::pname, me)));
+    EXPECT_THAT(hit.currranks(), testing::Contains(testing::Property(&PBRankListData::pname, "Bo")));
+
+    // The finder's next strike shows Bo's damage beside its own.
+    attack("Evil.Attack");
+    tap(text("Evil.DamageRankButton"));
+    waitFor<QNEvilDamageRank>();
+    wait(0.5f);
+    EXPECT_TRUE(sees(containing(me).within(ofClass<QNEvilDamageRank>())));
+    EXPECT_TRUE(sees(containing("Bo").within(ofClass<QNEvilDamageRank>()))) << "the other player's damage counts";
+    screenshot("raid-two-players");
+    tap(named("onConfirmClick").within(ofClass<QNEvilDamageRank>()));
+    waitUntilGone(ofClass<QNEvilDamageRank>());
+    // Both players' strikes have worn the one boss down.
+    const auto after = bo.client().ask(kDemonorList, MsgDemonorListRequest()).replyTo(kDemonorList);
+    const auto shared = std::ranges::find(after.demonors(), bossId, &DemonorData::id);
+    ASSERT_NE(shared, after.demonors().end());
+    EXPECT_LT(shared->hp(), hpMax - hit.damage());
 }
 
 TEST_P(Raid, TheStandingsInEveryModeAndTheRulesOnce) {
