@@ -123,7 +123,7 @@ shot second-01-town
 tap 45 668 2 && tap 390 679 1 && type_text "Hi, the second one here" && tap 765 679 2 && shot second-02-chat
 tap 818 97 && drag 900 350 150 350 && drag 900 350 150 350 && drag 900 350 400 350
 tap 828 470 3 && shot second-03-arena
-tap 445 470 3 && tap 92 109 && sleep 8 && shot second-04-bout
+tap 445 470 3 && tap 63 94 && sleep 8 && shot second-04-bout
 sleep 50 && shot second-05-result
 tap 512 530 3 && shot second-06-after
 # The first's open arena shows, without a refresh, the places as the bout left them (swapped, when the second won);
