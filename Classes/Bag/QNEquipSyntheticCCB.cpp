@@ -237,12 +237,13 @@ void QNEquipSyntheticCCB::onMaterialCellClick(int index) {
     // A copy, since the cell is filled anew by the next recipe.
     const SyntheticInfo info = *tapped->info();
     const Vec2 corner = tapped->toWorld({}) + kConsumeOffset;
-    // Where it is found opens over the material's detail, which stays beneath it.
-    showThingDetail(Thing::ofItem(info.item()),
-                    {{.title = text("Equip.Sythetic.Search"),
-                      .run = [info] { openScreen<QNScreenId::DropSources>(info); },
-                      .keepsDetail = true}},
-                    corner);
+    // The detail hangs down from there, clear of the frame's close button above. Where it is found opens over the
+    // material's detail, which stays beneath it.
+    showDetail(describeThing(Thing::ofItem(info.item())),
+               {{.title = text("Equip.Sythetic.Search"),
+                 .run = [info] { openScreen<QNScreenId::DropSources>(info); },
+                 .keepsDetail = true}},
+               corner, QNDetailCorner::UpperLeft);
 }
 
 }  // namespace qan

@@ -20,6 +20,7 @@
 #include "scene/Sprite.h"
 #include "scene/Viewport.h"
 #include "text/Label.h"
+#include "text/TextLabel.h"
 
 namespace qan {
 namespace {
@@ -34,6 +35,10 @@ constexpr int kBattleBackgrounds = 10;
 constexpr int kGoddessQualities = 5;
 /// A step of the tick that falls short of its second by less than this still counts as the whole second.
 constexpr float kTickTolerance = 0.01f;
+/// The word over the player's own goddess, a little above her head.
+constexpr float kOwnMarkSize = 22;
+constexpr float kOwnMarkAbove = 14;
+constexpr TextOutline kOwnMarkOutline{2, {59, 45, 4}};
 
 }  // namespace
 
@@ -114,6 +119,13 @@ void QNEscortSceneCCB::addOrUpdateGoddess(const PBGoddessInfo& goddess) {
     sprite->setPosition({x, y});
     sprite->setName(fmt::format("goddess{}", goddess.ownerpid()));
     m_container->addChild(sprite);
+    if (goddess.ownerpid() == playerData().snapshot().id()) {
+        auto* mark = sprite->addChild(create<TextLabel>(text("Escort.Yours"), kOwnMarkSize));
+        mark->setColor(kYellow);
+        mark->setOutline(kOwnMarkOutline);
+        mark->setPosition({sprite->size().width / 2, sprite->size().height + kOwnMarkAbove});
+        mark->setName("ownGoddess");
+    }
 
     auto* tapArea = sprite->addChild(create<VQXEventLayer>(), 0);
     tapArea->setSize(sprite->size());

@@ -9,6 +9,7 @@
 #include "scene/Sprite.h"
 #include "text/CharMapLabel.h"
 #include "text/Label.h"
+#include "text/TextLabel.h"
 
 namespace qan {
 namespace {
@@ -18,8 +19,13 @@ using namespace protocol;
 constexpr Size kRowSize{570, 82};
 constexpr Size kOwnRowSize{570, 70};
 constexpr Vec2 kSeparatorAt{10, 30};
+constexpr float kNoRowsFontSize = 24;
 
 }  // namespace
+
+std::string raidRankText(int rank) {
+    return rank > 0 ? std::to_string(rank) : text("Evil.NotRanked");
+}
 
 void QNFeatRankCell::bindLayout(LayoutBinder& layout) {
     layout.require("m_rank", m_rank);
@@ -74,8 +80,8 @@ void QNEvilFeatRank::onLayoutLoaded() {
 void QNEvilFeatRank::onEnter() {
     QNLayer::onEnter();
     if (std::exchange(m_entered, true)) return;
-    m_feat->setText(std::to_string(playerData().snapshot().demonorrank()));
-    m_hurt->setText(std::to_string(playerData().snapshot().demonordamagerank()));
+    m_feat->setText(raidRankText(playerData().snapshot().demonorrank()));
+    m_hurt->setText(raidRankText(playerData().snapshot().demonordamagerank()));
 }
 
 void QNEvilFeatRank::setTitle(const std::string& title) {
@@ -110,6 +116,9 @@ void QNEvilFeatRank::RankResponse(const MsgDemonorRanklistResponse* rows) {
     if (!rows) return;
     setRankData(*rows);
     m_table->reloadData();
+    // Until somebody has earned something, the board says so rather than stand blank.
+    m_table->showWhenEmpty(
+        create<TextLabel>(text(m_mode == Mode::Damage ? "Evil.NoDamageYet" : "Evil.NoFeatsYet"), kNoRowsFontSize));
 }
 
 void QNEvilFeatRank::setRankData(const MsgDemonorRanklistResponse& rows) {

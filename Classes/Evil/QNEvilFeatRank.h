@@ -1,12 +1,17 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "PBDemonor.pb.h"
 #include "PBRankList.pb.h"
 #include "UI/QNLayer.h"
 
 namespace qan {
+
+/// A player's place in a raid standing, in words while there is none: the server ranks a player 0 before it has earned
+/// anything.
+std::string raidRankText(int rank);
 
 class CharMapLabel;
 class Label;

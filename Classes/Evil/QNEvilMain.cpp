@@ -57,7 +57,7 @@ void QNEvilMain::onEnter() {
 }
 
 void QNEvilMain::updateInfo() {
-    m_rank->setText(std::to_string(playerData().snapshot().demonorrank()));
+    m_rank->setText(raidRankText(playerData().snapshot().demonorrank()));
     m_feats->setText(std::to_string(playerData().snapshot().feats()));
 }
 

@@ -8,7 +8,6 @@
 #include "Pets/QNPetCard.h"
 #include "Pets/QNPetListInfo.h"
 #include "UI/Screens.h"
-#include "UI/Toasts.h"
 
 namespace qan {
 namespace {
@@ -41,6 +40,8 @@ void QNPlayerFormation::afterListInit() {
     if (!m_info) return;
     // The other player's functions are not the viewer's: the panel's buttons stay enabled.
     m_info->setKeepEnabled(true);
+    // Titled by the unit that it shows, as the player's own team is.
+    m_info->setTitleTip(QNPetListInfo::TitleTip::Team);
     const Size list = listView()->size();
     const Size small = kSmallCellSize;
     m_info->setSize({list.width - kPanelNarrower - kBigCellSize.width, list.height - kPanelGap - small.height});
@@ -55,7 +56,10 @@ QNPetListViewCell* QNPlayerFormation::tableCellAtIndex(QNPetListView& view, int 
     if (!cell) {
         cell = create<QNPetListPetCell>();
         cell->setCellType(getCellType());
-        if (auto* card = dynamic_cast<QNPetCardCCB*>(cell->card())) card->setListener(this);
+        if (auto* card = dynamic_cast<QNPetCardCCB*>(cell->card())) {
+            card->setListener(this);
+            card->setReadOnly(true);
+        }
     }
     if (auto* card = dynamic_cast<QNPetCardCCB*>(cell->card())) card->setCardType(m_cardType);
     updateCell(*cell, index);
@@ -112,14 +116,6 @@ void QNPlayerFormation::onEquipCellClick(int part) {
 
 void QNPlayerFormation::onFateCellClick(int) {
     showChoice(geFateParts(playerRecord(), staticData(), currentTarget()));
-}
-
-void QNPlayerFormation::onEquipAtoneceClick() {
-    showPopInfo(text("Team.NotYours"));
-}
-
-void QNPlayerFormation::onEquipExchangeClick() {
-    showPopInfo(text("Team.NotYours"));
 }
 
 template <class Entry>

@@ -36,8 +36,6 @@ private:
     void fateClickNotify() override;
     void onEquipCellClick(int part) override;
     void onFateCellClick(int slot) override;
-    void onEquipAtoneceClick() override;
-    void onEquipExchangeClick() override;
 
     static const QNScreenFrame kFrame;
     RefPtr<QNPetListInfo> m_info;

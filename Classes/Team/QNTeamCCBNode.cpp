@@ -20,6 +20,7 @@ void QNTeamCCBNode::bindLayout(LayoutBinder& layout) {
     layout.require("m_power", m_power);
     layout.require("m_speed", m_speed);
     layout.require("m_gover", m_gover);
+    layout.require("m_postureBoard", m_postureBoard);
     layout.require("m_talentList", m_talentList);
     layout.require("m_talentInfo", m_talentInfo);
 }
@@ -45,6 +46,14 @@ void QNTeamCCBNode::setGoverForce(int used, int maximum) {
 
 void QNTeamCCBNode::showPostures() {
     m_talentList->showPostures();
+}
+
+void QNTeamCCBNode::makeRoomUnderPostures(float below, float lift) {
+    const Size board = m_postureBoard->size();
+    m_postureBoard->setSize({board.width, board.height + below});
+    m_postureBoard->setY(m_postureBoard->position().y - below / 2);
+    for (Node* area : {static_cast<Node*>(m_talentList.get()), static_cast<Node*>(m_talentInfo.get())})
+        area->setY(area->position().y + lift);
 }
 
 Button* QNTeamCCBNode::getSlotButton(int slot) const {

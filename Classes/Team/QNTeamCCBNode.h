@@ -2,6 +2,7 @@
 
 #include "Team/QNTeamCtrlsListener.h"
 #include "UI/QNLayer.h"
+#include "scene/NineSlice.h"
 #include "text/Label.h"
 #include "widgets/Button.h"
 
@@ -27,6 +28,9 @@ public:
     void setGoverForce(int used, int maximum);
     /// Marks the hero's own posture and locks the closed ones, as the player's record has them.
     void showPostures();
+    /// The posture area reaches down by `below` to hold a button under its own, which stand higher by `lift`.
+    void makeRoomUnderPostures(float below, float lift);
+    const Node* postureBoard() const { return m_postureBoard.get(); }
     /// Null for a slot that the layout lacks.
     Button* getSlotButton(int slot) const;
 
@@ -47,6 +51,7 @@ private:
     RefPtr<Label> m_power;
     RefPtr<Label> m_speed;
     RefPtr<Label> m_gover;
+    RefPtr<NineSlice> m_postureBoard;
     RefPtr<QNTalentList> m_talentList;
     RefPtr<QNTalentInfo> m_talentInfo;
     RefPtr<QNBuffList> m_buffList;

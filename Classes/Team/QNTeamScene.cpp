@@ -53,6 +53,10 @@ constexpr int kHeroPlace = 4;
 constexpr int kCentreSlotGuide = 517;
 /// The raid's variant stands higher, for its button.
 constexpr float kRaidFormationY = 50;
+/// How far the raid's posture board reaches below the window's lowest point of the formation, and how much higher its
+/// postures stand, to hold the battle's button under them.
+constexpr float kRaidBoardBelow = 30;
+constexpr float kRaidPosturesLift = 10;
 
 void warn(const char* key) {
     showWarningDialog(text(key));
@@ -100,6 +104,8 @@ bool QNTeamScene::init() {
 
 void QNTeamScene::addBeginBattle() {
     m_node->setPosition({getHorizonSpace(), kRaidFormationY});
+    // The button stands under the postures, within their board rather than across its edge.
+    m_node->makeRoomUnderPostures(kRaidFormationY + kRaidBoardBelow, kRaidPosturesLift);
     Button* begin = addChild(createButton(QNButtonType::Green, text("Evil.BeginBattle"), QNButtonSize::Large));
     if (!begin) return;
     begin->setPosition(VQXGetScreenPoint(-250, 70, kAlignBottomRight));

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "Commands.h"
 #include "battle/Simulator.h"
@@ -64,10 +65,11 @@ int winMoneyFor(int level) {
     return 100 * std::max(level, 1);
 }
 
-/// The nearest better-ranked roles first, then, when there are too few, those just behind.
-std::vector<int> nearestOpponents(Call& call, int rank) {
+/// The nearest better-ranked roles first, then, when there are too few, those just behind: the asker's, or another
+/// role's of its world.
+std::vector<int> nearestOpponents(Call& call, int rank, std::optional<int> roleId = {}) {
     const std::int32_t world = call.session().world;
-    const int self = call.session().roleId;
+    const int self = roleId.value_or(call.session().roleId);
     std::vector<int> found;
     const int first = std::max(1, rank - kOpponentsOffered);
     for (const int id : call.tables().ranks(world, first, rank - first)) found.push_back(id);
@@ -129,9 +131,10 @@ void fillPrices(MsgPvpInitResponse& reply, const Player& player, const ArenaStat
     }
 }
 
-MsgPvpInitResponse arenaOf(Call& call, Player& player, ArenaState& state) {
-    const int rank = arenaRankOf(call, call.session().roleId);
-    if (state.offered().empty()) offer(state, nearestOpponents(call, rank));
+/// The arena as the role sees it: the asker, or another role of its world.
+MsgPvpInitResponse arenaOf(Call& call, int roleId, Player& player, ArenaState& state) {
+    const int rank = arenaRankOf(call, roleId);
+    if (state.offered().empty()) offer(state, nearestOpponents(call, rank, roleId));
     MsgPvpInitResponse reply;
     for (const int id : state.offered()) {
         PvpDstInfo& opponent = *reply.add_dsts();
@@ -156,7 +159,7 @@ bool mayFight(Call& call) {
 Reply<MsgPvpInitResponse> arena(Call& call, const MsgPvpInitRequest&) {
     if (!mayFight(call)) return std::nullopt;
     Player player = call.player();
-    return arenaOf(call, player, stateOf(player, call));
+    return arenaOf(call, call.session().roleId, player, stateOf(player, call));
 }
 
 Reply<MsgPvpInitResponse> refresh(Call& call, const MsgPvpRefreshRequest&) {
@@ -166,7 +169,7 @@ Reply<MsgPvpInitResponse> refresh(Call& call, const MsgPvpRefreshRequest&) {
     // New opponents, even where the world has too few for others than those beaten.
     state.clear_beaten();
     offer(state, drawnOpponents(call, arenaRankOf(call, call.session().roleId)));
-    return arenaOf(call, player, state);
+    return arenaOf(call, call.session().roleId, player, state);
 }
 
 std::string clock(std::int64_t seconds) {
@@ -222,6 +225,12 @@ Reply<MsgPvpResponse> challenge(Call& call, const MsgPvpRequest& request) {
         opponent->set(Standing::PvpRank, ownRank);
         // Those above the new place are the ones to aim at next.
         offer(state, nearestOpponents(call, newRank));
+        if (!call.isServerPlayer(opponentId)) {
+            // The beaten player's open arena shows the places swapped at once, the winner among those to aim at.
+            ArenaState& theirs = stateOf(*opponent, call);
+            offer(theirs, nearestOpponents(call, ownRank, opponentId));
+            call.pushTo(opponentId, kPvpInit.reply, arenaOf(call, opponentId, *opponent, theirs));
+        }
     }
     reply.set_newrank(newRank);
     return reply;

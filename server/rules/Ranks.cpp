@@ -29,6 +29,7 @@ struct Candidate {
 
 /// A role's row, read as soon as it is found, since finding more may let earlier ones go.
 struct Row {
+    int first = 0;
     int value = 0;
     PBRankListData data;
 };
@@ -38,11 +39,15 @@ struct Board {
     const char* valueName;
     std::function<int(const Candidate&)> value;
     bool lowestFirst = false;
+    /// What ranks the rows before their values, where that is not the value itself: the level board shows the
+    /// experience beside the level that its rows already show, and ranks by the level first.
+    std::function<int(const Candidate&)> first = {};
 };
 
 const std::array<Board, 5>& boards() {
     static const std::array<Board, 5> kBoards = {
-        Board{"Level", "Level", [](const Candidate& c) { return c.role.snapshot().level(); }},
+        Board{"Level", "EXP", [](const Candidate& c) { return c.role.snapshot().curexp(); }, false,
+              [](const Candidate& c) { return c.role.snapshot().level(); }},
         Board{"Power", "Power", [](const Candidate& c) { return teamPower(c.role.snapshot()); }},
         Board{"Reputation", "Reputation", [](const Candidate& c) { return c.role.snapshot().credit(); }},
         Board{"Wins", "Wins", [](const Candidate& c) { return c.role.arena().wins(); }},
@@ -68,7 +73,9 @@ Reply<MsgRankListResponse> rankList(Call& call, const MsgRankListRequest& reques
         if (!role) continue;
         const Snapshot& snapshot = role->snapshot();
         Row& row = rows.emplace_back();
-        row.value = board.value({ranked[index], index + 1, *role});
+        const Candidate candidate{ranked[index], index + 1, *role};
+        row.first = board.first ? board.first(candidate) : 0;
+        row.value = board.value(candidate);
         row.data.set_pid(ranked[index]);
         row.data.set_viplvl(snapshot.viplevel());
         row.data.set_pname(snapshot.name());
@@ -76,8 +83,10 @@ Reply<MsgRankListResponse> rankList(Call& call, const MsgRankListRequest& reques
         row.data.set_value(row.value);
     }
     // Ties keep the arena's order.
-    std::ranges::stable_sort(
-        rows, [&](const Row& a, const Row& b) { return board.lowestFirst ? a.value < b.value : a.value > b.value; });
+    std::ranges::stable_sort(rows, [&](const Row& a, const Row& b) {
+        if (a.first != b.first) return a.first > b.first;
+        return board.lowestFirst ? a.value < b.value : a.value > b.value;
+    });
 
     MsgRankListResponse reply;
     reply.set_type(type);

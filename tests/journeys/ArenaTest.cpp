@@ -32,6 +32,7 @@
 #include "support/Arrival.h"
 #include "support/Battles.h"
 #include "support/Journey.h"
+#include "support/OtherPlayer.h"
 #include "widgets/Button.h"
 
 namespace qan::test {
@@ -157,6 +158,52 @@ TEST_P(Arena, AChallengeIsWonThenOneIsLostAndChallengesAreBought) {
     EXPECT_TRUE(sees(containing(text("PvP.clearCDSucess"))));
     dismissDialog();
     EXPECT_EQ(arena.coolDown(), 0);
+    EXPECT_THAT(takeErrors(), testing::IsEmpty());
+}
+
+TEST_P(Arena, TwoPlayersOnOneServerChallengeEachOtherAndTradePlaces) {
+    arriveAsVeteran(*this);
+    makeTeam(false);
+    QNPvPScene& arena = openFromTown();
+    const int myId = playerData().snapshot().id();
+    const int myRank = playerData().snapshot().pvprank();
+    ASSERT_GT(myRank, 0);
+
+    // Bo comes to the arena on another client, behind the game's player, and beats it with a team of its own.
+    OtherPlayer bo(server(), "Bo");
+    ASSERT_TRUE(bo.isIn());
+    makeTeam(true);  // Bo's, the role that logged in last.
+    const MsgPvpInitResponse offered = bo.client().ask(kPvpInit, MsgPvpInitRequest()).replyTo(kPvpInit);
+    ASSERT_THAT(offered.dsts(), testing::Contains(testing::Property(&PvpDstInfo::id, myId)));
+    MsgPvpRequest challenge;
+    challenge.set_dstpid(myId);
+    const MsgPvpResponse bout = bo.client().ask(kPvpChallenge, challenge).replyTo(kPvpChallenge);
+    EXPECT_EQ(bout.newrank(), myRank) << "a win over a better-ranked player takes its place";
+
+    // The open arena hears of it: the game's player stands one place lower, and Bo is among its opponents.
+    waitForReplies();
+    wait(0.5f);
+    EXPECT_EQ(playerData().snapshot().pvprank(), myRank + 1);
+    QNPlayerStage* boStage = nullptr;
+    for (int index = 0; index < 5; ++index) {
+        QNPlayerStage* stage = arena.getStage(index, false);
+        if (stage && stage->player() && stage->player()->id() == bo.id()) boStage = stage;
+    }
+    ASSERT_TRUE(boStage) << "the player who took the place is there to challenge back";
+    EXPECT_EQ(boStage->player()->rank(), myRank);
+    screenshot("arena-two-players");
+
+    // The game's player challenges Bo back, and loses to the stronger team.
+    tap(boStage);
+    watchBattle(*this);
+    wait(0.5f);
+    tap(text("Common.Confirm"));
+    waitForReplies();
+    MsgPvpRequest asked;
+    ASSERT_FALSE(server().requests(kPvpChallenge).empty());
+    ASSERT_TRUE(asked.ParseFromString(server().requests(kPvpChallenge).back().payload));
+    EXPECT_EQ(asked.dstpid(), bo.id());
+    EXPECT_EQ(playerData().snapshot().pvprank(), myRank + 1) << "a defeat moves nobody";
     EXPECT_THAT(takeErrors(), testing::IsEmpty());
 }
 

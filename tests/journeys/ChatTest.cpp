@@ -11,6 +11,7 @@
 #include "PBPet.pb.h"
 #include "PBPlayer.pb.h"
 #include "Pets/QNGearChoice.h"
+#include "Pets/QNPetCardSlots.h"
 #include "Team/QNPlayerFormation.h"
 #include "Text/TextViewFT.h"
 #include "UI/QNTable.h"
@@ -343,9 +344,14 @@ TEST_P(Chat, TheNameMenuOpensAnotherPlayersTeamReadOnly) {
     ASSERT_TRUE(asked.ParseFromString(server().requests(kLookPlayer)[0].payload));
     EXPECT_EQ(asked.pid(), rowanId) << "the team is the other player's own";
     EXPECT_EQ(team.getDataCount(), fighting + 1);
+    EXPECT_EQ(count(Target(rowan).within(ofClass<QNPlayerFormation>())), 2)
+        << "the card and the panel's title name the other player's hero";
     screenshot("player_team");
     tap(named("m_equipbtn"));
     wait(0.3f);
+    EXPECT_FALSE(sees(text("PetList.EquipAtOnce"))) << "a team that is not the viewer's offers no action";
+    for (Node* slot : ofClass<QNPetCardSlotCell>().shown())
+        EXPECT_FALSE(dynamic_cast<QNPetCardSlotCell&>(*slot).isAddIconVisible()) << "nothing of the viewer's to add";
     tap(cardSlot(0));
     wait(0.5f);
     EXPECT_TRUE(sees(ofClass<QNGearChoice<QNEquipInfoData>>()));
@@ -355,6 +361,7 @@ TEST_P(Chat, TheNameMenuOpensAnotherPlayersTeamReadOnly) {
     EXPECT_FALSE(sees(ofClass<QNGearChoice<QNEquipInfoData>>()));
     tap(named("m_fatebtn"));
     wait(0.3f);
+    EXPECT_FALSE(sees(text("Main.FateExchange")));
     screenshot("player_team_fates");
 }
 

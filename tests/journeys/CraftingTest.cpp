@@ -18,6 +18,7 @@
 #include "Pets/QNPetCard.h"
 #include "UI/Qan/QNBagItem.h"
 #include "UI/Qan/QNBagItemDetail.h"
+#include "UI/Qan/QNDetail.h"
 #include "game/Player.h"
 #include "support/Arrival.h"
 #include "support/BagSteps.h"
@@ -214,6 +215,10 @@ TEST_P(Crafting, ACraftSpendsTheMaterialsOnceAndShowsTheRecipeBeforeIt) {
     screenshot("crafting");
     tap(&cellOf(kOakLog));
     waitForText(text("Equip.Sythetic.Search"));
+    const auto* detail = find<QNDetail>();
+    const auto* close = find<Node>(named("close"));
+    ASSERT_TRUE(detail && close);
+    EXPECT_FALSE(detail->worldBox().intersects(close->worldBox())) << "the material's detail leaves the way out free";
     screenshot("crafting_material");
     tap(text("Equip.Sythetic.Search"));
     waitFor<QNEquipItemDropCCB>();

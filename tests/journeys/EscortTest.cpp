@@ -62,6 +62,7 @@ TEST_P(Escort, PickedByTheRouletteRefreshedToTheBestEscortedToTheEndAndPaid) {
     QNEscortSceneCCB& map = openMap();
     EXPECT_EQ(goddessesOnMap(map), 4) << "the server's players escort theirs";
     EXPECT_EQ(textOf(named("m_ttfCountDown")), text("Escort.NotEscorting"));
+    EXPECT_EQ(count(named("ownGoddess")), 0) << "none of them is hers";
     screenshot("escort_map");
 
     tap(named("start"));
@@ -87,6 +88,9 @@ TEST_P(Escort, PickedByTheRouletteRefreshedToTheBestEscortedToTheEndAndPaid) {
     EXPECT_EQ(textOf(named("m_ttfEscortTime")), "1");
     wait(3);
     EXPECT_LE(map.state()->escortcd(), 1198) << "the countdown runs";
+    const std::string hers = "goddess" + std::to_string(playerData().snapshot().id());
+    EXPECT_EQ(count(named("ownGoddess")), 1);
+    EXPECT_TRUE(sees(named("ownGoddess").within(named(hers)))) << "the word stands over her own goddess";
     screenshot("escort_under_way");
 
     // Tapping the start again while she is on her way only says so.

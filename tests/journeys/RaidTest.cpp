@@ -22,18 +22,25 @@
 #include "Net/PendingRequests.h"
 #include "PBDemonor.pb.h"
 #include "PBPlayer.pb.h"
+#include "Team/QNBuffList.h"
+#include "Team/QNTalentInfo.h"
+#include "Team/QNTalentList.h"
+#include "Team/QNTeamCCBNode.h"
 #include "UI/QNNetworkLoading.h"
 #include "Widgets/VQXDialog.h"
 #include "core/Clock.h"
 #include "game/Call.h"
 #include "game/Player.h"
 #include "game/RuleTable.h"
+#include "support/ArenaTeams.h"
 #include "support/Arrival.h"
 #include "support/Battles.h"
 #include "support/HeadlessClient.h"
 #include "support/Journey.h"
 #include "support/LevelSteps.h"
+#include "support/OtherPlayer.h"
 #include "support/SampleBattles.h"
+#include "widgets/Button.h"
 
 namespace qan::test {
 namespace {
@@ -85,7 +92,19 @@ protected:
         tap(text(button));
         waitForText(text("Evil.BeginBattle"));
         wait(0.5f);
-        if (!m_teamShot) screenshot("raid-team");
+        if (!m_teamShot) {
+            // The battle's button stands whole within the board of the postures, not across its edge.
+            const auto* team = find<QNTeamCCBNode>();
+            const Node* label = find<Node>(text("Evil.BeginBattle"));
+            EXPECT_TRUE(team && label && dynamic_cast<const Button*>(label->parent()));
+            if (team && label && label->parent()) {
+                const Rect board = team->postureBoard()->worldBox();
+                const Rect button = label->parent()->worldBox();
+                EXPECT_TRUE(board.contains(button.origin) && board.contains({button.maxX(), button.maxY()}))
+                    << "the button crosses the board's edge";
+            }
+            screenshot("raid-team");
+        }
         m_teamShot = true;
         tap(text("Evil.BeginBattle"));
         QNEvilResult& result = waitFor<QNEvilResult>(kBattlePatience);
@@ -212,6 +231,56 @@ TEST_P(Raid, ABossFoundIsAttackedNormallyAndDoubledUntilItFallsAndItsKillIsShare
     static_cast<void>(hub);
 }
 
+TEST_P(Raid, TwoPlayersAttackOneBossAndEachSeesTheOthersDamageInItsStandings) {
+    arriveAsVeteran(*this);
+    findBoss();
+    OtherPlayer bo(server(), "Bo");
+    ASSERT_TRUE(bo.isIn());
+    // Bo, the role that logged in last, fights with its hero alone, and so leaves the boss standing.
+    ASSERT_TRUE(server().withPlayer([](server::Player& player) { makeArenaTeam(player, false); }));
+    openHub();
+    openList();
+    openBoss();
+    const int bossId = boss().id();
+    const int hpMax = boss().hpmax();
+    const std::string me = playerData().snapshot().name();
+
+    // The finder strikes first, by taps.
+    attack("Evil.Attack");
+    waitForText(text("Evil.ShareTip"));
+    tap(Target(text("Common.Confirm")).within(ofClass<VQXDialog>()));
+    waitForReplies();
+    closeResult();
+    if (sees(ofClass<QNEvilAward>())) tap(named("onCloseClick").within(ofClass<QNEvilAward>()));
+
+    // Bo, on another client, finds the same boss in the world's list and strikes it: its standings name the finder.
+    const auto bosses = bo.client().ask(kDemonorList, MsgDemonorListRequest()).replyTo(kDemonorList);
+    ASSERT_THAT(bosses.demonors(), testing::Contains(testing::Property(&DemonorData::id, bossId)));
+    MsgDemonorBattleRequest blow;
+    blow.set_id(bossId);
+    blow.set_atktype(ATK_DEMONOR_NORMAL);
+    const MsgDemonorBattleResponse hit = bo.client().ask(kDemonorBattle, blow).replyTo(kDemonorBattle);
+    ASSERT_GT(hit.damage(), 0);
+    EXPECT_THAT(hit.currranks(), testing::Contains(testing::Property(&PBRankListData::pname, me)));
+    EXPECT_THAT(hit.currranks(), testing::Contains(testing::Property(&PBRankListData::pname, "Bo")));
+
+    // The finder's next strike shows Bo's damage beside its own.
+    attack("Evil.Attack");
+    tap(text("Evil.DamageRankButton"));
+    waitFor<QNEvilDamageRank>();
+    wait(0.5f);
+    EXPECT_TRUE(sees(containing(me).within(ofClass<QNEvilDamageRank>())));
+    EXPECT_TRUE(sees(containing("Bo").within(ofClass<QNEvilDamageRank>()))) << "the other player's damage counts";
+    screenshot("raid-two-players");
+    tap(named("onConfirmClick").within(ofClass<QNEvilDamageRank>()));
+    waitUntilGone(ofClass<QNEvilDamageRank>());
+    // Both players' strikes have worn the one boss down.
+    const auto after = bo.client().ask(kDemonorList, MsgDemonorListRequest()).replyTo(kDemonorList);
+    const auto shared = std::ranges::find(after.demonors(), bossId, &DemonorData::id);
+    ASSERT_NE(shared, after.demonors().end());
+    EXPECT_LT(shared->hp(), hpMax - hit.damage());
+}
+
 TEST_P(Raid, TheStandingsInEveryModeAndTheRulesOnce) {
     arriveAsVeteran(*this);
     // The server's players hunt bosses of their own meanwhile, and so stand in both rankings.
@@ -249,6 +318,27 @@ TEST_P(Raid, TheStandingsInEveryModeAndTheRulesOnce) {
     waitFor<QNEvilExplain>();
     wait(0.5f);
     EXPECT_EQ(server().requests(kDemonorDesc).size(), 1U) << "the rules are asked for once";
+}
+
+TEST_P(Raid, StandingsThatNobodyHasEnteredSaySoInWords) {
+    arriveAsVeteran(*this);
+    ASSERT_EQ(playerData().snapshot().demonorrank(), 0);
+    openHub();
+    EXPECT_EQ(textOf(named("m_rank")), text("Evil.NotRanked"));
+    tap(text("Evil.Rankings"));
+    waitFor<QNEvilFeatRank>();
+    waitForReplies();
+    wait(0.5f);
+    EXPECT_EQ(count(ofClass<QNFeatRankCell>()), 0);
+    EXPECT_EQ(textOf(named("m_feat")), text("Evil.NotRanked"));
+    EXPECT_EQ(textOf(named("m_hurt")), text("Evil.NotRanked"));
+    EXPECT_TRUE(sees(text("Evil.NoFeatsYet")));
+    screenshot("raid-standings-empty");
+    tap(named("onBtnClick"));
+    waitForReplies();
+    wait(0.5f);
+    EXPECT_TRUE(sees(text("Evil.NoDamageYet")));
+    EXPECT_FALSE(sees(text("Evil.NoFeatsYet")));
 }
 
 TEST_F(Raid, ARefusedRankingLeavesTheBoardsButtonsWorking) {

@@ -2,9 +2,10 @@
 # Plays the game as a new player would, in real windows on a virtual display, and saves a picture of each step:
 #   tools/playthrough/play.sh [OUT]        (after ./play --build-only; the pictures go to OUT, build/playthrough)
 # A new role walks the road in on Dawn Meadow at 1136x640. On Elder Peaks a role in a 1920x1080 window goes through
-# the town's functions, and a second role in a 1024x768 window talks with it and challenges it in the arena. Taps are
-# at fixed places of those window sizes, with waits long enough for the local server on an idle machine: look at the
-# pictures to see where a run went astray. It needs Xvfb and xdotool, and the server's ports 18889 and 12223 free.
+# the town's functions and waits in the arena, and a second role in a 1024x768 window talks with it and challenges it
+# there, which the first's open arena shows at once. Taps are at fixed places of those window sizes, with waits long
+# enough for the local server on an idle machine: look at the pictures to see where a run went astray. It needs Xvfb
+# and xdotool, and the server's ports 18889 and 12223 free.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 out=$(mkdir -p "${1:-$root/build/playthrough}" && cd "${1:-$root/build/playthrough}" && pwd)
@@ -105,6 +106,9 @@ tap 835 69 2 && tap 1082 70 3 && shot veteran-14-activities
 tap 673 532 4 && tap 1007 590 3 && shot veteran-15-call-a-goddess
 tap 818 490 3 && shot veteran-16-escort
 tap 50 45 3 && tap 1003 59 2
+# The veteran waits in the arena, where the second is to challenge it.
+drag 900 350 150 350 && drag 900 350 150 350 && drag 900 350 400 350
+tap 828 406 3 && shot veteran-17-arena
 
 # A second veteran, in a 4:3 window, where the game's 960x640 stands between two bars: it answers in the chat and
 # challenges the first in the arena. Its places are those of its own window.
@@ -119,8 +123,11 @@ shot second-01-town
 tap 45 668 2 && tap 390 679 1 && type_text "Hi, the second one here" && tap 765 679 2 && shot second-02-chat
 tap 818 97 && drag 900 350 150 350 && drag 900 350 150 350 && drag 900 350 400 350
 tap 828 470 3 && shot second-03-arena
-tap 445 470 3 && sleep 10 && shot second-04-bout
-sleep 40 && shot second-05-won
-tap 512 530 3 && shot second-06-beaten
-window=$veteran scale=1.6875 && tap 42 585 2 && shot veteran-17-chat-answered
+tap 445 470 3 && tap 63 94 && sleep 8 && shot second-04-bout
+sleep 50 && shot second-05-result
+tap 512 530 3 && shot second-06-after
+# The first's open arena shows, without a refresh, the places as the bout left them (swapped, when the second won);
+# then its chat shows the answer.
+window=$veteran scale=1.6875 && shot veteran-18-arena-beaten
+tap 1091 45 3 && tap 42 585 2 && shot veteran-19-chat-answered
 echo "The pictures are in $out"

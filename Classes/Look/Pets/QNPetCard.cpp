@@ -253,12 +253,18 @@ void QNPetCardCCB::showOverlay(const PetData* pet, const MsgPlayerLoginResponse*
             skills.setSkills(&talents);
             break;
         }
-        case QNPetCardType::Equipment:
-            overlayOf(m_equips, [this] { return create<QNPetCardEquip>(m_listener); }).setEquips(unit.equips);
+        case QNPetCardType::Equipment: {
+            auto& equips = overlayOf(m_equips, [this] { return create<QNPetCardEquip>(m_listener); });
+            equips.setReadOnly(m_readOnly);
+            equips.setEquips(unit.equips);
             break;
-        case QNPetCardType::Fates:
-            overlayOf(m_fates, [this] { return create<QNPetCardFate>(m_listener); }).setFate(unit.fates, unit.level);
+        }
+        case QNPetCardType::Fates: {
+            auto& fates = overlayOf(m_fates, [this] { return create<QNPetCardFate>(m_listener); });
+            fates.setReadOnly(m_readOnly);
+            fates.setFate(unit.fates, unit.level);
             break;
+        }
     }
 }
 

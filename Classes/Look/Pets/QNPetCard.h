@@ -34,6 +34,8 @@ public:
     void setListener(QNPetCardListener* listener) { m_listener = listener; }
     void setCardType(QNPetCardType type);
     QNPetCardType cardType() const { return m_cardType; }
+    /// Another player's unit: its overlays offer no action.
+    void setReadOnly(bool readOnly) { m_readOnly = readOnly; }
     /// The list sets it before each refresh.
     void setFormationButton(bool shown) { m_formationButton = shown; }
     void setButtonText(const std::string& title);
@@ -65,6 +67,7 @@ private:
     QNPetCardType m_cardType{};
     QNPetListCellType m_cellType{};
     bool m_formationButton = false;
+    bool m_readOnly = false;
     bool m_enabled = true;
     bool m_entered = false;
     QNPetCardListener* m_listener = nullptr;

@@ -118,6 +118,11 @@ bool QNPetCardSlots::init() {
     return true;
 }
 
+void QNPetCardSlots::setReadOnly(bool readOnly) {
+    m_readOnly = readOnly;
+    m_button->setVisible(!readOnly);
+}
+
 Node* QNPetCardSlots::getCell(int index) const {
     return childByTag(index + kCellTagBase);
 }
@@ -152,6 +157,8 @@ void QNPetCardEquip::setEquips(const MessageList<ItemData>& equips) {
         } else {
             cell->setAddIconVisible(playerData().getEquipPartsInBagCount(part) > 0);
         }
+        // The marks count the viewer's bag, which has nothing to give to another player's unit.
+        if (m_readOnly) cell->setAddIconVisible(false);
         if (part == kLastSlot) cell->setTag(kLastSlotTag);
         slotArea()->addChild(cell);
     }

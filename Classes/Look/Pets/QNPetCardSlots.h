@@ -49,6 +49,8 @@ public:
     /// The child with tag i + 10, kept for callers of old; the slots are not tagged so.
     Node* getCell(int index) const;
     Node* slotArea() const { return m_container.get(); }
+    /// Another player's slots, which the viewer can look at but not change: no button, and no add marks.
+    void setReadOnly(bool readOnly);
 
 protected:
     virtual void onOnceButtonClick() = 0;
@@ -56,6 +58,7 @@ protected:
     void placeInGrid(Node& slot, int index, float width) const;
 
     QNPetCardListener* m_listener;
+    bool m_readOnly = false;
 
 private:
     std::string m_titleKey;

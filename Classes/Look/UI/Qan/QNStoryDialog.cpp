@@ -23,14 +23,19 @@ constexpr float kNameMargin = 22;
 constexpr Color kContentColor{170, 158, 147};
 /// In a window of the standard width; it widens with the window.
 constexpr Size kContentSize{730, 94};
-/// A speaker is shown as a bust: the upper part of the figure's picture, a little larger, cut off behind the box.
-constexpr float kBustShare = 0.7f;
-constexpr float kBustScale = 1.2f;
+/// A speaker is shown as a bust: the upper part of the picture, larger, cut off behind the box. A pet's picture is its
+/// whole figure, which a speaking pet also has on the field: it is cut closer and drawn larger, a portrait of its head
+/// rather than a second of it beside the first.
+struct Bust {
+    float share;
+    float scale;
+};
+constexpr Bust kRoleBust{0.7f, 1.2f};
+constexpr Bust kPetBust{0.5f, 1.55f};
 
-RefPtr<SpriteFrame> bustOf(const SpriteFrame& figure) {
+RefPtr<SpriteFrame> bustOf(const SpriteFrame& figure, float share) {
     const Rect whole = figure.rect();
-    return create<SpriteFrame>(figure.texture(),
-                               Rect{whole.origin, {whole.size.width, whole.size.height * kBustShare}});
+    return create<SpriteFrame>(figure.texture(), Rect{whole.origin, {whole.size.width, whole.size.height * share}});
 }
 
 }  // namespace
@@ -86,7 +91,12 @@ void QNStoryDialog::setLeft(bool left) {
 
 void QNStoryDialog::setRoleFilename(const std::string& picture) {
     if (picture.empty()) return;
-    if (SpriteFrame* frame = AssetLoader::getSpriteFrame(picture)) m_roleSprite->setFrame(bustOf(*frame));
+    SpriteFrame* frame = AssetLoader::getSpriteFrame(picture);
+    if (!frame) return;
+    const Bust& bust = picture.starts_with("petimage/petImage") ? kPetBust : kRoleBust;
+    m_bustScale = bust.scale;
+    m_roleSprite->setFrame(bustOf(*frame, bust.share));
+    updateDirection();
 }
 
 void QNStoryDialog::setRoleCCBid(int id) {
@@ -99,7 +109,7 @@ void QNStoryDialog::setRoleCCBid(int id) {
 // Figures are drawn facing left, so the one on the left is mirrored.
 void QNStoryDialog::updateDirection() {
     const VQXAlignment corner = m_left ? kAlignBottomLeft : kAlignBottomRight;
-    m_roleSprite->setScale({m_left ? -kBustScale : kBustScale, kBustScale});
+    m_roleSprite->setScale({m_left ? -m_bustScale : m_bustScale, m_bustScale});
     m_roleSprite->setPosition(VQXGetScreenPoint(m_left ? 41 : -41, 146, corner));
     m_namePlate->setPosition(VQXGetScreenPoint(m_left ? 50 : -312, 116, corner));
 }

@@ -45,6 +45,7 @@ private:
     RefPtr<Sprite> m_roleSprite;
     RefPtr<Sprite> m_hint;
     bool m_left = false;
+    float m_bustScale = 1;
     std::string m_sound;
     int m_soundLength = 0;
     int m_soundId = kNoVoice;
