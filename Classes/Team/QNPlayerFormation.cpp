@@ -8,6 +8,7 @@
 #include "Pets/QNPetCard.h"
 #include "Pets/QNPetListInfo.h"
 #include "UI/Screens.h"
+#include "UI/Toasts.h"
 
 namespace qan {
 namespace {
