@@ -79,6 +79,10 @@ std::unique_ptr<LocalServer> LocalServer::start(const Options& options, std::str
         Gateway::Listener{
             .onRequest = [self](ConnectionId id, const Request& request) { self->onRequest(id, request); },
             .onClosed = [self](ConnectionId id) { self->m_game->forget(id); },
+            // No reply or push leaves before what its request changed is on the disk. Those of a busy moment wait
+            // for it together, on the writer's thread, while this one serves on.
+            .saveCommits = [self] { return self->m_game->realm().file.commits(); },
+            .syncSave = [self] { return self->m_game->realm().file.syncCommits(); },
         },
         options.limits);
     server->m_gateway->setRefusal(encodeFrame(notice(NoticeKind::Error, kFull), 0));
@@ -108,6 +112,7 @@ std::unique_ptr<LocalServer> LocalServer::start(const Options& options, std::str
         error = "cannot write the save";
         return nullptr;
     }
+    realm.file.groupCommits();
     server->m_gateway->setTicker(kTick, [self] {
         self->m_game->fireDueTimers();
         self->deliver(self->m_game->takeDeliveries(), true);

@@ -64,7 +64,8 @@ public:
           m_limits(limits),
           m_sweep(m_io),
           m_writer(limits, {.relieved = [this](ConnectionId id) { asio::post(m_io, [this, id] { relieve(id); }); },
-                            .broken = [this](ConnectionId id) { asio::post(m_io, [this, id] { close(id); }); }}) {}
+                            .broken = [this](ConnectionId id) { asio::post(m_io, [this, id] { close(id); }); },
+                            .syncSave = m_listener.syncSave}) {}
 
     ~Loop() { stop(); }
 
@@ -92,6 +93,7 @@ public:
         std::packaged_task<void()> job([&] {
             catchUp();
             task();
+            flushAll();
             m_writer.sync();
         });
         std::future<void> done = job.get_future();
@@ -425,13 +427,14 @@ private:
         for (bool busy = true; busy;) {
             busy = false;
             for (ConnectionId id : connections()) busy = serve(id) || busy;
+            flushAll();
             m_writer.sync();
         }
         for (ConnectionId id : connections()) awaitTurn(id);
     }
 
-    /// What this turn sent goes to the writer.
-    void flushAll() { m_writer.hand(); }
+    /// What the turns sent goes to the writer, to leave once what they changed of the save is on the disk.
+    void flushAll() { m_writer.hand(m_listener.saveCommits ? m_listener.saveCommits() : 0); }
 
     void tickNow() {
         if (!m_tick) return;

@@ -19,10 +19,14 @@ namespace qan::server {
 /// it only through `run`.
 class Gateway {
 public:
-    /// Both are called on the gateway's thread.
+    /// Called on the gateway's thread, but for `syncSave`.
     struct Listener {
         std::function<void(ConnectionId, const Request&)> onRequest;
         std::function<void(ConnectionId)> onClosed;
+        /// The save's commits so far. What is sent now leaves once they are on the disk.
+        std::function<std::uint64_t()> saveCommits = {};
+        /// On the writer's thread: puts the commits on the disk, and gives how many; nothing when it failed.
+        std::function<std::optional<std::uint64_t>()> syncSave = {};
     };
 
     explicit Gateway(Listener listener, const Limits& limits = {});

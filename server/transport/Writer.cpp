@@ -4,6 +4,7 @@
 #include <sys/uio.h>
 #include <unistd.h>
 
+#include <spdlog/spdlog.h>
 #include <algorithm>
 #include <array>
 #include <asio/executor_work_guard.hpp>
@@ -11,6 +12,7 @@
 #include <asio/ip/tcp.hpp>
 #include <asio/post.hpp>
 #include <asio/steady_timer.hpp>
+#include <atomic>
 #include <cerrno>
 #include <deque>
 #include <future>
@@ -31,6 +33,8 @@ constexpr std::chrono::microseconds kPauseBetweenPieces{200};
 constexpr Clock::duration kGathering = std::chrono::milliseconds(10);
 /// Frames given to the kernel in one write.
 constexpr std::size_t kFramesPerWrite = 256;
+/// Between tries of a disk that failed to sync.
+constexpr std::chrono::milliseconds kRetry{100};
 
 struct QueuedFrame {
     Clock::time_point due;
@@ -71,6 +75,7 @@ public:
     }
 
     void stop() {
+        m_stopping = true;
         m_io.stop();
         if (m_thread.joinable()) m_thread.join();
     }
@@ -116,6 +121,13 @@ private:
     /// Whatever the batch asks, in order; then the frames that are due go out, the replies before the lines of chat
     /// that wait for their moment.
     void take(const Batch& batch) {
+        if (!awaitSave(batch.commits)) {
+            // Stopped while the disk failed: nothing of it leaves.
+            for (const Op& op : batch.ops) {
+                if (op.kind == Op::Kind::Open) ::close(op.socketOrFrame);
+            }
+            return;
+        }
         std::size_t opened = 0;
         for (const Op& op : batch.ops) {
             switch (op.kind) {
@@ -129,6 +141,21 @@ private:
             }
         }
         flushAll();
+    }
+
+    /// One sync holds every commit made before it, so that the frames handed over while it lasts wait for none more.
+    /// A disk that fails holds everything back until it works again.
+    bool awaitSave(std::uint64_t commits) {
+        for (bool told = false; commits > m_synced && m_listener.syncSave;) {
+            if (m_stopping) return false;
+            if (const std::optional<std::uint64_t> synced = m_listener.syncSave()) {
+                m_synced = *synced;
+                continue;
+            }
+            if (!std::exchange(told, true)) spdlog::warn("server: cannot sync the save; its replies wait");
+            std::this_thread::sleep_for(kRetry);
+        }
+        return true;
     }
 
     void queue(ConnectionId id, const std::shared_ptr<const std::string>& frame, bool droppable) {
@@ -309,6 +336,8 @@ private:
     std::set<ConnectionId> m_dueLines;  ///< Whose lines' moment has come, and are still to be written.
     std::optional<Clock::time_point> m_gatheringDue;
     Traffic m_traffic;
+    std::uint64_t m_synced = 0;  ///< Of the save's commits, those on the disk.
+    std::atomic<bool> m_stopping = false;
     std::thread m_thread;
 };
 
@@ -351,13 +380,13 @@ void Writer::close(ConnectionId id) {
     m_batch.ops.push_back({.kind = Op::Kind::Close, .id = id});
 }
 
-void Writer::hand() {
+void Writer::hand(std::uint64_t commits) {
     if (m_batch.ops.empty()) return;
+    m_batch.commits = commits;
     m_thread->post(std::exchange(m_batch, {}));
 }
 
 void Writer::sync(const std::function<void()>& task) {
-    hand();
     m_thread->sync(task);
 }
 

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,9 @@ public:
         std::function<void(ConnectionId)> relieved;
         /// Its socket failed: nothing more can be written to it.
         std::function<void(ConnectionId)> broken;
+        /// Puts the save's commits on the disk, and gives how many there are; nothing when it failed. Frames wait for
+        /// the commits that were made before they were handed over.
+        std::function<std::optional<std::uint64_t>()> syncSave = {};
     };
 
     Writer(const Limits& limits, Listener listener);
@@ -56,9 +60,10 @@ public:
     void send(ConnectionId id, const std::shared_ptr<const std::string>& frame, bool droppable);
     /// Writes once more what is due, then lets go of the socket; what is left is lost.
     void close(ConnectionId id);
-    /// Passes on what was opened, sent and closed since the last time.
-    void hand();
-    /// Hands, then runs `task` on the writer's thread once everything handed is dealt with, and waits for it.
+    /// Passes on what was opened, sent and closed since the last time, to be written once the save's first `commits`
+    /// are on the disk.
+    void hand(std::uint64_t commits = 0);
+    /// Runs `task` on the writer's thread once everything handed before is dealt with, and waits for it.
     void sync(const std::function<void()>& task = {});
 
     // On the writer's thread only, as in a task of `sync`.
@@ -81,6 +86,7 @@ private:
         std::vector<Op> ops;
         std::vector<std::shared_ptr<const std::string>> frames;
         std::vector<std::shared_ptr<Unsent>> counts;  ///< Of the connections opened, in order.
+        std::uint64_t commits = 0;
     };
 
     std::unique_ptr<Thread> m_thread;
