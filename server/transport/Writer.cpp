@@ -46,10 +46,17 @@ struct QueuedFrame {
 };
 
 struct Outgoing {
-    Outgoing(asio::io_context& io, int socket, std::shared_ptr<Writer::Unsent> count)
-        : socket(io, tcp::v4(), socket), timer(io), unsent(std::move(count)) {
-        asio::error_code ignored;
-        this->socket.non_blocking(true, ignored);
+    Outgoing(asio::io_context& io, std::shared_ptr<Writer::Unsent> count)
+        : socket(io), timer(io), unsent(std::move(count)) {}
+
+    /// False when the copy of the socket cannot be had, as when the process has no more files to give.
+    bool take(int copy) {
+        asio::error_code error;
+        if (copy >= 0) socket.assign(tcp::v4(), copy, error);
+        if (copy >= 0 && error) ::close(copy);
+        if (copy < 0 || error) return false;
+        socket.non_blocking(true, error);
+        return true;
     }
 
     tcp::socket socket;
@@ -131,9 +138,7 @@ private:
         std::size_t opened = 0;
         for (const Op& op : batch.ops) {
             switch (op.kind) {
-                case Op::Kind::Open:
-                    m_outgoing.try_emplace(op.id, m_io, op.socketOrFrame, batch.counts[opened++]);
-                    break;
+                case Op::Kind::Open: open(op.id, op.socketOrFrame, batch.counts[opened++]); break;
                 case Op::Kind::Send:
                     queue(op.id, batch.frames[static_cast<std::size_t>(op.socketOrFrame)], op.droppable);
                     break;
@@ -141,6 +146,13 @@ private:
             }
         }
         flushAll();
+    }
+
+    /// A connection that cannot be written to is closed.
+    void open(ConnectionId id, int copy, const std::shared_ptr<Unsent>& count) {
+        if (m_outgoing.try_emplace(id, m_io, count).first->second.take(copy)) return;
+        m_outgoing.erase(id);
+        m_listener.broken(id);
     }
 
     /// One sync holds every commit made before it, so that the frames handed over while it lasts wait for none more.
