@@ -79,6 +79,10 @@ std::unique_ptr<LocalServer> LocalServer::start(const Options& options, std::str
         Gateway::Listener{
             .onRequest = [self](ConnectionId id, const Request& request) { self->onRequest(id, request); },
             .onClosed = [self](ConnectionId id) { self->m_game->forget(id); },
+            // No reply or push leaves before what its request changed is on the disk. Those of a busy moment wait
+            // for it together, on the writer's thread, while this one serves on.
+            .saveCommits = [self] { return self->m_game->realm().file.commits(); },
+            .syncSave = [self] { return self->m_game->realm().file.syncCommits(); },
         },
         options.limits);
     server->m_gateway->setRefusal(encodeFrame(notice(NoticeKind::Error, kFull), 0));
@@ -108,6 +112,7 @@ std::unique_ptr<LocalServer> LocalServer::start(const Options& options, std::str
         error = "cannot write the save";
         return nullptr;
     }
+    realm.file.groupCommits();
     server->m_gateway->setTicker(kTick, [self] {
         self->m_game->fireDueTimers();
         self->deliver(self->m_game->takeDeliveries(), true);
@@ -143,15 +148,15 @@ void LocalServer::onRequest(ConnectionId connection, const Request& request) {
 void LocalServer::deliver(const std::vector<Delivery>& deliveries, bool followingReply) {
     // A line for a thousand sessions is framed once for each world.
     const Response* framed = nullptr;
-    std::map<std::int32_t, std::string> bytes;
+    std::map<std::int32_t, std::shared_ptr<const std::string>> bytes;
     for (const Delivery& delivery : deliveries) {
         if (delivery.followsReply != followingReply) continue;
         if (delivery.frame.get() != framed) {
             framed = delivery.frame.get();
             bytes.clear();
         }
-        std::string& frame = bytes[delivery.world];
-        if (frame.empty()) frame = encodeFrame(*delivery.frame, delivery.world);
+        std::shared_ptr<const std::string>& frame = bytes[delivery.world];
+        if (!frame) frame = std::make_shared<const std::string>(encodeFrame(*delivery.frame, delivery.world));
         m_gateway->send(delivery.connection, frame, delivery.droppable);
     }
 }
@@ -206,15 +211,15 @@ void LocalServer::setSilent(bool silent) {
 }
 
 void LocalServer::setHolding(bool holding) {
-    m_gateway->run([&] { m_gateway->pace().held = holding; });
+    m_gateway->run([&] { m_gateway->changePace([&](Pace& pace) { pace.held = holding; }); });
 }
 
 void LocalServer::setDelay(std::chrono::milliseconds delay) {
-    m_gateway->run([&] { m_gateway->pace().delay = delay; });
+    m_gateway->run([&] { m_gateway->changePace([&](Pace& pace) { pace.delay = delay; }); });
 }
 
 void LocalServer::splitWrites(std::size_t bytesPerWrite) {
-    m_gateway->run([&] { m_gateway->pace().bytesPerWrite = bytesPerWrite; });
+    m_gateway->run([&] { m_gateway->changePace([&](Pace& pace) { pace.bytesPerWrite = bytesPerWrite; }); });
 }
 
 void LocalServer::dropConnections() {
@@ -258,8 +263,9 @@ void LocalServer::sendNotice(NoticeKind kind, const std::string& text) {
 }
 
 void LocalServer::sendBytes(const std::string& bytes) {
+    const auto shared = std::make_shared<const std::string>(bytes);
     m_gateway->run([&] {
-        for (ConnectionId id : m_gateway->connections()) m_gateway->send(id, bytes);
+        for (ConnectionId id : m_gateway->connections()) m_gateway->send(id, shared);
     });
 }
 

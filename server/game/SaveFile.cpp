@@ -31,9 +31,10 @@ constexpr const char* kCarriedOverName = "worlds.save.old";
 constexpr int kFormat = 4;
 
 // Nothing else opens the file, so the lock is kept from the start and the log needs no shared memory. Every commit
-// reaches the disk before it returns.
+// reaches the disk before it returns, unless commits are grouped, when `sync` puts them there.
 constexpr const char* kSettings =
     "PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;";
+constexpr const char* kGroupedSettings = "PRAGMA synchronous = NORMAL;";
 // What the server looks rows up by has an index of its own.
 constexpr const char* kRoleTables =
     "CREATE TABLE accounts (id INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE, login_key TEXT NOT NULL UNIQUE,"
@@ -121,7 +122,9 @@ std::unique_ptr<MessageLite> emptyRow(bool account) {
 SaveFile::SaveFile() = default;
 
 SaveFile::~SaveFile() {
+    // Closed, the database syncs what is still to be synced.
     m_database.reset();  // Before the disk that it writes on.
+    if (m_log >= 0) ::close(m_log);
     if (m_folder >= 0) ::close(m_folder);
 }
 
@@ -176,7 +179,7 @@ bool SaveFile::openDatabase(bool create) {
         ::close(file);
     }
     m_database = std::make_unique<Database>(m_path, Database::Access::Write, m_disk ? m_disk->name() : nullptr);
-    if (m_database->execute(kSettings)) return true;
+    if (m_database->execute(kSettings) && (!m_groupCommits || m_database->execute(kGroupedSettings))) return true;
     m_database.reset();
     return false;
 }
@@ -490,10 +493,27 @@ SaveFile::Outcome SaveFile::commit(const std::function<void()>& beforeWriting) {
     }
     giveBack(changes);
     m_new.clear();
+    if (m_groupCommits) ++*m_commits;
     m_savedAccounts = m_lastAccount;
     m_savedRoles = m_lastRole;
     trim();
     return Outcome::Saved;
+}
+
+void SaveFile::groupCommits() {
+    m_groupCommits = true;
+    if (m_database) m_database->execute(kGroupedSettings);
+}
+
+std::optional<std::uint64_t> SaveFile::syncCommits() {
+    // Counted before, so that the sync holds every commit counted.
+    const std::uint64_t written = *m_commits;
+    if (m_path.empty()) return written;
+    if (m_disk && !m_disk->mayWrite()) return std::nullopt;
+    // A commit in the log has put it there, and the log stays as long as the database is open.
+    if (m_log < 0) m_log = ::open((m_path.string() + "-wal").c_str(), O_RDONLY | O_CLOEXEC);
+    if (m_log < 0 || ::fdatasync(m_log) != 0) return std::nullopt;
+    return written;
 }
 
 Database* SaveFile::shared() {

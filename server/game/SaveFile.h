@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -76,6 +77,14 @@ public:
     /// Changes that cannot be written are undone. `beforeWriting`, if there are changes, may change the rows that it
     /// has handed out once more, and these are written in the same transaction.
     Outcome commit(const std::function<void()>& beforeWriting = {});
+    /// From now on a commit is written but not synced: `syncCommits` puts every commit before it on the disk at once,
+    /// so that the requests of a busy moment share one wait for the disk.
+    void groupCommits();
+    /// The commits written since then, counted.
+    std::uint64_t commits() const { return *m_commits; }
+    /// Of all methods, the only one for another thread, and one thread only: puts the commits written so far on the
+    /// disk, and gives their count; nothing when the disk failed.
+    std::optional<std::uint64_t> syncCommits();
     /// Whether a commit now would write anything.
     bool hasChanges() { return m_sharedChanged || !changes().empty(); }
     void rollBack();
@@ -140,6 +149,9 @@ private:
     int m_savedAccounts = 0;  ///< The last ids that the database holds.
     int m_savedRoles = 0;
     bool m_hasTables = false;
+    bool m_groupCommits = false;
+    std::shared_ptr<std::atomic<std::uint64_t>> m_commits = std::make_shared<std::atomic<std::uint64_t>>(0);
+    int m_log = -1;                ///< The write-ahead log, opened by `syncCommits` to sync it.
     bool m_tablesMade = false;     ///< By the open transaction.
     bool m_sharedChanged = false;  ///< A shared table, in the open transaction.
     bool m_sharedFailed = false;

@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "transport/Framing.h"
+#include "transport/Writer.h"
 
 namespace qan::server {
 namespace {
@@ -23,35 +24,21 @@ namespace {
 using asio::ip::tcp;
 using Clock = std::chrono::steady_clock;
 
-/// Long enough for the peer to read the pieces of a split frame one by one.
-constexpr std::chrono::microseconds kPauseBetweenPieces{200};
 constexpr std::size_t kReadBlock = 64 << 10;
-/// How long lines of chat wait for others to go with them.
-constexpr Clock::duration kGathering = std::chrono::milliseconds(10);
 /// Accepted in one go, before the connections are served again.
 constexpr int kAcceptedAtOnce = 16;
 
-struct QueuedFrame {
-    Clock::time_point due;
-    std::string unwritten;
-    bool droppable = false;
-};
-
 struct Connection {
     Connection(tcp::socket accepted, std::uint32_t from, std::size_t largestRequest)
-        : socket(std::move(accepted)), timer(socket.get_executor()), reader(largestRequest), peer(from) {}
+        : socket(std::move(accepted)), reader(largestRequest), peer(from) {}
 
     tcp::socket socket;
-    asio::steady_timer timer;
     FrameReader reader;
-    std::deque<QueuedFrame> queue;
-    std::size_t unsentBytes = 0;
-    std::size_t droppableBytes = 0;  ///< Of the unsent frames that may be dropped, and are not begun.
-    bool writeScheduled = false;
-    bool waiting = false;    ///< For its socket to have more.
-    bool ready = false;      ///< For its turn.
-    bool gathering = false;  ///< Its lines of chat wait for their moment, which writes whatever comes before it.
-    bool deaf = false;       ///< Its client does not read, so it is not heard either.
+    /// Of the frames sent to it that the writer has still to write; it writes to a copy of the socket.
+    std::shared_ptr<Writer::Unsent> unsent;
+    bool waiting = false;  ///< For its socket to have more.
+    bool ready = false;    ///< For its turn.
+    bool deaf = false;     ///< Its client does not read, so it is not heard either.
     Clock::time_point lastWhole = Clock::now();
     const std::uint32_t peer;
     int account = 0;  ///< Once it has logged in.
@@ -59,26 +46,34 @@ struct Connection {
     /// next.
     Clock::duration used{0};
     std::uint64_t bytesReceived = 0;
-    std::uint64_t bytesSent = 0;
 };
 
 }  // namespace
 
-// Sockets are only waited on asynchronously; reads and writes themselves are immediate. So no byte is ever in flight
-// inside Asio, and `catchUp` can promise that everything that has arrived has been answered.
+// Sockets are only waited on asynchronously; reads themselves are immediate. So no byte is ever in flight inside Asio,
+// and `catchUp` can promise that everything that has arrived has been answered. The writer's thread writes what this
+// one sends, in order, handed over after each turn.
 // Connections take turns by the work that they cost: of those that have something, the one whose turns have cost the
 // least so far goes next, for requests within a share of work and one block read. One that comes back after a silence
 // counts from where the others are, so that it cannot save up turns. A request is never cut short, so one that costs
 // more than a turn makes its connection wait for as long as the others have had as much.
 class Gateway::Loop {
 public:
-    Loop(Listener listener, const Limits& limits) : m_listener(std::move(listener)), m_limits(limits), m_sweep(m_io) {}
+    Loop(Listener listener, const Limits& limits)
+        : m_listener(std::move(listener)),
+          m_limits(limits),
+          m_sweep(m_io),
+          m_writer(limits, {.relieved = [this](ConnectionId id) { asio::post(m_io, [this, id] { relieve(id); }); },
+                            .broken = [this](ConnectionId id) { asio::post(m_io, [this, id] { close(id); }); },
+                            .syncSave = m_listener.syncSave}) {}
 
     ~Loop() { stop(); }
 
+    /// The writer goes last, since this thread may be waiting for it.
     void stop() {
         m_io.stop();
         if (m_thread.joinable()) m_thread.join();
+        m_writer.stop();
     }
 
     bool start(std::uint16_t port) {
@@ -86,6 +81,7 @@ public:
         m_port = m_acceptor.local_endpoint().port();
         sweepQuietOnes();
         tickNow();
+        m_writer.start();
         m_thread = std::thread([this, guard = asio::make_work_guard(m_io)] { m_io.run(); });
         return true;
     }
@@ -98,29 +94,19 @@ public:
             catchUp();
             task();
             flushAll();
+            m_writer.sync();
         });
         std::future<void> done = job.get_future();
         asio::post(m_io, [job = std::move(job)]() mutable { job(); });
         done.get();
     }
 
-    void send(ConnectionId id, std::string frame, bool droppable) {
+    void send(ConnectionId id, const std::shared_ptr<const std::string>& frame, bool droppable) {
         Connection* connection = find(id);
         if (!connection) return;
-        Clock::time_point due = Clock::now() + pace.delay;
-        if (droppable) {
-            // Lines of chat gather for a moment, so that a busy channel costs a write for several of them.
-            due = Clock::time_point(((due.time_since_epoch() + kGathering) / kGathering) * kGathering);
-        } else {
-            // Nothing else waits behind them.
-            for (QueuedFrame& queued : connection->queue) queued.due = std::min(queued.due, due);
-            connection->timer.cancel();
-        }
-        connection->unsentBytes += frame.size();
-        if (droppable) connection->droppableBytes += frame.size();
-        connection->queue.push_back({due, std::move(frame), droppable});
-        if (connection->droppableBytes > m_limits.unreadChatBytes) dropOldest(*connection);
-        if (!droppable || !connection->gathering) m_unwritten.insert(id);
+        *connection->unsent += frame->size();
+        m_writer.send(id, frame, droppable);
+        if (!connection->deaf && *connection->unsent > m_limits.unreadBytes) hearOrNot(id, *connection);
     }
 
     void setTicker(std::chrono::milliseconds interval, std::function<void()> tick) {
@@ -164,26 +150,28 @@ public:
         return ids;
     }
 
-    Traffic traffic() const {
-        Traffic traffic = m_traffic;
-        for (const auto& entry : m_connections) {
-            const Connection& connection = entry.second;
-            traffic.heldBytes += connection.reader.heldBytes() + connection.unsentBytes;
-            if (!pace.held) traffic.waiting += connection.queue.size();
-        }
+    Traffic traffic() {
+        Traffic traffic;
+        m_writer.sync([&] { traffic = m_writer.traffic(); });
+        traffic.received = m_traffic.received;
+        for (const auto& entry : m_connections) traffic.heldBytes += entry.second.reader.heldBytes();
         return traffic;
     }
 
-    std::optional<ConnectionTraffic> traffic(std::uint16_t clientPort) const {
+    std::optional<ConnectionTraffic> traffic(std::uint16_t clientPort) {
         for (const auto& [id, connection] : m_connections) {
             asio::error_code ignored;
             if (connection.socket.remote_endpoint(ignored).port() != clientPort) continue;
-            return {{connection.bytesReceived, connection.bytesSent, !pace.held && !connection.queue.empty()}};
+            std::pair<std::uint64_t, bool> sent;
+            m_writer.sync([&, id = id] { sent = m_writer.traffic(id); });
+            return {{connection.bytesReceived, sent.first, sent.second}};
         }
         return std::nullopt;
     }
 
-    Pace pace;
+    void changePace(const std::function<void(Pace&)>& change) {
+        m_writer.sync([&] { m_writer.changePace(change); });
+    }
 
 private:
     bool bind(std::uint16_t port) {
@@ -239,6 +227,7 @@ private:
             Connection& connection =
                 m_connections.try_emplace(id, std::move(socket), peer, m_limits.largestRequest).first->second;
             connection.used = m_now;
+            connection.unsent = m_writer.open(id, connection.socket.native_handle());
             awaitTurn(id);
         }
         return Accepted::Some;
@@ -358,7 +347,7 @@ private:
             m_unfinished = m_unfinished + buffered - counted;
             counted = buffered;
         };
-        while (spent() < m_limits.workPerTurn && connection->unsentBytes <= m_limits.unreadBytes) {
+        while (spent() < m_limits.workPerTurn && *connection->unsent <= m_limits.unreadBytes) {
             if (const std::optional<Request> request = connection->reader.next()) {
                 recount();
                 ++m_traffic.received;
@@ -376,7 +365,6 @@ private:
             const std::size_t size = connection->socket.read_some(asio::buffer(block), error);
             if (error == asio::error::would_block) break;
             if (error) {
-                flush(id);
                 close(id);
                 return true;
             }
@@ -391,7 +379,6 @@ private:
         connection->used += spent();
         if (connection->ready) m_ready.emplace(connection->used, id);
         if (connection->reader.isLost()) {
-            flush(id);
             close(id);
             return true;
         }
@@ -433,6 +420,7 @@ private:
         });
     }
 
+    /// The writer too, so that what a client has still to read is known.
     void catchUp() {
         while (acceptSome() == Accepted::Some) {
         }
@@ -440,87 +428,13 @@ private:
             busy = false;
             for (ConnectionId id : connections()) busy = serve(id) || busy;
             flushAll();
+            m_writer.sync();
         }
         for (ConnectionId id : connections()) awaitTurn(id);
     }
 
-    /// Of the connections that have been sent something that no wait of their own is to write.
-    void flushAll() {
-        for (ConnectionId id : std::exchange(m_unwritten, {})) flush(id);
-    }
-
-    /// Writes every frame that is due in one go, and arranges for the rest.
-    void flush(ConnectionId id) {
-        Connection* connection = find(id);
-        if (!connection || connection->writeScheduled) return;
-        if (pace.held) {
-            m_unwritten.insert(id);
-            return;
-        }
-
-        asio::error_code error;
-        const std::string due = dueBytes(*connection);
-        if (!due.empty()) strikeWritten(*connection, connection->socket.write_some(asio::buffer(due), error));
-        if (error && error != asio::error::would_block) return close(id);
-        hearOrNot(id, *connection);
-        if (connection->queue.empty()) return;
-        if (!error && pace.bytesPerWrite == 0 && connection->queue.front().droppable)
-            return gather(id, connection->queue.front().due);
-
-        connection->writeScheduled = true;
-        const auto resume = [this, id](asio::error_code) {
-            if (Connection* stillOpen = find(id)) stillOpen->writeScheduled = false;
-            flush(id);
-        };
-        if (error) return connection->socket.async_wait(tcp::socket::wait_write, resume);
-        connection->timer.expires_at(std::max(connection->queue.front().due, Clock::now() + kPauseBetweenPieces));
-        connection->timer.async_wait(resume);
-    }
-
-    /// Lines of chat that wait to go together are written when their moment comes, by one timer for every connection.
-    void gather(ConnectionId id, Clock::time_point due) {
-        find(id)->gathering = true;
-        m_gathered.insert(id);
-        if (m_gatheringDue && *m_gatheringDue <= due) return;
-        m_gatheringDue = due;
-        m_gathering.expires_at(due);
-        m_gathering.async_wait([this](asio::error_code error) {
-            if (error) return;  // Set for an earlier moment, which writes these too.
-            m_gatheringDue.reset();
-            const bool writing = !m_dueLines.empty();
-            m_dueLines.merge(m_gathered);
-            m_gathered.clear();
-            if (!writing) writeDueLines();
-        });
-    }
-
-    /// A share of work at a time, so that requests are served between the writes of a busy channel to many.
-    void writeDueLines() {
-        for (const Clock::time_point begun = Clock::now();
-             !m_dueLines.empty() && Clock::now() - begun < m_limits.workPerTurn;) {
-            const ConnectionId id = m_dueLines.extract(m_dueLines.begin()).value();
-            if (Connection* connection = find(id)) connection->gathering = false;
-            flush(id);
-        }
-        if (!m_dueLines.empty()) asio::post(m_io, [this] { writeDueLines(); });
-    }
-
-    /// Drops the oldest droppable frames, but none that is begun, until the rest fit.
-    void dropOldest(Connection& connection) {
-        std::deque<QueuedFrame>& queue = connection.queue;
-        // The front one may be written in part.
-        for (auto frame = queue.begin() + 1;
-             frame < queue.end() && connection.droppableBytes > m_limits.unreadChatBytes;) {
-            if (!frame->droppable) {
-                ++frame;
-                continue;
-            }
-            connection.droppableBytes -= frame->unwritten.size();
-            connection.unsentBytes -= frame->unwritten.size();
-            ++m_traffic.dropped;
-            frame = queue.erase(frame);
-        }
-    }
+    /// What the turns sent goes to the writer, to leave once what they changed of the save is on the disk.
+    void flushAll() { m_writer.hand(m_listener.saveCommits ? m_listener.saveCommits() : 0); }
 
     void tickNow() {
         if (!m_tick) return;
@@ -533,40 +447,17 @@ private:
         });
     }
 
+    void relieve(ConnectionId id) {
+        if (Connection* connection = find(id)) hearOrNot(id, *connection);
+    }
+
     /// A client is heard again once it has read most of what it was sent.
     void hearOrNot(ConnectionId id, Connection& connection) {
-        const bool deaf = connection.deaf ? connection.unsentBytes > m_limits.unreadBytes / 2
-                                          : connection.unsentBytes > m_limits.unreadBytes;
+        const bool deaf =
+            connection.deaf ? *connection.unsent > m_limits.unreadBytes / 2 : *connection.unsent > m_limits.unreadBytes;
         if (deaf == connection.deaf) return;
         connection.deaf = deaf;
         if (!deaf) awaitTurn(id);
-    }
-
-    std::string dueBytes(const Connection& connection) const {
-        std::string bytes;
-        for (const QueuedFrame& frame : connection.queue) {
-            if (frame.due > Clock::now()) break;
-            bytes += frame.unwritten;
-        }
-        return pace.bytesPerWrite > 0 ? bytes.substr(0, pace.bytesPerWrite) : bytes;
-    }
-
-    void strikeWritten(Connection& connection, std::size_t size) {
-        connection.bytesSent += size;
-        connection.unsentBytes -= size;
-        std::deque<QueuedFrame>& queue = connection.queue;
-        while (!queue.empty() && size >= queue.front().unwritten.size()) {
-            size -= queue.front().unwritten.size();
-            if (queue.front().droppable) connection.droppableBytes -= queue.front().unwritten.size();
-            queue.pop_front();
-            ++m_traffic.sent;
-        }
-        if (!queue.empty() && size > 0) {
-            // Begun, it is no longer dropped.
-            if (queue.front().droppable) connection.droppableBytes -= queue.front().unwritten.size();
-            queue.front().droppable = false;
-            queue.front().unwritten.erase(0, size);
-        }
     }
 
     void close(ConnectionId id) {
@@ -574,6 +465,7 @@ private:
         if (found == m_connections.end()) return;
         if (found->second.ready) m_ready.erase({found->second.used, id});
         m_unfinished -= found->second.reader.bufferedBytes();
+        m_writer.close(id);
         m_connections.erase(found);
         m_listener.onClosed(id);
     }
@@ -599,14 +491,9 @@ private:
     std::chrono::milliseconds m_tickInterval{0};
     std::function<void()> m_tick;
     asio::steady_timer m_tallyTimer{m_io};
-    std::set<ConnectionId> m_unwritten;  ///< Sent something since they were last written to.
-    asio::steady_timer m_gathering{m_io};
-    std::set<ConnectionId> m_gathered;  ///< Whose lines of chat wait for the gathering's moment.
-    std::set<ConnectionId> m_dueLines;  ///< Whose lines' moment has come, and are still to be written.
     /// Of the connections waiting for their turns, by the work that their turns have cost.
     std::set<std::pair<Clock::duration, ConnectionId>> m_ready;
     std::size_t m_unfinished = 0;  ///< Bytes of frames begun, over all connections.
-    std::optional<Clock::time_point> m_gatheringDue;
     Tally m_tally;
     /// The work that the connection served last had cost before its turn: where a connection that comes back begins.
     Clock::duration m_now{0};
@@ -615,6 +502,7 @@ private:
     ConnectionId m_lastId = 0;
     std::uint16_t m_port = 0;
     Traffic m_traffic;
+    Writer m_writer;
     std::thread m_thread;
 };
 
@@ -640,7 +528,11 @@ void Gateway::run(const std::function<void()>& task) {
 }
 
 void Gateway::send(ConnectionId id, std::string frame, bool droppable) {
-    if (!frame.empty()) m_loop->send(id, std::move(frame), droppable);
+    if (!frame.empty()) m_loop->send(id, std::make_shared<const std::string>(std::move(frame)), droppable);
+}
+
+void Gateway::send(ConnectionId id, const std::shared_ptr<const std::string>& frame, bool droppable) {
+    if (!frame->empty()) m_loop->send(id, frame, droppable);
 }
 
 void Gateway::setTicker(std::chrono::milliseconds interval, std::function<void()> tick) {
@@ -667,19 +559,19 @@ void Gateway::setListening(bool listening) {
     m_loop->setListening(listening);
 }
 
-Gateway::Pace& Gateway::pace() {
-    return m_loop->pace;
+void Gateway::changePace(const std::function<void(Pace&)>& change) {
+    m_loop->changePace(change);
 }
 
 std::vector<ConnectionId> Gateway::connections() const {
     return m_loop->connections();
 }
 
-Traffic Gateway::traffic() const {
+Traffic Gateway::traffic() {
     return m_loop->traffic();
 }
 
-std::optional<ConnectionTraffic> Gateway::traffic(std::uint16_t clientPort) const {
+std::optional<ConnectionTraffic> Gateway::traffic(std::uint16_t clientPort) {
     return m_loop->traffic(clientPort);
 }
 

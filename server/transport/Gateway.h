@@ -10,26 +10,23 @@
 
 #include "transport/Limits.h"
 #include "transport/Message.h"
+#include "transport/Writer.h"
 
 namespace qan::server {
 
-using ConnectionId = int;
-
-/// The TCP side of the server: one thread that accepts loopback connections, reads requests and writes frames.
-/// Connections are served in turn, within the limits. Once it has started, other threads reach it only through `run`.
+/// The TCP side of the server: one thread that accepts loopback connections and reads requests, and a writer's thread
+/// that writes the frames. Connections are served in turn, within the limits. Once it has started, other threads reach
+/// it only through `run`.
 class Gateway {
 public:
-    /// Both are called on the gateway's thread.
+    /// Called on the gateway's thread, but for `syncSave`.
     struct Listener {
         std::function<void(ConnectionId, const Request&)> onRequest;
         std::function<void(ConnectionId)> onClosed;
-    };
-
-    /// How frames are put on the wire, for tests of a bad network.
-    struct Pace {
-        std::chrono::milliseconds delay{0};
-        std::size_t bytesPerWrite = 0;  ///< 0: as many as the socket takes.
-        bool held = false;
+        /// The save's commits so far. What is sent now leaves once they are on the disk.
+        std::function<std::uint64_t()> saveCommits = {};
+        /// On the writer's thread: puts the commits on the disk, and gives how many; nothing when it failed.
+        std::function<std::optional<std::uint64_t>()> syncSave = {};
     };
 
     explicit Gateway(Listener listener, const Limits& limits = {});
@@ -41,12 +38,15 @@ public:
     void stop();
     std::uint16_t port() const;
 
-    /// Runs `task` on the gateway's thread, after every request that has arrived, and waits for it.
+    /// Runs `task` on the gateway's thread, after every request that has arrived and every frame sent before it has
+    /// been written as far as the sockets take, and waits for it and the writing of what it sent.
     void run(const std::function<void()>& task);
 
     /// A droppable frame, a line of chat, may be dropped, the oldest first, while the client holds more of them unread
     /// than the limits allow; no other frame is.
     void send(ConnectionId id, std::string frame, bool droppable = false);
+    /// The same frame for many connections is kept once.
+    void send(ConnectionId id, const std::shared_ptr<const std::string>& frame, bool droppable = false);
     /// Calls `tick` on the gateway's thread every `interval`, from the start on. Set before `start`.
     void setTicker(std::chrono::milliseconds interval, std::function<void()> tick);
     /// The connection has logged in to the account: it counts no more among its peer's, but among the account's.
@@ -59,11 +59,12 @@ public:
     /// While not listening the port stays reserved, and connections to it are refused.
     void setListening(bool listening);
 
-    Pace& pace();
+    /// Held frames go out together once the pace holds them no more.
+    void changePace(const std::function<void(Pace&)>& change);
 
     std::vector<ConnectionId> connections() const;
-    Traffic traffic() const;
-    std::optional<ConnectionTraffic> traffic(std::uint16_t clientPort) const;
+    Traffic traffic();
+    std::optional<ConnectionTraffic> traffic(std::uint16_t clientPort);
 
 private:
     class Loop;

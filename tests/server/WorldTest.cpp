@@ -353,6 +353,29 @@ TEST_F(World, ASessionThatDoesNotReadLosesItsOldestLinesAndNothingElse) {
     EXPECT_EQ(money(talker.id) - money(sleeper.id), gap + 4 * kRobbery);
 }
 
+// Lines of chat wait a moment on their way out for others to go with them; a reply and a change of the role do not
+// wait, but never pass what was sent to the same session before them.
+TEST_F(World, AReplyAndAChangeKeepTheirPlaceAmongTheLinesOfChat) {
+    auto visitors = enter(2);
+    Visitor& talker = *visitors[0];
+    Visitor& robber = *visitors[1];
+    MsgChatRequest line;
+    line.set_dstid(MSG_TYPE_WORLD);
+    line.set_msg("before");
+    // Not read: the line is still on its way to the robber when the robbery is answered.
+    talker.client.write(talker.client.frame(0, kSendChat, line.SerializeAsString()));
+    server->settle();
+    const Answers answers = robber.rob(talker.id);
+    std::vector<std::string> order;
+    for (const Response& frame : answers.frames) {
+        MsgChatPush heard;
+        if (frame.key == kChatPush && heard.ParseFromString(frame.payload)) order.push_back(heard.msg());
+        if (frame.key == kSyncChangePush) order.push_back("its coins");
+        if (frame.key == kEscortRob.reply) order.push_back("the reply");
+    }
+    EXPECT_THAT(order, testing::ElementsAre("before", "its coins", "the reply", "a robbery"));
+}
+
 TEST_F(World, MailIsCappedWithTheOldestReadFirstAndNoUnreadPrizeLost) {
     server->inspect([&](Game& game) {
         WorldTables tables(game.realm().file);

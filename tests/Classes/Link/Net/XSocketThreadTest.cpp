@@ -164,7 +164,7 @@ TEST_F(Link, NumbersRequestsAcrossAPurgeAndAwaitsNoReplyToSerialZero) {
 
 TEST_F(Link, JoinsSplitFramesAndGunzips) {
     startEchoing();
-    m_gateway.run([this] { m_gateway.pace().bytesPerWrite = 3; });
+    m_gateway.run([this] { m_gateway.changePace([](server::Pace& pace) { pace.bytesPerWrite = 3; }); });
     const std::string large(5000, 'z');
     send("small");
     send(large);
@@ -175,10 +175,10 @@ TEST_F(Link, JoinsSplitFramesAndGunzips) {
 
 TEST_F(Link, DeliversCoalescedFramesInOrder) {
     startEchoing();
-    m_gateway.run([this] { m_gateway.pace().held = true; });
+    m_gateway.run([this] { m_gateway.changePace([](server::Pace& pace) { pace.held = true; }); });
     for (const char* payload : {"a", "b", "c"}) send(payload);
     awaitRequest(3);
-    m_gateway.run([this] { m_gateway.pace().held = false; });
+    m_gateway.run([this] { m_gateway.changePace([](server::Pace& pace) { pace.held = false; }); });
 
     // The receive thread ends only after it has queued all three, and they outlive the connection.
     serverHangsUp();
