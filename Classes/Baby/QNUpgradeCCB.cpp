@@ -443,10 +443,8 @@ void QNUpgradeCCB::upgradeFinish() {
             // The dialog is still closing in this frame; the evolution screen takes this one's place in the next.
             showConfirmDialog(
                 text("PetEvolve.Warning.MaxLevel"),
-                [this, petId = main->id()] {
-                    scheduleOnce("gotoEvolve", 0, [petId] { openScreenInPlace<QNScreenId::PetEvolve>({petId}); });
-                },
-                {}, text("PetUpgrade.GoEvolve"));
+                [this] { scheduleOnce("gotoEvolve", 0, [] { openScreenInPlace<QNScreenId::PetEvolve>({}); }); }, {},
+                text("PetUpgrade.GoEvolve"));
             timeline(*this, "main");
         }
     }

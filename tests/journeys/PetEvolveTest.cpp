@@ -156,10 +156,13 @@ TEST_P(PetEvolve, ANewRoleFeedsItsStarterToTheTopAndFollowsTheOfferIntoItsFirstE
     EXPECT_EQ(pet(starter)->level(), 10);
     tap(text("PetUpgrade.GoEvolve"));
 
-    // The evolution screen stands in place of the level-up screen, with the pet that has grown to the top chosen.
+    // A fresh evolution screen stands in place of the level-up screen; the player picks the pet that grew.
     waitFor<QNPetEvolveCCB>();
     wait(0.5f);
     EXPECT_FALSE(sees(ofClass<QNUpgradeCCB>()));
+    EXPECT_FALSE(panel().mainPet());
+    EXPECT_TRUE(sees(text("PetEvolve.PickFirst")));
+    chooseMainPet(starter);
     ASSERT_TRUE(panel().mainPet());
     EXPECT_EQ(panel().mainPet()->id(), starter);
     EXPECT_EQ(line("m_mainnode", "m_atkCaption"), text("Pet.Prop.Magic")) << "the starter fights with magic";
@@ -243,6 +246,7 @@ TEST_P(PetEvolve, AVeteranTakesTheFireStarterToItsLastStep) {
     tap(text("PetUpgrade.GoEvolve"));
     waitFor<QNPetEvolveCCB>();
     wait(0.5f);
+    chooseMainPet(blues[0]);
     ASSERT_TRUE(panel().mainPet());
     EXPECT_EQ(panel().mainPet()->id(), blues[0]);
     EXPECT_EQ(line("m_mainnode", "m_orgLv"), "45/45");
