@@ -56,7 +56,21 @@ void QNLevelStarsPrize::bindLayout(LayoutBinder& layout) {
 }
 
 void QNLevelStarsPrize::onLayoutLoaded() {
-    for (const Chest& chest : m_chests) chest.touch->onTap([this, &chest] { onChestClick(chest); });
+    m_chests[0].touch->onTap([this] { onCopperClick(); });
+    m_chests[1].touch->onTap([this] { onSilverClick(); });
+    m_chests[2].touch->onTap([this] { onGoldClick(); });
+}
+
+void QNLevelStarsPrize::onCopperClick() {
+    onChestClick(m_chests[0]);
+}
+
+void QNLevelStarsPrize::onSilverClick() {
+    onChestClick(m_chests[1]);
+}
+
+void QNLevelStarsPrize::onGoldClick() {
+    onChestClick(m_chests[2]);
 }
 
 void QNLevelStarsPrize::setLevel(int levelId) {

@@ -31,6 +31,10 @@ private:
     };
 
     void updateState();
+    void onCopperClick();
+    void onSilverClick();
+    void onGoldClick();
+    /// The chest bounces, and shows its prizes.
     void onChestClick(const Chest& chest);
     void onAcceptClick(int levelId, int type);
     void acceptCallBack(const protocol::MsgLevelAcceptPrizeResponse* reply, int levelId, int type);

@@ -91,12 +91,16 @@ void QNAccountLayer::requestRegist(const std::string& name, const std::string& p
     message.set_version(Device::getVerion());
     message.set_model(Device::getDeviceModel());
     request<QNAccResult>(kRegistAccount, message, [this, password](const QNAccResult* result) {
-        if (!succeeded(result)) return;
-        // A device without protected storage has kept no password.
-        const QNSettingManager& settings = QNSettingManager::sharedInstance();
-        const std::string stored = settings.getPassword();
-        onLoginClickNotify(settings.getUsername(), stored.empty() ? password : stored);
+        if (succeeded(result)) callbackOfRegist(password);
     });
+}
+
+/// Logs in with the new account, as the settings now hold it.
+void QNAccountLayer::callbackOfRegist(const std::string& password) {
+    // A device without protected storage has kept no password.
+    const QNSettingManager& settings = QNSettingManager::sharedInstance();
+    const std::string stored = settings.getPassword();
+    onLoginClickNotify(settings.getUsername(), stored.empty() ? password : stored);
 }
 
 void QNAccountLayer::requestBind(const std::string& name, const std::string& password, const std::string& mail) {
@@ -106,8 +110,12 @@ void QNAccountLayer::requestBind(const std::string& name, const std::string& pas
     message.set_password(password);
     message.set_mail(mail);
     request<QNAccResult>(kBindAccount, message, [this](const QNAccResult* result) {
-        if (succeeded(result)) closePopup();
+        if (succeeded(result)) callbackOfBind();
     });
+}
+
+void QNAccountLayer::callbackOfBind() {
+    closePopup();
 }
 
 }  // namespace qan

@@ -20,6 +20,8 @@ private:
     Form* addForm(const std::string& layout);
     void requestRegist(const std::string& name, const std::string& password, const std::string& mail);
     void requestBind(const std::string& name, const std::string& password, const std::string& mail);
+    void callbackOfRegist(const std::string& password);
+    void callbackOfBind();
     void callbackOfLogin(const QNAccResult* result);
 
     void onLoginCloseNotify() override;

@@ -29,9 +29,15 @@ struct GenderLook {
     float side;  ///< The edge of the window that the description keeps to.
 };
 
+// The figures' timelines.
+constexpr char kManCome[] = "man_come";
+constexpr char kManBack[] = "man_back";
+constexpr char kWomanCome[] = "woman_come";
+constexpr char kWomanBack[] = "woman_back";
+
 constexpr GenderLook kLooks[] = {
-    {"ccbi/role_selectnv.ccbi", "woman_come", "woman_back", "woman", "create_girl_icon.png", 1},
-    {"ccbi/role_select.ccbi", "man_come", "man_back", "man", "create_boy_icon.png", -1},
+    {"ccbi/role_selectnv.ccbi", kWomanCome, kWomanBack, "woman", "create_girl_icon.png", 1},
+    {"ccbi/role_select.ccbi", kManCome, kManBack, "man", "create_boy_icon.png", -1},
 };
 
 constexpr int kNameBoxZ = -2;

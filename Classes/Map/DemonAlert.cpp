@@ -77,10 +77,14 @@ void DemonAlert::evilEncounterPush(const PBBadgePush& push) {
 void DemonAlert::handleEvilBegin() {
     if (!std::exchange(m_evilPending, false)) return;
     if (Encounters::sharedInstance().count > kExplainedEncounters) return showEncounterEffect();
-    // A tap on the picture goes on to the encounter.
     showFeaturePicture("images/guide/guide_evil.jpg", [self = WeakPtr<DemonAlert>(this)] {
-        if (self) self->showEncounterEffect();
+        if (self) self->onGuideTouch();
     });
+}
+
+/// The picture has closed itself.
+void DemonAlert::onGuideTouch() {
+    showEncounterEffect();
 }
 
 void DemonAlert::showEncounterEffect() {

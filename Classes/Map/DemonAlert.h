@@ -22,6 +22,7 @@ public:
 private:
     void evilEncounterPush(const protocol::PBBadgePush& push);
     void handleEvilBegin();
+    void onGuideTouch();
     void showEncounterEffect();
     void encountCCBFinish();
     void flyToButton();
