@@ -2,6 +2,8 @@
 
 #include "Login/AccountForms.h"
 #include "Login/QNLoginScene.h"
+#include "Login/QNRoleDescCCB.h"
+#include "Login/QNThunderCCB.h"
 #include "UI/Screens.h"
 #include "layout/LayoutLibrary.h"
 
@@ -15,8 +17,8 @@ constexpr LayoutClass kLayoutClasses[] = {
     layoutClass<QNServersCCB>("QNServersCCB"),
     layoutClass<QNWelcomeCCB>("QNWelcomeCCB"),
     // All that these two show and do is in their layouts.
-    layoutClass<QNLayer>("QNRoleDescCCB"),
-    layoutClass<QNLayer>("QNThunderCCB"),
+    layoutClass<QNRoleDescCCB>("QNRoleDescCCB"),
+    layoutClass<QNThunderCCB>("QNThunderCCB"),
 };
 
 /// One that does not log in by itself.

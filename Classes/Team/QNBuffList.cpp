@@ -43,6 +43,7 @@ void QNBuffList::updateBuffs() {
             m_container->size(), QNRows<QNBuffListCell>{
                                      .cellSize = QNBuffListCell::kCellSize,
                                      .count = [this] { return fetterCount(); },
+                                     .make = [] { return QNBuffListCell::readFromCCB(); },
                                      .fill = [this](QNBuffListCell& row, int index) { fillRow(row, index); },
                                  }));
         m_table->showWhenEmpty(readLayout("ccbi/team_buff_guide.ccbi"));

@@ -4,8 +4,9 @@
 
 #include "Data/Thing.h"
 #include "UI/QNLongPress.h"
+#include "layout/LayoutBinder.h"
 #include "scene/Node.h"
-#include "text/TextLabel.h"
+#include "text/Label.h"
 
 namespace qan {
 
@@ -24,11 +25,15 @@ protected:
 
 /// One buff that a bond gives: the talent in a slot and its name. Holding it tells the listener, which shows
 /// the talent's description; the press ends when the finger moves, lifts or the touch is cancelled.
-class QNBuffListCell : public Node {
+class QNBuffListCell : public Node, public LayoutOwner {
 public:
     static constexpr Size kCellSize{258, 65};
 
-    bool init() override;
+    /// Null when its layout cannot be read.
+    static QNBuffListCell* readFromCCB();
+
+    void bindLayout(LayoutBinder& layout) override;
+    void onLayoutLoaded() override;
 
     void setName(const std::string& name);
     /// Shows the talent's icon in the row's slot; keeps the former picture when the talent has none.
@@ -36,11 +41,10 @@ public:
     void setIndex(int index) { m_index = index; }
     int index() const { return m_index; }
     void setListener(QNBuffListCellListener* listener) { m_listener = listener; }
-    QNLongPress& press() const { return *m_press; }
 
 private:
-    RefPtr<QNThingSlot> m_slot;
-    RefPtr<TextLabel> m_name;
+    RefPtr<QNThingSlot> m_icon;
+    RefPtr<Label> m_name;
     RefPtr<QNLongPress> m_press;
     QNBuffListCellListener* m_listener = nullptr;
     int m_index = 0;

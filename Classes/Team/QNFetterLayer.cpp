@@ -106,7 +106,8 @@ void QNFetterView::setListData(int seq) {
         line->setAlignment(TextAlign::Left);
         line->setPosition({left, y});
         y -= kBuffRowGap;
-        auto* row = addChild(create<QNBuffListCell>());
+        auto* row = addChild(QNBuffListCell::readFromCCB());
+        if (!row) continue;
         row->setIndex(i);
         row->setName(talent->name);
         row->setIcon(Thing::ofSkill(talent->id, talent->level));

@@ -24,10 +24,9 @@ namespace qan {
 namespace {
 
 constexpr LayoutClass kLayoutClasses[] = {
-    layoutClass<QNTeamCCBNode>("QNTeamCCBNode"),
-    layoutClass<QNTalentList>("QNTalentList"),
-    layoutClass<QNTalentInfo>("QNTalentInfo"),
-    layoutClass<QNBuffList>("QNBuffList"),
+    layoutClass<QNTeamCCBNode>("QNTeamCCBNode"),   layoutClass<QNTalentList>("QNTalentList"),
+    layoutClass<QNTalentInfo>("QNTalentInfo"),     layoutClass<QNBuffList>("QNBuffList"),
+    layoutClass<QNBuffListCell>("QNBuffListCell"),
 };
 
 /// The pets that suit the picker, in its order, on a list that is ready to be shown.

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "Battle/BattleTalk.h"
+#include "Battle/Model/QNPetModel.h"
 #include "Data/QNDataManager.h"
 
 namespace qan {
@@ -34,8 +35,8 @@ void fillTestUnit(MsgBattleArmyInfo& unit, const char* name, int unitId, int slo
 
 QNBattleFieldModel::QNBattleFieldModel(MsgBattleInit script)
     : m_script(std::move(script)), m_attackerRage(m_script.atkteamrage()), m_defenderRage(m_script.defteamrage()) {
-    for (const auto& info : m_script.atkarmy()) m_attackers.push_back(makeRef<QNBattleUnitModel>(*this, info, true));
-    for (const auto& info : m_script.defarmy()) m_defenders.push_back(makeRef<QNBattleUnitModel>(*this, info, false));
+    for (const auto& info : m_script.atkarmy()) m_attackers.push_back(makeRef<QNPetModel>(*this, info, true));
+    for (const auto& info : m_script.defarmy()) m_defenders.push_back(makeRef<QNPetModel>(*this, info, false));
 }
 
 QNBattleFieldModel* QNBattleFieldModel::createTestBattle() {

@@ -18,7 +18,9 @@ inline constexpr int kNoNature = -1;
 /// calls back when the step is over. The view keeps this model alive, and may outlive the field model.
 class QNBattleUnitModel : public Ref {
 public:
-    QNBattleUnitModel(QNBattleFieldModel& field, protocol::MsgBattleArmyInfo info, bool attackerSide);
+    /// Whether it stands for the player's own role, or for a pet. Neither, unless a kind of unit says so.
+    virtual bool isRole() const { return false; }
+    virtual bool isPet() const { return false; }
 
     void setListener(QNBattleUnitModelListener* listener) { m_listener = listener; }
     /// For the destructor of a view. Does nothing when another view has taken over.
@@ -73,6 +75,9 @@ public:
     void buffFinished();
     void endAttackAction();
     void rageActionFinished();
+
+protected:
+    QNBattleUnitModel(QNBattleFieldModel& field, protocol::MsgBattleArmyInfo info, bool attackerSide);
 
 private:
     QNBattleUnitModel* unitAt(int slot) const;

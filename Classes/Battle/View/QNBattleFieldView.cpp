@@ -6,7 +6,7 @@
 #include "Battle/View/DropBox.h"
 #include "Battle/View/EffectLayouts.h"
 #include "Battle/View/QNBattleFieldViewListener.h"
-#include "Battle/View/QNBattleUnitView.h"
+#include "Battle/View/QNPetView.h"
 #include "Battle/View/QNRageBar.h"
 #include "Data/QNAttributes.h"
 #include "UI/ScreenPoint.h"
@@ -73,7 +73,7 @@ void QNBattleFieldView::clearField() {
 }
 
 QNBattleUnitView* QNBattleFieldView::addUnit(QNBattleUnitModel& unit) {
-    auto* view = m_container->addChild(create<QNBattleUnitView>(unit, *this), calcZOrder(unit.getPosition()));
+    auto* view = m_container->addChild(create<QNPetView>(unit, *this), calcZOrder(unit.getPosition()));
     m_units.emplace_back(view);
     return view;
 }
