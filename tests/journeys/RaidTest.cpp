@@ -251,6 +251,15 @@ TEST_P(Raid, TheStandingsInEveryModeAndTheRulesOnce) {
     EXPECT_EQ(server().requests(kDemonorDesc).size(), 1U) << "the rules are asked for once";
 }
 
+TEST_F(Raid, TheHubsTeamButtonOpensTheFormationThatTheRaidFightsWith) {
+    arriveAsVeteran(*this);
+    openHub();
+    tap(text("Evil.Team"));
+    waitForText(text("Main.Formation"));
+    waitForReplies();
+    EXPECT_FALSE(sees(ofClass<QNEvilMain>()));
+}
+
 TEST_F(Raid, ARefusedRankingLeavesTheBoardsButtonsWorking) {
     arriveAsVeteran(*this);
     server().addRules([](server::RuleTable& rules) {
