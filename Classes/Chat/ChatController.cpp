@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "Chat/QNChat.h"
 #include "PBChat.pb.h"
 
 namespace qan {
@@ -37,6 +38,10 @@ void sendLine(int wireCode, const std::string& targetName, const std::string& te
 }
 
 }  // namespace
+
+ChatPanel* ChatController::createChatCCB() const {
+    return create<QNChat>();
+}
 
 void ChatController::sendMsg(int channel, const std::string& text) const {
     sendLine(wireCodeOf(channel), "", text);

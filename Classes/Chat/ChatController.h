@@ -14,8 +14,12 @@ class ChatController : public Singleton<ChatController> {
 public:
     static ChatController& getInstance() { return sharedInstance(); }
 
+    /// A new chat for the town, which the controller follows once it is on stage.
+    ChatPanel* createChatCCB() const;
     /// Replaces the former panel. The panel is only watched, and is forgotten when it is destroyed.
     void setPanel(ChatPanel* panel) { m_panel = panel; }
+    /// Null while there is none.
+    ChatPanel* panel() const { return m_panel.get(); }
 
     // Sending awaits no reply. The channel is a `QNChatChannel`.
     void sendMsg(int channel, const std::string& text) const;

@@ -1,12 +1,11 @@
 #include "Chat/ChatFeature.h"
 
 #include "Chat/ChatController.h"
-#include "Chat/QNChat.h"
+#include "Chat/QNChatCCB.h"
 #include "Chat/QNMessage.h"
 #include "Data/QNDataManager.h"
 #include "PBPlayer.pb.h"
 #include "QNFeatureHooks.h"
-#include "Resources/Layouts.h"
 #include "UI/Screens.h"
 #include "layout/LayoutLibrary.h"
 
@@ -14,14 +13,14 @@ namespace qan {
 namespace {
 
 constexpr LayoutClass kLayoutClasses[] = {
-    layoutClass<QNChat>("QNChat"),
+    layoutClass<QNChatCCB>("QNChatCCB"),
 };
 
 }  // namespace
 
 void installChatFeature() {
     LayoutLibrary::sharedInstance().registerClasses(kLayoutClasses);
-    featureHooks().makeTownChat = []() -> Node* { return readCCBNode<QNChat>("ccbi/chat.ccbi"); };
+    featureHooks().makeTownChat = []() -> Node* { return ChatController::getInstance().createChatCCB(); };
     featureHooks().isChatExpanded = [] { return ChatController::getInstance().IsShowMain(); };
     featureHooks().isChatLinking = [] {
         const ChatController& chat = ChatController::getInstance();

@@ -219,14 +219,14 @@ bool ChatLineView::init() {
     if (!m_big) {
         const Node* header = addHeader(0);
         const float x = header ? header->position().x + header->size().width + kHeaderGap : 0;
-        const auto rows = chat::composeRows(m_line.text, x, m_width, m_face.metrics);
+        const auto rows = chat::NewCompose(m_line.text, x, m_width, m_face.metrics);
         addRows({rows.front()}, x, 0);
         setSize({m_width, m_face.height});
         return true;
     }
     // The header stands above the text, whose rows are indented as far as the channel's label reaches.
     const float indent = lookOf(m_line.channel) ? indentOf(m_line.channel, m_face.fontSize) : 0;
-    auto rows = chat::composeRows(m_line.text, 0, m_width - indent, m_face.metrics);
+    auto rows = chat::NewCompose(m_line.text, 0, m_width - indent, m_face.metrics);
     // Rows of nothing but spaces show nothing: they go, but for one.
     std::erase_if(rows, [](const std::string& row) { return row.find_first_not_of(' ') == std::string::npos; });
     if (rows.empty()) rows.emplace_back();

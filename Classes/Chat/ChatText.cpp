@@ -82,7 +82,7 @@ std::optional<std::vector<int>> tokenFields(std::string_view token) {
     }
 }
 
-float estimateWidth(std::string_view text, const Metrics& metrics) {
+float getLabelWidth(std::string_view text, const Metrics& metrics) {
     float width = 0;
     for (std::size_t at = 0; at < text.size();) {
         const std::size_t length = charLength(text, at);
@@ -92,7 +92,7 @@ float estimateWidth(std::string_view text, const Metrics& metrics) {
     return width;
 }
 
-std::vector<std::string> composeRows(std::string_view text, float headerWidth, float width, const Metrics& metrics) {
+std::vector<std::string> NewCompose(std::string_view text, float headerWidth, float width, const Metrics& metrics) {
     std::vector<std::string> rows;
     std::string row;
     float used = 0;

@@ -39,10 +39,10 @@ struct Metrics {
     float token = 10;  ///< Each byte of a link token, which the row will show as an icon, a name or a face.
 };
 
-float estimateWidth(std::string_view text, const Metrics& metrics);
+float getLabelWidth(std::string_view text, const Metrics& metrics);
 
 /// Splits the text into rows that fit `width`, the first of them beside a header `headerWidth` wide. A line break
 /// ends a row, a token is never split, and a row always takes at least one character or token, however wide.
-std::vector<std::string> composeRows(std::string_view text, float headerWidth, float width, const Metrics& metrics);
+std::vector<std::string> NewCompose(std::string_view text, float headerWidth, float width, const Metrics& metrics);
 
 }  // namespace qan::chat

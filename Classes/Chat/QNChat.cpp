@@ -5,6 +5,7 @@
 
 #include "Chat/ChatController.h"
 #include "Chat/ChatText.h"
+#include "Chat/QNChatCCB.h"
 #include "Data/QNDataManager.h"
 #include "Data/QNRequests.h"
 #include "Data/Thing.h"
@@ -42,6 +43,19 @@ constexpr std::size_t kFaceTokenBytes = 10;
 constexpr std::size_t kLongestTarget = 47;
 constexpr Color kMenuName{40, 70, 200};
 
+struct Picker {
+    const char* key;
+    QNScreenId screen;
+    QNFunctionDef function;
+};
+
+/// What can be linked: the bag's items, the fates and the pets, each once its function is open.
+constexpr Picker kPickers[QNChat::kPickerCount] = {
+    {"Chat.Item", QNScreenId::Bag, kFunctionBag},
+    {"Main.Fate", QNScreenId::FateBag, kFunctionFate},
+    {"Chat.Pet", QNScreenId::PetList, kFunctionPetList},
+};
+
 int indexOf(int channel) {
     const auto* found = std::ranges::find(kTabChannels, channel);
     return found == std::end(kTabChannels) ? 0 : static_cast<int>(found - std::begin(kTabChannels));
@@ -68,29 +82,17 @@ std::optional<std::pair<std::string, std::string>> privateLine(const std::string
 
 }  // namespace
 
-void QNChat::bindLayout(LayoutBinder& layout) {
-    layout.require("m_SubChat", m_SubChat);
-    layout.require("m_ShowBtn", m_ShowBtn);
-    layout.require("m_Back", m_Back);
-    layout.require("m_Viewport", m_Viewport);
-    layout.require("m_Tab1", m_tabs[0]);
-    layout.require("m_Tab2", m_tabs[1]);
-    layout.require("m_Tab3", m_tabs[2]);
-    layout.require("m_Tab4", m_tabs[3]);
-    layout.require("m_Channel", m_Channel);
-    layout.require("m_Edit", m_Edit);
-    layout.require("m_Insert", m_Insert);
-    layout.onTap("OnShowClick", [this] { show(); });
-    layout.onTap("OnCloseClick", [this] { hide(); });
-    layout.onTap("OnSendClick", [this] { sendChat(); });
-    layout.onTap("OnInsertClick", [this] { toggleInsertPanel(); });
-    layout.onTap("OnChannelClick", [this] { showChannel(); });
-    for (int index = 0; index < kListCount; ++index) {
-        layout.onTap(fmt::format("OnTab{}Click", index + 1), [this, index] { changeChannel(kTabChannels[index]); });
-    }
-}
-
-void QNChat::onLayoutLoaded() {
+bool QNChat::init() {
+    m_bar = QNChatCCB::readCCBNode();
+    if (!ChatPanel::init() || !m_bar) return false;
+    addChild(m_bar);
+    setSize(m_bar->size());
+    m_SubChat = &m_bar->subChat();
+    m_ShowBtn = &m_bar->showButton();
+    m_Back = &m_bar->back();
+    m_Viewport = &m_bar->viewport();
+    m_Channel = &m_bar->channelButton();
+    m_Edit = &m_bar->edit();
     setAnchor({0, 0});
     // While open, the chat takes every touch that its own widgets leave, and drags the list shown.
     m_cover = TouchArea::addTo(*m_Back, kCoverPriority);
@@ -143,8 +145,9 @@ void QNChat::onLayoutLoaded() {
     m_channelPicker->setVisible(false);
 
     m_Back->setVisible(false);
-    m_tabs[0]->setSelected(true);
+    m_bar->highlightTab(0);
     m_lists[0]->setVisible(true);
+    return true;
 }
 
 void QNChat::onEnter() {
@@ -285,10 +288,8 @@ void QNChat::dragList(float dy) {
 void QNChat::changeChannel(int channel) {
     if (m_insertPanel) m_insertPanel->setVisible(false);
     const int index = indexOf(channel);
-    for (int other = 0; other < kListCount; ++other) {
-        m_tabs[other]->setSelected(other == index);
-        m_lists[other]->setVisible(other == index);
-    }
+    m_bar->highlightTab(index);
+    for (int other = 0; other < kListCount; ++other) m_lists[other]->setVisible(other == index);
     m_lists[index]->setPosition({0, 0});
     m_shown = channel;
     // The system speaks alone: its tab leaves the send channel as it was.
@@ -344,8 +345,10 @@ void QNChat::insertChat(const std::string& text) {
     m_input->setText(now + text);
 }
 
-void QNChat::toggleInsertPanel() {
+void QNChat::showFace() {
     if (!m_insertPanel) buildInsertPanel();
+    // A function may have opened since the panel was last shown.
+    checkOpen();
     m_insertPanel->setVisible(!m_insertPanel->isVisible());
     if (m_nameMenu) m_nameMenu->setVisible(false);
 }
@@ -381,25 +384,20 @@ void QNChat::buildInsertPanel() {
         });
         m_insertPanel->addChild(cell);
     }
-    // What can be linked: the bag's items, the fates and the pets, each once its function is open.
-    const struct {
-        const char* key;
-        QNScreenId screen;
-        QNFunctionDef function;
-    } kPickers[] = {
-        {"Chat.Item", QNScreenId::Bag, kFunctionBag},
-        {"Main.Fate", QNScreenId::FateBag, kFunctionFate},
-        {"Chat.Pet", QNScreenId::PetList, kFunctionPetList},
-    };
-    for (int row = 0; row < 3; ++row) {
-        const auto& picker = kPickers[row];
+    for (int row = 0; row < std::ssize(kPickers); ++row) {
+        const Picker& picker = kPickers[row];
         Button* button = smallButton(text(picker.key), {120, 50});
         button->setName(picker.key);
         button->setPosition({kPanel.width - 72, kPanel.height - 36 - 60.0f * row});
-        button->setVisible(dataManager().isFunctionOpen(picker.function));
         const QNScreenId screen = picker.screen;
         button->onTap([this, screen] { pickToLink(screen); });
-        m_insertPanel->addChild(button);
+        m_pickers[row] = m_insertPanel->addChild(button);
+    }
+}
+
+void QNChat::checkOpen() {
+    for (int row = 0; row < std::ssize(kPickers); ++row) {
+        m_pickers[row]->setVisible(dataManager().isFunctionOpen(kPickers[row].function));
     }
 }
 

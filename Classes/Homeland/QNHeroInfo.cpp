@@ -68,21 +68,21 @@ void QNHeroInfo::onLayoutLoaded() {
 
 void QNHeroInfo::onEnter() {
     QNLayer::onEnter();
-    observeSlices(*this, {QNSlice::Hero, QNSlice::Purses}, [this] { showValues(); });
-    showIdentity();
-    showValues();
+    observeSlices(*this, {QNSlice::Hero, QNSlice::Purses}, [this] { dataChangePushNotify(); });
+    updateInfo();
 }
 
-void QNHeroInfo::showIdentity() {
+void QNHeroInfo::updateInfo() {
+    dataChangePushNotify();
     const auto& player = playerData().snapshot();
     m_name->setText(player.name());
     const auto gender = static_cast<size_t>(player.gender());
     if (gender < std::size(kPortraitByGender)) m_heroicon->setFrame(kPortraitByGender[gender]);
 }
 
-void QNHeroInfo::showValues() {
+void QNHeroInfo::dataChangePushNotify() {
     const auto& player = playerData().snapshot();
-    m_vipDigits->setText(std::to_string(player.viplevel()));
+    setVipLv(player.viplevel());
     m_level->setText(std::to_string(player.level()));
     m_diamond->setText(purseText(player.diamond()));
     m_coin->setText(purseText(player.money()));
@@ -92,6 +92,10 @@ void QNHeroInfo::showValues() {
 // The purchase is answered by the change of the purses, or by a question or a notice in its place.
 void QNHeroInfo::powerPlus() {
     if (!featureHooks().isChatExpanded()) request(kPowerBuy, protocol::MsgPowerBuyRequest(), kDataChangePushEvent);
+}
+
+void QNHeroInfo::setVipLv(int level) {
+    m_vipDigits->setText(std::to_string(level));
 }
 
 void QNHeroInfo::onVIPClick() {

@@ -16,8 +16,11 @@ public:
     void onEnter() override;
 
 private:
-    void showIdentity();
-    void showValues();
+    /// Everything, the name and the portrait too.
+    void updateInfo();
+    /// What a push can change.
+    void dataChangePushNotify();
+    void setVipLv(int level);
     void powerPlus();
     void onVIPClick();
 

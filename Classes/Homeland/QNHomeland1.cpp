@@ -25,11 +25,6 @@
 namespace qan {
 namespace {
 
-constexpr QNHomeland1::Building kBuildings[] = {
-    {"m_equip", QNScreenId::EquipUpgrade}, {"m_shop", QNScreenId::Shop}, {"m_summon", QNScreenId::PetSummon},
-    {"m_union", QNScreenId::Guild},        {"m_pvp", QNScreenId::Arena},
-};
-
 constexpr char kOpenTimeline[] = "day1";
 constexpr char kLockedTimeline[] = "suo";
 
@@ -85,19 +80,24 @@ bool QNHomeland1::init() {
 void QNHomeland1::bindLayout(LayoutBinder& layout) {
     layout.require("m_nightlight", m_nightlight);
     layout.require("m_adv", m_adv);
-    for (const Building& building : kBuildings) layout.require(building.member, m_buildings[building.screen]);
+    layout.require("m_equip", m_equip);
+    layout.require("m_shop", m_shop);
+    layout.require("m_summon", m_summon);
+    layout.require("m_union", m_union);
+    layout.require("m_pvp", m_pvp);
 }
 
 void QNHomeland1::onLayoutLoaded() {
     bindTap(m_adv, [this] { onAdvClick(); });
-    for (const Building& building : kBuildings) {
-        bindTap(m_buildings[building.screen], [this, &building] { onBuildingClick(building); });
-    }
+    bindTap(m_equip, [this] { onEquipClick(); });
+    bindTap(m_shop, [this] { onShopClick(); });
+    bindTap(m_summon, [this] { onSummonClick(); });
+    bindTap(m_union, [this] { onUnionClick(); });
+    bindTap(m_pvp, [this] { onPvPClick(); });
     for (const int sign : {kNextDaySignTag, kSevenDaySignTag}) {
         bindTap(descendant<VQXEventLayer>(this, {sign, kSignTapAreaTag}), [] { openScreen(QNScreenId::LoginDays); });
     }
-    bindTap(descendant<VQXEventLayer>(this, {kChargeAdTag, kSignTapAreaTag}),
-            [] { openScreen(QNScreenId::ChargePrize); });
+    bindTap(descendant<VQXEventLayer>(this, {kChargeAdTag, kSignTapAreaTag}), [this] { showChargeAdBoard(); });
     showNextDayEffect(false);
     show7DayEffect(false, 0);
 }
@@ -114,7 +114,7 @@ void QNHomeland1::bindTap(VQXEventLayer* area, std::function<void()> action) {
 void QNHomeland1::onEnter() {
     QNLayer::onEnter();
     for (const char* event : {kChargeFirstLocalPush, kChargePrizePushEvent}) {
-        observeWhileOnStage(event, [this] { showChargeAd(); });
+        observeWhileOnStage(event, [this] { chargeStateChangeNotify(); });
     }
     observeWhileOnStage(kOpenFuncUINotify, [this] { updateLocks(); });
     updateLocks();
@@ -123,10 +123,22 @@ void QNHomeland1::onEnter() {
 }
 
 void QNHomeland1::updateLocks() {
-    for (const auto& [screen, area] : m_buildings) {
-        if (area->children().empty()) continue;
-        runTimeline(area->children().front(), isScreenUnlocked(screen) ? kOpenTimeline : kLockedTimeline);
-    }
+    checkFunctionOpen(*m_equip, QNScreenId::EquipUpgrade);
+    checkFunctionOpen(*m_shop, QNScreenId::Shop);
+    checkFunctionOpen(*m_summon, QNScreenId::PetSummon);
+    checkFunctionOpen(*m_union, QNScreenId::Guild);
+    checkFunctionOpen(*m_pvp, QNScreenId::Arena);
+}
+
+void QNHomeland1::checkFunctionOpen(VQXEventLayer& area, QNScreenId screen) {
+    if (area.children().empty()) return;
+    runTimeline(area.children().front(), isScreenUnlocked(screen) ? kOpenTimeline : kLockedTimeline);
+}
+
+bool QNHomeland1::showConditionTip(QNScreenId screen) {
+    if (isScreenUnlocked(screen)) return false;
+    openScreen(screen);  // which says where it opens
+    return true;
 }
 
 void QNHomeland1::updateHero() {
@@ -162,16 +174,43 @@ void QNHomeland1::showChargeAd() {
     words->setFrame(fmt::format("chargeAd_txt{}.png", tier));
 }
 
-void QNHomeland1::onBuildingClick(const Building& building) {
-    Node& area = *m_buildings.at(building.screen);
-    if (!isScreenUnlocked(building.screen)) {
-        openScreen(building.screen);  // which says where it opens
+void QNHomeland1::chargeStateChangeNotify() {
+    showChargeAd();
+}
+
+void QNHomeland1::showChargeAdBoard() {
+    openScreen(QNScreenId::ChargePrize);
+}
+
+void QNHomeland1::onEquipClick() {
+    onBuildingClick(*m_equip, QNScreenId::EquipUpgrade);
+}
+
+void QNHomeland1::onShopClick() {
+    onBuildingClick(*m_shop, QNScreenId::Shop);
+}
+
+void QNHomeland1::onSummonClick() {
+    onBuildingClick(*m_summon, QNScreenId::PetSummon);
+}
+
+/// The union has no screen yet, which its tap says.
+void QNHomeland1::onUnionClick() {
+    onBuildingClick(*m_union, QNScreenId::Guild);
+}
+
+void QNHomeland1::onPvPClick() {
+    onBuildingClick(*m_pvp, QNScreenId::Arena);
+}
+
+void QNHomeland1::onBuildingClick(VQXEventLayer& area, QNScreenId screen) {
+    if (showConditionTip(screen)) {
         area.stopAllActions();
         area.runAction(pulse());
     } else if (guideManager().isRunning()) {
-        openScreen(building.screen);
+        openScreen(screen);
     } else {
-        switchAfter(area, pulse(), [screen = building.screen] { openScreen(screen); });
+        switchAfter(area, pulse(), [screen] { openScreen(screen); });
     }
 }
 
@@ -179,11 +218,17 @@ void QNHomeland1::onAdvClick() {
     QNSoundManager::sharedInstance().playEffect("sound/mainland_adv.mp3");
     auto flight =
         act::together(act::easeIn(act::moveBy(kFlightTime, kFlight), 2), act::scaleTo(kFlightTime, kFlightScale));
-    switchAfter(*m_adv, flight, [this, mooring = m_adv->position()] {
-        m_adv->setPosition(mooring);
-        m_adv->setScale(1);
-        sceneManager().gotoLevelScene();
-    });
+    switchAfter(*m_adv, flight, [this, mooring = m_adv->position()] { advFinishCall(mooring); });
+}
+
+void QNHomeland1::advFinishCall(Vec2 mooring) {
+    m_adv->setPosition(mooring);
+    m_adv->setScale(1);
+    goToAdv();
+}
+
+void QNHomeland1::goToAdv() {
+    sceneManager().gotoLevelScene();
 }
 
 void QNHomeland1::switchAfter(Node& node, RefPtr<Action> animation, std::function<void()> action) {

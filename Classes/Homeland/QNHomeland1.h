@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <string>
 
 #include "UI/QNLayer.h"
@@ -13,11 +12,6 @@ class VQXEventLayer;
 /// The town itself, "ccbi/mainland.ccbi": its buildings, the airship that leaves for the adventures, and its signs.
 class QNHomeland1 : public QNLayer {
 public:
-    struct Building {
-        const char* member;
-        QNScreenId screen;
-    };
-
     bool init() override;
     void bindLayout(LayoutBinder& layout) override;
     void onLayoutLoaded() override;
@@ -30,16 +24,35 @@ public:
 private:
     void bindTap(VQXEventLayer* area, std::function<void()> action);
     void updateLocks();
+    /// Shows the building as open or locked, by the function of the screen that it opens.
+    void checkFunctionOpen(VQXEventLayer& area, QNScreenId screen);
+    /// False when the screen's function is open; otherwise says where it opens.
+    bool showConditionTip(QNScreenId screen);
     void updateHero();
     void showChargeAd();
-    void onBuildingClick(const Building& building);
+    void chargeStateChangeNotify();
+    void showChargeAdBoard();
+
     void onAdvClick();
+    void onEquipClick();
+    void onShopClick();
+    void onSummonClick();
+    void onUnionClick();
+    void onPvPClick();
+    void onBuildingClick(VQXEventLayer& area, QNScreenId screen);
+    /// The airship is back at its mooring.
+    void advFinishCall(Vec2 mooring);
+    void goToAdv();
     /// Takes no touches while `node` plays its animation, and then acts; the town is free again on every way out.
     void switchAfter(Node& node, RefPtr<Action> animation, std::function<void()> action);
 
     RefPtr<Node> m_nightlight;
     RefPtr<VQXEventLayer> m_adv;
-    std::map<QNScreenId, RefPtr<VQXEventLayer>> m_buildings;
+    RefPtr<VQXEventLayer> m_equip;
+    RefPtr<VQXEventLayer> m_shop;
+    RefPtr<VQXEventLayer> m_summon;
+    RefPtr<VQXEventLayer> m_union;
+    RefPtr<VQXEventLayer> m_pvp;
     RefPtr<Node> m_hero;
     bool m_dragged = false;
 };

@@ -62,11 +62,6 @@ int nextDay(const MsgCampaignOpenResponse& campaign) {
     return 0;
 }
 
-/// The guide that the login brought waits for the seven days' board, when there is one.
-void showLoginGuide() {
-    if (const std::optional<int> guide = playerData().takeLoginGuide()) guideManager().showGuide(*guide);
-}
-
 }  // namespace
 
 bool QNMainScene1::init() {
@@ -104,6 +99,10 @@ void QNMainScene1::initHud() {
     }
     addChild(create<QNGameMenu>(QNGameMenu::Mode::Main), kBarsZ);
     addChild(create<QNHeroExpBar>(), kBarsZ);
+    initChat();
+}
+
+void QNMainScene1::initChat() {
     if (dataManager().isFunctionOpen(kFunctionChat)) addChild(featureHooks().makeTownChat(), kChatZ);
 }
 
@@ -112,15 +111,17 @@ void QNMainScene1::initChargeIcon() {
     auto* tapArea = m_chargeIcon ? m_chargeIcon->childByTag<VQXEventLayer>(kChargeTapAreaTag) : nullptr;
     if (!tapArea) return;
     m_chargeIcon->setPosition(VQXGetScreenPoint(kChargeIconFromCorner, kAlignTopRight));
-    tapArea->onTap([] {
-        if (!featureHooks().isChatExpanded()) sceneManager().gotoChargeUI();
-    });
+    tapArea->onTap([this] { gotoCharge(); });
+}
+
+void QNMainScene1::gotoCharge() {
+    if (!featureHooks().isChatExpanded()) sceneManager().gotoChargeUI();
 }
 
 void QNMainScene1::onEnter() {
     QNPrizeSceneLayer::onEnter();
     QNSoundManager::sharedInstance().playBackgroundMusic("sound/main.mp3", true);
-    observeWhileOnStage(kChargeFirstLocalPush, [this] { updateChargeStat(); });
+    observeWhileOnStage(kChargeFirstLocalPush, [this] { chargeStateChangeNotify(); });
     updateChargeStat();
     if (playerData().hasSnapshot() && !playerData().getPoped7Prize()) {
         popLoginPrize();
@@ -152,6 +153,10 @@ void QNMainScene1::updateChargeStat() {
     runTimeline(m_chargeIcon, playerData().snapshot().currencycharge() > 0 ? "normal" : "first");
 }
 
+void QNMainScene1::chargeStateChangeNotify() {
+    updateChargeStat();
+}
+
 void QNMainScene1::popLoginPrize() {
     MsgCampaignOpenRequest message;
     message.set_id(kLoginDaysCampaign);
@@ -168,10 +173,14 @@ void QNMainScene1::loginPrizeResponse(const MsgCampaignOpenResponse& campaign) {
 
     // The server has prizes waiting, whether or not the board's menu entry shows yet.
     Node* board = QNPlayerData::canGetPrize(&campaign)
-                      ? makeScreen<QNScreenId::LoginDays>(QNLoginDaysGreeting{campaign, showLoginGuide})
+                      ? makeScreen<QNScreenId::LoginDays>(QNLoginDaysGreeting{campaign, closeLoginPrize})
                       : nullptr;
-    if (!board) return showLoginGuide();
+    if (!board) return closeLoginPrize();
     showPopup(board);
+}
+
+void QNMainScene1::closeLoginPrize() {
+    if (const std::optional<int> guide = playerData().takeLoginGuide()) guideManager().showGuide(*guide);
 }
 
 /// The raid's standings greet the player too, once the raid is open; the seven days' board comes over them.

@@ -24,10 +24,15 @@ private:
     bool initTown();
     void initHud();
     void initChargeIcon();
+    void initChat();
     float leftmostOffset() const;
     void updateChargeStat();
+    void chargeStateChangeNotify();
+    void gotoCharge();
     void popLoginPrize();
     void loginPrizeResponse(const protocol::MsgCampaignOpenResponse& campaign);
+    /// The guide that the login brought waits for the seven days' board, when there is one.
+    static void closeLoginPrize();
     void popEvilRank();
 
     RefPtr<Parallax> m_parallax;

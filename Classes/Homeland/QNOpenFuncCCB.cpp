@@ -9,10 +9,15 @@
 
 namespace qan {
 
-QNOpenFuncCCB* QNOpenFuncCCB::show(int functionId, std::function<void()> onClosed) {
+QNOpenFuncCCB* QNOpenFuncCCB::readFromCCB(int functionId) {
     auto* popup = readCCBNode<QNOpenFuncCCB>("ccbi/ui_openfunction.ccbi");
+    if (popup) popup->setFunctionID(functionId);
+    return popup;
+}
+
+QNOpenFuncCCB* QNOpenFuncCCB::show(int functionId, std::function<void()> onClosed) {
+    auto* popup = readFromCCB(functionId);
     if (!popup) return nullptr;
-    popup->setFunctionID(functionId);
     popup->m_onClosed = std::move(onClosed);
     modifyControlButton(*popup->m_button, kUIBitmapFont, 1);
     showPopup(popup);

@@ -14,6 +14,8 @@ class QNOpenFuncCCB : public QNLayer {
 public:
     /// Returns the pop-up, or null when its layout cannot be read. Its button closes it and then calls back.
     static QNOpenFuncCCB* show(int functionId, std::function<void()> onClosed);
+    /// The pop-up of a function, not yet shown; null when its layout cannot be read.
+    static QNOpenFuncCCB* readFromCCB(int functionId);
 
     void bindLayout(LayoutBinder& layout) override;
 

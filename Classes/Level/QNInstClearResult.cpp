@@ -46,6 +46,10 @@ void QNInstClearResult::bindLayout(LayoutBinder& layout) {
 
 void QNInstClearResult::onLayoutLoaded() {
     m_confirm->setEnabled(false);
+    beginPrizeAnime();
+}
+
+void QNInstClearResult::beginPrizeAnime() {
     for (int line = 0; line < kLineCount; ++line) {
         if (Node* node = childByTag(kFirstLineTag + line)) node->setVisible(false);
     }
@@ -80,7 +84,11 @@ void QNInstClearResult::showResources() {
     }
     // The confirmation waits for the prizes, or for nothing when none came.
     playEffect({.node = m_table, .action = m_table ? slideIn(*m_table, kLineCount) : nullptr},
-               [this] { m_confirm->setEnabled(true); });
+               [this] { moveAnimeFinish(); });
+}
+
+void QNInstClearResult::moveAnimeFinish() {
+    m_confirm->setEnabled(true);
 }
 
 void QNInstClearResult::onConfirm() {

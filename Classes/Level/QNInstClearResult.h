@@ -26,7 +26,10 @@ public:
     std::function<void()> m_confirmCall;
 
 private:
+    /// The lines wait, and then slide in one after another.
+    void beginPrizeAnime();
     void showResources();
+    void moveAnimeFinish();
     void onConfirm();
 
     RefPtr<Label> m_exp;

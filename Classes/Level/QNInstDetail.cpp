@@ -26,7 +26,7 @@ QNInstDetail::QNInstDetail(QNLevelKind kind) : m_kind(kind) {
     area->setHitTest(TouchArea::nowhere);
     area->onMiss([this](Vec2 world) {
         const bool hasPoppedIn = scale().x >= 1;
-        if (hasPoppedIn && !containsWorldPoint(world)) closePopup();
+        if (hasPoppedIn && !containsWorldPoint(world)) closeDetailNotify();
     });
 }
 
@@ -37,7 +37,10 @@ void QNInstDetail::bindLayout(LayoutBinder& layout) {
     layout.require("m_instpower", m_instpower);
     layout.require("m_levelRange", m_levelRange);
     layout.require("m_desc", m_desc);
-    layout.onTap("onEnterInst", [this] { onEnterInst(); });
+    layout.onTap("onEnterInst", [this] {
+        QNSoundManager::sharedInstance().playEffect(kSetOutSound);
+        enterMapNotify();
+    });
     layout.onTap("onClose", [this] { closePopup(); });
 }
 
@@ -49,8 +52,11 @@ void QNInstDetail::setData(int levelId, const InstData& inst) {
     m_desc->setText(inst.desc());
 }
 
-void QNInstDetail::onEnterInst() {
-    QNSoundManager::sharedInstance().playEffect(kSetOutSound);
+void QNInstDetail::closeDetailNotify() {
+    closePopup();
+}
+
+void QNInstDetail::enterMapNotify() {
     QNLevelProgress& levels = dataManager().levels();
     const QNInstNumber last = levels.getLastEnterInst(m_kind);
     const InstData* unfinished = levels.getInstData(m_kind, last);
@@ -58,7 +64,11 @@ void QNInstDetail::onEnterInst() {
 
     const std::string& levelName = levels.getLevelData(m_kind, last.levelId)->name();
     showConfirmDialog(text("Level.InstClearConfirm", levelName, unfinished->name()),
-                      [self = RefPtr(this)] { self->requestMap(); });
+                      [self = RefPtr(this)] { self->clearLastInstConfirm(); });
+}
+
+void QNInstDetail::clearLastInstConfirm() {
+    requestMap();
 }
 
 void QNInstDetail::requestMap() {
@@ -70,11 +80,11 @@ void QNInstDetail::requestMap() {
     MsgEnterOrExitInstRequest message;
     message.set_levelid(m_inst.levelId);
     message.set_instid(m_inst.instId);
-    const auto openMap = [takeBack, kind = m_kind](const MsgEnterInstResponse* reply) {
+    const auto requestmapCallback = [takeBack, kind = m_kind](const MsgEnterInstResponse* reply) {
         if (!reply) return takeBack();
         openScreen<QNScreenId::Map>(QNMapEntry{*reply, kind});
     };
-    request(kEnterInst, message, openMap, {.onDropped = takeBack});
+    request(kEnterInst, message, requestmapCallback, {.onDropped = takeBack});
 }
 
 }  // namespace qan

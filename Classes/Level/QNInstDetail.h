@@ -26,8 +26,12 @@ protected:
 
     QNInstNumber m_inst;
 
+    /// Asks first when another instance is still under way.
+    void enterMapNotify();
+    void closeDetailNotify();
+
 private:
-    void onEnterInst();
+    void clearLastInstConfirm();
     void requestMap();
 
     QNLevelKind m_kind;

@@ -35,7 +35,8 @@ constexpr Vec2 kDropStrip{95, 100};
 constexpr Size kDropIconSize{68, 68};
 constexpr Color kNoneLeft{255, 0, 0};
 
-void showSweepResult(const MsgLevelSwipeResponse* reply) {
+/// A demon that the sweep found shows itself once its prizes are confirmed.
+void clearInstResponse(const MsgLevelSwipeResponse* reply) {
     auto* result = reply ? readCCBNode<QNInstClearResult>("ccbi/inst_clear_result.ccbi") : nullptr;
     if (!result) return;
     result->setPrizeData(reply->prize());
@@ -115,7 +116,7 @@ void QNInstDetailCCB::showDrops(const InstData& inst) {
         .look = {.size = kDropSize, .inner = kDropIconSize, .frame = "pet_btn2.png"},
         .cellSize = kDropPlace,
         .choice = QNChoice::One,
-        .onTap = [this](int index) { onDropClick(index); },
+        .onTap = [this](int index) { onItemClick(index); },
     };
     m_dropTable = addChild(create<QNThingTable>(strip, cells));
     m_dropTable->setThings(std::move(drops));
@@ -132,7 +133,7 @@ void QNInstDetailCCB::onHeadIconClick(int index) {
     if (prize) showDetail(create<QNBagItemDetail>(&prize->item(), false), {});
 }
 
-void QNInstDetailCCB::onDropClick(int index) {
+void QNInstDetailCCB::onItemClick(int index) {
     // Above the drop, so that the strip stays in sight.
     const QNThingSlot* slot = m_dropTable->slotAt(index);
     if (slot) showThingDetail(slot->thing(), slot->toWorld({0, slot->size().height}));
@@ -147,10 +148,14 @@ void QNInstDetailCCB::updateClearTimes() {
 
 void QNInstDetailCCB::onClearClick() {
     QNSoundManager::sharedInstance().playEffect(kSetOutSound);
+    clearMapNotify();
+}
+
+void QNInstDetailCCB::clearMapNotify() {
     MsgLevelSwipeRequest message;
     message.set_levelid(m_inst.levelId);
     message.set_instid(m_inst.instId);
-    request(kLevelSwipe, message, showSweepResult);
+    request(kLevelSwipe, message, clearInstResponse);
 }
 
 }  // namespace qan

@@ -28,9 +28,11 @@ private:
     void showHeadIcons(const protocol::InstData& inst);
     void showDrops(const protocol::InstData& inst);
     void onHeadIconClick(int index);
-    void onDropClick(int index);
+    void onItemClick(int index);
     void updateClearTimes();
     void onClearClick();
+    /// Sweeps the instance.
+    void clearMapNotify();
 
     RefPtr<Label> m_copperDesc;
     RefPtr<Label> m_silverDesc;

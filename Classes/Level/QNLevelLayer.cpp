@@ -77,9 +77,8 @@ bool isPopulationFull() {
     return player.petdata_size() >= player.population();
 }
 
-void offerPetUpgrade() {
-    const auto gotoUpgrade = [] { openScreen(QNScreenId::PetUpgrade); };
-    showConfirmDialog(text("Common.PopulationMaxWarning"), gotoUpgrade, {}, text("Common.Upgrade"));
+void gotoUpgrade() {
+    openScreen(QNScreenId::PetUpgrade);
 }
 
 }  // namespace
@@ -97,7 +96,11 @@ void QNLevelLayer::loadResource() {
 
 void QNLevelLayer::loadMap(int ccbId) {
     m_mapNode = addChild(readCCBNode(fmt::format("ccbi/level_map{}.ccbi", ccbId)));
-    if (m_mapNode && m_kind == QNLevelKind::Super) dressAsSuperLevel(*m_mapNode);
+}
+
+void QNSuperLevelLayer::loadMap(int ccbId) {
+    QNLevelLayer::loadMap(ccbId);
+    if (m_mapNode) dressAsSuperLevel(*m_mapNode);
 }
 
 QNInstCell* QNLevelLayer::getLevelCell(int index) const {
@@ -109,7 +112,7 @@ void QNLevelLayer::updateLevel(const LevelData& level) {
     const QNInstNumber furthest = dataManager().levels().getCurrInst(m_kind);
     for (int index = 0; QNInstCell* cell = getLevelCell(index); ++index) {
         cell->setZOrder(kCellZ);
-        cell->onTap([this, index] { onCellClicked(index); });
+        cell->onTap([this, index] { QNLevelCellClickedNotify(index); });
         cell->setPicture(level.ccbid(), index);
 
         const InstData* inst = elementAt(level.insts(), index);
@@ -168,17 +171,30 @@ void QNLevelLayer::pointAt(int index, const std::string& hint) {
     m_arrow = showGuideArrow(*this, way.point, way.direction, hint);
 }
 
-void QNLevelLayer::onCellClicked(int index) {
-    const bool isSuper = m_kind == QNLevelKind::Super;
-    guideManager().refUITriggered(isSuper ? kSuperCellGuideTag : kCellGuideTag);
+const InstData* QNLevelLayer::instAt(int index) const {
     const LevelData* level = levelData();
-    const InstData* inst = level ? elementAt(level->insts(), index) : nullptr;
-    if (!inst) return;
-    if (!isSuper && isPopulationFull()) return offerPetUpgrade();
+    return level ? elementAt(level->insts(), index) : nullptr;
+}
 
-    auto* detail =
-        readCCBNode<QNInstDetail>(isSuper ? "ccbi/level_super_instDetail.ccbi" : "ccbi/level_instDetail.ccbi");
-    if (detail) detail->setData(m_levelId, *inst);
+void QNLevelLayer::QNLevelCellClickedNotify(int index) {
+    guideManager().refUITriggered(kCellGuideTag);
+    const InstData* inst = instAt(index);
+    if (!inst) return;
+    if (isPopulationFull()) {
+        showConfirmDialog(text("Common.PopulationMaxWarning"), gotoUpgrade, {}, text("Common.Upgrade"));
+    } else {
+        showInstDetail("ccbi/level_instDetail.ccbi", *inst);
+    }
+}
+
+void QNSuperLevelLayer::QNLevelCellClickedNotify(int index) {
+    guideManager().refUITriggered(kSuperCellGuideTag);
+    if (const InstData* inst = instAt(index)) showInstDetail("ccbi/level_super_instDetail.ccbi", *inst);
+}
+
+void QNLevelLayer::showInstDetail(const char* layout, const InstData& inst) {
+    auto* detail = readCCBNode<QNInstDetail>(layout);
+    if (detail) detail->setData(m_levelId, inst);
     showPopup(detail);
 }
 

@@ -38,8 +38,8 @@ bool QNLevelPagerScene::init() {
     if (!m_background) return false;
     m_nameLabel = m_background->childByTag<Label>(kNameTag);
     m_rangeLabel = m_background->childByTag<Label>(kRangeTag);
-    m_leftArrow = addArrow(-1);
-    m_rightArrow = addArrow(1);
+    m_leftArrow = addArrow(true);
+    m_rightArrow = addArrow(false);
     addCloseButton();
 
     // Inside the background, so that the pages slide under its frame and its title.
@@ -57,8 +57,7 @@ void QNLevelPagerScene::onEnter() {
     showCurrentLevel();
 }
 
-Node* QNLevelPagerScene::addArrow(int step) {
-    const bool left = step < 0;
+Node* QNLevelPagerScene::addArrow(bool left) {
     auto* picture = create<Sprite>("ui_arrow.png");
     if (picture) picture->setFlipX(left);
     auto* arrow = addChild(create<VQXButton>(picture), kArrowZ);
@@ -67,21 +66,35 @@ Node* QNLevelPagerScene::addArrow(int step) {
     arrow->setAnchor({left ? 0 : 1, 0.5f});
     const float margin = getHorizonSpace();
     arrow->setPosition(left ? VQXGetScreenPoint(margin, 0, kAlignLeft) : VQXGetScreenPoint(-margin, 0, kAlignRight));
-    arrow->onTap([this, step] { m_pager->setCurrentView(m_pager->currentIndex() + step, true); });
+    arrow->onTap([this, left] { left ? arrowLeftClicked() : arrowRightClicked(); });
     return arrow;
+}
+
+void QNLevelPagerScene::arrowRightClicked() {
+    m_pager->setCurrentView(m_pager->currentIndex() + 1, true);
+}
+
+void QNLevelPagerScene::arrowLeftClicked() {
+    m_pager->setCurrentView(m_pager->currentIndex() - 1, true);
 }
 
 void QNLevelPagerScene::addCloseButton() {
     auto* button = addChild(create<Button>("ui_closebtn.png", "ui_closebtn_sel.png"), kTopZorder);
     button->setName("closeLevels");
     button->setPosition(VQXGetScreenPoint(kCloseOffset, kAlignTopRight));
-    button->onTap([] { sceneManager().popLayer(); });
+    button->onTap([] { closeButtonClicked(); });
+}
+
+void QNLevelPagerScene::closeButtonClicked() {
+    sceneManager().popLayer();
 }
 
 void QNLevelPagerScene::addMissingPages() {
     const auto& levels = dataManager().levels().getLevels(m_kind);
     for (int index = m_pager->pageCount(); index < levels.size(); ++index) {
-        m_pager->addTabView(create<QNLevelLayer>(m_kind, levels[index].id()));
+        const int levelId = levels[index].id();
+        m_pager->addTabView(m_kind == QNLevelKind::Super ? create<QNSuperLevelLayer>(levelId)
+                                                         : create<QNLevelLayer>(levelId));
     }
     updateNextArrow();
 }

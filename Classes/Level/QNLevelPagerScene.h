@@ -32,8 +32,11 @@ protected:
 
 private:
     void onTabIndexChanged(int newIndex, int oldIndex) override;
-    Node* addArrow(int step);
+    Node* addArrow(bool left);
+    void arrowRightClicked();
+    void arrowLeftClicked();
     void addCloseButton();
+    static void closeButtonClicked();
     void showCurrentLevel();
     void updateNextArrow();
 

@@ -4,10 +4,10 @@
 
 #include "Data/QNLists.h"
 #include "Localize/Text.h"
+#include "LoginDays/QNLoginDaysCell.h"
 #include "LoginDays/QNLoginDaysItemCCB.h"
 #include "PBCampaign.pb.h"
 #include "PBPrize.pb.h"
-#include "Resources/Layouts.h"
 #include "UI/QNTable.h"
 #include "UI/Qan/QNThingSlot.h"
 #include "UI/Qan/ThingDetail.h"
@@ -77,15 +77,15 @@ void QNLoginDaysCCB::makeStrip() {
     for (int day = 0; day < kLoginDays; ++day) {
         if (stateOf(day) != kDayAhead) m_curIdx = day;
     }
-    const QNRows<QNLoginDaysItemCCB> days{
+    const QNRows<QNLoginDaysCell> days{
         .cellSize = kDaySize,
         .direction = ScrollDirection::Horizontal,
         .count = [] { return kLoginDays; },
-        .make = [] { return readCCBNode<QNLoginDaysItemCCB>("ccbi/login_days_item.ccbi"); },
+        .make = [] { return create<QNLoginDaysCell>(); },
         .fill =
-            [this](QNLoginDaysItemCCB& card, int day) {
-                card.setDay(day);
-                card.setStat(stateOf(day));
+            [this](QNLoginDaysCell& cell, int day) {
+                cell.setAward(awardOf(day));
+                cell.setDay(day);
             },
         .onTap =
             [this](int day) {

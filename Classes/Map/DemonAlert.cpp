@@ -76,16 +76,20 @@ void DemonAlert::evilEncounterPush(const PBBadgePush& push) {
 
 void DemonAlert::handleEvilBegin() {
     if (!std::exchange(m_evilPending, false)) return;
-    const auto encounter = [self = WeakPtr<DemonAlert>(this)] {
-        showDemonEncounter([self] {
-            if (self) self->encounterFinished();
-        });
-    };
-    if (Encounters::sharedInstance().count > kExplainedEncounters) return encounter();
-    showFeaturePicture("images/guide/guide_evil.jpg", encounter);
+    if (Encounters::sharedInstance().count > kExplainedEncounters) return showEncounterEffect();
+    // A tap on the picture goes on to the encounter.
+    showFeaturePicture("images/guide/guide_evil.jpg", [self = WeakPtr<DemonAlert>(this)] {
+        if (self) self->showEncounterEffect();
+    });
 }
 
-void DemonAlert::encounterFinished() {
+void DemonAlert::showEncounterEffect() {
+    showDemonEncounter([self = WeakPtr<DemonAlert>(this)] {
+        if (self) self->encountCCBFinish();
+    });
+}
+
+void DemonAlert::encountCCBFinish() {
     if (!m_evilButton) initEvilButton();
     if (m_evilOpen) return showFirstDemon();
     flyToButton();
@@ -106,11 +110,13 @@ void DemonAlert::initEvilButton() {
     m_evilButton->setPosition(buttonPlace());
     m_evilButton->setZoomOnTouchDown(true);
     m_evilButton->setTouchPriority(kTopTouchPriority);
-    m_evilButton->onTap([this] {
-        openScreen<QNScreenId::BossRaid>(QNRaidHubClosed([self = WeakPtr<DemonAlert>(this)] {
-            if (self) self->onEvilClose();
-        }));
-    });
+    m_evilButton->onTap([this] { onEvilClick(); });
+}
+
+void DemonAlert::onEvilClick() {
+    openScreen<QNScreenId::BossRaid>(QNRaidHubClosed([self = WeakPtr<DemonAlert>(this)] {
+        if (self) self->onEvilClose();
+    }));
 }
 
 void DemonAlert::markButton() {

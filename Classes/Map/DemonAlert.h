@@ -22,11 +22,13 @@ public:
 private:
     void evilEncounterPush(const protocol::PBBadgePush& push);
     void handleEvilBegin();
-    void encounterFinished();
+    void showEncounterEffect();
+    void encountCCBFinish();
     void flyToButton();
 
     void initEvilButton();
     void markButton();
+    void onEvilClick();
     void onEvilClose();
 
     RefPtr<VQXButton> m_evilButton;

@@ -59,7 +59,7 @@ void MapEvents::beginRequestEvent(QNEventTile& event) {
     m_current = &event;
     log::info("maplayer request grid event eventid = {}, droptype = {}.", event.grid.eventid(), event.grid.droptype());
     if (event.needsAnswer()) {
-        askServer();
+        requestEvent();
     } else {
         pickUp();
     }
@@ -83,7 +83,7 @@ void MapEvents::pickUp() {
     removeCurrentEvent();
 }
 
-void MapEvents::askServer() {
+void MapEvents::requestEvent() {
     if (m_current->isBattle()) {
         m_listener.QNMapLayer_toBattle(true);
         if (auto* foe = dynamic_cast<QNNPCNode*>(m_current->node.get())) foe->runAnimation(kNormalAction);
@@ -104,12 +104,9 @@ void MapEvents::gridEventResponse(const MsgGridEventResponse* reply) {
     if (reply->talkafter().id() != kNone) m_afterTalk = reply->talkafter();
 
     if (event.isBattle()) {
-        prepareBattle(reply->battle());
+        NPCEventCallback(reply->battle());
     } else if (event.grid.block()) {
-        tell(m_beforeTalk, [this] {
-            showGridGuide();
-            removeCurrentEvent();
-        });
+        blockEventRequestCallback();
     } else if (reply->instpass().star() != kNone) {
         instPassedPushNotify(reply->instpass());
     } else {
@@ -130,12 +127,25 @@ std::string MapEvents::battleLabel() const {
     return inst ? fmt::format("{}-{}", inst->name(), m_current->grid.eventid()) : "";
 }
 
-void MapEvents::prepareBattle(const MsgBattleInit& script) {
+void MapEvents::NPCEventCallback(const MsgBattleInit& script) {
     if (const std::string label = battleLabel(); !label.empty()) {
         QNTDManager& analytics = QNTDManager::sharedInstance();
         script.battleresult() == kAttackerWon ? analytics.battleWin(label) : analytics.battleLose(label, "dead");
     }
-    tell(m_beforeTalk, [this, script] { enterBattle(script); });
+    tell(m_beforeTalk, [this, script] { beforeBattleTalkFinish(script); });
+}
+
+void MapEvents::beforeBattleTalkFinish(const MsgBattleInit& script) {
+    enterBattle(script);
+}
+
+void MapEvents::blockEventRequestCallback() {
+    tell(m_beforeTalk, [this] { blockEventTalkFinish(); });
+}
+
+void MapEvents::blockEventTalkFinish() {
+    showGridGuide();
+    removeCurrentEvent();
 }
 
 void MapEvents::enterBattle(const MsgBattleInit& script) {
@@ -147,28 +157,39 @@ void MapEvents::enterBattle(const MsgBattleInit& script) {
                  .bossMusic = isBoss,
                  .opening = playerData().getUpdatePosture(),
                  .drops = [this] { return m_drops ? &*m_drops : nullptr; },
-                 .onShown = [this] { setMapVisible(false); },
-                 .onEnd = [this](bool won) { battleEnded(won); }});
+                 .onShown = [this] { setEventNodeVisibale(false); },
+                 .onEnd = [this](bool won) { won ? battleSuccessNotify() : battleFailedNotify(); }});
     playerData().setUpdatePosture(false);
 }
 
-void MapEvents::setMapVisible(bool visible) {
+void MapEvents::setEventNodeVisibale(bool visible) {
     m_layer.setVisible(visible);
     m_listener.QNMapLayer_UIVisibleNotify(visible);
 }
 
-void MapEvents::battleEnded(bool won) {
-    setMapVisible(true);
-    if (won) return tell(m_afterTalk, [this] { handleBattleSuccess(); });
-    m_layer.runAfter(0, [this] {
-        abandonCurrentEvent();
-        showDefeatBoard({}, wayToUpgrade());
-    });
+void MapEvents::battleSuccessNotify() {
+    setEventNodeVisibale(true);
+    tell(m_afterTalk, [this] { afterBattleTalkFinish(); });
+}
+
+/// The foe can be attacked again.
+void MapEvents::battleFailedNotify() {
+    setEventNodeVisibale(true);
+    m_layer.runAfter(0, [this] { handelFail(); });
+}
+
+void MapEvents::handelFail() {
+    abandonCurrentEvent();
+    showDefeatBoard({}, wayToUpgrade());
+}
+
+void MapEvents::afterBattleTalkFinish() {
+    showGridGuide();
+    handleBattleSuccess();
 }
 
 void MapEvents::handleBattleSuccess() {
     const QNEventTile& event = *m_current;
-    showGridGuide();
     removeCurrentEvent();
     onFoeBeaten(event);
     m_listener.QNMapLayer_toBattle(false);

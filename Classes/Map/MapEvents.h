@@ -36,18 +36,26 @@ public:
 private:
     protocol::MsgGridEventRequest makeRequest() const;
     void pickUp();
-    void askServer();
+    /// Sends the event, and waits for its answer.
+    void requestEvent();
     void gridEventResponse(const protocol::MsgGridEventResponse* reply);
     /// Plays the story that waits in the slot, if there is one, and goes on.
     void tell(std::optional<protocol::TalkStory>& slot, std::function<void()> then);
 
     /// Empty for an instance that analytics does not follow.
     std::string battleLabel() const;
-    void prepareBattle(const protocol::MsgBattleInit& script);
+    void NPCEventCallback(const protocol::MsgBattleInit& script);
+    void beforeBattleTalkFinish(const protocol::MsgBattleInit& script);
     void enterBattle(const protocol::MsgBattleInit& script);
-    void setMapVisible(bool visible);
-    void battleEnded(bool won);
+    void blockEventRequestCallback();
+    void blockEventTalkFinish();
+    void setEventNodeVisibale(bool visible);
+    void battleSuccessNotify();
+    void battleFailedNotify();
+    void afterBattleTalkFinish();
     void handleBattleSuccess();
+    /// The defeat board, which offers a way to grow stronger.
+    void handelFail();
 
     void instPassedPushNotify(const protocol::InstPassed& pass);
 

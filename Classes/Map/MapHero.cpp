@@ -48,7 +48,7 @@ void MapHero::turnTowards(Vec2 point) {
     if (across > 0) m_figure->turnRight();
 }
 
-void MapHero::walk(const RoadPath& route, ActionPtr onArrival) {
+std::vector<ActionPtr> MapHero::buildHeroActions(const RoadPath& route) {
     std::vector<ActionPtr> steps;
     Vec2 from = position();
     for (const QNRoadTile* piece : route) {
@@ -57,7 +57,12 @@ void MapHero::walk(const RoadPath& route, ActionPtr onArrival) {
         steps.push_back(act::moveTo((to - from).length() / kPointsPerSecond, to));
         from = to;
     }
-    steps.push_back(act::call([this] { stand(); }));
+    steps.push_back(act::call([this] { heroNormalAction(); }));
+    return steps;
+}
+
+void MapHero::walk(const RoadPath& route, ActionPtr onArrival) {
+    std::vector<ActionPtr> steps = buildHeroActions(route);
     steps.push_back(std::move(onArrival));
 
     stopAllActions();
@@ -66,7 +71,7 @@ void MapHero::walk(const RoadPath& route, ActionPtr onArrival) {
     if (!m_footsteps) m_footsteps = QNSoundManager::sharedInstance().playEffect("sound/move.mp3", true);
 }
 
-void MapHero::stand() {
+void MapHero::heroNormalAction() {
     m_figure->runAnimation(kNormalAction);
     stopFootsteps();
 }

@@ -28,7 +28,9 @@ public:
     bool isWalking() const { return actionCount() > 0; }
 
 private:
-    void stand();
+    /// A turn and a move for each piece, and a stand at the end.
+    std::vector<ActionPtr> buildHeroActions(const RoadPath& route);
+    void heroNormalAction();
     void stopFootsteps();
 
     RefPtr<QNNPCNode> m_figure;

@@ -46,11 +46,14 @@ QNMapLayer::QNMapLayer(const MsgEnterInstResponse& entry, QNLevelKind kind, QNMa
     : m_entry(entry), m_kind(kind), m_listener(listener), m_currentGrid(kStartGrid) {}
 
 QNMapLayer::~QNMapLayer() {
-    if (m_currentGrid == kStartGrid || !isInSession()) return;
+    if (m_currentGrid != kStartGrid && isInSession()) exitInstRequst(m_currentGrid);
+}
+
+void QNMapLayer::exitInstRequst(int gridNo) {
     MsgEnterOrExitInstRequest request;
     request.set_levelid(m_entry.levelid());
     request.set_instid(m_entry.instid());
-    request.set_gridno(m_currentGrid);
+    request.set_gridno(gridNo);
     sendNoResponse(kExitInst, request);
 }
 
@@ -106,8 +109,12 @@ void QNMapLayer::onEnter() {
         if (push) m_events->battlePrizePushNotify(push->data());
     });
     if (playerData().getUpdatePosture()) m_world->hero().changeFigure();
-    if (!m_files.music.empty()) QNSoundManager::sharedInstance().playBackgroundMusic(m_files.music);
+    playBGM();
     runAfter(0, [this] { showInstFirstGuide(); });
+}
+
+void QNMapLayer::playBGM() {
+    if (!m_files.music.empty()) QNSoundManager::sharedInstance().playBackgroundMusic(m_files.music);
 }
 
 void QNMapLayer::showInstFirstGuide() {
@@ -140,8 +147,18 @@ void QNMapLayer::showTapFeedback(const QNRoadTile& piece) {
         ripple->setPosition(centerInPoints(piece.rect));
         ripple->runAction(act::sequence(act::delay(kRippleTime), act::removeSelf()));
     }
-    m_aimNode->setPosition(centerInPoints(piece.rect));
+    showAimNode(centerInPoints(piece.rect));
+}
+
+void QNMapLayer::showAimNode(Vec2 point) {
+    m_aimNode->setPosition(point);
     m_aimNode->setVisible(true);
+}
+
+/// The walk is over, and a tap on the same piece walks again.
+void QNMapLayer::hideAimNode() {
+    m_aimNode->setVisible(false);
+    m_lastTarget = nullptr;
 }
 
 void QNMapLayer::heroMoveToTilePos(Vec2 tile) {
@@ -183,8 +200,7 @@ void QNMapLayer::heroAttackAction(const QNEventTile& event) {
 }
 
 void QNMapLayer::finishWalk(QNEventTile* event) {
-    m_aimNode->setVisible(false);
-    m_lastTarget = nullptr;
+    hideAimNode();
     if (event) m_events->beginRequestEvent(*event);
     m_reveal->dropTileWithAnimation();
 }

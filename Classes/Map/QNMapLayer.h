@@ -34,10 +34,15 @@ private:
     bool loadMap();
     void addScenery();
     void showInstFirstGuide();
+    void playBGM();
+    /// Tells the server where the hero was, and waits for nothing.
+    void exitInstRequst(int gridNo);
 
     void releasedAt(Vec2 world);
     void tapTile(Vec2 tile);
     void showTapFeedback(const QNRoadTile& piece);
+    void showAimNode(Vec2 point);
+    void hideAimNode();
     void heroMoveToTilePos(Vec2 tile);
     void heroAttackAction(const QNEventTile& event);
     void finishWalk(QNEventTile* event);

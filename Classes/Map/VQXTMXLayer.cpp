@@ -36,31 +36,45 @@ void applyFlips(Sprite& tile, uint32_t cell) {
 
 }  // namespace
 
-VQXTMXLayer::VQXTMXLayer(const TileLayerInfo& layer, const TileMapInfo& map, bool hidden) : m_layerName(layer.name) {
-    const Size tile(map.tileWidth, map.tileHeight);
+VQXTMXLayer::VQXTMXLayer(const TileLayerInfo& layer, const TileMapInfo& map, bool hidden)
+    : m_layerName(layer.name),
+      m_mapTileSize(map.tileWidth, map.tileHeight),
+      m_layerHeight(layer.height),
+      m_opacity(hidden ? 0 : layer.opacity) {
     setPosition(calculateLayerOffset(layer, map));
-    setSize({tile.width * layer.width, tile.height * layer.height});
+    setSize({m_mapTileSize.width * layer.width, m_mapTileSize.height * layer.height});
+    setupTiles(layer, map);
+}
+
+Vec2 VQXTMXLayer::positionAt(int column, int row) const {
+    return m_mapTileSize.at({column, m_layerHeight - row - 1});
+}
+
+void VQXTMXLayer::setupTiles(const TileLayerInfo& layer, const TileMapInfo& map) {
     for (int index = 0; index < std::ssize(layer.cells) && m_complete; ++index) {
         if (layer.cells[index] == 0) continue;
-        const Vec2 corner = tile.at({index % layer.width, layer.height - index / layer.width - 1});
-        m_complete = appendTile(layer.cells[index], corner, map, hidden ? 0 : layer.opacity);
+        m_complete = appendTileForGID(layer.cells[index], index % layer.width, index / layer.width, map);
     }
 }
 
-bool VQXTMXLayer::appendTile(uint32_t cell, Vec2 corner, const TileMapInfo& map, uint8_t opacity) {
-    const TileSetInfo* tileSet = map.tileSetOf(cell);
+bool VQXTMXLayer::appendTileForGID(uint32_t gid, int column, int row, const TileMapInfo& map) {
+    const TileSetInfo* tileSet = map.tileSetOf(gid);
     if (!tileSet) {
-        log::error("Tile {} of the layer {} has no tile set", cell & kTileIdMask, m_layerName);
+        log::error("Tile {} of the layer {} has no tile set", gid & kTileIdMask, m_layerName);
         return false;
     }
     const std::string fileName = tileSet->image.substr(tileSet->image.rfind('/') + 1);
     auto* tile = addChild(create<Sprite>(fileName));
     if (!tile) return false;
-    tile->setAnchor({0, 0});
-    tile->setPosition(corner - Vec2(tileSet->offsetX, tileSet->offsetY));
-    tile->setOpacity(opacity);
-    applyFlips(*tile, cell);
+    setupTileSprite(*tile, column, row, gid, Vec2(tileSet->offsetX, tileSet->offsetY));
     return true;
+}
+
+void VQXTMXLayer::setupTileSprite(Sprite& sprite, int column, int row, uint32_t gid, Vec2 offset) const {
+    sprite.setAnchor({0, 0});
+    sprite.setPosition(positionAt(column, row) - offset);
+    sprite.setOpacity(m_opacity);
+    applyFlips(sprite, gid);
 }
 
 }  // namespace qan

@@ -6,6 +6,7 @@
 
 namespace qan {
 
+class Sprite;
 struct TileLayerInfo;
 struct TileMapInfo;
 
@@ -18,11 +19,18 @@ public:
     bool init() override { return m_complete; }
 
     const std::string& layerName() const { return m_layerName; }
+    /// The lower left corner of a tile, whose row counts from the top.
+    Vec2 positionAt(int column, int row) const;
 
 private:
-    bool appendTile(uint32_t cell, Vec2 corner, const TileMapInfo& map, uint8_t opacity);
+    void setupTiles(const TileLayerInfo& layer, const TileMapInfo& map);
+    bool appendTileForGID(uint32_t gid, int column, int row, const TileMapInfo& map);
+    void setupTileSprite(Sprite& sprite, int column, int row, uint32_t gid, Vec2 offset) const;
 
     std::string m_layerName;
+    Size m_mapTileSize;
+    int m_layerHeight;
+    uint8_t m_opacity;
     bool m_complete = true;
 };
 

@@ -25,6 +25,9 @@ public:
     std::vector<VQXTMXLayer*> layers() const;
 
 private:
+    bool buildWithMapInfo();
+    VQXTMXLayer* parseLayer(const TileLayerInfo& layerInfo);
+
     std::optional<TileMapInfo> m_info;
     bool m_hidden;
 };

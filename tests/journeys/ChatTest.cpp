@@ -292,6 +292,21 @@ TEST_P(Chat, LinksAnItemAFateAndAPetAndOpensTheirDetails) {
     screenshot("chat_links");
 }
 
+TEST_P(Chat, TheInsertPanelOffersTheFatesOnceTheyOpen) {
+    arriveAsNewRole(*this);
+    tap(named("m_ShowBtn"));
+    tap(named("m_Insert"));
+    EXPECT_TRUE(sees(named("Chat.Pet")));
+    EXPECT_FALSE(sees(named("Main.Fate")));
+
+    ASSERT_TRUE(server().withPlayer([](server::Player& player) { player.open(server::Function::Fate); }));
+    waitForReplies();
+    tap(named("close").within(ofClass<QNChat>()));
+    tap(named("m_ShowBtn"));
+    tap(named("m_Insert"));
+    EXPECT_TRUE(sees(named("Main.Fate")));
+}
+
 TEST_P(Chat, TheNameMenuOpensAnotherPlayersTeamReadOnly) {
     arriveAsVeteran(*this);
     tap(named("m_ShowBtn"));

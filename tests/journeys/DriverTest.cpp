@@ -4,12 +4,19 @@
 #include <gtest/gtest-spi.h>
 
 #include "Commands.h"
+#include "Data/QNDataManager.h"
+#include "Data/QNPlayerData.h"
 #include "Net/NetSettings.h"
 #include "Net/QNSegmentDispatchCenter.h"
 #include "Net/XSocketThread.h"
+#include "PBPlayer.pb.h"
 #include "core/Clock.h"
+#include "game/Call.h"
+#include "game/Player.h"
+#include "game/WorldTables.h"
 #include "input/Acceleration.h"
 #include "io/HttpClient.h"
+#include "support/Arrival.h"
 #include "support/Journey.h"
 #include "support/RawText.h"
 #include "text/TextLabel.h"
@@ -132,6 +139,27 @@ TEST_F(Driver, TimeRunsOnWhenNoReplyWillCome) {
     launchBare();
     server().setReachable(false);
     EXPECT_EQ(framesForARequest(), 1);
+}
+
+TEST_F(Driver, WhatTheServersClockBringsIsHeardInTheFrameThatBringsIt) {
+    arriveAsVeteran(*this);
+    // The link's thread may or may not have read a push by the end of its frame: many rounds show a late one.
+    for (int round = 0; round < 20; ++round) {
+        // A point of mana spent, and its refill due within the second.
+        ASSERT_TRUE(server().withCall([](server::Call& call) {
+            const int roleId = call.player().snapshot().id();
+            call.setTimer(server::TimerKind::EnergyRefills, call.now() + 1, roleId, call.player().role().world());
+            return call.player().spend(server::Purse::Aule, 1);
+        }));
+        waitForReplies();
+        const int before = server().snapshot().aule();
+        ASSERT_EQ(playerData().snapshot().aule(), before);
+        for (int frame = 0; frame < 90 && server().snapshot().aule() == before; ++frame) {
+            step();
+            ASSERT_EQ(playerData().snapshot().aule(), server().snapshot().aule()) << "round " << round;
+        }
+        ASSERT_EQ(server().snapshot().aule(), before + 1);
+    }
 }
 
 TEST_F(Driver, AScreenshotFailsOnTextNotMeantForPlayers) {

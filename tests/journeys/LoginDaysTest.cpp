@@ -3,7 +3,7 @@
 #include <set>
 
 #include "Data/QNDataManager.h"
-#include "LoginDays/QNLoginDaysItemCCB.h"
+#include "LoginDays/QNLoginDaysCell.h"
 #include "LoginDays/QNLoginDaysLayer.h"
 #include "ModelFate.pb.h"
 #include "ModelItem.pb.h"
@@ -43,7 +43,7 @@ protected:
     static Target day(int number) {
         return {fmt::format("day {}", number), [number](Node& node) {
                     const auto* cell =
-                        dynamic_cast<QNLoginDaysItemCCB*>(&node) ? dynamic_cast<TableCell*>(node.parent()) : nullptr;
+                        dynamic_cast<QNLoginDaysCell*>(&node) ? dynamic_cast<TableCell*>(node.parent()) : nullptr;
                     return cell && cell->index() == number - 1;
                 }};
     }

@@ -6,6 +6,10 @@
 //     QAN_MONKEY_SEED=7 QAN_MONKEY_FRAMES=1000000 ./qan-journeys-tests --gtest_also_run_disabled_tests
 //         --gtest_filter=Monkey.DISABLED_PlaysAsLongAsAsked
 // It prints the acts done in each place at the end.
+//
+// Seeds whose long runs found faults, worth running again after a change: 4 (a veteran whose refill of mana was on its
+// way when the client was compared with the server), 7 and 9 (new roles that reached the developer's never-ending test
+// battle through the settings).
 
 #include <fmt/format.h>
 
@@ -120,6 +124,8 @@ std::map<std::string, std::vector<std::string>> holdingsOf(const protocol::MsgPl
 /// The names of the buttons that close a panel or leave a screen.
 const std::set<std::string> kWaysOut = {"onCloseClick", "close",       "m_close",       "m_btnClose",
                                         "closeLevels",  "onBackClick", "menu_backhome", "home"};
+/// The settings' way to the developer's tests, which are no player's: one of them is a battle that never ends.
+const std::set<std::string> kDevelopersOnly = {"m_test"};
 
 enum class Fault { Delay, Silence, Holding, Unreachable, Drop, Refusal, Notice };
 
@@ -358,7 +364,13 @@ private:
     void act(std::mt19937& chance) {
         ++m_visits[find<QNBattleScene>() ? "a battle" : place()];
         const Size window = windowSize();
-        const auto anywhere = [&] { return Vec2(between(chance, 0, window.width), between(chance, 0, window.height)); };
+        const auto anywhere = [&] {
+            Vec2 point;
+            do {
+                point = Vec2(between(chance, 0, window.width), between(chance, 0, window.height));
+            } while (isForDevelopers(point));
+            return point;
+        };
         switch (pick(chance, 10)) {
             case 0: tapAt(anywhere()); break;
             case 1: drag(anywhere(), anywhere()); break;
@@ -405,7 +417,16 @@ private:
         return true;
     }
 
-    /// What looks as if it might do something when tapped.
+    static bool isForDevelopers(Vec2 point) {
+        for (const std::string& name : kDevelopersOnly) {
+            for (const Node* node : named(name).shown()) {
+                if (node->worldBox().contains(point)) return true;
+            }
+        }
+        return false;
+    }
+
+    /// What looks as if it might do something when tapped, and is meant for a player.
     static std::vector<Node*> shownControls() {
         std::vector<Node*> controls;
         for (const Target& kind :
@@ -413,6 +434,7 @@ private:
             const std::vector<Node*> shown = kind.shown();
             controls.insert(controls.end(), shown.begin(), shown.end());
         }
+        std::erase_if(controls, [](const Node* node) { return kDevelopersOnly.contains(node->name()); });
         return controls;
     }
 

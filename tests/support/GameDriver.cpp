@@ -202,7 +202,11 @@ void GameDriver::step(int frames) {
         m_lastFrame = std::chrono::steady_clock::now();
         ++m_frames;
         Clock::sharedInstance().advance(secondsAt(m_frames) - secondsAt(m_frames - 1));
-        if (m_frames % kFramesPerSecond == 0) m_server->advanceTime(1s);
+        if (m_frames % kFramesPerSecond == 0) {
+            m_server->advanceTime(1s);
+            // What the server's timers pushed is heard in this frame, as a reply to a request would be.
+            waitForWire();
+        }
         Director& director = Director::sharedInstance();
         if (director.isStopped()) continue;
         if (m_frameWork) {

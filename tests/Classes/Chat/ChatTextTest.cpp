@@ -25,7 +25,7 @@ TEST(ChatText, CharactersAreSteppedByTheirRealLength) {
     EXPECT_EQ(charLength("\x80", 0), 1U);
     EXPECT_EQ(cutToBytes("ab\xE4\xBD\xA0", 4), "ab");
     EXPECT_EQ(cutToBytes("ab\xE4\xBD\xA0", 5), "ab\xE4\xBD\xA0");
-    EXPECT_EQ(estimateWidth(text, kMetrics), 10 + 10 + 20 + 20);
+    EXPECT_EQ(getLabelWidth(text, kMetrics), 10 + 10 + 20 + 20);
     EXPECT_EQ(drawable("a\xE4\xBD"
                        "b\xC3\xA9\x80"),
               "a??b\xC3\xA9?");
@@ -53,20 +53,20 @@ TEST(ChatText, TokensAreFoundFromTheirOwnOpening) {
 
 TEST(ChatText, RowsWrapAtTheirWidthAndAlwaysMoveOn) {
     // 60 letters: the first row has room for (670 - 100) / 10, the others for 67.
-    const auto rows = composeRows(std::string(60 + 67, 'a'), 100, 670, kMetrics);
+    const auto rows = NewCompose(std::string(60 + 67, 'a'), 100, 670, kMetrics);
     ASSERT_EQ(rows.size(), 3U);
     EXPECT_EQ(rows[0].size(), 57U);
     EXPECT_EQ(rows[1].size(), 67U);
-    EXPECT_THAT(composeRows("a\nb\n", 0, 670, kMetrics), ElementsAre("a", "b", ""));
+    EXPECT_THAT(NewCompose("a\nb\n", 0, 670, kMetrics), ElementsAre("a", "b", ""));
     // A token moves to the next row whole; one wider than a row takes a row of its own.
-    EXPECT_THAT(composeRows("aaaa<#0,1,2,3>", 0, 100, kMetrics), ElementsAre("aaaa", "<#0,1,2,3>"));
+    EXPECT_THAT(NewCompose("aaaa<#0,1,2,3>", 0, 100, kMetrics), ElementsAre("aaaa", "<#0,1,2,3>"));
     const std::string huge = "<#-1," + std::string(200, '1') + ">";
-    EXPECT_THAT(composeRows("a" + huge + "b", 0, 100, kMetrics), ElementsAre("a", huge, "b"));
+    EXPECT_THAT(NewCompose("a" + huge + "b", 0, 100, kMetrics), ElementsAre("a", huge, "b"));
     // Chinese text wraps between characters, never inside one.
-    const auto chinese = composeRows("你好你好你好", 0, 50, kMetrics);
+    const auto chinese = NewCompose("你好你好你好", 0, 50, kMetrics);
     EXPECT_THAT(chinese, ElementsAre("你好", "你好", "你好"));
     // A header wider than the row still lets the first row take a character.
-    EXPECT_THAT(composeRows("ab", 500, 100, kMetrics), ElementsAre("a", "b"));
+    EXPECT_THAT(NewCompose("ab", 500, 100, kMetrics), ElementsAre("a", "b"));
 }
 
 }  // namespace

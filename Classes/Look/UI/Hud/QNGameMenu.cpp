@@ -92,7 +92,7 @@ void QNGameMenu::onEnter() {
     if (m_mode != Mode::Main) return;
 
     observeWhileOnStage(kUIOLPrizeCoolDownUpdate, [this] { OLPrizeChangeNotify(); });
-    observeWhileOnStage(kUIMessageChanged, [this] { updateMessageState(); });
+    observeWhileOnStage(kUIMessageChanged, [this] { messageChangeNotify(); });
     observeWhileOnStage(kUISignChanged, [this] { signChangeNotify(); });
     updateMessageState();
 }
@@ -134,13 +134,22 @@ void QNGameMenu::addMenu(QNMenuId id) {
     if (!entry || m_buttons.contains(id)) return;
     if (const auto gate = entry->gate(); gate && !dataManager().isFunctionOpen(*gate)) return;
 
-    auto* button = create<MenuButton>(*entry);
-    m_buttons[id] = button;
+    MenuButton& button = createButtonWithFuncID(*entry);
     switch (entry->place) {
-        case MenuPlace::Horizontal: m_horizontal->add(button); break;
-        case MenuPlace::Vertical: m_vertical->add(button); break;
-        case MenuPlace::Top: addTopMenu(*button); break;
+        case MenuPlace::Horizontal: addMenuBarButton(button, true); break;
+        case MenuPlace::Vertical: addMenuBarButton(button, false); break;
+        case MenuPlace::Top: addTopMenu(button); break;
     }
+}
+
+MenuButton& QNGameMenu::createButtonWithFuncID(const MenuEntry& entry) {
+    auto* button = create<MenuButton>(entry);
+    m_buttons[entry.id] = button;
+    return *button;
+}
+
+void QNGameMenu::addMenuBarButton(MenuButton& button, bool horizontal) {
+    (horizontal ? m_horizontal : m_vertical)->add(&button);
 }
 
 void QNGameMenu::addTopMenu(MenuButton& button) {
@@ -181,6 +190,10 @@ void QNGameMenu::OLPrizeChangeNotify() {
     } else {
         button->setButtonShowValue("");
     }
+}
+
+void QNGameMenu::messageChangeNotify() {
+    updateMessageState();
 }
 
 void QNGameMenu::updateMessageState() {

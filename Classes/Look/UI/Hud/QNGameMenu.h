@@ -39,11 +39,16 @@ private:
     void onExpandClick();
     void updateGameMenu();
     void addMenu(QNMenuId id);
+    /// Made afresh each time the bar is filled again.
+    MenuButton& createButtonWithFuncID(const MenuEntry& entry);
+    /// In the row that fans out to the left, or in the one that fans out upwards.
+    void addMenuBarButton(MenuButton& button, bool horizontal);
     void addTopMenu(MenuButton& button);
     void removeTopMenu(QNMenuId id);
     void placeTopMenus(float spacing);
 
     void OLPrizeChangeNotify();
+    void messageChangeNotify();
     void updateMessageState();
     void signChangeNotify();
 

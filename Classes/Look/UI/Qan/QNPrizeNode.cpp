@@ -20,6 +20,15 @@ constexpr float kRightMargin = 16;
 
 constexpr int kChangeExperience = 14;
 
+/// A reward line: a gain, and a loss, whose number keeps its minus sign.
+constexpr char kPrizeStrAddFormat[] = "{} +{}";
+constexpr char kPrizeStrSubFormat[] = "{} {}";
+
+/// Nothing counts as a gain.
+std::string private_BuildPrizeStr(const std::string& text, int amount) {
+    return amount < 0 ? fmt::format(kPrizeStrSubFormat, text, amount) : fmt::format(kPrizeStrAddFormat, text, amount);
+}
+
 struct ChangeKind {
     int id;
     ThingKind kind;
@@ -35,7 +44,7 @@ constexpr ChangeKind kChangeKinds[] = {
 std::string wordsOf(const Thing& thing) {
     if (thing.empty()) return "";
     const std::string name = thingName(thing);
-    if (thing.isAmount()) return fmt::format("{} {:+}", name, thing.count);
+    if (thing.isAmount()) return private_BuildPrizeStr(name, thing.count);
     if (thing.kind == ThingKind::Pet) return name;
     return fmt::format("{} {}", name, thing.count);
 }
@@ -80,7 +89,7 @@ const std::string& QNPrizeNode::words() const {
 }
 
 QNPrizeNode* QNPrizeNode::createWithAmount(const char* nameKey, int amount, const std::string& icon) {
-    return create<QNPrizeNode>(fmt::format("{} {:+}", text(nameKey), amount), icon);
+    return create<QNPrizeNode>(private_BuildPrizeStr(text(nameKey), amount), icon);
 }
 
 QNPrizeNode* QNPrizeNode::createWithDrop(int type, int amount) {
