@@ -41,7 +41,8 @@ void QNEvilMain::bindLayout(LayoutBinder& layout) {
     layout.onTap("onSummonClick", [] { openScreen(QNScreenId::PetSummon); });
     layout.onTap("onRankClick", [this] { showRank(); });
     layout.onTap("onExplainClick", [] { showPopup(create<QNEvilExplain>(), PopIn::No); });
-    layout.onTap("onSetTeamClick", [] { showPopInfo(text("Common.FunctionNotOpen")); });
+    // The raid fights with the team of the formation screen.
+    layout.onTap("onSetTeamClick", [] { openScreen(QNScreenId::Team); });
     layout.onTap("onCloseClick", [this] {
         if (m_onClose) m_onClose();
         closePopup();

@@ -341,6 +341,15 @@ TEST_P(Raid, StandingsThatNobodyHasEnteredSaySoInWords) {
     EXPECT_FALSE(sees(text("Evil.NoFeatsYet")));
 }
 
+TEST_F(Raid, TheHubsTeamButtonOpensTheFormationThatTheRaidFightsWith) {
+    arriveAsVeteran(*this);
+    openHub();
+    tap(text("Evil.Team"));
+    waitForText(text("Main.Formation"));
+    waitForReplies();
+    EXPECT_FALSE(sees(ofClass<QNEvilMain>()));
+}
+
 TEST_F(Raid, ARefusedRankingLeavesTheBoardsButtonsWorking) {
     arriveAsVeteran(*this);
     server().addRules([](server::RuleTable& rules) {
