@@ -220,6 +220,7 @@ void run(Report& report) {
     report.add("launch_to_title_ms", median(launchMs));
     report.addAtMost("launch.vs_bare_gl", median(overBareGl), 1.5);
     report.addAtMost("worst_frame_ms", play.worstFrameMs(), 16);
+    fmt::print(stderr, "The slowest frames:\n{}", play.describeWorstFrames());
     report.addAtMost("peak_rss_mb", residentMegabytes("VmHWM"), 220);
     report.addAtMost("soak_growth_mb", soakEndMb - soakStartMb, 1);
 

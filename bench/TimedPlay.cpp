@@ -3,15 +3,32 @@
 #include <GLES2/gl2.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
 #include <stdexcept>
 #include <thread>
 
 #include "Benchmark.h"
+#include "UI/QNSceneManager.h"
 #include "scene/Director.h"
 #include "support/OffscreenSurface.h"
+#include "support/Target.h"
 
 namespace qan::bench {
+namespace {
+
+constexpr std::size_t kWorstFramesKept = 8;
+
+/// The running screen's class, and that of its top pop-up.
+std::string shownScreen() {
+    const QNSceneLayer* screen = runningScreen();
+    if (!screen) return "no screen";
+    std::string shown = test::className(typeid(*screen));
+    if (const Node* popup = screen->getTopPopLayer()) shown += " under " + test::className(typeid(*popup));
+    return shown;
+}
+
+}  // namespace
 
 using namespace std::chrono;
 
@@ -37,7 +54,7 @@ void TimedPlay::frame() {
         glFinish();
     });
     if (m_counting) {
-        m_worstFrameMs = std::max(m_worstFrameMs, gameMs);
+        noteFrame(gameMs);
         if (const char* scene = m_sceneOf(m_game)) {
             SceneFrames& frames = m_scenes[scene];
             frames.gameMs.push_back(gameMs);
@@ -46,6 +63,22 @@ void TimedPlay::frame() {
         }
     }
     if (m_beat) std::this_thread::sleep_until(m_beat->next(steady_clock::now(), test::kFrame));
+}
+
+void TimedPlay::noteFrame(double ms) {
+    ++m_frames;
+    if (m_worstFrames.size() == kWorstFramesKept && ms <= m_worstFrames.back().ms) return;
+    if (m_worstFrames.size() == kWorstFramesKept) m_worstFrames.pop_back();
+    const auto place = std::ranges::find_if(m_worstFrames, [ms](const SlowFrame& frame) { return frame.ms < ms; });
+    m_worstFrames.insert(place, {ms, m_frames, shownScreen()});
+}
+
+std::string TimedPlay::describeWorstFrames() const {
+    std::string described;
+    for (const SlowFrame& frame : m_worstFrames) {
+        described += fmt::format("{:.1f} ms in frame {} on {}\n", frame.ms, frame.number, frame.shown);
+    }
+    return described;
 }
 
 void TimedPlay::reportScene(Report& report, const std::string& scene) const {

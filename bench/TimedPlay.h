@@ -38,20 +38,31 @@ public:
     /// Whether the frames count for the worst one, and for their scenes.
     void count(bool counting) { m_counting = counting; }
 
-    double worstFrameMs() const { return m_worstFrameMs; }
+    double worstFrameMs() const { return m_worstFrames.empty() ? 0 : m_worstFrames.front().ms; }
+    /// The slowest frames that counted, with the screen and the pop-up that each showed, the slowest first.
+    std::string describeWorstFrames() const;
     const std::map<std::string, SceneFrames>& scenes() const { return m_scenes; }
     /// The four figures of a scene: its frames' own work (99th percentile and median), their drawing and their draw
     /// calls, with the targets that every scene has. A scene without frames throws.
     void reportScene(Report& report, const std::string& scene) const;
 
 private:
+    /// One of the slowest frames.
+    struct SlowFrame {
+        double ms = 0;
+        int number = 0;
+        std::string shown;
+    };
+
     void frame();
+    void noteFrame(double ms);
 
     SceneOf m_sceneOf;
     test::GameDriver m_game;
     std::optional<shell::FrameBeat> m_beat;
     bool m_counting = false;
-    double m_worstFrameMs = 0;
+    int m_frames = 0;
+    std::vector<SlowFrame> m_worstFrames;
     std::map<std::string, SceneFrames> m_scenes;
 };
 

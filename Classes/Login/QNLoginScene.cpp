@@ -9,6 +9,7 @@
 #include "Data/QNRequests.h"
 #include "Localize/Text.h"
 #include "Login/LoginCodes.h"
+#include "Login/QNResourceManager.h"
 #include "Net/QNHeatBeating.h"
 #include "PBAccountCenter.pb.h"
 #include "PBLevel.pb.h"
@@ -28,6 +29,7 @@ namespace {
 using namespace protocol;
 
 constexpr char kSdkPoll[] = "androidLoginUpdate";
+constexpr char kPicturesPoll[] = "waitForPictures";
 constexpr char kLoginFailed[] = "Login.Failed";
 
 // The kinds of role that the publisher tells apart.
@@ -248,11 +250,24 @@ void QNLoginScene::requestLevelList(const QNAck* loggedIn) {
 
 void QNLoginScene::loginPlayerCallback(const QNAck* levels) {
     if (!levels) return fail(text(kLoginFailed));
-    sceneManager().hideNetworkLoading();
     QNHeatBeating::sharedInstance();
     reportRoleToSdk(m_newPlayer ? kNewRole : kReturningRole);
-    sceneManager().replaceLayer(m_newPlayer ? makeFirstBattles(makeTown) : makeTown());
     QNSettingManager::sharedInstance().setIsAutoLogin(false);
+    enterTownWhenReady();
+}
+
+void QNLoginScene::enterTownWhenReady() {
+    // The pictures that the title left to decode are still coming: the overlay stays until they are there, so that
+    // no frame of the town waits for them.
+    if (!QNResourceManager::sharedInstance().isReady()) {
+        return schedule(kPicturesPoll, 0, [this](float) {
+            if (!QNResourceManager::sharedInstance().isReady()) return;
+            unschedule(kPicturesPoll);
+            enterTownWhenReady();
+        });
+    }
+    sceneManager().hideNetworkLoading();
+    sceneManager().replaceLayer(m_newPlayer ? makeFirstBattles(makeTown) : makeTown());
 }
 
 void QNLoginScene::onServerChangeNotify() {

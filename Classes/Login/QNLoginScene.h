@@ -52,6 +52,8 @@ private:
     void loginPlayer(const std::string& name);
     void requestLevelList(const QNAck* loggedIn);
     void loginPlayerCallback(const QNAck* levels);
+    /// Replaces the title with the town once the pictures that it needs are decoded.
+    void enterTownWhenReady();
 
     RequestOptions stepOptions();
     void awaitStep(bool sent);

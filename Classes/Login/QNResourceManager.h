@@ -10,6 +10,9 @@ class QNResourceManager : public Singleton<QNResourceManager> {
 public:
     QNResourceManager();
 
+    /// Whether the pictures that it loads are decoded, so that the town's first frame need not wait for them.
+    bool isReady() const;
+
     /// Whether attacks play their effects in battle.
     bool showsEffects() const { return m_showEffects; }
 

@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string_view>
+#include <utility>
 
 #include "Bridges/Device.h"
 #include "Data/QNDataManager.h"
@@ -36,6 +38,12 @@ namespace {
 
 using namespace protocol;
 
+constexpr char kBackdrop[] = "base/texture/base_home_bg.jpg";
+constexpr char kLogo[] = "base/texture/base_logo_character.png";
+/// What this screen shows, each decoded on a thread of its own, so that its first frame waits only for the slowest.
+constexpr const char* kOwnPictures[][1] = {{kBackdrop}, {kLogo}, {"images/commonui.png"}};
+/// The title's, which are decoded while the checks run.
+constexpr const char* kTitlePictures[][1] = {{"images/cover_bg.jpg"}, {"images/cover.png"}};
 /// Long enough for the status line to be drawn before a step that takes time.
 constexpr float kStepDelay = 0.05f;
 constexpr float kStatusHeight = 100;
@@ -115,8 +123,12 @@ void setSearchPaths() {
     Files::sharedInstance().prependSearchPath(updatedResourcesPath());
 }
 
-void removeWritablePath() {
-    Files::sharedInstance().removeSearchPath(updatedResourcesPath());
+/// True when files may have come from the folder: it was on the search paths, and it is there.
+bool removeWritablePath() {
+    Files& files = Files::sharedInstance();
+    const std::size_t before = files.searchPaths().size();
+    files.removeSearchPath(updatedResourcesPath());
+    return files.searchPaths().size() != before && std::filesystem::exists(updatedResourcesPath());
 }
 
 /// A warning about the network may have loaded texts and pictures before the update replaced them.
@@ -136,11 +148,14 @@ std::string updatedResourcesPath() {
 
 bool QNUpdate::init() {
     if (!QNSceneLayer::init()) return false;
-    if (auto* background = addChild(create<Sprite>("base/texture/base_home_bg.jpg"))) {
+    TextureCache& textures = TextureCache::sharedInstance();
+    for (const auto& picture : kOwnPictures) textures.prefetch(picture);
+    for (const auto& picture : kTitlePictures) textures.prefetch(picture);
+    if (auto* background = addChild(create<Sprite>(kBackdrop))) {
         background->setAnchor({0, 0});
         background->setSize(size());
     }
-    if (auto* logo = addChild(create<Sprite>("base/texture/base_logo_character.png"))) {
+    if (auto* logo = addChild(create<Sprite>(kLogo))) {
         logo->setPosition(size().center());
     }
     m_status = addChild(create<TextLabel>("", kStatusFontSize));
@@ -259,7 +274,7 @@ void QNUpdate::versionCheckRequest() {
     m_clientVersion = versions::client();
     m_resVersion = std::to_string(versions::resources());
     // A newly installed package outdates what earlier ones have downloaded.
-    if (!versions::hasResourceUpdate()) removeWritablePath();
+    if (!versions::hasResourceUpdate() && removeWritablePath()) m_filesChanged = true;
     log::info("m_clientVersion: {}; m_resVersion: {}", m_clientVersion, m_resVersion);
 
     MsgVersionCheckRequest message;
@@ -326,12 +341,14 @@ void QNUpdate::zipUnpacked(Unzipped outcome) {
     if (outcome != Unzipped::Done) return setState(UpdateState::Fail);
     versions::store(m_clientVersion, m_resVersion);
     setSearchPaths();
+    m_filesChanged = true;
     setState(UpdateState::Done);
 }
 
 void QNUpdate::loadingRes() {
     setState(UpdateState::Loading);
-    forgetLoadedFiles();
+    // What the files have not changed under is kept: the sheets that this screen shows are those of the next ones.
+    if (std::exchange(m_filesChanged, false)) forgetLoadedFiles();
     QNResourceManager::sharedInstance();
     setState(UpdateState::Loaded);
 }

@@ -95,6 +95,8 @@ private:
     std::string m_clientVersion;
     std::string m_resVersion;
     bool m_announced = false;
+    /// Whether an update or a newer package changed the files since pictures and texts were loaded.
+    bool m_filesChanged = false;
     RefPtr<TextLabel> m_status;
     RefPtr<Button> m_stop;
     std::shared_ptr<HttpProgress> m_download;

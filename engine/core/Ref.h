@@ -23,6 +23,9 @@ public:
     /// The second half of construction: what may fail, or needs the finished object.
     virtual bool init() { return true; }
 
+    /// How many owners it has: a cache can tell by it whether anything else still holds what it keeps.
+    int useCount() const { return m_count.load(std::memory_order_relaxed); }
+
 private:
     template <class T>
     friend class RefPtr;

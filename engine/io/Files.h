@@ -27,6 +27,7 @@ public:
     /// of all others, moving it if it is already listed.
     void prependSearchPath(std::string folder);
     void removeSearchPath(std::string folder);
+    const std::vector<std::string>& searchPaths() const { return m_searchPaths; }
 
     /// The full path of the file that a name stands for.
     std::optional<std::string> resolve(std::string_view name) const;

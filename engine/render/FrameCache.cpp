@@ -51,7 +51,8 @@ bool FrameCache::addSheet(const std::string& plistPath) {
     const std::optional<Plist> sheet = Plist::load(plistPath);
     if (!sheet) return false;
     const auto texturePath = std::filesystem::path(plistPath).replace_filename((*sheet)["texture"].asString());
-    Texture* texture = TextureCache::sharedInstance().texture(texturePath.string());
+    // A sheet's frames need no more of its picture than their rectangles until they are drawn.
+    Texture* texture = TextureCache::sharedInstance().texture(texturePath.string(), TextureCache::Wait::UntilDrawn);
     if (!texture) return false;
 
     for (const auto& [name, frame] : (*sheet)["frames"].entries()) {
@@ -69,6 +70,31 @@ void FrameCache::removeSheet(const std::string& plistPath) {
 
 void FrameCache::remove(const std::string& name) {
     if (const auto removed = m_frames.extract(name)) m_wholeSheets.erase(removed.mapped().sheet);
+}
+
+void FrameCache::removeUnused() {
+    // What holds each texture besides the frames here, and whether any of those frames is held elsewhere.
+    struct Use {
+        int frames = 0;
+        bool shown = false;
+    };
+    std::unordered_map<const Texture*, Use> uses;
+    for (const auto& [name, entry] : m_frames) {
+        Use& use = uses[entry.frame->texture()];
+        ++use.frames;
+        use.shown = use.shown || entry.frame->useCount() > 1;
+    }
+    const TextureCache& textures = TextureCache::sharedInstance();
+    const auto unused = [&](const Texture* texture) {
+        const Use& use = uses.at(texture);
+        // The texture cache may hold it once more.
+        return !use.shown && texture->useCount() <= use.frames + 1 && !textures.isKept(texture->path());
+    };
+    std::erase_if(m_frames, [&](const auto& entry) {
+        if (!unused(entry.second.frame->texture())) return false;
+        m_wholeSheets.erase(entry.second.sheet);
+        return true;
+    });
 }
 
 void FrameCache::clear() {

@@ -40,6 +40,8 @@ public:
     bool addSheet(const std::string& plistPath);
     void removeSheet(const std::string& plistPath);
     void remove(const std::string& name);
+    /// Forgets the sheets and the pictures that nothing shows, unless the texture cache keeps their files.
+    void removeUnused();
     /// For when files on the search paths have been replaced.
     void clear();
 

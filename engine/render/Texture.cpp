@@ -15,9 +15,29 @@ Texture::Texture(Image pixels, std::string path) : Texture(std::move(pixels)) {
     m_opaque = m_pixels.isOpaque();
 }
 
+Texture::Texture(std::future<std::optional<Image>> decoding, std::string path)
+    : m_decoding(std::move(decoding)), m_path(std::move(path)) {}
+
 Texture::Texture(std::unique_ptr<DrawList> drawing) : m_size(drawing->canvas().size), m_drawing(std::move(drawing)) {}
 
 Texture::~Texture() = default;
+
+void Texture::settle() const {
+    if (!m_decoding.valid()) return;
+    std::optional<Image> decoded = m_decoding.get();
+    if (!decoded) {
+        log::error("Cannot read the picture {}", m_path);
+        decoded = Image(1, 1);
+    }
+    m_size = {static_cast<float>(decoded->width()), static_cast<float>(decoded->height())};
+    m_opaque = decoded->isOpaque();
+    m_pixels = std::move(*decoded);
+}
+
+std::size_t Texture::bytes() const {
+    const Size whole = size();
+    return static_cast<std::size_t>(whole.width) * static_cast<std::size_t>(whole.height) * Image::kBytesPerPixel;
+}
 
 void Texture::update(int x, int y, const Image& patch) {
     if (!m_path.empty() || !m_pixels.paste(x, y, patch)) {
@@ -29,6 +49,10 @@ void Texture::update(int x, int y, const Image& patch) {
 }
 
 const Image& Texture::pixels() {
+    if (m_decoding.valid()) {
+        settle();
+        return m_pixels;
+    }
     if (m_pixels.empty() && !m_path.empty()) {
         m_pixels = Image::load(m_path).value_or(Image());
         if (m_pixels.empty()) log::error("The picture {} can no longer be read", m_path);

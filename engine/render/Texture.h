@@ -1,6 +1,8 @@
 #pragma once
 
+#include <future>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/Geometry.h"
@@ -22,13 +24,27 @@ public:
     explicit Texture(Image pixels);
     /// The pixels of the file at `path`: they are dropped once uploaded and read again when needed.
     Texture(Image pixels, std::string path);
+    /// The pixels of the file at `path` that another thread is decoding: the first look at its size or its pixels
+    /// waits for the rest of the decoding. A file that turns out to be no picture is a clear pixel, with an error in
+    /// the log.
+    Texture(std::future<std::optional<Image>> decoding, std::string path);
     /// Shows a recorded drawing.
     explicit Texture(std::unique_ptr<DrawList> drawing);
     ~Texture() override;
 
-    Size size() const { return m_size; }
+    Size size() const {
+        settle();
+        return m_size;
+    }
     /// True when it is known to hide whatever is behind it.
-    bool isOpaque() const { return m_opaque; }
+    bool isOpaque() const {
+        settle();
+        return m_opaque;
+    }
+    /// The file that it shows; empty for pixels of its own and drawings.
+    const std::string& path() const { return m_path; }
+    /// What its pixels take once decoded.
+    std::size_t bytes() const;
 
     /// Replaces a rectangle of kept pixels; (x, y) is its top left corner.
     void update(int x, int y, const Image& patch);
@@ -38,12 +54,15 @@ private:
 
     const Image& pixels();
     void didUpload();
+    /// Takes the pixels of a decoding once it is over.
+    void settle() const;
 
-    Size m_size;
-    Image m_pixels;
+    mutable std::future<std::optional<Image>> m_decoding;
+    mutable Size m_size;
+    mutable Image m_pixels;
     std::string m_path;
     std::unique_ptr<DrawList> m_drawing;
-    bool m_opaque = false;
+    mutable bool m_opaque = false;
     // The rows changed since the last upload, the end excluded.
     int m_changedBegin = 0;
     int m_changedEnd = 0;

@@ -3,11 +3,13 @@
 #include <SDL_image.h>
 #include <SDL_thread.h>
 
+#include <algorithm>
 #include <atomic>
 #include <thread>
 
 #include "core/Log.h"
 #include "io/Files.h"
+#include "render/FrameCache.h"
 
 namespace qan {
 
@@ -20,11 +22,18 @@ struct TextureCache::Decoding {
 
     std::vector<File> files;
     std::atomic<bool> stopped = false;
+    std::atomic<bool> finished = false;
     std::jthread thread;
 
     void run() {
-        for (File& file : files) file.image.set_value(stopped ? std::nullopt : Image::decode(file.bytes));
+        for (File& file : files) {
+            std::optional<Image> image = stopped ? std::nullopt : Image::decode(file.bytes);
+            // The bytes are not needed once decoded.
+            file.bytes = std::string();
+            file.image.set_value(std::move(image));
+        }
         SDL_TLSCleanup();  // where a broken file left its error
+        finished = true;
     }
 };
 
@@ -32,11 +41,21 @@ TextureCache::~TextureCache() {
     for (const auto& decoding : m_decodings) decoding->stopped = true;
 }
 
-Texture* TextureCache::texture(const std::string& path) {
-    if (const auto known = m_textures.find(path); known != m_textures.end()) return known->second.get();
+Texture* TextureCache::texture(const std::string& path, Wait wait) {
+    if (const auto known = m_textures.find(path); known != m_textures.end()) {
+        known->second.lastUse = ++m_uses;
+        return known->second.texture.get();
+    }
 
+    const auto decoded = m_decoded.find(path);
+    if (decoded != m_decoded.end() && wait == Wait::UntilDrawn) {
+        auto* texture = create<Texture>(std::move(decoded->second), path);
+        m_decoded.erase(decoded);
+        m_textures.emplace(path, Entry{texture, ++m_uses});
+        return texture;
+    }
     std::optional<Image> image;
-    if (auto decoded = m_decoded.find(path); decoded != m_decoded.end()) {
+    if (decoded != m_decoded.end()) {
         image = decoded->second.get();
         m_decoded.erase(decoded);
     } else {
@@ -47,7 +66,7 @@ Texture* TextureCache::texture(const std::string& path) {
         return nullptr;
     }
     auto* texture = create<Texture>(std::move(*image), path);
-    m_textures.emplace(path, texture);
+    m_textures.emplace(path, Entry{texture, ++m_uses});
     return texture;
 }
 
@@ -65,6 +84,29 @@ void TextureCache::prefetch(std::span<const char* const> paths) {
     if (decoding->files.empty()) return;
     decoding->thread = std::jthread([decoding = decoding.get()] { decoding->run(); });
     m_decodings.push_back(std::move(decoding));
+}
+
+bool TextureCache::isDecoding() const {
+    return std::ranges::any_of(m_decodings, [](const auto& decoding) { return !decoding->finished; });
+}
+
+void TextureCache::keep(std::span<const char* const> paths) {
+    m_kept.insert(paths.begin(), paths.end());
+}
+
+void TextureCache::removeUnused(std::size_t spareBytes) {
+    FrameCache::sharedInstance().removeUnused();
+    std::vector<decltype(m_textures)::iterator> unused;
+    for (auto entry = m_textures.begin(); entry != m_textures.end(); ++entry) {
+        if (entry->second.texture->useCount() == 1 && !m_kept.contains(entry->first)) unused.push_back(entry);
+    }
+    std::ranges::sort(unused, std::greater(), [](const auto& entry) { return entry->second.lastUse; });
+    std::size_t spared = 0;
+    for (const auto& entry : unused) {
+        spared += entry->second.texture->bytes();
+        if (spared > spareBytes) m_textures.erase(entry);
+    }
+    std::erase_if(m_decodings, [](const auto& decoding) { return decoding->finished.load(); });
 }
 
 void TextureCache::remove(const std::string& path) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "core/Ref.h"
@@ -14,7 +15,8 @@
 
 namespace qan {
 
-/// Decodes each picture file once. Removing an entry does not disturb the nodes that still show it.
+/// Decodes each picture file once, and lets go of it once nothing shows it. Removing an entry does not disturb the
+/// nodes that still show it.
 ///
 ///     TextureCache::sharedInstance().prefetch(kSheetsOfTheNextScreen);  // while the player reads the title
 ///     Texture* backdrop = TextureCache::sharedInstance().texture("images/cover_bg.jpg");
@@ -22,19 +24,41 @@ class TextureCache : public Singleton<TextureCache> {
 public:
     ~TextureCache();
 
-    /// Null, with an error in the log, when the file is missing or is no picture.
-    Texture* texture(const std::string& path);
+    /// Whether `texture` may give a picture that is still being decoded.
+    enum class Wait { ForPixels, UntilDrawn };
+
+    /// Null, with an error in the log, when the file is missing or is no picture. Waiting until drawn, a prefetched
+    /// file comes at once, and only the first frame that shows it, or the first look at its size, waits for its
+    /// decoding; if it is no picture, it shows nothing and the log says so then.
+    Texture* texture(const std::string& path, Wait wait = Wait::ForPixels);
     /// Reads these files now and decodes them one after another on a thread of their own, so that the frame which
     /// first shows one finds it decoded, or waits only for the rest of its decoding. A file that is missing is left
     /// for `texture` to report.
     void prefetch(std::span<const char* const> paths);
+    /// True while a prefetched file is still being decoded.
+    bool isDecoding() const;
+    /// These files stay once loaded, even while nothing shows them: most screens need them.
+    void keep(std::span<const char* const> paths);
+    bool isKept(const std::string& path) const { return m_kept.contains(path); }
+    /// Lets go of the textures that only the caches hold, except the kept ones and, up to this many bytes of pixels,
+    /// those used last, which a screen opened again soon finds decoded; the frame cache goes first, so that its sheets
+    /// let go of theirs.
+    void removeUnused(std::size_t spareBytes);
     void remove(const std::string& path);
     void clear();
 
 private:
     struct Decoding;
 
-    std::unordered_map<std::string, RefPtr<Texture>> m_textures;
+    struct Entry {
+        RefPtr<Texture> texture;
+        /// When it was last asked for.
+        std::uint64_t lastUse = 0;
+    };
+
+    std::unordered_set<std::string> m_kept;
+    std::unordered_map<std::string, Entry> m_textures;
+    std::uint64_t m_uses = 0;
     std::unordered_map<std::string, std::future<std::optional<Image>>> m_decoded;
     std::vector<std::shared_ptr<Decoding>> m_decodings;
 };

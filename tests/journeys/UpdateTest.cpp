@@ -18,6 +18,7 @@
 #include "PBVersion.pb.h"
 #include "io/Files.h"
 #include "io/UserDefaults.h"
+#include "render/TextureCache.h"
 #include "support/Arrival.h"
 #include "support/DirectLogin.h"
 #include "support/Journey.h"
@@ -465,6 +466,20 @@ TEST_F(Update, WarnsWhenTheVersionChecksReplyDoesNotComeThoughPushesDo) {
     server().setSilent(false);
     tap(text("Common.Confirm"));
     expectTitle(kPackagedMotto, "Version 1.0 1 1");
+}
+
+TEST_F(Update, KeepsThePicturesThatItShowedUnlessAnUpdateReplacedThem) {
+    constexpr char kSheet[] = "images/commonui.png";
+    for (const bool updated : {false, true}) {
+        if (updated) {
+            quit();
+            offerUpdate();
+        }
+        launch();
+        const RefPtr<Texture> shown = TextureCache::sharedInstance().texture(kSheet);
+        expectTitle(updated ? kUpdatedMotto : kPackagedMotto, updated ? "Version 1.0 1 2" : "Version 1.0 1 1");
+        EXPECT_EQ(TextureCache::sharedInstance().texture(kSheet) == shown.get(), !updated);
+    }
 }
 
 TEST_F(Update, OffersARetryWhenTheServerIsSilent) {

@@ -25,6 +25,7 @@
 #include "core/Log.h"
 #include "input/TouchDispatcher.h"
 #include "layout/LayoutReader.h"
+#include "render/TextureCache.h"
 #include "scene/Director.h"
 #include "scene/RadialTransition.h"
 #include "scene/Scene.h"
@@ -35,6 +36,10 @@ namespace {
 using namespace protocol;
 
 constexpr float kRadialTime = 0.5f;
+/// Longer than any way from one screen to the next.
+constexpr float kForgetPicturesDelay = 1;
+/// The pictures that no screen shows, kept for one that opens again soon.
+constexpr std::size_t kSparePictureBytes = std::size_t{32} << 20;
 constexpr float kFadeTime = 1.5f;
 constexpr float kLevelUpEffectTime = 1.2f;
 constexpr float kMarqueeBelowTop = 175;
@@ -114,6 +119,8 @@ void QNSceneManager::replaceAllLayers(QNSceneLayer* screen) {
 
 void QNSceneManager::onRunningScreenChanged() {
     if (m_rollMessage) getCurrentRunningLayer()->addChild(m_rollMessage);
+    m_forgetPictures = Scheduler::sharedInstance().after(
+        kForgetPicturesDelay, [] { TextureCache::sharedInstance().removeUnused(kSparePictureBytes); });
 }
 
 void QNSceneManager::pushNavigationLayer(QNSceneLayer* page, bool showBorder) {

@@ -7,6 +7,7 @@
 
 #include "UI/QNSceneLayer.h"
 #include "Widgets/VQXTransitDelegate.h"
+#include "core/Scheduler.h"
 #include "core/Singleton.h"
 
 namespace qan {
@@ -96,6 +97,8 @@ private:
     RefPtr<QNRollMessage> m_rollMessage;  // null while the marquee rests
 
     std::vector<Subscription> m_observers;
+    /// Lets go of the pictures that the screen left behind, once its way out is over.
+    Timer m_forgetPictures;
 };
 
 inline QNSceneManager& sceneManager() {

@@ -1,5 +1,7 @@
 #include "render/FrameCache.h"
 
+#include "render/TextureCache.h"
+
 #include "support/DrawingTest.h"
 #include "support/LoggedErrors.h"
 #include "support/Stage.h"
@@ -46,6 +48,33 @@ TEST_F(FrameCacheTest, ARemovedSheetIsForgottenButItsSpritesStillDraw) {
     EXPECT_FALSE(m_cache.find("blue.png"));
     render();
     EXPECT_EQ(pixel(4, 3), kBlue);
+}
+
+TEST_F(FrameCacheTest, ForgetsTheSheetsAndPicturesThatNothingShowsUnlessTheirFilesAreKept) {
+    addFile("images/own.png", Image(2, 2, kRed));
+    addFile("images/kept.png", Image(2, 2, kRed));
+    constexpr const char* kKept[] = {"images/kept.png"};
+    TextureCache::sharedInstance().keep(kKept);
+    ASSERT_TRUE(m_cache.addSheet("images/ui.plist"));
+    const WeakPtr<SpriteFrame> sheet = m_cache.find("blue.png");
+    const WeakPtr<SpriteFrame> own = m_cache.find("images/own.png");
+    const WeakPtr<SpriteFrame> kept = m_cache.find("images/kept.png");
+    RefPtr<Sprite> shown = create<Sprite>("blue.png");
+    drainAutoreleasePool();
+
+    TextureCache::sharedInstance().removeUnused(0);
+    EXPECT_TRUE(sheet && kept);
+    EXPECT_FALSE(own);
+    EXPECT_EQ(m_cache.find("blue.png"), sheet.get());
+
+    shown = nullptr;
+    TextureCache::sharedInstance().removeUnused(0);
+    EXPECT_FALSE(sheet);
+    EXPECT_FALSE(m_cache.find("blue.png"));
+    EXPECT_EQ(m_cache.find("images/kept.png"), kept.get());
+    // A forgotten sheet is read again when it is asked for.
+    ASSERT_TRUE(m_cache.addSheet("images/ui.plist"));
+    EXPECT_TRUE(m_cache.find("blue.png"));
 }
 
 TEST_F(FrameCacheTest, AMissingOrBrokenPictureIsAnErrorUnlessItWasOnlyLookedFor) {

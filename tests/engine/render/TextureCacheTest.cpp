@@ -1,5 +1,7 @@
 #include "render/TextureCache.h"
 
+#include <thread>
+
 #include "support/DrawingTest.h"
 #include "support/LoggedErrors.h"
 
@@ -56,6 +58,57 @@ TEST_F(TextureCacheTest, AMissingOrBrokenFileIsReportedWhenItIsShownNotWhenItIsP
         EXPECT_FALSE(m_cache.texture(path));
         EXPECT_THAT(errors.take(), testing::ElementsAre(testing::HasSubstr(path)));
     }
+}
+
+TEST_F(TextureCacheTest, APictureTakenUntilDrawnIsDecodedWhenItIsFirstShownOrMeasured) {
+    ASSERT_TRUE(Files::sharedInstance().replace(m_package.path() / "images/broken.png", "no picture"));
+    constexpr const char* kAhead[] = {kPicture, kOther, "images/broken.png"};
+    m_cache.prefetch(kAhead);
+    LoggedErrors errors;
+    Texture* picture = m_cache.texture(kPicture, TextureCache::Wait::UntilDrawn);
+    Texture* broken = m_cache.texture("images/broken.png", TextureCache::Wait::UntilDrawn);
+    ASSERT_TRUE(picture && broken);
+    EXPECT_THAT(errors.take(), testing::IsEmpty());
+
+    EXPECT_EQ(upperRight(kPicture), kGreen);
+    EXPECT_EQ(m_cache.texture(kPicture), picture);
+    EXPECT_EQ(m_cache.texture(kOther, TextureCache::Wait::UntilDrawn)->size(), Size(3, 2));
+    // A file that is no picture shows nothing, and says so as it is first shown.
+    EXPECT_EQ(upperRight("images/broken.png"), kBlack);
+    EXPECT_THAT(errors.take(), testing::ElementsAre(testing::HasSubstr("images/broken.png")));
+    EXPECT_EQ(broken->size(), Size(1, 1));
+    while (m_cache.isDecoding()) std::this_thread::yield();
+}
+
+TEST_F(TextureCacheTest, LetsGoOfWhatNothingShowsUnlessItIsKeptOrAmongTheSparedLastUsed) {
+    // Pictures of 64 bytes each, which the sweeps find red or, read again, blue.
+    constexpr const char* kFirst = "images/first.png";
+    constexpr const char* kSecond = "images/second.png";
+    constexpr const char* kKept[] = {"images/kept.png"};
+    for (const char* path : {kFirst, kSecond, kKept[0]}) {
+        addFile(path, Image(4, 4, kRed));
+        ASSERT_TRUE(m_cache.texture(path));
+        addFile(path, Image(4, 4, kBlue));
+    }
+    m_cache.keep(kKept);
+    const RefPtr<Sprite> shown = create<Sprite>(create<SpriteFrame>(m_cache.texture(kPicture)));
+    m_cache.texture(kSecond);
+    drainAutoreleasePool();
+    const auto sweep = [&](std::size_t spareBytes) {
+        m_root->removeAllChildren();
+        drainAutoreleasePool();
+        m_cache.removeUnused(spareBytes);
+    };
+
+    // The second was asked for last, and the spare room takes one picture.
+    sweep(64);
+    EXPECT_EQ(upperRight(kFirst), kBlue);
+    EXPECT_EQ(upperRight(kSecond), kRed);
+    EXPECT_EQ(upperRight(kKept[0]), kRed);
+    sweep(0);
+    EXPECT_EQ(upperRight(kSecond), kBlue);
+    EXPECT_EQ(upperRight(kKept[0]), kRed);
+    EXPECT_EQ(m_cache.texture(kPicture), shown->texture());
 }
 
 TEST_F(TextureCacheTest, EndsWhileItIsStillDecoding) {
