@@ -1,6 +1,8 @@
 #include <fmt/core.h>
 
+#include <sys/resource.h>
 #include <CLI/CLI.hpp>
+
 #include <csignal>
 #include <random>
 
@@ -37,6 +39,13 @@ int main(int argc, char** argv) {
     options.dataDir = dataDir;
     options.packageDir = packageDir;
     if (writesBeforeDeath >= 0) options.saveWriteGate = qan::server::deathAtWrite(writesBeforeDeath);
+
+    // Each connection holds two file handles, its socket and the writer's copy of it: a server asked for more
+    // connections than the usual soft limit allows takes what the hard limit grants.
+    if (rlimit files{}; getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max) {
+        files.rlim_cur = files.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &files);
+    }
 
     // Blocked before the server's threads start, so that the signals reach only the wait below.
     sigset_t endSignals;
