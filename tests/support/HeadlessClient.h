@@ -66,6 +66,15 @@ std::vector<T*> allIn(Node& root) {
     return found;
 }
 
+/// The first node of that class and name in the tree, or null.
+template <class T>
+T* namedIn(Node& root, const std::string& name) {
+    for (T* node : allIn<T>(root)) {
+        if (node->name() == name) return node;
+    }
+    return nullptr;
+}
+
 /// Dispatches a frame as if the link had received it.
 void receiveBytes(const Command& command, const std::string& payload, bool ok = true, int32_t serial = 0);
 void receive(const Command& command, const google::protobuf::MessageLite& message, int32_t serial = 0);

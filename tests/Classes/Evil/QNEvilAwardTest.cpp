@@ -14,14 +14,6 @@ namespace {
 
 using namespace protocol;
 
-template <class T>
-T* namedIn(Node& root, const std::string& name) {
-    for (T* node : allIn<T>(root)) {
-        if (node->name() == name) return node;
-    }
-    return nullptr;
-}
-
 TEST(EvilAward, ARowReusedForAThresholdWithoutAPrizeShowsNothingOfTheOldOne) {
     HeadlessClient client;
     installEvilFeature();

@@ -28,13 +28,6 @@ void listBoss(int hp, int hpMax) {
     dataManager().raid().apply(list);
 }
 
-ProgressBar* barNamed(Node& root, const std::string& name) {
-    for (ProgressBar* bar : allIn<ProgressBar>(root)) {
-        if (bar->name() == name) return bar;
-    }
-    return nullptr;
-}
-
 TEST(EvilDetail, TheHitPointsBarIsEmptyForNoMaximumAndForHitPointsBelowNothing) {
     HeadlessClient client;
     installEvilFeature();
@@ -42,7 +35,7 @@ TEST(EvilDetail, TheHitPointsBarIsEmptyForNoMaximumAndForHitPointsBelowNothing) 
     RefPtr<QNEvilDetail> detail = QNEvilDetail::readCCBNode(kBossId);
     ASSERT_TRUE(detail);
     openStage().addChild(detail);
-    ProgressBar* bar = barNamed(*detail, "m_hpBar");
+    ProgressBar* bar = namedIn<ProgressBar>(*detail, "m_hpBar");
     ASSERT_TRUE(bar);
 
     const struct {
