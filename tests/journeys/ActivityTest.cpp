@@ -35,13 +35,7 @@ protected:
     }
 
     std::vector<std::string> codesSent() {
-        std::vector<std::string> codes;
-        for (const auto& request : server().requests(kExchangeCode)) {
-            MsgExchangeCodeRequest message;
-            EXPECT_TRUE(message.ParseFromString(request.payload));
-            codes.push_back(message.code());
-        }
-        return codes;
+        return sentFields<MsgExchangeCodeRequest>(kExchangeCode, &MsgExchangeCodeRequest::code);
     }
 
     void closeDialog() {

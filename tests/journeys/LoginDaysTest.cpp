@@ -49,13 +49,7 @@ protected:
     }
 
     std::vector<int> claimedDays() {
-        std::vector<int> days;
-        for (const auto& request : server().requests(kCampaignAward)) {
-            protocol::MsgCampaignAwardRequest message;
-            EXPECT_TRUE(message.ParseFromString(request.payload));
-            days.push_back(message.index());
-        }
-        return days;
+        return sentFields<protocol::MsgCampaignAwardRequest>(kCampaignAward, &protocol::MsgCampaignAwardRequest::index);
     }
 
     std::string detailOfSlot(int slot) {

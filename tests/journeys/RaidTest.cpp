@@ -118,23 +118,11 @@ protected:
     }
 
     std::vector<int> rankingTypes() {
-        std::vector<int> types;
-        for (const auto& request : server().requests(kDemonorRanklist)) {
-            MsgDemonorRanklistRequest message;
-            EXPECT_TRUE(message.ParseFromString(request.payload));
-            types.push_back(message.type());
-        }
-        return types;
+        return sentFields<MsgDemonorRanklistRequest>(kDemonorRanklist, &MsgDemonorRanklistRequest::type);
     }
 
     std::vector<int> attackTypes() {
-        std::vector<int> types;
-        for (const auto& request : server().requests(kDemonorBattle)) {
-            MsgDemonorBattleRequest message;
-            EXPECT_TRUE(message.ParseFromString(request.payload));
-            types.push_back(message.atktype());
-        }
-        return types;
+        return sentFields<MsgDemonorBattleRequest>(kDemonorBattle, &MsgDemonorBattleRequest::atktype);
     }
 
     bool m_teamShot = false;

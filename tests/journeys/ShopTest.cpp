@@ -33,15 +33,7 @@ protected:
     }
 
     /// The shop index of each list asked for.
-    std::vector<int> askedShops() {
-        std::vector<int> asked;
-        for (const auto& request : server().requests(kShopList)) {
-            MsgShopListRequest message;
-            EXPECT_TRUE(message.ParseFromString(request.payload));
-            asked.push_back(message.shopidx());
-        }
-        return asked;
-    }
+    std::vector<int> askedShops() { return sentFields<MsgShopListRequest>(kShopList, &MsgShopListRequest::shopidx); }
 
     void switchTo(QNShopLayer& shop, int counter) {
         tap(shop.tabs().tabButton(counter));

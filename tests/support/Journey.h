@@ -2,6 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <type_traits>
+#include <vector>
+
 #include "support/GameDriver.h"
 
 namespace qan::test {
@@ -30,6 +34,19 @@ public:
     void screenshot(const std::string& name);
     /// Excuses the logged errors that have these words in them, and fails if by the end there was none.
     void expectError(std::string words) { m_expectedErrors.push_back(std::move(words)); }
+
+    /// What each request of that key told the server, oldest first: `read` of its message, as in
+    /// `sentFields<MsgShopListRequest>(kShopList, &MsgShopListRequest::shopidx)`.
+    template <class Message, class Read>
+    auto sentFields(Key key, Read read) {
+        std::vector<std::decay_t<std::invoke_result_t<Read, const Message&>>> fields;
+        for (const auto& request : server().requests(key)) {
+            Message message;
+            EXPECT_TRUE(message.ParseFromString(request.payload)) << "a request that its message cannot read";
+            fields.push_back(std::invoke(read, message));
+        }
+        return fields;
+    }
 
 protected:
     void TearDown() override;
