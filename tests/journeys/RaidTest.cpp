@@ -117,11 +117,11 @@ protected:
         waitUntilGone(ofClass<QNEvilResult>());
     }
 
-    std::vector<int> rankingTypes() {
+    auto rankingTypes() {
         return sentFields<MsgDemonorRanklistRequest>(kDemonorRanklist, &MsgDemonorRanklistRequest::type);
     }
 
-    std::vector<int> attackTypes() {
+    auto attackTypes() {
         return sentFields<MsgDemonorBattleRequest>(kDemonorBattle, &MsgDemonorBattleRequest::atktype);
     }
 
