@@ -87,7 +87,7 @@ bool QNTeamScene::init() {
     m_drag = addChild(create<DragAndDrop>(kDragPriority));
     m_drag->onDrop([this](Node& picture, Node& target) { return dropOnSlot(picture, target); });
     m_drag->onTap([this](Node& picture) {
-        QNSoundManager::sharedInstance().playEffect("sound/btn_click.mp3");
+        QNSoundManager::sharedInstance().playEffect(sm_btn_click);
         petSlotClickNotify(slotOf(picture));
     });
     for (int slot = 0; slot < QNTeamCCBNode::kSlots; ++slot) {
