@@ -242,7 +242,9 @@ void QNTeamScene::QNPetsListPetUpDownNotify(int petId, bool up) {
 }
 
 void QNTeamScene::requestFormationChange(int petId, int newSlot, std::function<void()> done) {
-    log::info("QNTeamScene drag: slot {}, pet {}, newslot {}", m_selectedSlot + 1, petId, newSlot);
+    // The boss raid's team is this screen too, with a button that begins the battle.
+    log::info("{} drag: slot {}, pet {}, newslot {}", m_onBeginBattle ? "QNEvilTeam" : "QNTeamScene",
+              m_selectedSlot + 1, petId, newSlot);
     MsgFormationRequest change;
     change.set_putid(petId);
     change.set_putslot(newSlot);
