@@ -4,11 +4,11 @@
 
 namespace qan {
 
-/// A fate of the fate bag described over the bag, as a pop layer. `onHidden` tells when it hides, by a touch beside it
-/// or by an action; its actions come from the bag's screen.
+/// A fate of the fate bag described over the bag, as a pop layer. Its listener is told when it hides, by a touch beside
+/// it or by an action; its actions come from the bag's screen.
 ///
 ///     auto* detail = create<QNFateBagItemDetail>(&fate);
-///     detail->onHidden([this] { m_list->disCurrentCell(); });
+///     detail->m_detailListener = this;  // onDetailHideNotify: m_list->disCurrentCell()
 ///     showDetail(detail, {{text("Bag.Sell"), [this, id] { sell(id); }}}, cellCentre, QNDetailCorner::UpperLeft);
 class QNFateBagItemDetail : public QNFateDetail {
 public:

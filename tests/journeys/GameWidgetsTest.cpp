@@ -228,7 +228,10 @@ TEST_P(GameWidgets, TheBossWarningEndsEvenWhenItsLayoutIsBroken) {
 }
 
 TEST_P(GameWidgets, AnItemDetailOutlivesItsRecordAndClosesOnATouchElsewhere) {
-    int hides = 0;
+    struct Hides : VQXItemDetailListener {
+        int count = 0;
+        void onDetailHideNotify() override { ++count; }
+    } hides;
     auto hat = std::make_unique<protocol::ItemData>(makeItem(7, kHatModel));
     hat->set_price(120);
     hat->set_reqlevel(5);
@@ -241,7 +244,7 @@ TEST_P(GameWidgets, AnItemDetailOutlivesItsRecordAndClosesOnATouchElsewhere) {
     detail->addButton("Sell", 1);
     detail->addButton("Wear", 2);
     detail->onTap(1, [&] { soldId = detail->getItemData()->identifyid(); });
-    detail->onHidden([&hides] { ++hides; });
+    detail->m_detailListener = &hides;
     detail->setPosition({400, 100});
     detail->show();
     EXPECT_THAT(shownTexts(), testing::IsSupersetOf({"Health", "+35", "Defence", "+12", "5 Lv", "120 Coins"}));
@@ -254,7 +257,7 @@ TEST_P(GameWidgets, AnItemDetailOutlivesItsRecordAndClosesOnATouchElsewhere) {
     tap("Sell");
     EXPECT_EQ(soldId, 7);
     tapAt({20, 600});
-    EXPECT_EQ(hides, 1);
+    EXPECT_EQ(hides.count, 1);
     EXPECT_EQ(m_screen->getTopPopLayer(), nullptr);
 }
 

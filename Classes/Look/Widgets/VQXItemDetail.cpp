@@ -41,7 +41,7 @@ VQXItemDetail::VQXItemDetail() {
 }
 
 void VQXItemDetail::hide() {
-    if (m_onHidden) m_onHidden();
+    if (m_detailListener) m_detailListener->onDetailHideNotify();
 }
 
 void VQXItemDetail::addAttri(Node* parent, const std::string& text, Color color, float& y) const {

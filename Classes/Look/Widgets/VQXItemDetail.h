@@ -10,6 +10,15 @@ namespace qan {
 
 class Button;
 
+/// Told that a pop-up of a thing hides, by a touch beside it or by an action.
+class VQXItemDetailListener {
+public:
+    virtual void onDetailHideNotify() = 0;
+
+protected:
+    ~VQXItemDetailListener() = default;
+};
+
 /// The base of the pop-ups that describe one thing: a panel of lines with a column of buttons beside it, which keeps
 /// itself inside the window. A touch elsewhere hides it and goes on to what lies below.
 class VQXItemDetail : public Layer {
@@ -20,10 +29,8 @@ public:
     VQXItemDetail();
 
     virtual void show() {}
-    /// Only calls what `onHidden` was given: taking the pop-up away is for subclasses.
+    /// Only tells `m_detailListener`: taking the pop-up away is for subclasses.
     virtual void hide();
-    /// What hiding it, by a touch beside it or by an action, calls back.
-    void onHidden(std::function<void()> hidden) { m_onHidden = std::move(hidden); }
 
     const std::string& getFontName() const { return m_fontName; }
     void setFontName(std::string name) { m_fontName = std::move(name); }
@@ -44,11 +51,13 @@ public:
     /// Places the panel's lower left corner as near as the window allows. Set the size and add the buttons first.
     void setPosition(Vec2 position) override;
 
+    /// Told when the pop-up hides; none at first.
+    VQXItemDetailListener* m_detailListener = nullptr;
+
 private:
     void placeColumn();
     void fireButtonEvent(int id);
 
-    std::function<void()> m_onHidden;
     std::string m_fontName;
     RefPtr<Node> m_column;
     bool m_buttonsRight = false;

@@ -70,9 +70,8 @@ void QNBagDetails::show(QNDetail* detail, QNBagGrid& grid, Vec2 cellCentre, std:
         former->hide();
     }
     if (!detail) return;
-    detail->onHidden([this, detail, grid = WeakPtr<QNBagGrid>(&grid)] {
-        if (m_detail.get() == detail && grid) grid->disCurrentCell();
-    });
+    detail->m_detailListener = this;
+    m_grid = &grid;
     if (featureHooks().isChatLinking()) {
         actions = {{text("Chat.SubSend"), [link, screen = WeakPtr<QNSceneLayer>(&screen)] {
                         featureHooks().linkToChat(link.kind, link.modelId, link.id);
@@ -81,6 +80,11 @@ void QNBagDetails::show(QNDetail* detail, QNBagGrid& grid, Vec2 cellCentre, std:
                     }}};
     }
     m_detail = showDetail(detail, actions, cellCentre, QNDetailCorner::UpperLeft);
+}
+
+/// A detail that another has replaced has been let go first, and leaves the highlight alone.
+void QNBagDetails::onDetailHideNotify() {
+    if (m_detail && m_grid) m_grid->disCurrentCell();
 }
 
 QNDetail* QNBagDetails::openDetail() const {

@@ -8,6 +8,7 @@
 #include "UI/QNLayer.h"
 #include "UI/QNTable.h"
 #include "UI/Qan/ThingDetail.h"
+#include "Widgets/VQXItemDetail.h"
 #include "core/Ref.h"
 
 namespace qan {
@@ -83,7 +84,7 @@ struct QNChatLink {
 /// The detail that a bag's screen has open: one at a time, under the cell tapped, with the bag's actions, or with one
 /// that sends the thing to the chat while the player has come from it to pick one. The cell's highlight goes when the
 /// detail hides, unless another has taken its place.
-class QNBagDetails {
+class QNBagDetails : private VQXItemDetailListener {
 public:
     /// Shows the detail in place of the one open, with its upper left corner at the cell's middle.
     void show(QNDetail* detail, QNBagGrid& grid, Vec2 cellCentre, std::vector<QNThingAction> actions, QNChatLink link,
@@ -102,8 +103,10 @@ public:
 
 private:
     QNDetail* openDetail() const;
+    void onDetailHideNotify() override;
 
     WeakPtr<QNDetail> m_detail;
+    WeakPtr<QNBagGrid> m_grid;
 };
 
 }  // namespace qan
