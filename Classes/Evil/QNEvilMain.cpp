@@ -24,8 +24,6 @@ namespace {
 
 using namespace protocol;
 
-/// The medal shop is this counter of the shop.
-constexpr int kMedalShop = 1;
 constexpr float kBadgeInset = 20;
 constexpr float kBadgeFontSize = 20;
 

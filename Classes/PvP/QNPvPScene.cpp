@@ -41,7 +41,6 @@ constexpr int kOpponentStages = 5;
 constexpr int kTopTenStages = 10;
 constexpr int kChallengeGuideTag = 506;
 constexpr int kShopButtonTag = 510;
-constexpr int kArenaShop = 0;
 constexpr int kCoolDownRed = 1799;
 constexpr float kStripHeight = 68;
 constexpr float kStatusFontSize = 26;

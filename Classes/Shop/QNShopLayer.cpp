@@ -26,7 +26,7 @@ constexpr float kEmptyFontSize = 24;
 // What the tutorial waits for.
 constexpr int kShopShownTag = 554;
 constexpr int kFirstShopShownTag = 510;
-constexpr int kVipShopShownTag = 542;
+constexpr int kThirdShopShownTag = 542;
 constexpr int kGoodTappedTags[] = {511, 543};
 
 VQXRadioList* dotsForSeveral(int pageCount) {
@@ -143,7 +143,7 @@ void QNShopLayer::shopListCallback(const MsgShopListResponse& reply) {
     } else if (m_currentShop == 0) {
         guideManager().refUITriggered(kFirstShopShownTag);
     } else if (m_currentShop == 2) {
-        guideManager().refUITriggered(kVipShopShownTag);
+        guideManager().refUITriggered(kThirdShopShownTag);
     }
 }
 

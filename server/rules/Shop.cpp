@@ -1,5 +1,6 @@
-// The shop: three counters of goods for coins, diamonds, reputation, metal or other items. The goods of the VIP counter
-// need a VIP level, and each player may buy them only so often.
+// The shop: five counters of goods for coins, diamonds, reputation, metal or other items. The arena's counter sells for
+// the credit that bouts earn, the raid's for the metal that bosses drop; the goods of the VIP counter need a VIP level,
+// and each player may buy them only so often.
 
 #include <fmt/format.h>
 
@@ -58,6 +59,24 @@ constexpr Price items(int itemId, int count) {
     return {Pay::Item, count, itemId};
 }
 
+constexpr Good kArenaGoods[] = {
+    {"arena-horn", 6, 1, {credit(150)}},
+    {"arena-shell", 25, 2, {credit(240)}},
+    {"arena-ring", 204, 1, {credit(600)}, SHOP_ITEM_RECOMMENDED},
+    {"arena-eye", 205, 1, {credit(900)}},
+    {"arena-shield", 206, 1, {credit(800)}, SHOP_ITEM_HOT},
+    {"arena-ring-plan", 1204, 1, {credit(400)}},
+};
+
+constexpr Good kMedalGoods[] = {
+    {"medal-tome", 26, 1, {metal(60)}, SHOP_ITEM_HOT},
+    {"medal-sack", 4, 1, {metal(120)}},
+    {"medal-robe-plan", 1201, 1, {metal(300)}},
+    {"medal-ring", 304, 1, {metal(800)}},
+    {"medal-shield", 306, 1, {metal(900)}, SHOP_ITEM_RECOMMENDED},
+    {"medal-fists", 302, 1, {metal(1000)}},
+};
+
 constexpr Good kGoods[] = {
     {"goods-tart", 1, 5, {money(1500), diamonds(10)}},
     {"goods-picnic", 2, 3, {diamonds(30, 45)}, SHOP_ITEM_DISCOUNT},
@@ -88,21 +107,22 @@ constexpr Good kVipGoods[] = {
     {"vip-stars", 307, 1, {diamonds(1200)}, SHOP_ITEM_RECOMMENDED, 5, 1},
 };
 
+/// In the order of the numbers that the client asks for: the arena's button 0, the raid's medal button 1, the roster's
+/// offer for an empty gear slot 2.
 constexpr std::array kCounters = {
-    Counter{"Goods", kGoods},
-    Counter{"Gear", kGear},
-    Counter{"VIP", kVipGoods},
+    Counter{"Arena", kArenaGoods}, Counter{"Medals", kMedalGoods}, Counter{"Gear", kGear},
+    Counter{"Goods", kGoods},      Counter{"VIP", kVipGoods},
 };
 
-/// What a request for no counter in particular opens, and what the VIP rights page asks for.
-constexpr int kFirstCounter = 0;
+/// What a request for no counter in particular opens (the town's shop), and what the VIP rights page asks for.
 constexpr int kAskedForAny = -1;
 constexpr int kAskedForVip = -2;
-constexpr int kVipCounter = 2;
+constexpr int kGoodsCounter = 3;
+constexpr int kVipCounter = 4;
 
 int counterFor(int asked) {
     if (asked == kAskedForVip) return kVipCounter;
-    if (asked == kAskedForAny || asked < 0 || asked >= std::ssize(kCounters)) return kFirstCounter;
+    if (asked == kAskedForAny || asked < 0 || asked >= std::ssize(kCounters)) return kGoodsCounter;
     return asked;
 }
 

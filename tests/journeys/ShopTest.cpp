@@ -3,12 +3,14 @@
 #include "Data/QNDataManager.h"
 #include "Data/QNFunctionDef.h"
 #include "Data/QNPlayerData.h"
+#include "Homeland/QNMainScene1.h"
 #include "Localize/Text.h"
 #include "PBCommon.pb.h"
 #include "PBPlayer.pb.h"
 #include "PBShop.pb.h"
 #include "Shop/QNShopItemCCB.h"
 #include "Shop/QNShopLayer.h"
+#include "Shop/ShopScreens.h"
 #include "UI/QNLeftTabCell.h"
 #include "UI/QNLeftTabController.h"
 #include "Widgets/VQXRadioList.h"
@@ -21,6 +23,24 @@ namespace qan::test {
 namespace {
 
 using namespace protocol;
+
+/// The counters that the town and the VIP rights page open.
+constexpr int kGoodsCounter = 3;
+constexpr int kVipCounter = 4;
+
+/// What the player holds of each currency that the shop takes.
+struct Purses {
+    int money = 0;
+    int diamonds = 0;
+    int credit = 0;
+    int metal = 0;
+    bool operator==(const Purses&) const = default;
+};
+
+void PrintTo(const Purses& purses, std::ostream* out) {
+    *out << "money " << purses.money << ", diamonds " << purses.diamonds << ", credit " << purses.credit << ", metal "
+         << purses.metal;
+}
 
 class Shop : public Journey {
 protected:
@@ -57,6 +77,26 @@ protected:
         wait(0.5f);
     }
 
+    Purses purses() {
+        const auto& hero = playerData().snapshot();
+        return {hero.money(), hero.diamond(), hero.credit(), hero.metal()};
+    }
+
+    /// Buys the first good of the counter that the shop opened at; the purses are left for the caller to compare.
+    void buyFirstOf(int counter) {
+        QNShopLayer& shop = waitFor<QNShopLayer>();
+        waitForReplies();
+        wait(0.5f);
+        ASSERT_EQ(shop.currentShop(), counter);
+        ASSERT_TRUE(cell(shop, 0));
+        buy(shop, 0);
+    }
+
+    void give(server::Purse purse, int amount) {
+        ASSERT_TRUE(server().withPlayer([=](server::Player& player) { player.add(purse, amount); }));
+        waitForReplies();
+    }
+
     void setStanding(int vipLevel, int diamonds) {
         ASSERT_TRUE(server().withPlayer([=](server::Player& player) {
             player.set(server::Standing::VipLevel, vipLevel);
@@ -70,9 +110,9 @@ AT_EVERY_SIZE(Shop);
 TEST_P(Shop, TheTownOpensTheCounterThatTheServerChoosesAndItsPagesTurn) {
     arriveAsVeteran(*this);
     QNShopLayer& shop = openFromTown();
-    EXPECT_EQ(shop.currentShop(), 0);
-    EXPECT_EQ(shop.tabs().tabController().pageCount(), 3);
-    QNTable& goods = *shop.page(0)->table();
+    EXPECT_EQ(shop.currentShop(), kGoodsCounter);
+    EXPECT_EQ(shop.tabs().tabController().pageCount(), 5);
+    QNTable& goods = *shop.page(kGoodsCounter)->table();
     EXPECT_EQ(goods.pageCount(), 2) << "seven goods, six to a page";
     ASSERT_TRUE(goods.indicator());
     screenshot("shop-goods");
@@ -82,11 +122,11 @@ TEST_P(Shop, TheTownOpensTheCounterThatTheServerChoosesAndItsPagesTurn) {
     EXPECT_EQ(goods.currentPage(), 1);
     screenshot("shop-goods-page2");
 
-    switchTo(shop, 1);
-    EXPECT_EQ(shop.currentShop(), 1);
-    EXPECT_FALSE(shop.page(1)->table()->indicator() && shop.page(1)->table()->pageCount() < 2);
+    switchTo(shop, kGearShop);
+    EXPECT_EQ(shop.currentShop(), kGearShop);
+    EXPECT_FALSE(shop.page(kGearShop)->table()->indicator() && shop.page(kGearShop)->table()->pageCount() < 2);
     screenshot("shop-gear");
-    EXPECT_EQ(askedShops(), (std::vector{-1, 1}));
+    EXPECT_EQ(askedShops(), (std::vector{-1, kGearShop}));
     EXPECT_THAT(takeErrors(), testing::IsEmpty());
 }
 
@@ -98,8 +138,8 @@ TEST_P(Shop, AGoodIsBoughtAndAVipGoodShowsItsLimitUntilItIsSoldOut) {
     buy(shop, 5);  // A Moon Shell for 60 diamonds.
     EXPECT_EQ(playerData().snapshot().diamond(), diamonds - 60);
 
-    switchTo(shop, 2);
-    ASSERT_EQ(shop.currentShop(), 2);
+    switchTo(shop, kVipCounter);
+    ASSERT_EQ(shop.currentShop(), kVipCounter);
     EXPECT_TRUE(sees(text("Shop.LimitTime", 1)));
     EXPECT_TRUE(sees(text("Shop.LimitVip", 5)));
     screenshot("shop-vip");
@@ -147,8 +187,41 @@ TEST_P(Shop, TheRosterOffersTheShopForAnEmptyGearSlot) {
     waitForReplies();
     wait(0.5f);
     screenshot("shop-from-roster");
-    EXPECT_EQ(askedShops(), (std::vector{1}));
-    EXPECT_EQ(shop.currentShop(), 1) << "the gear counter";
+    EXPECT_EQ(askedShops(), (std::vector{kGearShop}));
+    EXPECT_EQ(shop.currentShop(), kGearShop);
+}
+
+TEST_P(Shop, TheArenaSellsForCreditAndTheRaidForMetal) {
+    arriveAsVeteran(*this);
+    give(server::Purse::Credit, 1000);
+    give(server::Purse::Metal, 1000);
+
+    waitFor<QNMainScene1>().setOffset(-5000);  // The arena stands at the far end of the town.
+    tap(named("m_pvp"));
+    waitForReplies();
+    Purses before = purses();
+    tap(tagged(510));
+    buyFirstOf(kArenaShop);
+    screenshot("shop-arena");
+    before.credit -= 150;  // A Battle Horn.
+    EXPECT_EQ(purses(), before);
+    tap(named("close").within(ofClass<QNShopLayer>()));
+    waitUntilGone(ofClass<QNShopLayer>());
+    tap(named("onCloseButtonClick"));
+    wait(0.5f);
+
+    waitFor<QNMainScene1>().setOffset(0);
+    if (!sees(named("menu_evil"))) tap(named("menuToggle"));
+    tap(named("menu_evil"));
+    wait(0.5f);
+    before = purses();
+    tap(text("Evil.MedalShop"));
+    buyFirstOf(kMedalShop);
+    screenshot("shop-medals");
+    before.metal -= 60;  // A Talent Tome.
+    EXPECT_EQ(purses(), before);
+    EXPECT_EQ(askedShops(), (std::vector{kArenaShop, kArenaShop, kMedalShop, kMedalShop})) << "each bought, then again";
+    EXPECT_THAT(takeErrors(), testing::IsEmpty());
 }
 
 }  // namespace

@@ -258,7 +258,7 @@ const FeatureWrite kFeatureWrites[] = {
              player.add(server::Purse::Diamonds, 1000);
          });
          protocol::MsgShopBuyRequest buy;
-         buy.set_shopidx(0);
+         buy.set_shopidx(3);
          buy.set_uuid("goods-shell");
          sent.key = kShopBuy;
          sent.payload = buy.SerializeAsString();

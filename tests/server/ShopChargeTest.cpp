@@ -62,10 +62,11 @@ TEST_F(ShopChargeTest, EveryAskedIndexGetsARealCounterWithTheTitlesOfAll) {
         int asked;
         int given;
     };
-    for (const auto [asked, given] : {Case{-2, 2}, Case{-1, 0}, Case{0, 0}, Case{1, 1}, Case{2, 2}, Case{7, 0}}) {
+    for (const auto [asked, given] :
+         {Case{-2, 4}, Case{-1, 3}, Case{0, 0}, Case{1, 1}, Case{2, 2}, Case{4, 4}, Case{7, 3}}) {
         const MsgShopListResponse list = shop(asked);
         EXPECT_EQ(list.shopidx(), given) << asked;
-        EXPECT_THAT(list.shoptitle(), ElementsAre("Goods", "Gear", "VIP")) << asked;
+        EXPECT_THAT(list.shoptitle(), ElementsAre("Arena", "Medals", "Gear", "Goods", "VIP")) << asked;
         EXPECT_FALSE(list.shopitems().empty()) << asked;
     }
     const MsgShopListResponse vip = shop(-2);
@@ -82,21 +83,21 @@ TEST_F(ShopChargeTest, APurchaseCostsItsPricesAndCountsTowardsItsLimit) {
         player.set(Standing::VipLevel, 1);
     });
     const int diamonds = hero().diamond();
-    EXPECT_TRUE(buy(2, "vip-gift").frames.size() >= 1);
+    EXPECT_TRUE(buy(4, "vip-gift").frames.size() >= 1);
     EXPECT_EQ(hero().diamond(), diamonds - 20);
-    EXPECT_EQ(good(shop(2), "vip-gift").boughttime(), 1);
+    EXPECT_EQ(good(shop(4), "vip-gift").boughttime(), 1);
 
-    const Answers again = buy(2, "vip-gift");
+    const Answers again = buy(4, "vip-gift");
     ASSERT_NE(again.find(kNotifyPush), nullptr) << "the limit is told";
     EXPECT_EQ(hero().diamond(), diamonds - 20) << "and nothing is taken";
 
-    buy(2, "vip-horn");
-    EXPECT_EQ(good(shop(2), "vip-horn").boughttime(), 0) << "VIP level 2 is needed";
+    buy(4, "vip-horn");
+    EXPECT_EQ(good(shop(4), "vip-horn").boughttime(), 0) << "VIP level 2 is needed";
     EXPECT_EQ(hero().diamond(), diamonds - 20);
 
     change([](Player& player) { player.add(Purse::Diamonds, -player.snapshot().diamond()); });
-    buy(0, "goods-shell");
-    EXPECT_EQ(good(shop(0), "goods-shell").boughttime(), 0) << "without diamonds";
+    buy(3, "goods-shell");
+    EXPECT_EQ(good(shop(3), "goods-shell").boughttime(), 0) << "without diamonds";
 }
 
 TEST_F(ShopChargeTest, ATestPurchaseSettlesItsOrderOnceWithDiamondsAndVipLevel) {
