@@ -21,10 +21,12 @@ constexpr const char* kMainPictures[][4] = {
     {"images/mainland/homeland.png"},
 };
 /// The large sheets of the town's figures, the daily rewards, the map, the battle and its way in, the stages and their
-/// charts, and the items and talents that the town's panels show, which are decoded while the player is on the title,
-/// so that none of those screens waits for them as it opens.
+/// charts, the items and talents that the town's panels show, and the roster's cards and the feats' standings, which
+/// the town and a stage's rewards open over themselves; they are decoded while the player is on the title, so that
+/// none of those screens waits for them as it opens.
 constexpr const char* kSheetsAhead[][4] = {
     {"images/figures.png", "images/ui_logindays.png"},
+    {"images/ui_pets.png", "images/ui_evil.png"},
     {"map/tiles.png", "images/fight.png", "images/battle.png", "effect/battle_wipe.png"},
     {"images/levels.png", "images/things.png"},
     {"images/levels/desk.jpg", "images/levels/chart1.jpg", "images/levels/chart2.jpg"},

@@ -29,6 +29,7 @@
 #include "layout/LayoutLibrary.h"
 #include "render/FrameCache.h"
 #include "render/TextureCache.h"
+#include "scene/ParticleEffect.h"
 #include "scene/Sprite.h"
 #include "text/TextLabel.h"
 #include "widgets/Button.h"
@@ -136,6 +137,7 @@ void forgetLoadedFiles() {
     QNLocalizeManager::purge();
     AssetLoader::purge();
     LayoutLibrary::sharedInstance().forgetFiles();
+    ParticleEffects::sharedInstance().forget();
     FrameCache::sharedInstance().clear();
     TextureCache::sharedInstance().clear();
 }

@@ -19,6 +19,7 @@
 #include "Widgets/TouchArea.h"
 #include "actions/Actions.h"
 #include "io/Files.h"
+#include "render/TextureCache.h"
 #include "scene/Sprite.h"
 
 namespace qan {
@@ -62,6 +63,9 @@ bool QNMapLayer::init() {
     const auto files = InstanceFiles::of(m_kind, number);
     if (!files) return false;
     m_files = *files;
+    // The first foe met opens its battle over this backdrop: it is decoded on a thread while the hero walks.
+    const char* const battleBackground = m_files.battleBackground.c_str();
+    TextureCache::sharedInstance().prefetch({&battleBackground, 1});
     if (!loadMap()) return false;
     addScenery();
 

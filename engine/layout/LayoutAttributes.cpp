@@ -5,11 +5,24 @@
 
 namespace qan {
 
-LayoutAttributes::LayoutAttributes(LayoutValues own, LayoutValues styled, Size parentSize)
-    : m_own(std::move(own)), m_styled(std::move(styled)), m_parentSize(parentSize) {}
+namespace {
+
+constexpr std::string_view kStyle = "style";
+
+}  // namespace
+
+LayoutAttributes::LayoutAttributes(const LayoutValues& written, std::optional<LayoutValues> substituted,
+                                   LayoutValues styled, Size parentSize)
+    : m_written(&written),
+      m_substituted(std::move(substituted)),
+      m_styled(std::move(styled)),
+      m_parentSize(parentSize) {
+    m_read.insert(kStyle);
+}
 
 std::optional<std::string> LayoutAttributes::string(std::string_view name) {
-    if (const auto own = m_own.find(name); own != m_own.end()) {
+    const LayoutValues& values = own();
+    if (const auto own = values.find(name); own != values.end() && name != kStyle) {
         m_read.insert(own->first);
         return own->second;
     }
@@ -58,7 +71,7 @@ void LayoutAttributes::fail(std::string fault) {
 
 std::optional<std::string> LayoutAttributes::fault() const {
     if (m_fault) return m_fault;
-    for (const auto& [name, value] : m_own) {
+    for (const auto& [name, value] : own()) {
         if (!m_read.contains(name)) return "unknown attribute " + name;
     }
     return std::nullopt;

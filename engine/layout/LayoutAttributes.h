@@ -15,8 +15,11 @@ namespace qan {
 /// which is also noted as the element's fault; and an attribute that nobody has read is a fault too.
 class LayoutAttributes {
 public:
-    /// `styled` fills in for what `own` lacks, and need not be read.
-    LayoutAttributes(LayoutValues own, LayoutValues styled, Size parentSize);
+    /// The element's own attributes are borrowed from `written`, which must outlive these, unless `substituted`
+    /// holds them with their parameters filled in. `styled` fills in for what they lack, and need not be read; the
+    /// own attribute "style", which named the styles, is neither read nor a fault.
+    LayoutAttributes(const LayoutValues& written, std::optional<LayoutValues> substituted, LayoutValues styled,
+                     Size parentSize);
 
     std::optional<std::string> string(std::string_view name);
     /// As `string`, with the text table's text for a key.
@@ -55,7 +58,10 @@ public:
     std::optional<std::string> fault() const;
 
 private:
-    LayoutValues m_own;
+    const LayoutValues& own() const { return m_substituted ? *m_substituted : *m_written; }
+
+    const LayoutValues* m_written;
+    std::optional<LayoutValues> m_substituted;
     LayoutValues m_styled;
     Size m_parentSize;
     std::set<std::string_view> m_read;

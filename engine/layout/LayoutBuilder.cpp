@@ -229,17 +229,21 @@ void LayoutBuilder::addToTimeline(Timeline& timeline, Document& document, const 
 
 LayoutAttributes LayoutBuilder::attributesOf(const Document& document, const LayoutElement& element,
                                              Size parentSize) const {
-    LayoutValues own = element.attributes;
-    LayoutValues styled;
     const auto substituteAll = [&](LayoutValues& values) {
         return std::ranges::all_of(values, [&](auto& entry) { return substitute(entry.second, document.parameters); });
     };
-    const bool ownSubstituted = substituteAll(own);
+    // Most elements name no parameter, and are read where they were parsed.
+    std::optional<LayoutValues> substituted;
+    const bool hasParameters = std::ranges::any_of(
+        element.attributes, [](const auto& entry) { return entry.second.find("${") != std::string::npos; });
+    if (hasParameters) substituted = element.attributes;
+    const bool ownSubstituted = !substituted || substituteAll(*substituted);
+    const LayoutValues& own = substituted ? *substituted : element.attributes;
+    LayoutValues styled;
     const bool stylesFound = collectStyles(document, valueOf(own, "style"), styled, 0);
     const bool styledSubstituted = substituteAll(styled);
-    own.erase("style");
 
-    LayoutAttributes attributes(std::move(own), std::move(styled), parentSize);
+    LayoutAttributes attributes(element.attributes, std::move(substituted), std::move(styled), parentSize);
     if (!ownSubstituted || !styledSubstituted) attributes.fail("unknown parameter");
     if (!stylesFound) attributes.fail("unknown style");
     return attributes;

@@ -50,4 +50,10 @@ std::optional<ParticleEffect> ParticleEffect::load(const std::string& plistPath)
     return effect;
 }
 
+const ParticleEffect* ParticleEffects::effect(const std::string& plistPath) {
+    if (const auto found = m_effects.find(plistPath); found != m_effects.end()) return &found->second;
+    std::optional<ParticleEffect> loaded = ParticleEffect::load(plistPath);
+    return loaded ? &m_effects.emplace(plistPath, std::move(*loaded)).first->second : nullptr;
+}
+
 }  // namespace qan

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 
 #include "core/Color.h"
 #include "core/Geometry.h"
+#include "core/Singleton.h"
 
 namespace qan {
 
@@ -37,6 +39,18 @@ struct ParticleEffect {
     Varied endSize{16};
     Color startColor = kWhite;
     Color endColor = kWhite.withAlpha(0);
+};
+
+/// The effects read so far, so that a screen that throws the same sparks again and again reads their file once.
+class ParticleEffects : public Singleton<ParticleEffects> {
+public:
+    /// Null, with an error in the log, when the file cannot be read; the next call tries it again.
+    const ParticleEffect* effect(const std::string& plistPath);
+    /// For when files on the search paths have been replaced.
+    void forget() { m_effects.clear(); }
+
+private:
+    std::map<std::string, ParticleEffect, std::less<>> m_effects;
 };
 
 }  // namespace qan

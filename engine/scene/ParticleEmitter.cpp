@@ -19,9 +19,9 @@ Vec2 directionOf(float degrees) {
 }  // namespace
 
 ParticleEmitter::ParticleEmitter(const std::string& plistPath) {
-    std::optional<ParticleEffect> effect = ParticleEffect::load(plistPath);
+    const ParticleEffect* effect = ParticleEffects::sharedInstance().effect(plistPath);
     if (!effect) return;
-    m_effect = std::move(*effect);
+    m_effect = *effect;
     m_frame = FrameCache::sharedInstance().frame(m_effect.picture);
     restart();
 }

@@ -102,6 +102,17 @@ TEST_F(StageDrawingTest, AnEmitterThrowsAtItsRateUntilItsTimeIsUpAndCanBeUsedAga
     EXPECT_EQ(emitter->particleCount(), 5 + 2);
 }
 
+TEST_F(StageDrawingTest, AnEffectIsReadOnceUntilItsFilesAreForgotten) {
+    addEmitter("<key>burst</key><integer>3</integer>");
+    addPlist("sparks.plist", "<key>picture</key><string>spark.png</string><key>burst</key><integer>7</integer>");
+    auto* again = m_root->addChild(create<ParticleEmitter>("sparks.plist"));
+    ParticleEffects::sharedInstance().forget();
+    auto* afresh = m_root->addChild(create<ParticleEmitter>("sparks.plist"));
+    play(1);
+    EXPECT_EQ(again->particleCount(), 3);
+    EXPECT_EQ(afresh->particleCount(), 7);
+}
+
 TEST_F(StageDrawingTest, ParticlesFlyOnFromWhereTheyWereThrown) {
     ParticleEmitter* emitter = addEmitter(R"(
         <key>burst</key><integer>1</integer> <key>angle</key><real>90</real> <key>speed</key><real>100</real>
