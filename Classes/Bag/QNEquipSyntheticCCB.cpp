@@ -25,6 +25,7 @@
 #include "UI/Qan/Obtained.h"
 #include "UI/Qan/Panels.h"
 #include "UI/Qan/QNBagItem.h"
+#include "UI/Qan/QNDetail.h"
 #include "UI/Qan/ThingDetail.h"
 #include "UI/SortContainer.h"
 #include "UI/UIConstants.h"
@@ -54,6 +55,8 @@ constexpr float kRowPadding = 10;
 
 constexpr const char* kConsumeEffect = "ccbi/effect_tunshi.ccbi";
 constexpr Vec2 kConsumeOffset{60, 60};
+/// The width of the screen's frame at the window's edge.
+constexpr float kFrameBorder = 30;
 constexpr int kConsumeZ = 2;
 constexpr float kConsumeTime = 0.8f;
 constexpr float kCellsClearAfter = 0.4f;
@@ -236,10 +239,14 @@ void QNEquipSyntheticCCB::onMaterialCellClick(int index) {
     if (!tapped || !tapped->info()) return;
     // A copy, since the cell is filled anew by the next recipe.
     const SyntheticInfo info = *tapped->info();
-    const Vec2 corner = tapped->toWorld({}) + kConsumeOffset;
-    // The detail hangs down from there, clear of the frame's close button above. Where it is found opens over the
-    // material's detail, which stays beneath it.
-    showDetail(describeThing(Thing::ofItem(info.item())),
+    QNDetail* detail = describeThing(Thing::ofItem(info.item()));
+    if (!detail) return;
+    // The detail hangs down from there, clear of the frame's close button above, and the right column's keeps inside
+    // the frame rather than lying on its border in a narrow window. Where it is found opens over the material's
+    // detail, which stays beneath it.
+    Vec2 corner = tapped->toWorld({}) + kConsumeOffset;
+    corner.x = std::min(corner.x, windowSize().width - kFrameBorder - detail->size().width);
+    showDetail(detail,
                {{.title = text("Equip.Sythetic.Search"),
                  .run = [info] { openScreen<QNScreenId::DropSources>(info); },
                  .keepsDetail = true}},

@@ -376,6 +376,7 @@ TEST_P(Chat, ReadsDeletesAndTakesMailWithTheMenuCounting) {
     }));
     waitUntil([this] { return textOf(named("menu_message")) == "3"; });
     tap(named("menu_message"));
+    wait(0.5f);  // The mail pops in.
     screenshot("mail_messages");
     EXPECT_EQ(count(named("delete")), 1);
     tap(named("delete"));

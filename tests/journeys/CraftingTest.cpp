@@ -219,6 +219,7 @@ TEST_P(Crafting, ACraftSpendsTheMaterialsOnceAndShowsTheRecipeBeforeIt) {
     const auto* close = find<Node>(named("close"));
     ASSERT_TRUE(detail && close);
     EXPECT_FALSE(detail->worldBox().intersects(close->worldBox())) << "the material's detail leaves the way out free";
+    EXPECT_LT(detail->worldBox().maxX(), windowSize().width - 20) << "it lies inside the frame, not on its border";
     screenshot("crafting_material");
     tap(text("Equip.Sythetic.Search"));
     waitFor<QNEquipItemDropCCB>();

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <fstream>
@@ -45,8 +46,10 @@
 #include "input/TouchDispatcher.h"
 #include "io/Files.h"
 #include "layout/LayoutLibrary.h"
+#include "render/FrameCache.h"
 #include "scene/ColorLayer.h"
 #include "scene/ProgressBar.h"
+#include "scene/Sprite.h"
 #include "support/DrawingTest.h"
 #include "support/HeadlessClient.h"
 #include "support/Journey.h"
@@ -127,6 +130,15 @@ TEST_P(GameWidgets, AStoryDialogSpeaksAndCanBeUsedAgain) {
     EXPECT_THAT(played, ElementsAre("sound/sceneOpen.mp3"));
     waitForText("Hello, Ann!");
     screenshot("story_right");
+    // One of the townsfolk stands as the hero does, and is cut as the hero is: the face shows above the box.
+    const auto speakerHeight = [this](const char* picture) {
+        const Texture* figure = FrameCache::sharedInstance().frame(picture)->texture();
+        const auto speakers = ofClass<Sprite>().within(ofClass<QNStoryDialog>()).shown();
+        const auto bust = std::ranges::find_if(
+            speakers, [figure](Node* node) { return static_cast<Sprite*>(node)->frame()->texture() == figure; });
+        return bust == speakers.end() ? 0.0f : (*bust)->worldBox().size.height;
+    };
+    const float townsperson = speakerHeight("petimage/petImage502.png");
     // Below the words, where a battle keeps its rage bar: nothing of it may show through the board.
     const Vec2 underTheWords{80, 40};
     EXPECT_THAT(seenOver(kWhite, underTheWords), LooksLike(seenOver(kBlack, underTheWords)));
@@ -143,6 +155,10 @@ TEST_P(GameWidgets, AStoryDialogSpeaksAndCanBeUsedAgain) {
     dialog->setAutoHide(true);
     dialog->show();
     screenshot("story_left");
+    EXPECT_GT(townsperson, 0);
+    const float hero =
+        std::max(speakerHeight("petimage/roleImage_man.png"), speakerHeight("petimage/roleImage_girl.png"));
+    EXPECT_EQ(townsperson, hero) << "Elder Rowan is cut and drawn as the hero is";
     tapAt({480, 400});
     EXPECT_EQ(events, 2);
     EXPECT_TRUE(takesTouches());

@@ -7,6 +7,7 @@
 #include "Localize/Text.h"
 #include "Map/QNMapLayer.h"
 #include "Map/QNMapResult.h"
+#include "Mission/QNMissionLayer.h"
 #include "PBLevel.pb.h"
 #include "PBPlayer.pb.h"
 #include "UI/QNSceneManager.h"
@@ -46,7 +47,27 @@ TEST_P(Levels, Look) {
     wait(3);
     screenshot("levels-sweep");
     sceneManager().pushLayer(dynamic_cast<QNSceneLayer*>(makeScreen(QNScreenId::SuperLevels)));
+    // The stages passed have finished the first missions, which the super levels show first: each is claimed in turn,
+    // once the banners of the one before have gone, and the list closed, before the levels can be seen.
+    const Target missions = ofClass<QNMissionLayer>();
+    const Target close = named("m_close").within(missions);
+    const Target news = containing("double speed");
+    waitFor(missions);
+    for (int claimed = 0; !sees(close); ++claimed) {
+        ASSERT_LT(claimed, 10) << "the missions done never end";
+        const std::string done = textOf(named("m_name").within(missions));
+        tap("Claim");
+        waitUntil([&] {
+            return sees(news) || (textOf(named("m_name").within(missions)) != done && !sees("Level up!") &&
+                                  !sees("Mission complete!"));
+        });
+        if (sees(news)) tap("OK");
+        wait(0.5f);
+    }
+    tap(close);
+    waitUntilGone(missions);
     wait(1);
+    EXPECT_TRUE(sees("Tusker King"));
     screenshot("levels-super");
     tap("Tusker King");
     wait(1);

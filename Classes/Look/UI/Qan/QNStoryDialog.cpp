@@ -1,5 +1,8 @@
 #include "UI/Qan/QNStoryDialog.h"
 
+#include <charconv>
+#include <string_view>
+
 #include <fmt/format.h>
 
 #include "Data/QNDataManager.h"
@@ -32,6 +35,18 @@ struct Bust {
 };
 constexpr Bust kRoleBust{0.7f, 1.2f};
 constexpr Bust kPetBust{0.5f, 1.55f};
+constexpr std::string_view kFigures = "petimage/petImage";
+/// The townsfolk's figures are numbered after every pet's and creature's. They stand as the hero does, and only
+/// speak off the field, so they are cut as the hero is: their faces lie lower than half of the picture.
+constexpr int kFirstTownsfolkFigure = 501;
+
+const Bust& bustFor(std::string_view picture) {
+    if (!picture.starts_with(kFigures)) return kRoleBust;
+    picture.remove_prefix(kFigures.size());
+    int figure = 0;
+    std::from_chars(picture.data(), picture.data() + picture.size(), figure);
+    return figure >= kFirstTownsfolkFigure ? kRoleBust : kPetBust;
+}
 
 RefPtr<SpriteFrame> bustOf(const SpriteFrame& figure, float share) {
     const Rect whole = figure.rect();
@@ -93,7 +108,7 @@ void QNStoryDialog::setRoleFilename(const std::string& picture) {
     if (picture.empty()) return;
     SpriteFrame* frame = AssetLoader::getSpriteFrame(picture);
     if (!frame) return;
-    const Bust& bust = picture.starts_with("petimage/petImage") ? kPetBust : kRoleBust;
+    const Bust& bust = bustFor(picture);
     m_bustScale = bust.scale;
     m_roleSprite->setFrame(bustOf(*frame, bust.share));
     updateDirection();
