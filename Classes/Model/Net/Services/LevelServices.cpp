@@ -1,6 +1,7 @@
 #include "Net/Services/LevelServices.h"
 
 #include "Data/QNInstPassData.h"
+#include "Data/QNLevelOpenData.h"
 
 namespace qan {
 
@@ -23,7 +24,7 @@ RefPtr<Ref> QNLevelOpenService::translate(const LevelOpen& opening) {
     QNLevelProgress& levels = dataManager().levels();
     if (!levels.hasLevelList()) return nullptr;
     levels.open(opening);
-    return makeResult(opening);
+    return makeResult(QNLevelOpenData{opening});
 }
 
 void QNEvaluateUpdateService::apply(const LevelPrizeData& prizes) {

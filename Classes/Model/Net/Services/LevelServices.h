@@ -21,7 +21,7 @@ class QNInstPassService : public QNTranslatingService<protocol::InstPassed> {
     RefPtr<Ref> translate(const protocol::InstPassed& pass) override;
 };
 
-/// Opens a level or an instance. Gives the `LevelOpen`, or null while there is no level list.
+/// Opens a level or an instance. Gives a `QNLevelOpenData`, or null while there is no level list.
 class QNLevelOpenService : public QNTranslatingService<protocol::LevelOpen> {
     RefPtr<Ref> translate(const protocol::LevelOpen& opening) override;
 };

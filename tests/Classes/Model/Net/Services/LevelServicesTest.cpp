@@ -2,6 +2,7 @@
 
 #include "Data/QNDataManager.h"
 #include "Data/QNInstPassData.h"
+#include "Data/QNLevelOpenData.h"
 #include "Net/NetEvents.h"
 #include "core/NotificationCenter.h"
 #include "support/HeadlessClient.h"
@@ -74,14 +75,15 @@ TEST_F(LevelServices, PlayingOneCampaignLeavesTheOtherAlone) {
 }
 
 TEST_F(LevelServices, AnOpeningCountsInstancesByTheirPlace) {
-    std::vector<bool> hadObject;
-    const Subscription watch = NotificationCenter::sharedInstance().observe<QNServiceData<LevelOpen>>(
-        kLevelOpenPushEvent, [&](auto* push) { hadObject.push_back(push != nullptr); });
+    // The instance that each broadcast names, or -1 for one with no object.
+    std::vector<int> told;
+    const Subscription watch = NotificationCenter::sharedInstance().observe<QNServiceData<QNLevelOpenData>>(
+        kLevelOpenPushEvent, [&](auto* push) { told.push_back(push ? push->data().opening.instid() : -1); });
     receive(kLevelOpenPush, opening(3, 1, true));
     receiveLevelList();
     receive(kLevelOpenPush, opening(3, 1, true));
     receive(kLevelOpenPush, opening(3, 3, true));
-    EXPECT_THAT(hadObject, testing::ElementsAre(false, true, true));
+    EXPECT_THAT(told, testing::ElementsAre(-1, 1, 3));
     EXPECT_EQ(m_levels.getCurrInst(Super), (QNInstNumber{3, 5}));
     EXPECT_TRUE(m_levels.getLevelData(Super, 3)->visible());
     EXPECT_EQ(m_levels.getInstData(Super, {3, 5})->status(), INST_OPEN);
