@@ -6,6 +6,7 @@
 #include <fmt/ranges.h>
 
 #include <GLES2/gl2.h>
+#include <malloc.h>
 
 #include <chrono>
 #include <fstream>
@@ -21,9 +22,12 @@
 #include "TimedPlay.h"
 #include "UI/QNSceneManager.h"
 #include "UI/Screens.h"
+#include "audio/Audio.h"
 #include "game/Player.h"
 #include "render/GlPrograms.h"
+#include "render/TextureCache.h"
 #include "rules/Power.h"
+#include "scene/Director.h"
 #include "support/Arrival.h"
 #include "support/CampaignSetup.h"
 #include "support/GameDriver.h"
@@ -68,6 +72,22 @@ double residentMegabytes(const std::string& field) {
         if (line.starts_with(field + ':')) return std::stod(line.substr(field.size() + 1)) / 1024;
     }
     throw std::runtime_error("The system does not tell " + field);
+}
+
+/// Where the resident memory lies: the pictures in the texture cache and in GL, which under a software GL holds its
+/// textures in the program's memory, the decoded sounds, and what the allocator holds, in use, free, and mapped apart.
+std::string describeMemory() {
+    constexpr double kMegabyte = 1 << 20;
+    const TextureCache::Holdings pictures = TextureCache::sharedInstance().holdings();
+    const struct mallinfo2 heap = mallinfo2();
+    return fmt::format(
+        "{:.1f} MB resident ({:.1f} anonymous, {:.1f} of files); pictures {:.1f} in the cache ({:.1f} held by it "
+        "alone), {:.1f} in GL; sounds {:.1f}; allocated {:.1f}, of which {:.1f} mapped apart, and {:.1f} free\n",
+        residentMegabytes("VmRSS"), residentMegabytes("RssAnon"), residentMegabytes("RssFile"),
+        pictures.bytes / kMegabyte, pictures.spareBytes / kMegabyte,
+        Director::sharedInstance().renderer().residentTextureBytes() / kMegabyte,
+        Audio::sharedInstance().effectBytes() / kMegabyte, (heap.uordblks + heap.hblkhd) / kMegabyte,
+        heap.hblkhd / kMegabyte, heap.fordblks / kMegabyte);
 }
 
 /// From here on, the peak is that of what follows.
@@ -212,12 +232,18 @@ void run(Report& report) {
         playRound(game);
         visitNewerScreen(game, round);
         if (round % kScreensEvery == 0 || round == kFirstScreensRound) test::visitEveryScreen(game);
-        if (round == kFirstSoakRound) soakStartMb = residentMegabytes("VmRSS");
+        if (round == kFirstSoakRound) {
+            soakStartMb = residentMegabytes("VmRSS");
+            fmt::print(stderr, "When the soak began: {}", describeMemory());
+        }
     }
     const double soakEndMb = residentMegabytes("VmRSS");
+    fmt::print(stderr, "When it ended: {}", describeMemory());
 
     for (const char* scene : {"town", "map", "battle"}) play.reportScene(report, scene);
     report.add("launch_to_title_ms", median(launchMs));
+    fmt::print(stderr, "The launches took {::.0f} ms, {::.1f} times a bare program's first frame\n", launchMs,
+               overBareGl);
     report.addAtMost("launch.vs_bare_gl", median(overBareGl), 1.5);
     report.addAtMost("worst_frame_ms", play.worstFrameMs(), 16);
     fmt::print(stderr, "The slowest frames:\n{}", play.describeWorstFrames());

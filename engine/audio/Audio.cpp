@@ -91,6 +91,10 @@ void Audio::unloadEffect(const std::string& file) {
     if (m_mixer) m_mixer->unloadEffect(file);
 }
 
+std::size_t Audio::effectBytes() const {
+    return m_mixer ? m_mixer->effectBytes() : 0;
+}
+
 Mixer& Audio::mixer() {
     if (!m_mixer) {
         m_mixer = std::make_unique<Mixer>();

@@ -54,6 +54,9 @@ public:
     /// Is told of every music and effect that starts, with or without a device.
     void setListener(Listener listener) { m_listener = std::move(listener); }
 
+    /// What the decoded effects take.
+    std::size_t effectBytes() const;
+
 private:
     Mixer& mixer();
     void applyVolumes();

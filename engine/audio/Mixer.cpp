@@ -145,4 +145,11 @@ void Mixer::stopAllEffects() {
     if (m_sounds) Mix_HaltChannel(kAllChannels);
 }
 
+std::size_t Mixer::effectBytes() const {
+    std::size_t bytes = 0;
+    if (!m_sounds) return bytes;
+    for (const auto& [file, effect] : m_sounds->effects) bytes += effect->alen;
+    return bytes;
+}
+
 }  // namespace qan

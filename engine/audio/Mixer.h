@@ -28,6 +28,8 @@ public:
     void playEffect(const std::string& file, bool loop, int id);
     void stopEffect(int id);
     void stopAllEffects();
+    /// What the decoded effects take.
+    std::size_t effectBytes() const;
 
 private:
     struct Sounds;

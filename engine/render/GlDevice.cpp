@@ -121,6 +121,12 @@ Image GlDevice::readPixels(const PixelRect& area) {
     return image;
 }
 
+std::size_t GlDevice::residentBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [texture, resident] : m_textures) bytes += resident.bytes;
+    return bytes;
+}
+
 void GlDevice::deleteOrphans() {
     std::erase_if(m_textures, [](const auto& entry) {
         if (entry.second.owner) return false;
@@ -141,7 +147,7 @@ void GlDevice::prepare(Texture& texture) {
     const auto resident = m_textures.find(&texture);
     if (resident == m_textures.end()) {
         const GLuint name = texture.m_drawing ? renderToTexture(*texture.m_drawing) : upload(texture.pixels());
-        m_textures.emplace(&texture, Resident{&texture, name});
+        m_textures.emplace(&texture, Resident{&texture, name, texture.bytes()});
     } else if (texture.m_changedBegin < texture.m_changedEnd) {
         glBindTexture(GL_TEXTURE_2D, resident->second.name);
         uploadRows(texture.pixels(), texture.m_changedBegin, texture.m_changedEnd);

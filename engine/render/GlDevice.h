@@ -27,12 +27,15 @@ public:
     static Image readPixels(const PixelRect& area);
     /// The context is gone, and the objects with it.
     void abandon() { m_abandoned = true; }
+    /// What the textures held take, as their pixels would.
+    std::size_t residentBytes() const;
 
 private:
     /// The copy that GL holds of a texture.
     struct Resident {
         WeakPtr<Texture> owner;
         unsigned name = 0;
+        std::size_t bytes = 0;
     };
     /// A texture's first row is its top, the screen's its bottom.
     enum class FirstRow { Bottom, Top };

@@ -113,6 +113,10 @@ RenderStatistics Renderer::statistics() const {
     return statistics;
 }
 
+std::size_t Renderer::residentTextureBytes() const {
+    return m_device ? m_device->residentBytes() : 0;
+}
+
 std::unique_ptr<DrawList> Renderer::takeRecording() {
     return std::exchange(m_list, std::make_unique<DrawList>());
 }

@@ -54,6 +54,8 @@ public:
     void drawCorners(const Material& material, const Transform& toWorld, std::span<const Corner> corners);
 
     RenderStatistics statistics() const;
+    /// What the textures that GL holds for this renderer take, as their pixels would.
+    std::size_t residentTextureBytes() const;
     /// Gives the recording away, for a texture to show.
     std::unique_ptr<DrawList> takeRecording();
 

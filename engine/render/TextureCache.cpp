@@ -109,6 +109,15 @@ void TextureCache::removeUnused(std::size_t spareBytes) {
     std::erase_if(m_decodings, [](const auto& decoding) { return decoding->finished.load(); });
 }
 
+TextureCache::Holdings TextureCache::holdings() const {
+    Holdings holdings;
+    for (const auto& [path, entry] : m_textures) {
+        holdings.bytes += entry.texture->bytes();
+        if (entry.texture->useCount() == 1) holdings.spareBytes += entry.texture->bytes();
+    }
+    return holdings;
+}
+
 void TextureCache::remove(const std::string& path) {
     m_textures.erase(path);
     m_decoded.erase(path);

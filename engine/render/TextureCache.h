@@ -47,6 +47,13 @@ public:
     void remove(const std::string& path);
     void clear();
 
+    /// What the pictures here take once decoded: all of them, and those that nothing but this cache holds.
+    struct Holdings {
+        std::size_t bytes = 0;
+        std::size_t spareBytes = 0;
+    };
+    Holdings holdings() const;
+
 private:
     struct Decoding;
 

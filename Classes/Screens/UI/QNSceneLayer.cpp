@@ -109,6 +109,8 @@ void QNSceneLayer::removePopLayer(Node* layer) {
     std::erase(m_popLayers, layer);
     removeChild(layer);
     resumeTouchEvent(m_popLayers.empty() ? this : getTopPopLayer());
+    // What the pop-up alone showed can go.
+    if (QNSceneManager* screens = QNSceneManager::existingInstance()) screens->forgetPicturesSoon();
 
     // However a queued layer goes, the queue moves on: the timer that was to pop it has gone with it.
     if (m_stackLayers.empty() || m_stackLayers.front() != layer) return;

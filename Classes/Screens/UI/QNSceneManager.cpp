@@ -23,6 +23,7 @@
 #include "UI/UIConstants.h"
 #include "Widgets/VQXTransitFade.h"
 #include "core/Log.h"
+#include "core/Memory.h"
 #include "input/TouchDispatcher.h"
 #include "layout/LayoutReader.h"
 #include "render/TextureCache.h"
@@ -38,8 +39,9 @@ using namespace protocol;
 constexpr float kRadialTime = 0.5f;
 /// Longer than any way from one screen to the next.
 constexpr float kForgetPicturesDelay = 1;
-/// The pictures that no screen shows, kept for one that opens again soon.
-constexpr std::size_t kSparePictureBytes = std::size_t{32} << 20;
+/// The pictures that no screen shows, kept for one that opens again soon: none, since a software GL holds every
+/// texture in the program's own memory. The files that most screens need are kept apart (`TextureCache::keep`).
+constexpr std::size_t kSparePictureBytes = 0;
 constexpr float kFadeTime = 1.5f;
 constexpr float kLevelUpEffectTime = 1.2f;
 constexpr float kMarqueeBelowTop = 175;
@@ -121,8 +123,14 @@ void QNSceneManager::replaceAllLayers(QNSceneLayer* screen) {
 
 void QNSceneManager::onRunningScreenChanged() {
     if (m_rollMessage) getCurrentRunningLayer()->addChild(m_rollMessage);
-    m_forgetPictures = Scheduler::sharedInstance().after(
-        kForgetPicturesDelay, [] { TextureCache::sharedInstance().removeUnused(kSparePictureBytes); });
+    forgetPicturesSoon();
+}
+
+void QNSceneManager::forgetPicturesSoon() {
+    m_forgetPictures = Scheduler::sharedInstance().after(kForgetPicturesDelay, [] {
+        TextureCache::sharedInstance().removeUnused(kSparePictureBytes);
+        returnFreeMemory();
+    });
 }
 
 void QNSceneManager::pushNavigationLayer(QNSceneLayer* page, bool showBorder) {

@@ -73,6 +73,9 @@ public:
     /// Queues a line for the marquee.
     void addRollMessage(std::string line);
 
+    /// A second from now, once what has left the stage is gone, lets go of the pictures that nothing shows.
+    void forgetPicturesSoon();
+
 private:
     Node* createNextNode() override;
     void showNextNodeNotify(VQXTransit& transit, Node* next) override;

@@ -1,0 +1,45 @@
+// What becomes of the pictures of what has left the stage.
+
+#include "UI/QNSceneManager.h"
+
+#include <gtest/gtest.h>
+
+#include "UI/QNSceneLayer.h"
+#include "render/TextureCache.h"
+#include "scene/Sprite.h"
+#include "support/HeadlessClient.h"
+#include "support/Stage.h"
+
+namespace qan::test {
+namespace {
+
+constexpr char kClosedPicture[] = "images/summon/summon_beijing.jpg";
+constexpr char kShownPicture[] = "images/fatehunt/fatehunt_bg.jpg";
+
+Node* popUpShowing(const char* picture) {
+    auto* popup = create<Node>();
+    popup->addChild(create<Sprite>(picture));
+    return popup;
+}
+
+TEST(ForgottenPictures, WhatOnlyAClosedPopUpShowedGoesASecondLaterAndWhatIsStillShownStays) {
+    HeadlessClient client;
+    QNSceneLayer* screen = runningScreen();
+    Node* closed = popUpShowing(kClosedPicture);
+    screen->showPopLayer(popUpShowing(kShownPicture), false);
+    screen->showPopLayer(closed, false);
+    const WeakPtr<Texture> closedPicture = TextureCache::sharedInstance().texture(kClosedPicture);
+    const WeakPtr<Texture> shownPicture = TextureCache::sharedInstance().texture(kShownPicture);
+    stepSeconds(2);
+    ASSERT_TRUE(closedPicture) << "a pop-up that is shown keeps its pictures";
+
+    screen->removePopLayer(closed);
+    stepSeconds(0.5f);
+    EXPECT_TRUE(closedPicture) << "a pop-up's pictures stay a while, for whatever follows it";
+    stepSeconds(1);
+    EXPECT_FALSE(closedPicture);
+    EXPECT_TRUE(shownPicture);
+}
+
+}  // namespace
+}  // namespace qan::test
