@@ -9,6 +9,7 @@
 #include "Commands.h"
 #include "PBRankList.pb.h"
 #include "game/Call.h"
+#include "game/Units.h"
 #include "rules/Arena.h"
 #include "rules/Rules.h"
 
@@ -29,7 +30,6 @@ struct Candidate {
 
 /// A role's row, read as soon as it is found, since finding more may let earlier ones go.
 struct Row {
-    int first = 0;
     int value = 0;
     PBRankListData data;
 };
@@ -39,15 +39,13 @@ struct Board {
     const char* valueName;
     std::function<int(const Candidate&)> value;
     bool lowestFirst = false;
-    /// What ranks the rows before their values, where that is not the value itself: the level board shows the
-    /// experience beside the level that its rows already show, and ranks by the level first.
-    std::function<int(const Candidate&)> first = {};
 };
 
 const std::array<Board, 5>& boards() {
     static const std::array<Board, 5> kBoards = {
-        Board{"Level", "EXP", [](const Candidate& c) { return c.role.snapshot().curexp(); }, false,
-              [](const Candidate& c) { return c.role.snapshot().level(); }},
+        // The experience of the whole way, since the rows show the level already and a role that has just risen
+        // has none into its level.
+        Board{"Level", "EXP", [](const Candidate& c) { return heroExperienceSoFar(c.role.snapshot()); }},
         Board{"Power", "Power", [](const Candidate& c) { return teamPower(c.role.snapshot()); }},
         Board{"Reputation", "Reputation", [](const Candidate& c) { return c.role.snapshot().credit(); }},
         Board{"Wins", "Wins", [](const Candidate& c) { return c.role.arena().wins(); }},
@@ -74,7 +72,6 @@ Reply<MsgRankListResponse> rankList(Call& call, const MsgRankListRequest& reques
         const Snapshot& snapshot = role->snapshot();
         Row& row = rows.emplace_back();
         const Candidate candidate{ranked[index], index + 1, *role};
-        row.first = board.first ? board.first(candidate) : 0;
         row.value = board.value(candidate);
         row.data.set_pid(ranked[index]);
         row.data.set_viplvl(snapshot.viplevel());
@@ -83,10 +80,8 @@ Reply<MsgRankListResponse> rankList(Call& call, const MsgRankListRequest& reques
         row.data.set_value(row.value);
     }
     // Ties keep the arena's order.
-    std::ranges::stable_sort(rows, [&](const Row& a, const Row& b) {
-        if (a.first != b.first) return a.first > b.first;
-        return board.lowestFirst ? a.value < b.value : a.value > b.value;
-    });
+    std::ranges::stable_sort(
+        rows, [&](const Row& a, const Row& b) { return board.lowestFirst ? a.value < b.value : a.value > b.value; });
 
     MsgRankListResponse reply;
     reply.set_type(type);
