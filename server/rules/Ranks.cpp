@@ -30,6 +30,7 @@ struct Candidate {
 
 /// A role's row, read as soon as it is found, since finding more may let earlier ones go.
 struct Row {
+    int first = 0;
     int value = 0;
     PBRankListData data;
 };
@@ -38,7 +39,9 @@ struct Board {
     const char* title;
     const char* valueName;
     std::function<int(const Candidate&)> value;
-    bool lowestFirst = false;
+    /// What ranks the rows before their values, where that is not the value itself: the arena's board ranks by the
+    /// places, which its rows' numbers already show, and shows the power of each place's team beside them.
+    std::function<int(const Candidate&)> first = {};
 };
 
 const std::array<Board, 5>& boards() {
@@ -49,7 +52,8 @@ const std::array<Board, 5>& boards() {
         Board{"Power", "Power", [](const Candidate& c) { return teamPower(c.role.snapshot()); }},
         Board{"Reputation", "Reputation", [](const Candidate& c) { return c.role.snapshot().credit(); }},
         Board{"Wins", "Wins", [](const Candidate& c) { return c.role.arena().wins(); }},
-        Board{"Arena", "Rank", [](const Candidate& c) { return c.arenaRank; }, true},
+        Board{"Arena", "Power", [](const Candidate& c) { return teamPower(c.role.snapshot()); },
+              [](const Candidate& c) { return -c.arenaRank; }},
     };
     return kBoards;
 }
@@ -72,6 +76,7 @@ Reply<MsgRankListResponse> rankList(Call& call, const MsgRankListRequest& reques
         const Snapshot& snapshot = role->snapshot();
         Row& row = rows.emplace_back();
         const Candidate candidate{ranked[index], index + 1, *role};
+        row.first = board.first ? board.first(candidate) : 0;
         row.value = board.value(candidate);
         row.data.set_pid(ranked[index]);
         row.data.set_viplvl(snapshot.viplevel());
@@ -80,8 +85,10 @@ Reply<MsgRankListResponse> rankList(Call& call, const MsgRankListRequest& reques
         row.data.set_value(row.value);
     }
     // Ties keep the arena's order.
-    std::ranges::stable_sort(
-        rows, [&](const Row& a, const Row& b) { return board.lowestFirst ? a.value < b.value : a.value > b.value; });
+    std::ranges::stable_sort(rows, [&](const Row& a, const Row& b) {
+        if (a.first != b.first) return a.first > b.first;
+        return a.value > b.value;
+    });
 
     MsgRankListResponse reply;
     reply.set_type(type);

@@ -215,10 +215,11 @@ TEST_F(ArenaTest, TheLeaderboardsNameEveryBoardAndListTheWorldByEach) {
     EXPECT_EQ(mine->value(), heroExperienceSoFar(hero()));
     const MsgRankListResponse power = board(1);
     EXPECT_EQ(power.curdata(0).pid(), hero().id()) << "the strongest team leads the power board";
+    // The arena's board lists the places in order, and beside each the power that holds it, not the place again.
     const MsgRankListResponse arenaBoard = board(4);
-    EXPECT_EQ(arenaBoard.items(4).valuename(), "Rank");
-    EXPECT_EQ(arenaBoard.curdata(4).pid(), hero().id());
-    EXPECT_EQ(arenaBoard.curdata(4).value(), 5);
+    EXPECT_EQ(arenaBoard.items(4).valuename(), "Power");
+    EXPECT_EQ(arenaBoard.curdata(4).pid(), hero().id()) << "the newcomer stands behind the server's four";
+    EXPECT_EQ(arenaBoard.curdata(4).value(), power.curdata(0).value());
 }
 
 }  // namespace
