@@ -1,5 +1,7 @@
 #include "Baby/QNSummonCCB.h"
 
+#include <fmt/format.h>
+
 #include "Baby/BabyScreens.h"
 #include "Baby/QNPetSummonCell.h"
 #include "Baby/QNSummonShowList.h"
@@ -45,6 +47,8 @@ constexpr float kGhostRise = 40;
 constexpr float kDetailDelay = 1.5f;
 constexpr int kGhosts = 3;
 constexpr char kMagicCircle[] = "effect/fazhen.png";
+/// A pet kind has a record at each of these qualities, or at some of them.
+constexpr int kPetQualities = 5;
 
 struct PoolLook {
     QNSummonPool pool;
@@ -65,6 +69,14 @@ std::vector<int> showcaseOf(const PBPetSummonConfig& config, QNSummonPool pool) 
                       : pool == QNSummonPool::Grass ? config.showpetsgrass()
                                                     : config.showpets();
     return {ids.begin(), ids.end()};
+}
+
+/// The figure by which a kind of pet speaks: that of the first of its qualities; 0 for a kind without one.
+int voiceFigureOf(int dataId) {
+    for (int quality = 0; quality < kPetQualities; ++quality) {
+        if (const auto* info = staticData().selectPetInfo(dataId, quality)) return info->ccbid();
+    }
+    return 0;
 }
 
 Sprite* magicCircle(Vec2 at) {
@@ -196,6 +208,7 @@ void QNSummonCCB::showOnePet(const PetData& pet) {
         releaseInput();
         QNSoundManager::sharedInstance().stopAllEffects();
         openScreen<QNScreenId::PetDetail>(pet);
+        playSummonSound(voiceFigureOf(pet.dataid()));
         backToNormal();
     });
 }
@@ -218,9 +231,11 @@ void QNSummonCCB::showTenPets() {
         const Vec2 place =
             Vec2{left + (index % kGridColumns) * kGridStep, kGridRowY - (index / kGridColumns) * kGridRowGap} +
             Vec2{cell->size().width * 0.5f, cell->size().height * 0.5f};
+        const int voice = voiceFigureOf(m_summoned[index].dataid());
         cell->runAction(act::sequence(act::delay(index * kCardInterval), act::show(),
                                       act::together(act::moveTo(kCardFlight, place), act::rotateBy(kCardFlight, 360),
-                                                    act::scaleTo(kCardFlight, 1))));
+                                                    act::scaleTo(kCardFlight, 1)),
+                                      act::call([voice] { playSummonSound(voice); })));
     }
     auto* dim = create<ColorLayer>(Color{0, 0, 0, 160});
     m_shown = addChild(dim, 2);
@@ -231,6 +246,11 @@ void QNSummonCCB::showTenPets() {
         m_cardGrid->removeAllChildren();
         backToNormal();
     });
+}
+
+void QNSummonCCB::playSummonSound(int figureId) {
+    if (figureId == 0) return;
+    QNSoundManager::sharedInstance().playEffect(fmt::format("sound/voice_pet{}.mp3", figureId));
 }
 
 void QNSummonCCB::backToNormal() {

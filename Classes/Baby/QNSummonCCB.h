@@ -37,6 +37,8 @@ private:
     void showTenPets();
     void backToNormal();
     void showAltar(bool shown);
+    /// A summoned pet answers in the voice of its figure.
+    static void playSummonSound(int figureId);
 
     QNSummonPool m_pool = QNSummonPool::Fire;
     bool m_configured = false;

@@ -21,6 +21,7 @@
 #include "Pets/QNGearChoice.h"
 #include "Pets/QNPetCard.h"
 #include "Pets/QNPetListInfo.h"
+#include "Shop/ShopScreens.h"
 #include "Sound/QNSoundManager.h"
 #include "Team/FormationGover.h"
 #include "UI/Dialogs.h"
@@ -343,8 +344,8 @@ void QNPetsList::showFateShop(const MsgOpenFateShopResponse& shop) {
 }
 
 void QNPetsList::gotoShop() {
-    // The counter that the server offers first; it says where the shop opens while its function is closed.
-    openScreen(QNScreenId::Shop);
+    // The player was offered the shop for a slot without gear.
+    openScreen<QNScreenId::Shop>(QNShopEntry{kGearShop});
 }
 
 void QNPetsList::gearResult() {

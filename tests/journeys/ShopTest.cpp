@@ -143,11 +143,12 @@ TEST_P(Shop, TheRosterOffersTheShopForAnEmptyGearSlot) {
     tap(cardSlot(2));
     waitForText(text("PetList.NoEquips"));
     tap(text("Common.Confirm"));
-    waitFor<QNShopLayer>();
+    QNShopLayer& shop = waitFor<QNShopLayer>();
     waitForReplies();
     wait(0.5f);
     screenshot("shop-from-roster");
-    EXPECT_EQ(askedShops(), (std::vector{-1}));
+    EXPECT_EQ(askedShops(), (std::vector{1}));
+    EXPECT_EQ(shop.currentShop(), 1) << "the gear counter";
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 // The summoning altar, by taps from the town: one pet and ten from each pool, with the effect, the figure and its
 // detail, the grid and its confirm; and a role that cannot pay.
 
+#include <algorithm>
+#include <iterator>
+
 #include "Baby/QNPetDetail.h"
 #include "Baby/QNPetSummonCell.h"
 #include "Baby/QNSummonCCB.h"
@@ -11,6 +14,7 @@
 #include "PBPlayer.pb.h"
 #include "Pets/QNPetCard.h"
 #include "UI/Qan/QNDetail.h"
+#include "audio/Audio.h"
 #include "game/Player.h"
 #include "support/Arrival.h"
 #include "support/FilmStrip.h"
@@ -37,16 +41,40 @@ protected:
     static int pets() { return playerData().snapshot().petdata_size(); }
     static int diamonds() { return playerData().snapshot().diamond(); }
 
+    /// The voice in which each kind of pet answers: that of its first figure, which bears the kind's number.
+    static std::string voiceOf(const PetData& pet) { return "sound/voice_pet" + std::to_string(pet.dataid()) + ".mp3"; }
+
+    /// The pets' voices among the sounds that started since the last call.
+    std::vector<std::string> takeVoices() {
+        std::vector<std::string> voices;
+        std::ranges::copy_if(m_played, std::back_inserter(voices),
+                             [](const std::string& file) { return file.starts_with("sound/voice_pet"); });
+        m_played.clear();
+        return voices;
+    }
+
+    void listen() {
+        Audio::sharedInstance().setListener([this](const std::string& file) { m_played.push_back(file); });
+    }
+    void TearDown() override {
+        Audio::sharedInstance().setListener({});
+        Journey::TearDown();
+    }
+
     void closeDetail() {
         auto& detail = waitFor<QNPetDetailPopLayer>();
         tapAt(detail.childByTag<Node>(kCloseTag)->worldBox().center());
         waitUntilGone(ofClass<QNPetDetailPopLayer>());
     }
+
+private:
+    std::vector<std::string> m_played;
 };
 AT_EVERY_SIZE(Summoning);
 
 TEST_P(Summoning, EachPoolGivesOnePetWithItsDetailAndTenInTheirGrid) {
     arriveAsVeteran(*this);
+    listen();
     QNSummonCCB& altar = openAltar();
     screenshot("summon");
     // The showcase shows each pet at the top of its line, and never past it.
@@ -88,6 +116,7 @@ TEST_P(Summoning, EachPoolGivesOnePetWithItsDetailAndTenInTheirGrid) {
         EXPECT_TRUE(sees(std::to_string(summoned.level()) + "/" +
                          std::to_string(staticData().getPetMaxLevel(summoned.star(), summoned.quality()))));
         if (pool == QNSummonPool::Fire) screenshot("summon_one_detail");
+        EXPECT_THAT(takeVoices(), testing::ElementsAre(voiceOf(summoned))) << name;
         closeDetail();
         EXPECT_TRUE(altar.isFree());
         EXPECT_LT(diamonds(), purse);
@@ -100,6 +129,11 @@ TEST_P(Summoning, EachPoolGivesOnePetWithItsDetailAndTenInTheirGrid) {
         if (pool == QNSummonPool::Fire) filmStrip(*this, "summon_ten_strip", 3.6f, 0.2f);
         wait(1.6f + 0.2f * 9 + 0.4f);
         EXPECT_EQ(count(ofClass<QNPetSummonCell>()), 10);
+        // Each card that lands speaks in its pet's voice, in the order of the cards.
+        std::vector<std::string> voices;
+        for (int index = before; index < pets(); ++index)
+            voices.push_back(voiceOf(playerData().snapshot().petdata(index)));
+        EXPECT_EQ(takeVoices(), voices) << name;
         if (pool == QNSummonPool::Fire) screenshot("summon_ten");
         tap(text("Common.Confirm"));
         wait(0.3f);
