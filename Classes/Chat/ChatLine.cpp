@@ -23,7 +23,6 @@
 #include "Text/TextViewFT.h"
 #include "UI/UIConstants.h"
 #include "Widgets/TouchArea.h"
-#include "core/Clock.h"
 #include "scene/ColorLayer.h"
 #include "scene/Sprite.h"
 
@@ -169,11 +168,11 @@ std::string spacesFor(float width, float space) {
     return std::string(static_cast<std::size_t>(std::ceil(width / space)), ' ');
 }
 
-/// The local time of day, by the game's clock.
-std::string GetTime() {
-    const auto now = static_cast<std::time_t>(Clock::sharedInstance().unixSeconds());
+/// The local time of day of a moment of the game's clock.
+std::string GetTime(std::int64_t seconds) {
+    const auto at = static_cast<std::time_t>(seconds);
     std::tm local{};
-    localtime_r(&now, &local);
+    localtime_r(&at, &local);
     return fmt::format("{:02}:{:02}:{:02}", local.tm_hour, local.tm_min, local.tm_sec);
 }
 
@@ -236,7 +235,8 @@ bool ChatLineView::init() {
     float y = kPadding;
     y += addRows(rows, indent, y) + kRowGap;
     addHeader(y);
-    auto* time = addChild(recurringText(GetTime(), m_face.fontSize - 4, kTimeColor));
+    // The time that the line came, which stays when its list is built again.
+    auto* time = addChild(recurringText(GetTime(m_line.shownAt), m_face.fontSize - 4, kTimeColor));
     time->setAnchor({1, 0});
     time->setPosition({m_width - 4, y});
     y += m_face.height + kRowGap;

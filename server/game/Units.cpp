@@ -81,6 +81,12 @@ void addEmptyListsTo(auto& unit) {
 
 }  // namespace
 
+int heroExperienceSoFar(const Snapshot& hero) {
+    int gained = hero.curexp();
+    for (int level = 1; level < hero.level(); ++level) gained += heroExperience(level);
+    return gained;
+}
+
 int valueOf(const Attributes& attributes, Attribute id) {
     for (const PBAttribute& attribute : attributes) {
         if (attribute.id() == static_cast<int>(id)) return attribute.value();

@@ -21,6 +21,8 @@ inline constexpr int kHeroLevelCap = 60;
 /// 0 when the list lacks it.
 int valueOf(const Attributes& attributes, Attribute id);
 
+/// The experience that the hero has gained since level 1: every level's target up to its own, and what it has into it.
+int heroExperienceSoFar(const Snapshot& hero);
 /// Brings the hero's attributes and experience target in line with the level, and opens the slots that it allows.
 void updateHero(Snapshot& hero);
 /// Brings a pet's attributes and experience targets in line with its level, quality and star.

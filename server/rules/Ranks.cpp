@@ -9,6 +9,7 @@
 #include "Commands.h"
 #include "PBRankList.pb.h"
 #include "game/Call.h"
+#include "game/Units.h"
 #include "rules/Arena.h"
 #include "rules/Rules.h"
 
@@ -38,20 +39,21 @@ struct Board {
     const char* title;
     const char* valueName;
     std::function<int(const Candidate&)> value;
-    bool lowestFirst = false;
-    /// What ranks the rows before their values, where that is not the value itself: the level board shows the
-    /// experience beside the level that its rows already show, and ranks by the level first.
+    /// What ranks the rows before their values, where that is not the value itself: the arena's board ranks by the
+    /// places, which its rows' numbers already show, and shows the power of each place's team beside them.
     std::function<int(const Candidate&)> first = {};
 };
 
 const std::array<Board, 5>& boards() {
     static const std::array<Board, 5> kBoards = {
-        Board{"Level", "EXP", [](const Candidate& c) { return c.role.snapshot().curexp(); }, false,
-              [](const Candidate& c) { return c.role.snapshot().level(); }},
+        // The experience of the whole way, since the rows show the level already and a role that has just risen
+        // has none into its level.
+        Board{"Level", "EXP", [](const Candidate& c) { return heroExperienceSoFar(c.role.snapshot()); }},
         Board{"Power", "Power", [](const Candidate& c) { return teamPower(c.role.snapshot()); }},
         Board{"Reputation", "Reputation", [](const Candidate& c) { return c.role.snapshot().credit(); }},
         Board{"Wins", "Wins", [](const Candidate& c) { return c.role.arena().wins(); }},
-        Board{"Arena", "Rank", [](const Candidate& c) { return c.arenaRank; }, true},
+        Board{"Arena", "Power", [](const Candidate& c) { return teamPower(c.role.snapshot()); },
+              [](const Candidate& c) { return -c.arenaRank; }},
     };
     return kBoards;
 }
@@ -85,7 +87,7 @@ Reply<MsgRankListResponse> rankList(Call& call, const MsgRankListRequest& reques
     // Ties keep the arena's order.
     std::ranges::stable_sort(rows, [&](const Row& a, const Row& b) {
         if (a.first != b.first) return a.first > b.first;
-        return board.lowestFirst ? a.value < b.value : a.value > b.value;
+        return a.value > b.value;
     });
 
     MsgRankListResponse reply;

@@ -97,6 +97,7 @@ TEST_P(Charge, ATestPurchasePaysTheOfferTappedOnceAndTheStandingFollows) {
     waitForReplies();
     EXPECT_EQ(server().requests(kPaymentOrder).size(), 1u);
     waitForText(text("Common.ChargeSucess", 120));
+    EXPECT_TRUE(sees(text("Common.ChargeSucessTitle"))) << "a thank-you, not a warning";
     EXPECT_EQ(diamonds(), before + 120) << "60 and as many again on the first purchase";
     EXPECT_EQ(vipLevel(), 3) << "a purchase never lowers the level";
     EXPECT_EQ(textOf(named("m_ttfProgress")), text("VIP.Progress", 1060, 3000));

@@ -290,7 +290,7 @@ TEST_P(Chat, LinksAnItemAFateAndAPetAndOpensTheirDetails) {
         tapAt({8, 300});
         wait(0.3f);
     }
-    screenshot("chat_links");
+    screenshot("chat_links_after_details");
 }
 
 TEST_P(Chat, TheInsertPanelOffersTheFatesOnceTheyOpen) {

@@ -53,7 +53,7 @@ protected:
         tap(named("m_mainChoose").within(named("m_mainnode")));
         waitFor<QNPetsList>();
         wait(0.5f);
-        screenshot("pet_evolve_picker_" + std::to_string(++m_pickers));
+        screenshot(m_pickerShots + "_" + std::to_string(++m_pickers));
         // Each small card's badge stays within its card, clear of its neighbours'.
         for (Node* cell : ofClass<QNPetItemVariety>().shown()) {
             const Rect box = cell->worldBox();
@@ -126,6 +126,8 @@ protected:
 
     static int money() { return playerData().snapshot().money(); }
 
+    /// What this test's pictures of the picker are called, so that no test's overwrite another's.
+    std::string m_pickerShots = "pet_evolve_picker";
     int m_pickers = 0;
 };
 AT_EVERY_SIZE(PetEvolve);
@@ -190,6 +192,7 @@ TEST_P(PetEvolve, ANewRoleFeedsItsStarterToTheTopAndFollowsTheOfferIntoItsFirstE
 }
 
 TEST_P(PetEvolve, AVeteranTakesTheFireStarterToItsLastStep) {
+    m_pickerShots = "pet_evolve_veteran_picker";
     arriveAsVeteran(*this);
     step(2);
     openFromTheMenu("menu_evolve");
@@ -264,6 +267,7 @@ TEST_P(PetEvolve, AVeteranTakesTheFireStarterToItsLastStep) {
 }
 
 TEST_P(PetEvolve, AnEffectThatCannotBeReadStillEndsInTheNewFormWithTheScreenFree) {
+    m_pickerShots = "pet_evolve_unread_effect_picker";
     arriveAsVeteran(*this);
     step(2);
     openFromTheMenu("menu_evolve");

@@ -195,27 +195,31 @@ TEST_F(ArenaTest, TheLeaderboardsNameEveryBoardAndListTheWorldByEach) {
         for (int row = 0; row < list.curdata_size(); ++row) {
             EXPECT_EQ(list.curdata(row).rank(), row + 1);
             if (row == 0 || list.type() == 4) continue;
-            const PBRankListData& above = list.curdata(row - 1);
-            const PBRankListData& below = list.curdata(row);
-            // The level board ranks by level, and by experience within a level.
-            if (list.type() == 0 && above.plvl() != below.plvl()) {
-                EXPECT_GT(above.plvl(), below.plvl());
-            } else {
-                EXPECT_GE(above.value(), below.value());
-            }
+            EXPECT_GE(list.curdata(row - 1).value(), list.curdata(row).value()) << asked << ", row " << row;
         }
     }
+    // The level board shows the experience of the whole way, which ranks by level first, and which a role that has
+    // just risen shows too.
     const MsgRankListResponse level = board(0);
     EXPECT_NE(level.items(0).valuename(), "Level") << "its rows show the level already";
+    for (const PBRankListData& row : level.curdata()) {
+        if (row.plvl() > 1) {
+            EXPECT_GT(row.value(), 0) << row.pname() << " of level " << row.plvl();
+        }
+    }
+    for (int row = 1; row < level.curdata_size(); ++row) {
+        EXPECT_GE(level.curdata(row - 1).plvl(), level.curdata(row).plvl());
+    }
     const auto mine = std::ranges::find(level.curdata(), hero().id(), &PBRankListData::pid);
     ASSERT_NE(mine, level.curdata().end());
-    EXPECT_EQ(mine->value(), hero().curexp());
+    EXPECT_EQ(mine->value(), heroExperienceSoFar(hero()));
     const MsgRankListResponse power = board(1);
     EXPECT_EQ(power.curdata(0).pid(), hero().id()) << "the strongest team leads the power board";
+    // The arena's board lists the places in order, and beside each the power that holds it, not the place again.
     const MsgRankListResponse arenaBoard = board(4);
-    EXPECT_EQ(arenaBoard.items(4).valuename(), "Rank");
-    EXPECT_EQ(arenaBoard.curdata(4).pid(), hero().id());
-    EXPECT_EQ(arenaBoard.curdata(4).value(), 5);
+    EXPECT_EQ(arenaBoard.items(4).valuename(), "Power");
+    EXPECT_EQ(arenaBoard.curdata(4).pid(), hero().id()) << "the newcomer stands behind the server's four";
+    EXPECT_EQ(arenaBoard.curdata(4).value(), power.curdata(0).value());
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Plays the game as a new player would, in real windows on a virtual display, and saves a picture of each step:
 #   tools/playthrough/play.sh [OUT]        (after ./play --build-only; the pictures go to OUT, build/playthrough)
-# A new role walks the road in on Dawn Meadow at 1136x640. On Elder Peaks a role in a 1920x1080 window goes through
-# the town's functions and waits in the arena, and a second role in a 1024x768 window talks with it and challenges it
+# A new role walks the road in on Dawn Meadow in a 1920x1080 window. On Elder Peaks a role in another goes through
+# the town's functions, finds a boss on a stage and strikes it, and waits in the arena; a second role in a 1024x768
+# window strikes the same boss and sees the first's damage in its standings, talks with the first and challenges it
 # there, which the first's open arena shows at once. Taps are at fixed places of those window sizes, with waits long
 # enough for the local server on an idle machine: look at the pictures to see where a run went astray. It needs Xvfb
 # and xdotool, and the server's ports 18889 and 12223 free.
@@ -65,7 +66,7 @@ shot() {
 taps() { for _ in $(seq "$1"); do tap 568 560 1.3; done; }  # through a story's or a guide's lines
 
 # A new role on Dawn Meadow: the title, the news, a hero and a name, the story, the first battles and the first stage.
-client fresh 1136x640 1
+client fresh 1920x1080 1.6875
 shot fresh-01-news
 tap 568 533 2 && shot fresh-02-title
 tap 568 535 3 && shot fresh-03-hero
@@ -106,11 +107,21 @@ tap 835 69 2 && tap 1082 70 3 && shot veteran-14-activities
 tap 673 532 4 && tap 1007 590 3 && shot veteran-15-call-a-goddess
 tap 818 490 3 && shot veteran-16-escort
 tap 50 45 3 && tap 1003 59 2
+# Its third battle won on a stage of Frostwind Pass finds it a boss, which it attacks and calls the world to.
+tap 574 473 3 && shot veteran-17-levels
+tap 268 290 3 && tap 838 530 5 && tap 845 320 4 && taps 3
+tap 845 320 12 && tap 569 500 12 && tap 845 290 4 && tap 845 320 4 && tap 569 110 4 && tap 845 320 12
+shot veteran-18-boss-found
+tap 758 456 4 && shot veteran-19-boss
+tap 578 469 4 && tap 887 569 4 && tap 61 47 && sleep 110 && shot veteran-20-call-the-world
+tap 465 414 3 && shot veteran-21-raid-result
+tap 678 430 2 && tap 890 66 2 && tap 940 86 2 && tap 1082 561 2 && tap 998 559 3
 # The veteran waits in the arena, where the second is to challenge it.
 drag 900 350 150 350 && drag 900 350 150 350 && drag 900 350 400 350
-tap 828 406 3 && shot veteran-17-arena
+tap 828 406 3 && shot veteran-22-arena
 
-# A second veteran, in a 4:3 window, where the game's 960x640 stands between two bars: it answers in the chat and
+# A second veteran, in a 4:3 window, where the game's 960x640 stands between two bars: it strikes the boss that the
+# first found, twice as hard, and its standings show the first's damage beside its own; it answers in the chat and
 # challenges the first in the arena. Its places are those of its own window.
 veteran=$window
 client second 1024x768 1
@@ -120,14 +131,19 @@ sleep 5
 for _ in $(seq 12); do tap 512 640 1.3; done
 tap 805 567 3 && for _ in 1 2 3; do tap 512 640 1.3; done
 shot second-01-town
-tap 45 668 2 && tap 390 679 1 && type_text "Hi, the second one here" && tap 765 679 2 && shot second-02-chat
+tap 965 640 2 && tap 692 650 3 && tap 580 380 3 && shot second-02-bosses
+tap 510 250 3 && shot second-03-boss
+tap 757 545 4 && tap 798 649 4 && tap 63 94 && sleep 110 && shot second-04-raid-result
+tap 395 502 3 && shot second-05-damage-ranking
+tap 512 592 2 && tap 628 502 2 && tap 855 115 2 && tap 855 115 2 && tap 877 153 2
+tap 45 668 2 && tap 390 679 1 && type_text "Hi, the second one here" && tap 765 679 2 && shot second-06-chat
 tap 818 97 && drag 900 350 150 350 && drag 900 350 150 350 && drag 900 350 400 350
-tap 828 470 3 && shot second-03-arena
-tap 445 470 3 && tap 63 94 && sleep 8 && shot second-04-bout
-sleep 50 && shot second-05-result
-tap 512 530 3 && shot second-06-after
+tap 828 470 3 && shot second-07-arena
+tap 445 470 3 && tap 63 94 && sleep 8 && shot second-08-bout
+sleep 50 && shot second-09-result
+tap 512 530 3 && shot second-10-after
 # The first's open arena shows, without a refresh, the places as the bout left them (swapped, when the second won);
 # then its chat shows the answer.
-window=$veteran scale=1.6875 && shot veteran-18-arena-beaten
-tap 1091 45 3 && tap 42 585 2 && shot veteran-19-chat-answered
+window=$veteran scale=1.6875 && shot veteran-23-arena-beaten
+tap 1091 45 3 && tap 42 585 2 && shot veteran-24-chat-answered
 echo "The pictures are in $out"

@@ -1,6 +1,7 @@
 #include "Data/QNChatLog.h"
 
 #include "Data/QNSlices.h"
+#include "core/Clock.h"
 
 namespace qan {
 namespace {
@@ -36,6 +37,7 @@ bool QNChatLog::showNext() {
 
 void QNChatLog::show(QNChatLine line) {
     line.serial = ++m_shown;
+    line.shownAt = static_cast<int64_t>(Clock::sharedInstance().unixSeconds());
     std::deque<QNChatLine>* own = nullptr;
     switch (line.channel) {
         case kChatGuild: own = &m_guild; break;

@@ -31,6 +31,8 @@ struct QNChatLine {
     bool mine = false;
     /// Counts the lines shown, from 1.
     uint64_t serial = 0;
+    /// When it was shown, in seconds since 1970 by the game's clock: the time that its line tells.
+    int64_t shownAt = 0;
 
     bool operator==(const QNChatLine&) const = default;
 };

@@ -112,7 +112,8 @@ void QNChargeResultService::apply(const MsgChargeResultNotify& result) {
         screenHooks().showWarningDialog(result.msg());
         return;
     }
-    screenHooks().showWarningDialog(text("Common.ChargeSucess", result.chargeamount()));
+    // Good news, under a title of its own rather than a warning's.
+    screenHooks().showDialog(text("Common.ChargeSucess", result.chargeamount()), "Common.ChargeSucessTitle");
     QNTDManager::sharedInstance().onChargeSuccess(result.orderid());
 }
 

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "core/Clock.h"
+
 namespace qan::test {
 namespace {
 
@@ -43,6 +45,22 @@ TEST(QNChatLog, PrivateAndSystemLinesSkipTheQueue) {
     EXPECT_EQ(chat.list(kChatWorld).size(), 3U);
     EXPECT_EQ(chat.list(kChatGuild).size(), 1U);
     EXPECT_EQ(chat.list(kChatSystem).size(), 1U);
+}
+
+TEST(QNChatLog, ALineKeepsTheTimeThatItWasShown) {
+    Clock& clock = Clock::sharedInstance();
+    clock.freeze(1000);
+    QNChatLog chat;
+    chat.receive(line(kChatWorld, 1));
+    chat.receive(line(kChatPrivate, 2));
+    clock.advance(30);
+    chat.showNext();
+    clock.advance(600);
+    // A list built again later tells the same times: the private line's arrival, and the world line's turn.
+    ASSERT_EQ(chat.list(kChatWorld).size(), 2U);
+    EXPECT_EQ(chat.list(kChatWorld)[0].shownAt, 1000);
+    EXPECT_EQ(chat.list(kChatWorld)[1].shownAt, 1030);
+    EXPECT_EQ(chat.list(kChatPrivate).front().shownAt, 1000);
 }
 
 }  // namespace

@@ -126,7 +126,8 @@ TEST_F(NoticeServices, LackOfDiamondsLeadsToACharge) {
     receive(kChargeResultPush, result);
     result.set_result(true);
     receive(kChargeResultPush, result);
-    EXPECT_THAT(m_client.takeShown(), ElementsAre("Notify.Warn: Declined", testing::HasSubstr("60")));
+    EXPECT_THAT(m_client.takeShown(), ElementsAre("Notify.Warn: Declined", text("Common.ChargeSucessTitle") + ": " +
+                                                                               text("Common.ChargeSucess", 60)));
     EXPECT_THAT(m_client.javaCalls.take(), ElementsAre("onChargeSuccess A1"));
 }
 
