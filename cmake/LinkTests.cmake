@@ -5,7 +5,7 @@ set(core ${PROJECT_SOURCE_DIR}/engine/core)
 set(transport ${PROJECT_SOURCE_DIR}/server/transport)
 
 add_executable(qan-link-tests
-    main.cpp support/LinkFixture.cpp Classes/Link/Net/XSocketThreadTest.cpp
+    main.cpp support/LinkFixture.cpp Classes/Link/Net/XSocketThreadTest.cpp server/WriterTest.cpp
     ${link}/Gzip.cpp ${link}/ODSocket.cpp ${link}/PendingRequests.cpp ${link}/QNSegment.cpp ${link}/XInputStream.cpp
     ${link}/XOutputStream.cpp ${link}/XSocketRevThread.cpp ${link}/XSocketThread.cpp
     ${core}/Log.cpp ${core}/NotificationCenter.cpp ${core}/Ref.cpp ${core}/Scheduler.cpp ${core}/Singleton.cpp

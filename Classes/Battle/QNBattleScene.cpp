@@ -179,8 +179,12 @@ void QNBattleScene::skipBattle() {
     auto* menu = readCCBNode<QNTestBattleMenu>("ccbi/battle_test_menu.ccbi");
     if (!menu) return;
     menu->setValue(*m_model->testAttack());
-    menu->onConfirm = [model = m_model](const TestAttack& attack) { model->setTestAttack(attack); };
+    menu->m_listener = this;
     showPopup(menu);
+}
+
+void QNBattleScene::menuCloseNotify(int moveType, int skill, int pet) {
+    if (m_model->testAttack()) m_model->setTestAttack({.moveType = moveType, .skill = skill, .pet = pet});
 }
 
 void QNBattleScene::showLeaveLayer(bool offersReplay) {

@@ -4,6 +4,7 @@
 
 #include "Battle/Model/QNBattleFieldModelListener.h"
 #include "Battle/QNBattleSceneListener.h"
+#include "Battle/QNTestBattleMenuListener.h"
 #include "Battle/View/QNBattleFieldViewListener.h"
 #include "PBForward.h"
 #include "UI/QNSceneLayer.h"
@@ -15,7 +16,10 @@ class QNBattleFieldModel;
 class QNBattleFieldView;
 
 /// Shows one replay, as a pop layer of the running screen: the backdrop, the field and the controls over it.
-class QNBattleScene : public QNSceneLayer, private QNBattleFieldModelListener, private QNBattleFieldViewListener {
+class QNBattleScene : public QNSceneLayer,
+                      private QNBattleFieldModelListener,
+                      private QNBattleFieldViewListener,
+                      private QNTestBattleMenuListener {
 public:
     /// `playerDefender` says that the defenders are another player's team.
     QNBattleScene(QNBattleFieldModel* model, bool playerDefender);
@@ -59,6 +63,7 @@ private:
     void replayNotify() override;
     void shakeScreenNotify(int level) override;
     void battleOpeningFinish() override;
+    void menuCloseNotify(int moveType, int skill, int pet) override;
 
     void setModel(QNBattleFieldModel* model);
     bool buildHud();

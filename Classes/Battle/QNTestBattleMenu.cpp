@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "Battle/Model/QNBattleFieldModel.h"
+#include "Battle/QNTestBattleMenuListener.h"
 #include "scene/NineSlice.h"
 #include "widgets/EditBox.h"
 
@@ -40,7 +41,8 @@ int QNTestBattleMenu::valueOf(Field field) const {
 }
 
 void QNTestBattleMenu::confirmClick() {
-    if (onConfirm) onConfirm({.moveType = valueOf(kMoveType), .skill = valueOf(kSkill), .pet = valueOf(kPet)});
+    if (!m_listener) return;
+    m_listener->menuCloseNotify(valueOf(kMoveType), valueOf(kSkill), valueOf(kPet));
     closePopup();
 }
 

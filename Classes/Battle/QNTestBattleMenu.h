@@ -1,13 +1,13 @@
 #pragma once
 
 #include <array>
-#include <functional>
 
 #include "UI/QNLayer.h"
 
 namespace qan {
 
 class EditBox;
+class QNTestBattleMenuListener;
 struct TestAttack;
 
 /// A developer's panel that sets the move type, skill and figure of the hero in a test battle.
@@ -18,7 +18,8 @@ public:
 
     void setValue(const TestAttack& attack);
 
-    std::function<void(const TestAttack&)> onConfirm;
+    /// Without one, "Done" changes nothing and leaves the menu up.
+    QNTestBattleMenuListener* m_listener = nullptr;
 
 private:
     enum Field { kMoveType, kSkill, kPet, kFieldCount };

@@ -97,7 +97,7 @@ void QNMainScene1::initHud() {
     if (Node* icon = addChild(readCCBNode("ccbi/task_icon.ccbi"), kMissionIconZ, kMissionIconTag)) {
         icon->setPosition(kMissionIconPlace);
     }
-    addChild(create<QNGameMenu>(QNGameMenu::Mode::Main), kBarsZ);
+    if (auto* menu = addChild(create<QNGameMenu>(), kBarsZ)) menu->initMainGameMenu();
     addChild(create<QNHeroExpBar>(), kBarsZ);
     initChat();
 }

@@ -10,6 +10,7 @@
 #include "UI/Dialogs.h"
 #include "UI/QNSceneManager.h"
 #include "UI/ScreenPoint.h"
+#include "UI/Screens.h"
 
 namespace qan {
 namespace {
@@ -114,8 +115,10 @@ void QNAccountLayer::requestBind(const std::string& name, const std::string& pas
     });
 }
 
+/// The settings, where the binding was asked for, take the form's place.
 void QNAccountLayer::callbackOfBind() {
     closePopup();
+    openScreen(QNScreenId::Settings);
 }
 
 }  // namespace qan

@@ -26,7 +26,6 @@ namespace {
 
 constexpr char kCommonReqTimeOutWarning[] = "Common.RequestTimeOutWarning";
 constexpr char kCommonNoNetWarning[] = "Common.NoNetWorkWarning";
-constexpr char kClickSound[] = "sound/btn_click.mp3";
 constexpr int kNoNetwork = 0;
 constexpr int kLoginAccepted = 0;
 
@@ -35,13 +34,8 @@ void triggerTouchEvent(Node& clicked) {
 }
 
 void onButtonClick(Node& clicked) {
-    QNSoundManager::sharedInstance().playEffect(kClickSound);
+    QNSoundManager::sharedInstance().playEffect(sm_btn_click);
     triggerTouchEvent(clicked);
-}
-
-void onSocketFailConnect() {
-    sceneManager().hideNetworkLoading();
-    showPopInfo(text(kCommonReqTimeOutWarning));
 }
 
 VQXDialog* showLinkDialog(const char* textKey, std::function<void()> onOk) {
@@ -63,9 +57,8 @@ QNCommonHandler::QNCommonHandler() {
 
     auto& center = NotificationCenter::sharedInstance();
     m_observers.push_back(center.observe(kRequestTimeoutNotify, [this] { onRequestTimeOut(); }));
-    m_observers.push_back(
-        center.observe(kSocketConnectSucNotify, [this] { m_addressAtConnect = Device::getIPAddress(); }));
-    m_observers.push_back(center.observe(kSocketConnectFailNotify, onSocketFailConnect));
+    m_observers.push_back(center.observe(kSocketConnectSucNotify, [this] { onSocketSucConnect(); }));
+    m_observers.push_back(center.observe(kSocketConnectFailNotify, [this] { onSocketFailConnect(); }));
     m_observers.push_back(center.observe(kRevSegmentInTimeOutNotify, [this] { onRevSegmentInTimeOut(); }));
     m_observers.push_back(center.observe(kReloginPushEvent, [this] { reloginGame(); }));
 }
@@ -73,7 +66,7 @@ QNCommonHandler::QNCommonHandler() {
 void QNCommonHandler::onRequestTimeOut() {
     closeRetryDialog();
     if (Device::getNetConnectType() == kNoNetwork) {
-        m_retryDialog = showLinkDialog(kCommonNoNetWarning, [this] { onRequestTimeOut(); });
+        m_retryDialog = showLinkDialog(kCommonNoNetWarning, [this] { onNoNetRetry(); });
     } else {
         m_retryDialog = showLinkDialog(kCommonReqTimeOutWarning, [this] { onTimeOutRetry(); });
     }
@@ -99,13 +92,15 @@ void QNCommonHandler::closeRetryDialog() {
     m_retryDialog = nullptr;
 }
 
+// Offline the link stays timed out, and the question comes again until there is a network to retry on.
+void QNCommonHandler::onNoNetRetry() {
+    onRequestTimeOut();
+}
+
 void QNCommonHandler::onTimeOutRetry() {
     closeRetryDialog();
     XSocketThread::getInst().resumeRequest();
-    if (!m_loginedGame) {
-        XSocketThread::getInst().stop();
-        return onReconnectResponse();
-    }
+    if (!m_loginedGame) return rerequest();
 
     const bool linkMayStillWork = m_reloginAttempts == 0 && Device::getIPAddress() == m_addressAtConnect;
     if (!linkMayStillWork || dataManager().login().getLoginKey().empty()) return reconnect();
@@ -117,6 +112,21 @@ void QNCommonHandler::onRevSegmentInTimeOut() {
     closeRetryDialog();
     // A re-login sends them itself, once the role is back. Until then the server would refuse them.
     if (!m_relogin.expired() || XSocketThread::getInst().reRequestPendings()) coverUntilAnswered();
+}
+
+void QNCommonHandler::onSocketSucConnect() {
+    m_addressAtConnect = Device::getIPAddress();
+}
+
+void QNCommonHandler::onSocketFailConnect() {
+    sceneManager().hideNetworkLoading();
+    showPopInfo(text(kCommonReqTimeOutWarning));
+}
+
+// Before any game login there is no role to bring back: a new link and the same requests suffice.
+void QNCommonHandler::rerequest() {
+    XSocketThread::getInst().stop();
+    onReconnectResponse();
 }
 
 void QNCommonHandler::reconnect() {

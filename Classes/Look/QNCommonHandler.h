@@ -34,9 +34,13 @@ private:
     void onRequestTimeOut();
     void watchRecovery();
     void closeRetryDialog();
+    void onNoNetRetry();
     void onTimeOutRetry();
     void onRevSegmentInTimeOut();
+    void onSocketSucConnect();
+    void onSocketFailConnect();
 
+    void rerequest();
     void reconnect();
     void onLoginGameResponse(const protocol::MsgLoginGameResponse* reply, std::shared_ptr<Relogin> relogin);
     void onLoginPlayerResponse(bool accepted);

@@ -128,7 +128,7 @@ Node* MapWorld::addFoe(int ccbId, const Rect& place) {
     auto* foe = create<QNNPCNode>(ccbId);
     // Ahead of the map, which swallows every touch.
     foe->setTouchPriority(kDefaultTouchPriority - 1);
-    foe->onTap(onFoeTapped);
+    foe->m_listener = m_foeListener;
     stand(*foe, place);
     if (foe->position().x < m_hero->position().x) foe->turnRight();
     return foe;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "Map/FallingTiles.h"
 #include "Map/MapPlaces.h"
 #include "Map/RoadMap.h"
@@ -10,6 +8,7 @@ namespace qan {
 
 class MapHero;
 class QNNPCNode;
+class QNNPCNodeListener;
 class VQXTMXTiledMap;
 
 /// An instance's ground and all that stands on it: the hero, the figures and the markers of events. It knows where
@@ -44,7 +43,8 @@ public:
     /// Replaces whatever stands for an event by that figure, after a pause.
     void changeEventFigure(QNEventTile& event, int ccbId);
 
-    std::function<void(QNNPCNode&)> onFoeTapped;
+    /// Told of a tap on a foe.
+    QNNPCNodeListener* m_foeListener = nullptr;
 
 private:
     void stand(QNNPCNode& figure, const Rect& place);

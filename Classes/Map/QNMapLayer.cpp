@@ -87,7 +87,7 @@ bool QNMapLayer::loadMap() {
     m_aimNode->setVisible(false);
 
     // A foe takes taps even while the road falls.
-    m_world->onFoeTapped = [this](QNNPCNode& foe) { NPCTouchedNotify(foe); };
+    m_world->m_foeListener = this;
     m_reveal = addChild(create<RoadReveal>(*m_world));
     m_reveal->initDropTile();
     return true;

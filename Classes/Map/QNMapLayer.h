@@ -5,19 +5,19 @@
 #include "Map/InstanceFiles.h"
 #include "PBLevel.pb.h"
 #include "UI/QNLayer.h"
+#include "UI/Qan/QNNPCNode.h"
 
 namespace qan {
 
 class MapEvents;
 class MapWorld;
 class QNMapLayerListener;
-class QNNPCNode;
 class RoadReveal;
 struct QNEventTile;
 struct QNRoadTile;
 
 /// The map of an instance. It turns taps into walks, at whose end the road is uncovered and events begin.
-class QNMapLayer : public QNLayer {
+class QNMapLayer : public QNLayer, private QNNPCNodeListener {
 public:
     /// `create` gives null for an unknown instance, and for a map that cannot be read or has no start.
     QNMapLayer(const protocol::MsgEnterInstResponse& entry, QNLevelKind kind, QNMapLayerListener& listener);
@@ -41,7 +41,7 @@ private:
 
     void releasedAt(Vec2 world);
     /// A figure on the map was tapped: the hero goes to it.
-    void NPCTouchedNotify(QNNPCNode& figure);
+    void NPCTouchedNotify(QNNPCNode& figure) override;
     void tapTile(Vec2 tile);
     void showTapFeedback(const QNRoadTile& piece);
     void showAimNode(Vec2 point);

@@ -40,7 +40,7 @@ void QNMapScene::initUI() {
     m_hud = addChild(create<Node>());
     addPanel("ccbi/ui_roleinfo_simple.ccbi", 0);
     addPanel("ccbi/ui_coin_infoboard.ccbi", kCoinBoardX);
-    m_hud->addChild(create<QNGameMenu>(QNGameMenu::Mode::Level));
+    if (auto* menu = m_hud->addChild(create<QNGameMenu>())) menu->initLevelGameMenu();
     m_demonAlert = m_hud->addChild(create<DemonAlert>());
     addChild(create<QNHeroExpBar>(), kExpBarZorder);
 

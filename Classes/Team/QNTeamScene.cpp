@@ -87,7 +87,7 @@ bool QNTeamScene::init() {
     m_drag = addChild(create<DragAndDrop>(kDragPriority));
     m_drag->onDrop([this](Node& picture, Node& target) { return dropOnSlot(picture, target); });
     m_drag->onTap([this](Node& picture) {
-        QNSoundManager::sharedInstance().playEffect("sound/btn_click.mp3");
+        QNSoundManager::sharedInstance().playEffect(sm_btn_click);
         petSlotClickNotify(slotOf(picture));
     });
     for (int slot = 0; slot < QNTeamCCBNode::kSlots; ++slot) {
@@ -242,7 +242,9 @@ void QNTeamScene::QNPetsListPetUpDownNotify(int petId, bool up) {
 }
 
 void QNTeamScene::requestFormationChange(int petId, int newSlot, std::function<void()> done) {
-    log::info("QNTeamScene drag: slot {}, pet {}, newslot {}", m_selectedSlot + 1, petId, newSlot);
+    // The boss raid's team is this screen too, with a button that begins the battle.
+    log::info("{} drag: slot {}, pet {}, newslot {}", m_onBeginBattle ? "QNEvilTeam" : "QNTeamScene",
+              m_selectedSlot + 1, petId, newSlot);
     MsgFormationRequest change;
     change.set_putid(petId);
     change.set_putslot(newSlot);

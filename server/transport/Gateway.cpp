@@ -42,9 +42,12 @@ struct Connection {
     Clock::time_point lastWhole = Clock::now();
     const std::uint32_t peer;
     int account = 0;  ///< Once it has logged in.
-    /// The work that its turns have cost, counted from the moment it began to ask: the one that has cost the least goes
-    /// next.
+    /// The work that its turns have cost, counted from the moment it began to ask.
     Clock::duration used{0};
+    /// What its last turn that served a request cost, which its next one is taken to cost too.
+    Clock::duration lastTurn{0};
+    /// Its place among those ready: where its next turn would end.
+    Clock::duration turnEnds{0};
     std::uint64_t bytesReceived = 0;
 };
 
@@ -53,10 +56,12 @@ struct Connection {
 // Sockets are only waited on asynchronously; reads themselves are immediate. So no byte is ever in flight inside Asio,
 // and `catchUp` can promise that everything that has arrived has been answered. The writer's thread writes what this
 // one sends, in order, handed over after each turn.
-// Connections take turns by the work that they cost: of those that have something, the one whose turns have cost the
-// least so far goes next, for requests within a share of work and one block read. One that comes back after a silence
-// counts from where the others are, so that it cannot save up turns. A request is never cut short, so one that costs
-// more than a turn makes its connection wait for as long as the others have had as much.
+// Connections take turns by the work that they cost: of those that have something, the one whose next turn would end
+// soonest goes next, counting what its turns have cost so far and taking the next to cost what its last one did, for
+// requests within a share of work and one block read. So a cheap request waits behind others' costly ones only for its
+// own share of the work between them. One that comes back after a silence counts from where the others are, so that it
+// cannot save up turns. A request is never cut short, so one that costs more than a turn makes its connection wait for
+// as long as the others have had as much.
 class Gateway::Loop {
 public:
     Loop(Listener listener, const Limits& limits)
@@ -310,18 +315,27 @@ private:
     void markReady(ConnectionId id, Connection& connection) {
         connection.ready = true;
         connection.used = std::max(connection.used, m_now);
-        m_ready.emplace(connection.used, id);
+        enqueue(id, connection);
         if (std::exchange(m_turnPosted, true)) return;
         asio::post(m_io, [this] { nextTurn(); });
     }
 
-    /// Serves the connection that has cost the least, and lets the others' events in before the next turn.
+    /// Among those ready, a turn that would end soonest goes first, as if the turns of all were cut into slivers of
+    /// work and shared out: a cheap request waits behind the costly ones of others only as long as its own share of
+    /// work is spent.
+    void enqueue(ConnectionId id, Connection& connection) {
+        connection.turnEnds = connection.used + connection.lastTurn;
+        m_ready.emplace(connection.turnEnds, id);
+    }
+
+    /// Serves the connection whose turn would end soonest, and lets the others' events in before the next turn.
     void nextTurn() {
         m_turnPosted = false;
         if (m_ready.empty()) return;
-        const auto [least, next] = m_ready.extract(m_ready.begin()).value();
-        find(next)->ready = false;
-        m_now = least;
+        const ConnectionId next = m_ready.extract(m_ready.begin()).value().second;
+        Connection& chosen = *find(next);
+        chosen.ready = false;
+        m_now = chosen.used;
         serve(next);
         flushAll();
         awaitTurn(next);
@@ -339,6 +353,7 @@ private:
         const Clock::time_point turn = Clock::now();
         const auto spent = [&] { return Clock::now() - turn; };
         bool busy = false;
+        bool served = false;
         bool hasRead = false;
         // Kept in the count over all connections as it changes, since a request may close any of them.
         std::size_t counted = connection->reader.bufferedBytes();
@@ -351,7 +366,7 @@ private:
             if (const std::optional<Request> request = connection->reader.next()) {
                 recount();
                 ++m_traffic.received;
-                busy = true;
+                busy = served = true;
                 connection->lastWhole = Clock::now();
                 m_listener.onRequest(id, *request);
                 if (!find(id)) return true;
@@ -375,9 +390,11 @@ private:
         }
         if (!find(id)) return true;
         // A connection served while it waits for its turn, as when catching up, keeps its place by what it has cost.
-        if (connection->ready) m_ready.erase({connection->used, id});
-        connection->used += spent();
-        if (connection->ready) m_ready.emplace(connection->used, id);
+        if (connection->ready) m_ready.erase({connection->turnEnds, id});
+        const Clock::duration cost = spent();
+        if (served) connection->lastTurn = cost;
+        connection->used += cost;
+        if (connection->ready) enqueue(id, *connection);
         if (connection->reader.isLost()) {
             close(id);
             return true;
@@ -463,7 +480,7 @@ private:
     void close(ConnectionId id) {
         const auto found = m_connections.find(id);
         if (found == m_connections.end()) return;
-        if (found->second.ready) m_ready.erase({found->second.used, id});
+        if (found->second.ready) m_ready.erase({found->second.turnEnds, id});
         m_unfinished -= found->second.reader.bufferedBytes();
         m_writer.close(id);
         m_connections.erase(found);

@@ -14,9 +14,11 @@
 #include <asio/steady_timer.hpp>
 #include <atomic>
 #include <cerrno>
+#include <condition_variable>
 #include <deque>
 #include <future>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <thread>
@@ -79,16 +81,28 @@ public:
 
     void start() {
         m_thread = std::thread([this, guard = asio::make_work_guard(m_io)] { m_io.run(); });
+        if (m_listener.syncSave) m_diskThread = std::thread([this] { syncWhenAsked(); });
     }
 
+    /// What still waits for the disk is lost, and the sockets that it would have opened are closed.
     void stop() {
-        m_stopping = true;
+        {
+            const std::lock_guard lock(m_disk.mutex);
+            m_disk.stopping = true;
+        }
+        m_disk.wake.notify_all();
+        if (m_diskThread.joinable()) m_diskThread.join();
         m_io.stop();
         if (m_thread.joinable()) m_thread.join();
+        for (const Batch& batch : std::exchange(m_awaiting, {})) {
+            for (const Op& op : batch.ops) {
+                if (op.kind == Op::Kind::Open) ::close(op.socketOrFrame);
+            }
+        }
     }
 
     void post(Batch batch) {
-        asio::post(m_io, [this, batch = std::move(batch)] { take(batch); });
+        asio::post(m_io, [this, batch = std::move(batch)]() mutable { arrive(std::move(batch)); });
     }
 
     void sync(const std::function<void()>& task) {
@@ -96,7 +110,10 @@ public:
             if (task) task();
         });
         std::future<void> done = job.get_future();
-        asio::post(m_io, [job = std::move(job)]() mutable { job(); });
+        asio::post(m_io, [this, job = std::move(job)]() mutable {
+            if (m_awaiting.empty()) return job();
+            m_afterAwaiting.push_back(std::move(job));
+        });
         done.get();
     }
 
@@ -125,16 +142,56 @@ public:
     }
 
 private:
+    /// A batch is taken once the commits made before it was handed over are on the disk, after those handed before
+    /// it. Meanwhile the frames already taken go on being written.
+    void arrive(Batch batch) {
+        if (m_awaiting.empty() && (batch.commits <= m_synced || !m_listener.syncSave)) return take(batch);
+        const std::uint64_t commits = batch.commits;
+        m_awaiting.push_back(std::move(batch));
+        {
+            const std::lock_guard lock(m_disk.mutex);
+            m_disk.wanted = std::max(m_disk.wanted, commits);
+        }
+        m_disk.wake.notify_one();
+    }
+
+    /// The disk's thread has put the save's first `commits` there.
+    void synced(std::uint64_t commits) {
+        m_synced = std::max(m_synced, commits);
+        while (!m_awaiting.empty() && m_awaiting.front().commits <= m_synced) {
+            const Batch batch = std::move(m_awaiting.front());
+            m_awaiting.pop_front();
+            take(batch);
+        }
+        if (!m_awaiting.empty()) return;
+        for (std::packaged_task<void()>& job : std::exchange(m_afterAwaiting, {})) job();
+    }
+
+    /// On a thread of its own, so that writing what is on the disk already never waits for it. One sync holds every
+    /// commit made before it, so that the batches handed over while it lasts wait for one more at most. A disk that
+    /// fails holds everything that waits for it back until it works again.
+    void syncWhenAsked() {
+        std::unique_lock lock(m_disk.mutex);
+        for (bool told = false;;) {
+            m_disk.wake.wait(lock, [&] { return m_disk.stopping || m_disk.wanted > m_disk.synced; });
+            if (m_disk.stopping) return;
+            lock.unlock();
+            const std::optional<std::uint64_t> commits = m_listener.syncSave();
+            lock.lock();
+            if (commits) {
+                told = false;
+                m_disk.synced = std::max(m_disk.synced, *commits);
+                asio::post(m_io, [this, commits = *commits] { synced(commits); });
+                continue;
+            }
+            if (!std::exchange(told, true)) spdlog::warn("server: cannot sync the save; its replies wait");
+            m_disk.wake.wait_for(lock, kRetry, [&] { return m_disk.stopping; });
+        }
+    }
+
     /// Whatever the batch asks, in order; then the frames that are due go out, the replies before the lines of chat
     /// that wait for their moment.
     void take(const Batch& batch) {
-        if (!awaitSave(batch.commits)) {
-            // Stopped while the disk failed: nothing of it leaves.
-            for (const Op& op : batch.ops) {
-                if (op.kind == Op::Kind::Open) ::close(op.socketOrFrame);
-            }
-            return;
-        }
         std::size_t opened = 0;
         for (const Op& op : batch.ops) {
             switch (op.kind) {
@@ -153,21 +210,6 @@ private:
         if (m_outgoing.try_emplace(id, m_io, count).first->second.take(copy)) return;
         m_outgoing.erase(id);
         m_listener.broken(id);
-    }
-
-    /// One sync holds every commit made before it, so that the frames handed over while it lasts wait for none more.
-    /// A disk that fails holds everything back until it works again.
-    bool awaitSave(std::uint64_t commits) {
-        for (bool told = false; commits > m_synced && m_listener.syncSave;) {
-            if (m_stopping) return false;
-            if (const std::optional<std::uint64_t> synced = m_listener.syncSave()) {
-                m_synced = *synced;
-                continue;
-            }
-            if (!std::exchange(told, true)) spdlog::warn("server: cannot sync the save; its replies wait");
-            std::this_thread::sleep_for(kRetry);
-        }
-        return true;
     }
 
     void queue(ConnectionId id, const std::shared_ptr<const std::string>& frame, bool droppable) {
@@ -348,8 +390,18 @@ private:
     std::set<ConnectionId> m_dueLines;  ///< Whose lines' moment has come, and are still to be written.
     std::optional<Clock::time_point> m_gatheringDue;
     Traffic m_traffic;
-    std::uint64_t m_synced = 0;  ///< Of the save's commits, those on the disk.
-    std::atomic<bool> m_stopping = false;
+    std::uint64_t m_synced = 0;                               ///< Of the save's commits, those on the disk.
+    std::deque<Batch> m_awaiting;                             ///< Handed over, in order, and waiting for the disk.
+    std::vector<std::packaged_task<void()>> m_afterAwaiting;  ///< Tasks of `sync` handed after them.
+    /// Shared with the disk's thread.
+    struct {
+        std::mutex mutex;
+        std::condition_variable wake;
+        std::uint64_t wanted = 0;  ///< Commits that batches wait for.
+        std::uint64_t synced = 0;
+        bool stopping = false;
+    } m_disk;
+    std::thread m_diskThread;
     std::thread m_thread;
 };
 

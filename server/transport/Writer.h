@@ -25,7 +25,8 @@ struct Pace {
 
 /// The writing half of the gateway's connections, on a thread of its own, so that a line for a thousand sessions
 /// costs the thread that serves requests no more than handing it over. Frames are written in the order they were
-/// sent, each connection's due ones in one write; a connection's lines of chat gather for a moment first.
+/// sent, each connection's due ones in one write; a connection's lines of chat gather for a moment first. The save's
+/// syncs, which frames wait for, take a thread of their own, so that no write waits behind one.
 ///
 /// `open`, `send`, `close` and `hand` belong to the thread that serves requests; what they do reaches the writer's
 /// thread, in order, at each `hand`.
@@ -34,14 +35,15 @@ public:
     /// Bytes sent to a connection and not yet written or dropped, which the serving thread reads.
     using Unsent = std::atomic<std::size_t>;
 
-    /// Called on the writer's thread.
+    /// Called on the writer's thread, but `syncSave`.
     struct Listener {
         /// The connection's unsent bytes have fallen to half the limit on unread ones: it may be heard again.
         std::function<void(ConnectionId)> relieved;
         /// Its socket failed: nothing more can be written to it.
         std::function<void(ConnectionId)> broken;
-        /// Puts the save's commits on the disk, and gives how many there are; nothing when it failed. Frames wait for
-        /// the commits that were made before they were handed over.
+        /// Puts the save's commits on the disk, and gives how many there are; nothing when it failed. Called on a
+        /// thread of its own, the disk's. Frames wait for the commits that were made before they were handed over,
+        /// while those that wait for none already go on being written.
         std::function<std::optional<std::uint64_t>()> syncSave = {};
     };
 

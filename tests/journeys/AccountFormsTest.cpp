@@ -1,6 +1,7 @@
 #include "Localize/Text.h"
 #include "Login/QNAccountLayer.h"
 #include "PBAccountCenter.pb.h"
+#include "System/QNSystemLayer.h"
 #include "UI/Popup.h"
 #include "support/Arrival.h"
 #include "support/DirectLogin.h"
@@ -99,6 +100,7 @@ TEST_F(AccountForms, StayOpenUntilABindingSucceeds) {
     answer(kBindAccount, kBindAccount.reply, reply);
     submit();
     waitUntilGone(ofClass<QNAccountLayer>());
+    waitFor<QNSystemLayer>();
     EXPECT_EQ(firstSent<MsgBindAccountRequest>(kBindAccount).mail(), "a@example.org");
 }
 

@@ -95,15 +95,18 @@ TEST_F(Figures, ATapCountsAroundTheFeetAndADragDoesNot) {
     auto* figure = launchBare().addChild(create<QNNPCNode>(1));
     figure->setPosition({300, 200});
     figure->setScale(0.5f);
-    int taps = 0;
-    figure->onTap([&](QNNPCNode&) { ++taps; });
+    struct Taps : QNNPCNodeListener {
+        int count = 0;
+        void NPCTouchedNotify(QNNPCNode&) override { ++count; }
+    } taps;
+    figure->m_listener = &taps;
 
     tapAt({280, 220});
-    EXPECT_EQ(taps, 1);
+    EXPECT_EQ(taps.count, 1);
     tapAt({340, 220});
     tapAt({300, 190});
     drag({300, 220}, {800, 220});
-    EXPECT_EQ(taps, 1);
+    EXPECT_EQ(taps.count, 1);
 
     figure->turnRight();
     EXPECT_FALSE(figure->isLeft());

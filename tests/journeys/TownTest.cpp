@@ -461,7 +461,7 @@ TEST_F(TownRules, TheMapsPanelsBearZeroMaximaAndTheBarEndsWithItsTown) {
 
     auto* screen = create<QNSceneLayer>();
     screen->addChild(readLayout("ccbi/ui_roleinfo_simple.ccbi"))->setY(596);
-    screen->addChild(create<QNGameMenu>(QNGameMenu::Mode::Level));
+    screen->addChild(create<QNGameMenu>())->initLevelGameMenu();
     screen->addChild(create<QNHeroExpBar>());
     sceneManager().replaceLayer(screen);
     toggleMenu();

@@ -374,6 +374,21 @@ void addCostlyCheck(RuleTable& rules) {
     rules.add(kVersionCheck, costlyCheck, Access::Anyone);
 }
 
+/// A server of costly checks, none of them served yet.
+std::unique_ptr<LocalServer> startWithCostlyChecks() {
+    floodServed = 0;
+    std::string error;
+    auto server = LocalServer::start({.rules = addCostlyCheck}, error);
+    EXPECT_TRUE(server) << error;
+    return server;
+}
+
+protocol::MsgVersionCheckRequest floodingCheck() {
+    protocol::MsgVersionCheckRequest flood;
+    flood.set_channel(std::string(kFlood));
+    return flood;
+}
+
 // Many flooders pipeline costly requests, and a player asks now and then: after each reply it lets every flooder have
 // two more, so that it asks for far less than its share. Shared by the work that each costs, the player, whose turns
 // have cost the least, goes as soon as the turn under way ends, however many flooders there are; in a ring of turns it
@@ -383,12 +398,9 @@ TEST_F(HostileClientsTest, ServesAPlayerWhoAsksNowAndThenBeforeFloodersWhoseTurn
     constexpr int kFlooders = 40;
     constexpr int kRequests = 100;
     constexpr int kAsks = 21;
-    floodServed = 0;
-    std::string error;
-    const auto server = LocalServer::start({.rules = addCostlyCheck}, error);
-    ASSERT_TRUE(server) << error;
-    protocol::MsgVersionCheckRequest flood;
-    flood.set_channel(std::string(kFlood));
+    const auto server = startWithCostlyChecks();
+    ASSERT_TRUE(server);
+    const protocol::MsgVersionCheckRequest flood = floodingCheck();
     std::vector<std::unique_ptr<WireClient>> flooders;
     for (int number = 0; number < kFlooders; ++number) {
         flooders.push_back(std::make_unique<WireClient>(server->gatewayPort()));
@@ -413,6 +425,43 @@ TEST_F(HostileClientsTest, ServesAPlayerWhoAsksNowAndThenBeforeFloodersWhoseTurn
     std::ranges::sort(waits);
     EXPECT_LE(waits[kAsks / 2], 3) << "flooders' requests served while the player waited, at the median, of "
                                    << fmt::format("{}", fmt::join(asked, " "));
+}
+
+// Many players send a costly request at once, after a silence, and another player who has just been served asks
+// something cheap: its turns have cost more than theirs so far, but its next would end long before any of theirs, so it
+// goes once the turn under way ends rather than behind all of them. Counted, not timed: the costly requests served
+// between the player's asking and its request being served.
+TEST_F(HostileClientsTest, ServesACheapRequestBeforeABurstOfCostlyOnesThatCameJustBeforeIt) {
+    constexpr int kBursters = 40;
+    constexpr int kRounds = 7;
+    constexpr int kHeavy = 4;  // The player's own costly requests, so that its turns cost the most.
+    const auto server = startWithCostlyChecks();
+    ASSERT_TRUE(server);
+    const protocol::MsgVersionCheckRequest flood = floodingCheck();
+    std::vector<std::unique_ptr<WireClient>> bursters;
+    for (int number = 0; number < kBursters; ++number) {
+        bursters.push_back(std::make_unique<WireClient>(server->gatewayPort()));
+        // So that its turns are known to be costly.
+        ASSERT_THAT(bursters.back()->ask(kVersionCheck, flood).keys(), ElementsAre("18,2"));
+    }
+    WireClient player(server->gatewayPort());
+
+    std::vector<int> waits;
+    for (int round = 1; round <= kRounds; ++round) {
+        for (int heavy = 0; heavy < kHeavy; ++heavy) ASSERT_FALSE(player.ask(kVersionCheck, flood).keys().empty());
+        ASSERT_FALSE(player.ask(kVersionCheck).keys().empty());
+        const int before = floodServed;
+        for (auto& burster : bursters)
+            burster->write(burster->frame(burster->lastSerial() + round, kVersionCheck, flood.SerializeAsString()));
+        const Answers answer = player.ask(kVersionCheck);
+        ASSERT_THAT(answer.keys(), ElementsAre("18,2"));
+        waits.push_back(std::stoi(answer.get<protocol::MsgVersionCheckResponse>(kVersionCheck.reply).msg()) - before);
+        ASSERT_TRUE(eventually([&] { return floodServed == before + kBursters; }));
+    }
+    const std::vector<int> asked = waits;
+    std::ranges::sort(waits);
+    EXPECT_LE(waits[kRounds / 2], 5) << "costly requests served while the player waited, at the median, of "
+                                     << fmt::format("{}", fmt::join(asked, " "));
 }
 
 // Accounts are free to make, so what repeats need is kept within a small budget in each role, and roles are held in

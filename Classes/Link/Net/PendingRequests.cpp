@@ -2,22 +2,30 @@
 
 #include <algorithm>
 
+#include "core/Log.h"
+
 namespace qan {
 
-void PendingRequests::add(const QNSegment& request) {
+void PendingRequests::addPending(const QNSegment& request) {
     if (request.serial() == 0) return;
-    const std::lock_guard lock(m_mutex);
-    m_lastSerial = std::max(m_lastSerial, request.serial());
-    const auto known =
-        std::ranges::find(m_pending, request.serial(), [](const Entry& e) { return e.request.serial(); });
-    if (known != m_pending.end()) {
-        known->age = 0;
-    } else {
-        m_pending.push_back({request});
+    bool again = false;
+    {
+        const std::lock_guard lock(m_mutex);
+        m_lastSerial = std::max(m_lastSerial, request.serial());
+        const auto known =
+            std::ranges::find(m_pending, request.serial(), [](const Entry& e) { return e.request.serial(); });
+        again = known != m_pending.end();
+        if (again) {
+            known->age = 0;
+        } else {
+            m_pending.push_back({request});
+        }
     }
+    // Outside the lock, since the log's listeners take locks of their own.
+    log::debug("-----------segment {} , serial {}.", again ? "reset" : "add", request.serial());
 }
 
-void PendingRequests::remove(int32_t serial) {
+void PendingRequests::removePending(int32_t serial) {
     const std::lock_guard lock(m_mutex);
     erase(serial);
     // A push that answered the last of them has ended the wait as a late reply would.

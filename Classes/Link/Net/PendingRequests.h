@@ -15,10 +15,10 @@ inline constexpr float kRequestTimeout = 20.0f;
 class PendingRequests {
 public:
     /// Starts, or restarts, the wait for the reply. A frame with serial 0 awaits none.
-    void add(const QNSegment& request);
+    void addPending(const QNSegment& request);
     /// The request will neither time out nor be sent again. When it was the last one that the time-out state kept, that
     /// state ends as at a late reply.
-    void remove(int32_t serial);
+    void removePending(int32_t serial);
     /// Called as a frame arrives: false for one under a serial that was never sent, which answers nothing and is to be
     /// dropped. A reply shows that the server is there: it ends the time-out state and restarts every wait, since the
     /// server answers in turn. A push does neither, since a server may push without end while it never answers.

@@ -10,6 +10,10 @@ constexpr float kHeartbeatSeconds = 10;
 }  // namespace
 
 QNHeatBeating::QNHeatBeating()
-    : m_timer(Scheduler::sharedInstance().every(kHeartbeatSeconds, [](float) { sendNoResponse(kHeartbeat); })) {}
+    : m_timer(Scheduler::sharedInstance().every(kHeartbeatSeconds, [](float) { heatBeating(); })) {}
+
+void QNHeatBeating::heatBeating() {
+    sendNoResponse(kHeartbeat);
+}
 
 }  // namespace qan

@@ -12,6 +12,9 @@ public:
     QNHeatBeating();
 
 private:
+    /// Sends one beat, which awaits no reply. Refused, like every send, while the link has timed out.
+    static void heatBeating();
+
     Timer m_timer;
 };
 

@@ -67,7 +67,7 @@ std::vector<int32_t> XSocketThread::endRun() {
     std::vector<int32_t> lost;
     for (const QNSegment& reply : m_receiver.stop()) {
         // Its request waits for it no more.
-        m_requests.remove(reply.serial());
+        m_requests.removePending(reply.serial());
         lost.push_back(reply.serial());
     }
     for (const QNSegment& request : std::exchange(m_sendQueue, {})) lost.push_back(request.serial());
@@ -86,9 +86,9 @@ void XSocketThread::resumeRequest() {
 bool XSocketThread::reRequestPendings() {
     if (isTimedOut()) return false;
     const std::vector<QNSegment> requests = m_requests.takeTimedOut();
-    for (const QNSegment& request : requests) {
-        log::info("sending request {} again", request.serial());
-        sendInNewThread(request, request.serial());
+    for (size_t index = 0; index < requests.size(); ++index) {
+        log::info("-----------segment reRequest [{}], serial {}.", index, requests[index].serial());
+        sendInNewThread(requests[index], requests[index].serial());
     }
     return !requests.empty();
 }
@@ -149,7 +149,7 @@ const QNSegment* XSocketThread::waitForSegment() {
 
 void XSocketThread::write(const QNSegment& segment) {
     // Pending first: the reply can arrive before the write returns. If the write fails, the time-out recovers it.
-    m_requests.add(segment);
+    m_requests.addPending(segment);
     const bool written = m_socket->Send(segment.output().getStreamData());
     const QNSegment::Header& header = segment.header();
     log::debug("socket send seril {} main {:x}, sub {:x} body len = {}, ret = {}", header.serial, header.main,

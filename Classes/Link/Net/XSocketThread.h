@@ -49,7 +49,7 @@ public:
     void timeOutAgain() { m_requests.timeOutAgain(); }
     bool hasTimedOutRequests() const { return m_requests.hasTimedOut(); }
     /// The request no longer times out, and is not sent again.
-    void removePending(int32_t serial) { m_requests.remove(serial); }
+    void removePending(int32_t serial) { m_requests.removePending(serial); }
 
     bool isTimedOut() const { return m_requests.inTimeOut(); }
     /// True from a send until its frame is written and its reply, if it awaits one, is delivered or has timed out.

@@ -14,6 +14,7 @@
 #include "PBPet.pb.h"
 #include "PBPlayer.pb.h"
 #include "PBPosture.pb.h"
+#include "core/Log.h"
 
 #include <algorithm>
 #include <array>
@@ -221,7 +222,10 @@ void QNPlayerData::applyFormation(const MsgFormationResponse& reply) {
             changed(QNSlice::Pets);
         }
     }
-    for (const PBAttribute& unit : reply.unit()) setFormation(slotOf(unit), unit.value());
+    for (const PBAttribute& unit : reply.unit()) {
+        log::debug("formationchange {}, {}", unit.id(), unit.value());
+        setFormation(slotOf(unit), unit.value());
+    }
 }
 
 void QNPlayerData::applyPostureOpen(const MsgPostureOpenPush& push) {

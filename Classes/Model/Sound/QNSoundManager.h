@@ -6,6 +6,9 @@
 
 namespace qan {
 
+/// What every tap of a button sounds like.
+inline constexpr char sm_btn_click[] = "sound/btn_click.mp3";
+
 /// Plays the game's music and effects, obeying the two sound switches of the settings.
 class QNSoundManager : public Singleton<QNSoundManager> {
 public:

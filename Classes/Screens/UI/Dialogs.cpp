@@ -18,8 +18,7 @@ namespace {
 constexpr char kWarningSound[] = "sound/warn_info.mp3";
 constexpr int kConfirmDialogTag = 128;
 
-void setUpButton(VQXDialog& dialog, Button& button, const std::string& title, std::function<void()> action) {
-    button.setTitle(title);
+void setUpButton(VQXDialog& dialog, Button& button, std::function<void()> action) {
     modifyControlButton(button, kUIBitmapFont, 0.9f);
     button.onTap([&dialog, action = std::move(action)] {
         closePopup(dialog);
@@ -31,7 +30,8 @@ VQXDialog& makeDialog(VQXDialogType type, const std::string& message, const std:
                       const std::string& okText, std::function<void()> onOk) {
     VQXDialog& dialog = *create<VQXDialog>(type, message, text(titleKey));
     dialog.setBackground(create<NineSlice>("ui_board2.png"));
-    setUpButton(dialog, *dialog.confirmButton(), okText.empty() ? text("Common.Confirm") : okText, std::move(onOk));
+    dialog.setConfirmButtonText(okText.empty() ? text("Common.Confirm") : okText);
+    setUpButton(dialog, *dialog.confirmButton(), std::move(onOk));
     return dialog;
 }
 
@@ -74,7 +74,8 @@ VQXDialog* showConfirmDialog(const std::string& message, std::function<void()> o
     if (!runningScreen()) return nullptr;
     QNSoundManager::sharedInstance().playEffect("sound/warn_confirm.mp3");
     VQXDialog& dialog = makeDialog(VQXDialogType::OkCancel, message, "Notify.Confirm", okText, std::move(onOk));
-    setUpButton(dialog, *dialog.cancelButton(), text("Common.Cancel"), std::move(onCancel));
+    dialog.setCancelButtonText(text("Common.Cancel"));
+    setUpButton(dialog, *dialog.cancelButton(), std::move(onCancel));
     return showOnLightShade(dialog, kConfirmDialogTag);
 }
 

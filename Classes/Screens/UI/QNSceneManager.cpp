@@ -72,14 +72,16 @@ QNInstNumber missionInstance() {
 
 QNSceneManager::QNSceneManager() {
     auto& center = NotificationCenter::sharedInstance();
-    m_observers.push_back(center.observe<Ref>(kOpenFuncPushEvent, [this](Ref* push) {
-        const auto* opened = resultAs<FunctionOpenData>(push);
-        if (!opened) return;
-        for (const int id : opened->functionid()) addNewFunctionOpen(id);
-        NotificationCenter::sharedInstance().post(kOpenFuncUINotify);
-    }));
+    m_observers.push_back(center.observe<Ref>(kOpenFuncPushEvent, [this](Ref* push) { openFunctionPush(push); }));
     m_observers.push_back(center.observe(sliceEvent(QNSlice::Hero), [this] { syncDataChangePush(); }));
     m_observers.push_back(center.observe(kLevelUpUINotify, [this] { showLevelUpEffect(); }));
+}
+
+void QNSceneManager::openFunctionPush(Ref* push) {
+    const auto* opened = resultAs<FunctionOpenData>(push);
+    if (!opened) return;
+    for (const int id : opened->functionid()) addNewFunctionOpen(id);
+    NotificationCenter::sharedInstance().post(kOpenFuncUINotify);
 }
 
 void QNSceneManager::pushLayer(QNSceneLayer* screen) {

@@ -86,6 +86,8 @@ private:
     void showLevelScene(QNSceneLayer* screen);
     void showNewFunction();
     void showRollMessage();
+    /// Takes up the functions that the server has just opened.
+    void openFunctionPush(Ref* push);
     void syncDataChangePush();
     void showLevelUpEffect();
 

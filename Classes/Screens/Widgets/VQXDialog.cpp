@@ -23,6 +23,14 @@ constexpr float kTextPadding = 10;
 constexpr float kButtonRowHeight = 100;
 constexpr Size kButtonSize{140, 80};
 constexpr float kPairedButtonX = 136.66667f;
+constexpr char kDefaultButtonBackground[] = "ui_button1_nor.png";
+constexpr char kDefaultButtonBackground_sel[] = "ui_button1_sel.png";
+
+void setButtonText(Button* button, const std::string& title) {
+    if (!button) return;
+    button->setTitle(title, ButtonState::Normal);
+    button->setTitle(title, ButtonState::Highlighted);
+}
 
 /// The height of a label's row, with its padding; nothing for an empty one.
 float rowHeight(const Label& label) {
@@ -46,7 +54,7 @@ VQXDialog::VQXDialog(VQXDialogType type, std::string content, std::string title)
 }
 
 Button* VQXDialog::addButton(const std::string& title, float x) {
-    auto* button = addChild(create<Button>("ui_button1_nor.png", "ui_button1_sel.png"), 1);
+    auto* button = addChild(create<Button>(kDefaultButtonBackground, kDefaultButtonBackground_sel), 1);
     button->setTitleFont(kChaoCuTextFont, 32);
     button->setTitle(title);
     button->setTouchPriority(kDefaultTouchPriority);
@@ -68,6 +76,14 @@ void VQXDialog::setContent(std::string content) {
     m_content->setBox({kTextWidth, static_cast<float>(lines) * kLineHeight});
     m_content->setAlignment(lines == 1 ? TextAlign::Center : TextAlign::Left);
     updateView();
+}
+
+void VQXDialog::setConfirmButtonText(const std::string& title) {
+    setButtonText(m_confirmButton, title);
+}
+
+void VQXDialog::setCancelButtonText(const std::string& title) {
+    setButtonText(m_cancelButton, title);
 }
 
 void VQXDialog::setBackground(NineSlice* background) {

@@ -21,6 +21,9 @@ public:
     void setTitle(std::string title);
     void setContent(std::string content);
     void setBackground(NineSlice* background);
+    /// The title of the button in its normal and pressed states; nothing for a button that the dialog lacks.
+    void setConfirmButtonText(const std::string& title);
+    void setCancelButtonText(const std::string& title);
 
     Button* confirmButton() const;
     /// Null for a dialog with one button.

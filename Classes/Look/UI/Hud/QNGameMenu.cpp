@@ -42,7 +42,7 @@ Node* onRoundBackground(MenuButton& button) {
 
 }  // namespace
 
-QNGameMenu::QNGameMenu(Mode mode) : m_mode(mode) {}
+QNGameMenu::QNGameMenu() = default;
 
 QNGameMenu::~QNGameMenu() = default;
 
@@ -58,19 +58,29 @@ bool QNGameMenu::init() {
     const Vec2 center = VQXGetScreenPoint(kToggleFromCorner, kAlignBottomRight);
     m_horizontal->setPosition(center);
     m_vertical->setPosition(center);
-    initExpandButton(center);
     m_topRow = addChild(create<Node>());
-    if (m_mode == Mode::Main) TownMenu::sharedInstance().bar = this;
     return true;
 }
 
-void QNGameMenu::initExpandButton(Vec2 center) {
+void QNGameMenu::initMainGameMenu() {
+    initExpandButton();
+    m_mode = Mode::Main;
+    TownMenu::sharedInstance().bar = this;
+}
+
+void QNGameMenu::initLevelGameMenu() {
+    initExpandButton();
+    m_mode = Mode::Level;
+}
+
+void QNGameMenu::initExpandButton() {
+    if (m_toggle) return;
     m_openImage = create<Sprite>("menu_open.png");
     m_closeImage = create<Sprite>("menu_close.png");
     m_toggle = addChild(create<VQXButton>(m_openImage.get()), 0, kToggleGuideTag);
     m_toggle->setName("menuToggle");
     m_toggle->setAnchor({0.5f, 0.5f});
-    m_toggle->setPosition(center);
+    m_toggle->setPosition(VQXGetScreenPoint(kToggleFromCorner, kAlignBottomRight));
     m_toggle->setSize(kToggleSize);
     m_toggle->m_useContentRect = true;
     m_toggle->onTap([this] { onExpandClick(); });

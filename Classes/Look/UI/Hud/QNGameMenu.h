@@ -14,17 +14,22 @@ class VQXButton;
 
 /// The menu bar of the town and the map: two rows that fan out of a toggle in the lower right corner, and a row along
 /// the top edge. It shows the entries whose functions are open, and opens their screens through the table of screens.
+/// Its owner picks the town's entries or the map's before the bar enters the stage:
+///
+///     addChild(create<QNGameMenu>())->initLevelGameMenu();
 class QNGameMenu : public Layer {
 public:
-    enum class Mode { Main, Level };
-
-    explicit QNGameMenu(Mode mode);
+    QNGameMenu();
     ~QNGameMenu() override;
 
     /// The town's bar; null while there is no town.
     static QNGameMenu* sharedInstance();
 
     bool init() override;
+    /// The town's bar, which becomes the shared one.
+    void initMainGameMenu();
+    /// The map's bar.
+    void initLevelGameMenu();
     void onEnter() override;
     void onExit() override;
 
@@ -35,7 +40,9 @@ public:
     MenuButton* getButton(QNMenuId id) const;
 
 private:
-    void initExpandButton(Vec2 center);
+    enum class Mode { Main, Level };
+
+    void initExpandButton();
     void onExpandClick();
     void updateGameMenu();
     void addMenu(QNMenuId id);
@@ -52,7 +59,7 @@ private:
     void updateMessageState();
     void signChangeNotify();
 
-    Mode m_mode;
+    Mode m_mode = Mode::Main;
     bool m_expanded = false;
     RefPtr<VQXButton> m_toggle;
     RefPtr<Sprite> m_openImage;

@@ -1,8 +1,8 @@
 #include "UI/Qan/QNDesc.h"
 
 #include "Localize/ReplaceAll.h"
+#include "Resources/Layouts.h"
 #include "UI/ScreenPoint.h"
-#include "layout/LayoutReader.h"
 #include "text/TextLabel.h"
 #include "widgets/ScrollView.h"
 
@@ -15,8 +15,9 @@ constexpr float kFontSize = 20;
 }  // namespace
 
 bool QNDesc::init() {
-    Node* board = addChild(readLayout("ccbi/description.ccbi"));
+    auto* board = addChild(readCCBNode<QNDescCCB>("ccbi/description.ccbi"));
     if (!board) return true;
+    board->m_listener = this;
     centerInWindow(*board);
 
     Node* area = board->childByTag(kTextAreaTag);

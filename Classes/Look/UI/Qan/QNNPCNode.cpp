@@ -41,7 +41,7 @@ bool QNNPCNode::init() {
     });
     area->setSlack(kTapSlack);
     area->onTap([this] {
-        if (const auto listener = m_listener) listener(*this);
+        if (m_listener) m_listener->NPCTouchedNotify(*this);
     });
     return true;
 }

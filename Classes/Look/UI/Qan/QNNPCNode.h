@@ -1,17 +1,25 @@
 #pragma once
 
-#include <functional>
 #include <string_view>
 
 #include "UI/Qan/QNUnitNode.h"
 
 namespace qan {
 
+class QNNPCNode;
+
+/// Told of a tap on a figure.
+class QNNPCNodeListener {
+public:
+    virtual void NPCTouchedNotify(QNNPCNode& figure) = 0;
+
+protected:
+    ~QNNPCNodeListener() = default;
+};
+
 /// A character standing in a scene or on a card, with its feet at the node's position. It faces left at first.
 class QNNPCNode : public Layer {
 public:
-    using TapListener = std::function<void(QNNPCNode&)>;
-
     /// A pet, a monster or one of the townsfolk.
     explicit QNNPCNode(int ccbId);
     /// The hero.
@@ -23,8 +31,6 @@ public:
 
     /// -1 for the hero.
     int npcId() const { return m_npcId; }
-    /// A tap on the figure's box, which stands on its feet.
-    void onTap(TapListener listener) { m_listener = std::move(listener); }
 
     void runAnimation(std::string_view name);
     void turnLeft();
@@ -35,11 +41,13 @@ public:
     void showShadow(bool show);
     void fadeOut(float duration, float delay = 0);
 
+    /// Told of a tap on the figure's box, which stands on its feet. Without one the figure takes no touch.
+    QNNPCNodeListener* m_listener = nullptr;
+
 private:
     RefPtr<Node> m_layout;
     RefPtr<Node> m_body;
     RefPtr<Node> m_shadow;
-    TapListener m_listener;
     float m_scale = 1;
     int m_npcId = -1;
 };
