@@ -176,6 +176,18 @@ TEST_F(TouchWidgets, GuideMaskOpensOnlyItsHole) {
     EXPECT_THAT(surface().pixel(10, 10), LooksLike(Color{102, 102, 102}));
     EXPECT_THAT(surface().pixel(103, 203), LooksLike(kWhite));
     surface().saveScreenshot("widgets-guide");
+
+    // A step whose widget has no size yet darkens the whole window, and lets nothing through.
+    mask->removeFromParent();
+    auto* closed = create<VQXGuideMask>();
+    closed->showBlack(true);
+    closed->onSetSpriteAndPosition({90, 190}, {0, 104});
+    closed->onTap(note("closed mask"));
+    put(closed, {});
+    tapAt({140, 240});
+    EXPECT_THAT(heard(), IsEmpty());
+    render(kWhite);
+    EXPECT_THAT(surface().pixel(103, 203), LooksLike(Color{102, 102, 102}));
 }
 
 TEST_F(TouchWidgets, ItemNodeFitsAndReplacesItsIconAndReportsTaps) {
