@@ -29,15 +29,6 @@ constexpr char kCommonNoNetWarning[] = "Common.NoNetWorkWarning";
 constexpr int kNoNetwork = 0;
 constexpr int kLoginAccepted = 0;
 
-void triggerTouchEvent(Node& clicked) {
-    if (clicked.tag() >= kFirstGuideTag) guideManager().refUITriggered(clicked.tag());
-}
-
-void onButtonClick(Node& clicked) {
-    QNSoundManager::sharedInstance().playEffect(sm_btn_click);
-    triggerTouchEvent(clicked);
-}
-
 VQXDialog* showLinkDialog(const char* textKey, std::function<void()> onOk) {
     sceneManager().hideNetworkLoading();
     return showDialog(text(textKey), kNotifyError, std::move(onOk));
@@ -49,6 +40,15 @@ bool isOnRunningScreen(const Node* node) {
 }
 
 }  // namespace
+
+void QNCommonHandler::triggerTouchEvent(Node& clicked) {
+    if (clicked.tag() >= kFirstGuideTag) guideManager().refUITriggered(clicked.tag());
+}
+
+void QNCommonHandler::onButtonClick(Node& clicked) {
+    QNSoundManager::sharedInstance().playEffect(sm_btn_click);
+    triggerTouchEvent(clicked);
+}
 
 QNCommonHandler::QNCommonHandler() {
     Button::setClickHook(onButtonClick);

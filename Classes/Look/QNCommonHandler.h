@@ -27,6 +27,11 @@ public:
     /// Logs into the game server and the role again, and then sends the requests that timed out.
     void reloginGame();
 
+    /// The hook of buttons: the click sound, then what a tap area's hook does.
+    static void onButtonClick(Node& clicked);
+    /// The hook of tap areas: a node tagged for the tutorial tells it that it was tapped.
+    static void triggerTouchEvent(Node& clicked);
+
 private:
     /// Lives in the callbacks of a re-login, and so for as long as one of its steps awaits a reply.
     struct Relogin {};

@@ -197,9 +197,14 @@ TEST_P(GameWidgets, BubblesKeepInsideTheWindowAndSomeEndByThemselves) {
 }
 
 TEST_P(GameWidgets, ClosingRemovesTheWidgetsOwnPopUp) {
+    struct Hides : VQXItemDetailListener {
+        int count = 0;
+        void onDetailHideNotify() override { ++count; }
+    } hides;
     auto* dialog = create<QNPopDialog>();
     dialog->show();
     auto* detail = create<QNResourceDetail>(kPrizeMoney, 5);
+    detail->m_detailListener = &hides;
     detail->show();
     auto* cover = create<QNLayer>();
     m_screen->showPopLayer(cover, false);
@@ -208,6 +213,7 @@ TEST_P(GameWidgets, ClosingRemovesTheWidgetsOwnPopUp) {
     detail->hide();
     EXPECT_FALSE(dialog->isOnStage() || detail->isOnStage());
     EXPECT_EQ(m_screen->getTopPopLayer(), cover);
+    EXPECT_EQ(hides.count, 0) << "only an item's detail tells that it hides";
 }
 
 TEST_P(GameWidgets, TheSweepChangesTheContentUnderFullCover) {
@@ -306,6 +312,9 @@ TEST_P(GameWidgets, IconsAndDetailsShowWhatIsKnown) {
     screenshot("icons_and_details");
 
     EXPECT_EQ(create<QNResourceDetail>(kPrizePet, 100)->size(), Size(280, 55));
+    const auto* gladehart = QNDataHelper::getPetModel(9, 3);
+    EXPECT_LT(create<QNPetDetail>(gladehart, 0)->size().height, create<QNPetDetail>(gladehart, 4)->size().height)
+        << "no line for no stars";
     const protocol::ItemData unknown = makeItem(1, 99999);
     EXPECT_EQ(create<QNBagItemDetail>(&unknown, false)->size(), Size(280, 55));
 }

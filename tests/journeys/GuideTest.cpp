@@ -9,13 +9,17 @@
 #include "PBTalk.pb.h"
 #include "QNFeatureHooks.h"
 #include "Settings/QNSettingManager.h"
+#include "Sound/QNSoundManager.h"
 #include "UI/Dialogs.h"
 #include "UI/QNSceneManager.h"
 #include "UI/Qan/QNRootDialog.h"
 #include "UI/Screens.h"
 #include "UI/StandardButton.h"
 #include "UI/UIConstants.h"
+#include "Widgets/VQXButton.h"
+#include "Widgets/VQXEventLayer.h"
 #include "Widgets/VQXGuideMask.h"
+#include "audio/Audio.h"
 #include "input/TouchDispatcher.h"
 #include "render/FrameCache.h"
 #include "scene/Sprite.h"
@@ -163,6 +167,31 @@ TEST_F(Guide, TalksPointsAndWaitsAndThenPlaysTheNextGuide) {
     tap("Me too");
     EXPECT_EQ(completions, 1);
     EXPECT_FALSE(guideManager().isRunning() || runningScreen()->getTopPopLayer());
+}
+
+TEST_F(Guide, ATaggedButtonOrTapAreaTellsItWasTappedAndOnlyTheButtonClicks) {
+    std::vector<std::string> played;
+    Audio::sharedInstance().setListener([&played](const std::string& file) { played.push_back(file); });
+    auto* button = runningScreen()->addChild(create<VQXButton>("ui_round_blue.png"), 0, kFirstGuideTag);
+    button->setPosition({300, 300});
+    auto* area = runningScreen()->addChild(create<VQXEventLayer>(), 0, 502);
+    area->setSize({100, 100});
+    area->setPosition({600, 250});
+    play({pointAt(kFirstGuideTag), pointAt(502), talk("All done")});
+
+    const auto holeAround = [this](Vec2 point) {
+        waitUntil([this, point] {
+            const auto* mask = find<VQXGuideMask>();
+            return mask && mask->hole().contains(point);
+        });
+        return point;
+    };
+    tapAt(holeAround({340, 340}));
+    EXPECT_THAT(played, testing::ElementsAre(sm_btn_click));
+    tapAt(holeAround({650, 300}));
+    waitFor("All done");
+    Audio::sharedInstance().setListener({});
+    EXPECT_THAT(played, testing::ElementsAre(sm_btn_click)) << "a tap area makes no sound";
 }
 
 TEST_F(Guide, PlacesHolesForTheWindowAndLeavesNoMaskBehind) {

@@ -158,6 +158,14 @@ TEST_P(Screens, ANavigationShowsOnlyItsTopPageEvenAfterBeingCovered) {
     tap(named("close"));
     tap("First");
     EXPECT_THAT(m_log.take(), ElementsAre("pop Third", "pop Second", "root First", "root First", "tap First"));
+
+    EXPECT_TRUE(sees("My pets"));
+    navigation.setTitle("");
+    EXPECT_FALSE(sees("My pets"));
+    navigation.pushLayer(nullptr);
+    navigation.popToRootLayer();
+    EXPECT_EQ(navigation.getLayers().size(), 1u);
+    EXPECT_THAT(m_log.take(), IsEmpty()) << "a root alone is not told";
 }
 
 TEST_F(ScreenStack, TheFadeBlocksTouchesAndLeavesNothingBehind) {

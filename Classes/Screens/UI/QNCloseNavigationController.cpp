@@ -64,7 +64,7 @@ void QNCloseNavigationController::addCloseButton() {
     m_closeButton->setName("close");
     m_closeButton->setPosition(VQXGetScreenPoint(-45, -45, kAlignTopRight));
     m_closeButton->setTouchPriority(kButtonTouchPriority);
-    m_closeButton->onTap([this] { popLayer(); });
+    m_closeButton->onTap([this] { closeButtonClicked(); });
 }
 
 void QNCloseNavigationController::addCoinBoard() {

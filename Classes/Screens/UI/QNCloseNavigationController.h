@@ -19,6 +19,8 @@ public:
     void showBorder(bool show);
     void showCoinBoard(bool show);
     void setCloseEnable(bool enable);
+    /// Goes back one page; on the root page, the page is told and decides.
+    void closeButtonClicked() { popLayer(); }
 
 private:
     void addFrame();

@@ -8,7 +8,8 @@
 
 namespace qan {
 
-/// An invisible tap area, window-sized at first. Only its own visibility decides whether it takes a touch.
+/// An invisible tap area, window-sized at first. It takes no touch while it or any node above it is hidden, so that
+/// the areas of a hidden panel stay quiet.
 class VQXEventLayer : public Layer, public LayoutOwner {
 public:
     VQXEventLayer();

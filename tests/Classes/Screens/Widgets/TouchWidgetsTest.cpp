@@ -1,3 +1,5 @@
+#include <array>
+
 #include "Resources/AssetLoader.h"
 #include "UI/QNEffect.h"
 #include "UI/QNRollMessage.h"
@@ -105,6 +107,58 @@ TEST_F(TouchWidgets, EventLayerSwallowsAsItsLayoutSaysAndDropsATapThatJumps) {
     area->setSwallow(false);
     tapAt({120, 120});
     EXPECT_THAT(heard(), ElementsAre("area", "hook", "button"));
+}
+
+TEST_F(TouchWidgets, ButtonShowsThePictureThatItHasForItsState) {
+    struct Case {
+        bool withSelected;
+        bool withDisabled;
+        KSButtonState state;
+        int shown;  // Normal, selected, disabled.
+    };
+    const Case cases[] = {
+        {true, true, KSButtonState::Normal, 0},    {true, true, KSButtonState::Pressed, 1},
+        {false, true, KSButtonState::Pressed, 0},  {true, true, KSButtonState::Disabled, 2},
+        {true, false, KSButtonState::Disabled, 0},
+    };
+    for (const Case& expected : cases) {
+        SCOPED_TRACE(&expected - cases);
+        const std::array<Sprite*, 3> images{create<Sprite>("ui_round_blue.png"),
+                                            expected.withSelected ? create<Sprite>("ui_round_blue_sel.png") : nullptr,
+                                            expected.withDisabled ? create<Sprite>("ui_round_blue.png") : nullptr};
+        auto* button = put(create<VQXButton>(images[0], images[1], images[2]), {100, 100});
+        button->setButtonState(expected.state);
+        EXPECT_EQ(button->currentImage(), images[expected.shown]);
+        for (Sprite* image : images) {
+            if (image) {
+                EXPECT_EQ(image->isVisible(), image == images[expected.shown]);
+            }
+        }
+        button->removeFromParent();
+    }
+}
+
+TEST_F(TouchWidgets, EventLayerTakesAReleaseInItsRectangleAfterADragButNoTapWhileHidden) {
+    VQXEventLayer::setClickHook(note("hook"));
+    Node* holder = put(create<Node>(), {});
+    auto* area = put(create<VQXEventLayer>(), {100, 100}, holder);
+    area->setSize({200, 100});
+    area->onTap(note("area"));
+    area->m_checkRectOnEnd = true;
+    area->m_touchRect = {{150, 0}, {50, 100}};
+
+    dragBetween({110, 150}, {280, 150});
+    EXPECT_THAT(heard(), ElementsAre("area", "hook")) << "a drag that ends in the rectangle";
+    dragBetween({280, 150}, {110, 150});
+    EXPECT_THAT(heard(), IsEmpty()) << "a drag that ends outside it";
+    tapAt({110, 150});
+    EXPECT_THAT(heard(), ElementsAre("area", "hook")) << "a tap anywhere on the layer";
+
+    // A tap area of a hidden panel takes nothing, though it is itself visible.
+    holder->setVisible(false);
+    tapAt({110, 150});
+    dragBetween({110, 150}, {280, 150});
+    EXPECT_THAT(heard(), IsEmpty());
 }
 
 TEST_F(TouchWidgets, TouchAreaTellsEachWayATouchGoesAndSwallowsAsItsModeSays) {
