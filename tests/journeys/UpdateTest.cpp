@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <fstream>
 #include <thread>
 
@@ -11,6 +13,7 @@
 #include "DesktopDevice.h"
 #include "Localize/ReplaceAll.h"
 #include "Localize/Text.h"
+#include "Login/Crc32.h"
 #include "Login/QNUpdate.h"
 #include "Login/Versions.h"
 #include "Net/NetSettings.h"
@@ -339,6 +342,30 @@ TEST_F(Update, GoesOnOnlyWithADatabaseThatOpens) {
     relaunch();
     reachTitle(*this);
     EXPECT_EQ(fetches(WebPage::DatabaseArchive), 6);
+}
+
+TEST_F(Update, KeepsTheGameDataOnlyWhenItsChecksumIsTheOneOfTheWebServiceToTheLetter) {
+    launch();
+    reachTitle(*this);
+    const std::string database = Files::sharedInstance().read((dataDir() / "data.db").string()).value();
+    const std::string local = fmt::format("{:X}", crc32code(database.data(), database.size()));
+    std::string lowerCase = local;
+    std::ranges::transform(lowerCase, lowerCase.begin(), [](unsigned char c) { return std::tolower(c); });
+
+    std::vector<std::pair<std::string, bool>> answers = {{local, false}, {"0" + local, true}, {local + "\n", true}};
+    if (lowerCase != local) answers.emplace_back(lowerCase, true);
+    WebPeer peer;
+    peer.serve("/game/notice", "News");
+    for (const auto& [answer, downloads] : answers) {
+        quit();
+        peer.serve("/game/getdbcrc32", answer);
+        NetSettings::sharedInstance().webServiceUrl = peer.root();
+        const std::ptrdiff_t before = fetches(WebPage::DatabaseArchive);
+        launch();
+        reachTitle(*this);
+        EXPECT_EQ(fetches(WebPage::DatabaseArchive) - before, downloads ? 1 : 0) << answer;
+    }
+    EXPECT_EQ(peer.fetches("/game/getdbcrc32"), std::ssize(answers));
 }
 
 TEST_F(Update, GivesUpOnAWebServiceThatStallsOrSendsNoEndAndRetriesOnATap) {

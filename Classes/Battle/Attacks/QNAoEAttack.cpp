@@ -15,7 +15,7 @@ constexpr float kUsualEffectTime = 1.5f;
 void QNAoEAttack::shoot() {
     setPosition(calcPetPosition(target().getPosition() < 0 ? -kMiddleSlot : kMiddleSlot));
     // Without its effect the skill still hurts, or units that the script has felled would stay standing.
-    const float duration = showEffect(skill()->effect, kUsualEffectTime).value_or(0);
+    const float duration = playEffect(skill()->effect, kUsualEffectTime).value_or(0);
     for (int tick = 0; tick < kTicks; ++tick) {
         runAfter(duration * kHitShare * static_cast<float>(tick), [this] { tobody(kHitShare); });
     }

@@ -35,7 +35,7 @@ void QNAttack::shootOn(Node& field) {
     shoot();
 }
 
-std::optional<float> QNAttack::showEffect(const std::string& layout, float usualTime) {
+std::optional<float> QNAttack::playEffect(const std::string& layout, float usualTime) {
     Node* effect = layout.empty() ? nullptr : readLayout(layout);
     if (!effect) return std::nullopt;
     Node* holder = addChild(create<Node>());
@@ -51,7 +51,7 @@ void QNAttack::strike() {
     if (!m_skill) playAttackSound();
     const bool hasOwnEffect = m_skill && !m_skill->effect.empty();
     const float effectTime =
-        showEffect(hasOwnEffect ? m_skill->effect : kPlainHitEffect, kUsualEffectTime).value_or(kUsualEffectTime);
+        playEffect(hasOwnEffect ? m_skill->effect : kPlainHitEffect, kUsualEffectTime).value_or(kUsualEffectTime);
     runAfter(0, [this, effectTime] {
         tobody(1);
         runAfter(effectTime, [this] { hurtActionFinished(); });

@@ -34,7 +34,7 @@ protected:
 
     /// Shows a layout here, facing the target. Returns how long the attack is to wait for it, or nothing when it cannot
     /// be read; `usualTime` is for a layout that has no timeline.
-    std::optional<float> showEffect(const std::string& layout, float usualTime);
+    std::optional<float> playEffect(const std::string& layout, float usualTime);
     /// Shows the effect of one hit, deals it in the next frame, and finishes with the effect.
     void strike();
     /// Deals a share of every hit.

@@ -86,7 +86,7 @@ QNUnitNode* QNBattleUnitView::createUnitNode() const {
 void QNBattleUnitView::buildFigure() {
     m_layout = createUnitNode();
     m_figureSize = QNUnitNode::figureSize(m_layout);
-    m_body = QNUnitNode::mount(m_layout, *this);
+    m_body = QNUnitNode::addUnitChild(m_layout, *this);
     if (m_layout) m_layout->setListener(this);
     if (!m_body) m_body = addChild(create<Node>());
     if (m_layout && !m_body->childByTag(kHitPointTag)) {

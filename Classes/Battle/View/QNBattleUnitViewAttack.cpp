@@ -134,7 +134,7 @@ void QNBattleUnitView::showSkillName() {
 
 void QNBattleUnitView::addAfterimage(float delay) {
     Node* holder = addChild(create<Node>());
-    if (Node* body = QNUnitNode::mount(createUnitNode(), *holder)) {
+    if (Node* body = QNUnitNode::addUnitChild(createUnitNode(), *holder)) {
         body->setScale(m_body->scale());
         body->setOpacity(kAfterimageOpacity);
         body->runAction(act::sequence(act::delay(delay + kAfterimageHold), act::fadeTo(kAfterimageTime, 0)));

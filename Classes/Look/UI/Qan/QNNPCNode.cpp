@@ -32,7 +32,7 @@ bool QNNPCNode::init() {
     // Scaling the node leaves the feet where they are.
     setAnchor({});
     setSize(QNUnitNode::figureSize(m_layout));
-    m_body = QNUnitNode::mount(m_layout, *this);
+    m_body = QNUnitNode::addUnitChild(m_layout, *this);
     runAnimation(kNormalAction);
     auto* area = TouchArea::addTo(*this, kDefaultTouchPriority, TouchMode::Share);
     area->setHitTest([this](Vec2 world) {

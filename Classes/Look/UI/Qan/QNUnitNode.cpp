@@ -9,7 +9,7 @@ constexpr int kBodyZ = 2;
 
 }  // namespace
 
-Node* QNUnitNode::mount(Node* layout, Node& parent) {
+Node* QNUnitNode::addUnitChild(Node* layout, Node& parent) {
     if (!layout) return nullptr;
     parent.addChild(layout);
     Node* body = layout->childByTag(kBodyTag);

@@ -39,7 +39,7 @@ public:
 
     /// Adds a figure's layout to `parent`, and its body beside it, so that the body can be turned and faded as one
     /// piece. Gives the body; null when there is no layout or it has none.
-    static Node* mount(Node* layout, Node& parent);
+    static Node* addUnitChild(Node* layout, Node& parent);
     /// How wide and high the figure stands; nothing when its layout does not say.
     static Size figureSize(const Node* layout);
 
