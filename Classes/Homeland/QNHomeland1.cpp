@@ -142,10 +142,14 @@ bool QNHomeland1::showConditionTip(QNScreenId screen) {
 }
 
 void QNHomeland1::updateHero() {
+    const std::pair look{playerData().getCurrentPosture(), playerData().snapshot().gender()};
+    if (m_hero && m_hero->parent() && look == m_heroLook) return m_hero->runAnimation(kNormalAction);
     if (m_hero) m_hero->removeFromParent();
+    m_hero = nullptr;
     Node* deck = descendant(m_adv, {kDeckTag, kDeckTag});
-    auto* hero = create<QNNPCNode>(playerData().getCurrentPosture(), playerData().snapshot().gender());
+    auto* hero = create<QNNPCNode>(look.first, look.second);
     if (!deck || !hero) return;
+    m_heroLook = look;
     hero->setScale(kHeroScale);
     hero->showShadow(true);
     hero->turnRight();

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "UI/QNLayer.h"
 #include "UI/Screens.h"
 
 namespace qan {
 
+class QNNPCNode;
 class VQXEventLayer;
 
 /// The town itself, "ccbi/mainland.ccbi": its buildings, the airship that leaves for the adventures, and its signs.
@@ -28,6 +30,7 @@ private:
     void checkFunctionOpen(VQXEventLayer& area, QNScreenId screen);
     /// False when the screen's function is open; otherwise says where it opens.
     bool showConditionTip(QNScreenId screen);
+    /// Builds the hero's figure on the deck, or, when the hero looks as before, starts the kept one's idle anew.
     void updateHero();
     void showChargeAd();
     void chargeStateChangeNotify();
@@ -53,7 +56,9 @@ private:
     RefPtr<VQXEventLayer> m_summon;
     RefPtr<VQXEventLayer> m_union;
     RefPtr<VQXEventLayer> m_pvp;
-    RefPtr<Node> m_hero;
+    RefPtr<QNNPCNode> m_hero;
+    /// The posture and the gender that the hero's figure shows.
+    std::pair<int, int> m_heroLook;
     bool m_dragged = false;
 };
 

@@ -14,6 +14,7 @@
 #include "PBChat.pb.h"
 #include "PBGameSetting.pb.h"
 #include "PBPlayer.pb.h"
+#include "PBPosture.pb.h"
 #include "PBPrize.pb.h"
 #include "PvP/QNPvPScene.h"
 #include "Team/QNFetterLayer.h"
@@ -21,6 +22,8 @@
 #include "UI/Hud/QNGameMenu.h"
 #include "UI/Hud/QNHeroExpBar.h"
 #include "UI/QNSceneManager.h"
+#include "UI/Qan/QNNPCNode.h"
+#include "UI/Screens.h"
 #include "game/Player.h"
 #include "input/TouchDispatcher.h"
 #include "layout/LayoutReader.h"
@@ -203,6 +206,49 @@ TEST_F(TownRules, TheAirshipLeavesOnceAndIsBackOnItsMooring) {
     EXPECT_EQ(placeOf(named("m_adv")), mooring);
     waitForReplies();
     EXPECT_EQ(server().requests(kCampaignOpen).size(), 1u);
+}
+
+TEST_F(TownRules, TheHeroOnTheDeckIsBuiltAgainOnlyWhenTheirLookChanges) {
+    arriveAsVeteran(*this);
+    waitForReplies();
+    const Target hero = ofClass<QNNPCNode>().within(named("m_adv"));
+    // The stages' screen takes the town's place, which comes back on stage after it.
+    const WeakPtr<QNMainScene1> town(find<QNMainScene1>());
+    const auto comeBack = [this, &town] {
+        openScreen(QNScreenId::Levels);
+        waitUntil([] { return runningScreen()->sceneIndex() == QNSceneIndex::Level; });
+        step(2);
+        ASSERT_FALSE(town->isOnStage());
+        sceneManager().gotoSceneWithTransit(QNSceneIndex::Town);
+        waitFor<QNMainScene1>();
+    };
+    const WeakPtr<QNNPCNode> first(find<QNNPCNode>(hero));
+    ASSERT_TRUE(first);
+    comeBack();
+    EXPECT_EQ(find<QNNPCNode>(hero), first.get());
+    EXPECT_EQ(count(hero), 1);
+
+    const int current = playerData().getCurrentPosture();
+    const PostureData* other = nullptr;
+    for (const PostureData& posture : playerData().snapshot().posturedata()) {
+        if (posture.id() != current && posture.open() && posture.supertalent_size() > 0) other = &posture;
+    }
+    ASSERT_NE(other, nullptr);
+    // As the posture's choice on the team screen is granted: on the server, and then in the record.
+    server().withPlayer([id = other->id(), talent = other->supertalent(0).id()](server::Player& player) {
+        for (PostureData& posture : *player.role().mutable_snapshot()->mutable_posturedata()) {
+            posture.set_current(posture.id() == id);
+            if (posture.id() == id) posture.set_supertalentid(talent);
+        }
+    });
+    playerData().expectPostureChoice(other->id(), other->supertalent(0).id());
+    MsgPostureSetResponse chosen;
+    chosen.set_result(true);
+    playerData().applyPostureChoice(chosen);
+    ASSERT_EQ(playerData().getCurrentPosture(), other->id());
+    comeBack();
+    EXPECT_EQ(count(hero), 1);
+    EXPECT_NE(find<QNNPCNode>(hero), first.get());
 }
 
 TEST_F(TownRules, TheMissionIconShowsWhatCanBeHandedIn) {
