@@ -1,5 +1,7 @@
 // Draws the same crowd of moving, turning sprites three ways, taking turns frame by frame so that a busy machine
-// slows all three alike.
+// slows all three alike. Each way draws the same picture of the same size, filtered and blended alike, over the same
+// frames, and the single draw runs the very program that the engine picks for the crowd, so that a ratio tells only
+// what each way costs on its road to that picture.
 
 #include <GLES2/gl2.h>
 #include <SDL.h>
@@ -103,7 +105,10 @@ public:
         Renderer recorder;
         recorder.begin({windowSize()});
         m_director.record(recorder);
-        return recorder.takeRecording()->batches().front().vertices;
+        const std::unique_ptr<DrawList> recording = recorder.takeRecording();
+        const DrawList::Batch& batch = recording->batches().front();
+        if (batch.tinted) throw std::runtime_error("The engine tints the crowd, which the single draw does not");
+        return batch.vertices;
     }
 
 private:
@@ -153,7 +158,8 @@ private:
     std::vector<Mover> m_movers = makeMovers();
 };
 
-/// The least that GL can be asked for: a clear, and one call over vertices that it already holds.
+/// The least that GL can be asked for: a clear, and one call over vertices that it already holds. The sprites are
+/// untinted, so the engine's program for them reads the texture alone; a tinting one here would slow this side.
 class SingleDrawWay {
 public:
     SingleDrawWay() {
@@ -170,7 +176,7 @@ public:
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         glEnable(GL_BLEND);
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        m_programs.use(nullptr, {2.0f / kWidth, 2.0f / kHeight, -1, -1});
+        m_programs.use(nullptr, {2.0f / kWidth, 2.0f / kHeight, -1, -1}, 1, GlPrograms::Tint::None);
 
         std::vector<GLushort> indices;
         for (int quad = 0; quad < kSprites; ++quad) {

@@ -34,6 +34,7 @@ DrawList::~DrawList() = default;
 void DrawList::reset(const Canvas& canvas) {
     m_canvas = canvas;
     m_batchCount = 0;
+    m_last.reset();
     m_kept.clear();
 }
 
@@ -43,14 +44,12 @@ void DrawList::add(const DrawState& state, std::span<const Vertex> vertices, con
         batch.textures.push_back(state.texture);
         keep(state.texture);
     }
-    const std::size_t start = batch.vertices.size();
-    batch.vertices.insert(batch.vertices.end(), vertices.begin(), vertices.end());
     const auto slotValue = static_cast<float>(slot);
     bool tinted = false;
-    for (auto vertex = batch.vertices.begin() + static_cast<std::ptrdiff_t>(start); vertex != batch.vertices.end();
-         ++vertex) {
-        vertex->slot = slotValue;
-        tinted = tinted || vertex->color != kWhite;
+    for (Vertex vertex : vertices) {
+        vertex.slot = slotValue;
+        tinted = tinted || vertex.color != kWhite;
+        batch.vertices.push_back(vertex);
     }
     batch.tinted = batch.tinted || tinted;
     batch.shapes.push_back(bounds);
@@ -58,6 +57,17 @@ void DrawList::add(const DrawState& state, std::span<const Vertex> vertices, con
 }
 
 DrawList::Place DrawList::placeFor(const DrawState& state, const Bounds& bounds) {
+    const auto remember = [&](std::size_t index, std::size_t slot) {
+        m_last = index + 1 == m_batchCount ? std::optional<LastPlace>({state, index, slot}) : std::nullopt;
+        return Place{m_batches[index], slot};
+    };
+    if (m_last && m_last->batch + 1 == m_batchCount && m_last->state.texture == state.texture &&
+        m_last->state.shader == state.shader && m_last->state.blend == state.blend &&
+        m_last->state.clip == state.clip) {
+        return {m_batches[m_last->batch], m_last->slot};
+    }
+    m_last.reset();
+
     std::size_t first = 0;
     std::optional<std::size_t> slot;
     while (first < m_batchCount && !(slot = m_batches[first].slotFor(state))) ++first;
@@ -66,12 +76,13 @@ DrawList::Place DrawList::placeFor(const DrawState& state, const Bounds& bounds)
     std::optional<Place> earliest;
     for (std::size_t index = m_batchCount; index-- > first;) {
         Batch& batch = m_batches[index];
-        if (index == first) return {batch, *slot};
+        if (index == first) return remember(index, *slot);
         if (const auto taken = batch.slotFor(state)) earliest.emplace(Place{batch, *taken});
         if (batch.overlaps(bounds)) break;
     }
     if (earliest) return *earliest;
-    return {openBatch(state), 0};
+    openBatch(state);
+    return remember(m_batchCount - 1, 0);
 }
 
 DrawList::Batch& DrawList::openBatch(const DrawState& state) {

@@ -109,6 +109,15 @@ private:
         std::size_t slot;
     };
 
+    /// Where the last shape went, when that was the earliest batch able to take its state and the newest one too.
+    /// Then no batch before it can take that state, nor can one come between, so the next shape of the same state goes
+    /// there as well, wherever it lies.
+    struct LastPlace {
+        DrawState state;
+        std::size_t batch = 0;
+        std::size_t slot = 0;
+    };
+
     Place placeFor(const DrawState& state, const Bounds& bounds);
     Batch& openBatch(const DrawState& state);
     void keep(Ref* object);
@@ -116,6 +125,7 @@ private:
     Canvas m_canvas;
     std::vector<Batch> m_batches;
     std::size_t m_batchCount = 0;
+    std::optional<LastPlace> m_last;
     std::vector<RefPtr<Ref>> m_kept;
 };
 

@@ -200,14 +200,17 @@ void GlDevice::play(const DrawList& list, const PixelRect& viewport, FirstRow fi
             m_programs.use(state.shader, projection, batch.textures.size(),
                            batch.tinted ? GlPrograms::Tint::ByCorner : GlPrograms::Tint::None);
         }
-        // Units past the first are bound only for the batches that read them.
+        // Units past the first are bound only for the batches that read them. A unit keeps what the batch before
+        // bound to it, and the first unit is left active.
         for (std::size_t slot = batch.textures.size(); slot-- > 0;) {
-            glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + slot));
             Texture* texture = batch.textures[slot];
+            if (previous && slot < previous->textures.size() && previous->textures[slot] == texture) continue;
+            glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + slot));
             glBindTexture(GL_TEXTURE_2D, texture ? m_textures.at(texture).name : m_white);
+            if (slot) glActiveTexture(GL_TEXTURE0);
         }
-        applyBlend(state.blend);
-        applyClip(state.clip, projection, viewport);
+        if (!previous || previous->state.blend != state.blend) applyBlend(state.blend);
+        if (!previous || previous->state.clip != state.clip) applyClip(state.clip, projection, viewport);
         drawQuads(batch.vertices);
         previous = &batch;
     }

@@ -124,26 +124,35 @@ GLuint link(const std::string& fragmentSource) {
 }  // namespace
 
 void GlPrograms::use(const ShaderProgram* shader, const Projection& projection, std::size_t textures, Tint tint) {
-    const GLuint custom = shader ? programFor(shader->fragmentSource()) : 0;
-    const GLuint program = custom ? custom : programFor(standardFragmentSource(textures, tint));
-    glUseProgram(program);
-    glUniform4f(glGetUniformLocation(program, "u_projection"), projection.scaleX, projection.scaleY, projection.offsetX,
-                projection.offsetY);
+    Linked* custom = shader ? &programFor(shader->fragmentSource()) : nullptr;
+    if (custom && !custom->name) custom = nullptr;
+    Linked& linked = custom ? *custom : programFor(standardFragmentSource(textures, tint));
+    glUseProgram(linked.name);
+    // A uniform belongs to its program, which no one else is given, so one that is already set stays set.
+    if (linked.projection != projection) {
+        glUniform4f(linked.projectionAt, projection.scaleX, projection.scaleY, projection.offsetX, projection.offsetY);
+        linked.projection = projection;
+    }
     if (!custom) return;
+    // Shaders of one source share a program but may differ in their values.
     for (const auto& [name, value] : shader->uniforms()) {
-        glUniform1f(glGetUniformLocation(program, name.c_str()), value);
+        glUniform1f(glGetUniformLocation(linked.name, name.c_str()), value);
     }
 }
 
 void GlPrograms::deleteAll() {
-    for (const auto& [source, program] : m_programs) glDeleteProgram(program);
+    for (const auto& [source, linked] : m_programs) glDeleteProgram(linked.name);
     m_programs.clear();
 }
 
-unsigned GlPrograms::programFor(const std::string& fragmentSource) {
+GlPrograms::Linked& GlPrograms::programFor(const std::string& fragmentSource) {
     const auto [entry, isNew] = m_programs.try_emplace(fragmentSource);
-    if (isNew) entry->second = link(fragmentSource);
-    return entry->second;
+    Linked& linked = entry->second;
+    if (isNew) {
+        linked.name = link(fragmentSource);
+        if (linked.name) linked.projectionAt = glGetUniformLocation(linked.name, "u_projection");
+    }
+    return linked;
 }
 
 }  // namespace qan

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -11,6 +12,8 @@ class ShaderProgram;
 /// Maps canvas points to clip space: position * scale + offset.
 struct Projection {
     float scaleX, scaleY, offsetX, offsetY;
+
+    bool operator==(const Projection&) const = default;
 };
 
 /// The linked programs of one GL context, one for each fragment source. Private to the device.
@@ -29,10 +32,16 @@ public:
     void deleteAll();
 
 private:
-    /// Zero when the source does not compile.
-    unsigned programFor(const std::string& fragmentSource);
+    struct Linked {
+        unsigned name = 0;  ///< Zero when the source does not compile.
+        int projectionAt = -1;
+        /// What the program's projection was last set to.
+        std::optional<Projection> projection;
+    };
 
-    std::unordered_map<std::string, unsigned> m_programs;
+    Linked& programFor(const std::string& fragmentSource);
+
+    std::unordered_map<std::string, Linked> m_programs;
 };
 
 }  // namespace qan

@@ -23,19 +23,17 @@ Vec2 texelOf(const Texture* texture) {
     return {1 / texture->size().width, 1 / texture->size().height};
 }
 
-Bounds boundsOf(std::span<const Vertex> vertices) {
-    Bounds bounds;
-    for (const Vertex& vertex : vertices) {
-        const Vec2 at = vertex.position;
-        bounds = bounds.united({at.x, at.y, at.x, at.y});
-    }
-    return bounds;
+void include(Bounds& bounds, Vec2 at) {
+    bounds.left = std::min(bounds.left, at.x);
+    bounds.bottom = std::min(bounds.bottom, at.y);
+    bounds.right = std::max(bounds.right, at.x);
+    bounds.top = std::max(bounds.top, at.y);
 }
 
 DrawState::Blend blendOf(const Material& material, std::span<const Vertex> vertices) {
     if (material.blend == BlendMode::Erase) return DrawState::Blend::Erase;
     // A software renderer fills a backdrop much faster when it need not read what is behind.
-    const bool opaque = material.texture && material.texture->isOpaque() && !material.shader &&
+    const bool opaque = !material.shader && material.texture && material.texture->isOpaque() &&
                         std::ranges::all_of(vertices, [](const Vertex& vertex) { return vertex.color.a == 255; });
     return opaque ? DrawState::Blend::Replace : DrawState::Blend::Over;
 }
@@ -54,6 +52,7 @@ void Renderer::draw(const Material& material, const Transform& toWorld, std::spa
     const Vec2 texel = texelOf(material.texture);
     const std::span<Vertex> vertices = scratch(quads.size() * DrawList::kVerticesPerQuad);
     std::size_t count = 0;
+    Bounds bounds;
     for (const auto& [area, source, straightColor] : quads) {
         if (straightColor.a == 0) continue;
         const Color color = vertexColor(straightColor, material.blend);
@@ -63,23 +62,28 @@ void Renderer::draw(const Material& material, const Transform& toWorld, std::spa
         const float top = source.origin.y * texel.y;
         const float right = left + source.size.width * texel.x;
         const float bottom = top + source.size.height * texel.y;
-        vertices[count++] = {toWorld.apply(low), {left, bottom}, color};
-        vertices[count++] = {toWorld.apply(Vec2{high.x, low.y}), {right, bottom}, color};
-        vertices[count++] = {toWorld.apply(high), {right, top}, color};
-        vertices[count++] = {toWorld.apply(Vec2{low.x, high.y}), {left, top}, color};
+        const Vec2 corners[] = {toWorld.apply(low), toWorld.apply(Vec2{high.x, low.y}), toWorld.apply(high),
+                                toWorld.apply(Vec2{low.x, high.y})};
+        for (const Vec2 corner : corners) include(bounds, corner);
+        vertices[count++] = {corners[0], {left, bottom}, color};
+        vertices[count++] = {corners[1], {right, bottom}, color};
+        vertices[count++] = {corners[2], {right, top}, color};
+        vertices[count++] = {corners[3], {left, top}, color};
     }
-    addShape(material, vertices.first(count));
+    addShape(material, vertices.first(count), bounds);
 }
 
 void Renderer::drawCorners(const Material& material, const Transform& toWorld, std::span<const Corner> corners) {
     const Vec2 texel = texelOf(material.texture);
     const std::span<Vertex> vertices = scratch(corners.size() - corners.size() % DrawList::kVerticesPerQuad);
+    Bounds bounds;
     for (std::size_t index = 0; index < vertices.size(); ++index) {
         const auto& [position, source, color] = corners[index];
         vertices[index] = {
             toWorld.apply(position), {source.x * texel.x, source.y * texel.y}, vertexColor(color, material.blend)};
+        include(bounds, vertices[index].position);
     }
-    addShape(material, vertices);
+    addShape(material, vertices, bounds);
 }
 
 std::span<Vertex> Renderer::scratch(std::size_t count) {
@@ -87,9 +91,9 @@ std::span<Vertex> Renderer::scratch(std::size_t count) {
     return {m_scratch.data(), count};
 }
 
-void Renderer::addShape(const Material& material, std::span<const Vertex> vertices) {
+void Renderer::addShape(const Material& material, std::span<const Vertex> vertices, const Bounds& bounds) {
     const Size canvas = m_list->canvas().size;
-    Bounds visible = boundsOf(vertices).within({0, 0, canvas.width, canvas.height});
+    Bounds visible = bounds.within({0, 0, canvas.width, canvas.height});
     if (m_clip) visible = visible.within(*m_clip);
     if (visible.empty()) {
         ++m_culledShapes;

@@ -69,7 +69,8 @@ public:
 private:
     friend class ClipScope;
 
-    void addShape(const Material& material, std::span<const Vertex> vertices);
+    /// `bounds` is the upright box around the vertices.
+    void addShape(const Material& material, std::span<const Vertex> vertices, const Bounds& bounds);
     std::span<Vertex> scratch(std::size_t count);
 
     std::unique_ptr<DrawList> m_list;
