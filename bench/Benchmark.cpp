@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <stdexcept>
 
 namespace qan::bench {
 
@@ -40,6 +41,31 @@ double percentile(std::vector<double> samples, double fraction) {
     const auto nth = samples.begin() + std::lround(fraction * static_cast<double>(samples.size() - 1));
     std::ranges::nth_element(samples, nth);
     return *nth;
+}
+
+Tally::Tally(double step, double countedUpTo)
+    : m_step(step), m_counts(static_cast<std::size_t>(std::lround(countedUpTo / step)) + 1) {}
+
+void Tally::add(double sample) {
+    ++m_size;
+    const long place = std::lround(std::max(sample, 0.0) / m_step);
+    if (place < static_cast<long>(m_counts.size())) {
+        ++m_counts[place];
+    } else {
+        m_beyond.push_back(sample);
+    }
+}
+
+double Tally::percentile(double fraction) const {
+    if (m_size == 0) throw std::logic_error("A percentile of no samples");
+    std::size_t nth = std::lround(fraction * static_cast<double>(m_size - 1));
+    for (std::size_t place = 0; place < m_counts.size(); ++place) {
+        if (nth < m_counts[place]) return static_cast<double>(place) * m_step;
+        nth -= m_counts[place];
+    }
+    std::vector<double> beyond = m_beyond;
+    std::ranges::nth_element(beyond, beyond.begin() + static_cast<std::ptrdiff_t>(nth));
+    return beyond[nth];
 }
 
 }  // namespace qan::bench

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -52,5 +53,25 @@ double percentile(std::vector<double> samples, double fraction);
 inline double median(const std::vector<double>& samples) {
     return percentile(samples, 0.5);
 }
+
+/// Samples counted by their value to the step, so that however many come they take the same memory: the soak measures
+/// the program's memory, and the figures of every frame kept one by one would add to it. Values beyond the counted
+/// range are kept as they are.
+class Tally {
+public:
+    Tally(double step, double countedUpTo);
+
+    void add(double sample);
+    std::size_t size() const { return m_size; }
+    /// As `percentile` gives it, to the step.
+    double percentile(double fraction) const;
+    double median() const { return percentile(0.5); }
+
+private:
+    double m_step;
+    std::vector<std::uint32_t> m_counts;
+    std::vector<double> m_beyond;
+    std::size_t m_size = 0;
+};
 
 }  // namespace qan::bench

@@ -74,6 +74,13 @@ double residentMegabytes(const std::string& field) {
     throw std::runtime_error("The system does not tell " + field);
 }
 
+/// What stays of the resident memory once the pictures that the screens just left showed have been let go of, which is
+/// a moment after they have left.
+double settledResidentMegabytes(GameDriver& game) {
+    game.waitUntil([] { return !QNSceneManager::sharedInstance().isForgettingPictures(); });
+    return residentMegabytes("VmRSS");
+}
+
 /// Where the resident memory lies: the pictures in the texture cache and in GL, which under a software GL holds its
 /// textures in the program's memory, the decoded sounds, and what the allocator holds, in use, free, and mapped apart.
 std::string describeMemory() {
@@ -233,11 +240,11 @@ void run(Report& report) {
         visitNewerScreen(game, round);
         if (round % kScreensEvery == 0 || round == kFirstScreensRound) test::visitEveryScreen(game);
         if (round == kFirstSoakRound) {
-            soakStartMb = residentMegabytes("VmRSS");
+            soakStartMb = settledResidentMegabytes(game);
             fmt::print(stderr, "When the soak began: {}", describeMemory());
         }
     }
-    const double soakEndMb = residentMegabytes("VmRSS");
+    const double soakEndMb = settledResidentMegabytes(game);
     fmt::print(stderr, "When it ended: {}", describeMemory());
 
     for (const char* scene : {"town", "map", "battle"}) play.reportScene(report, scene);

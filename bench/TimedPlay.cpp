@@ -57,9 +57,9 @@ void TimedPlay::frame() {
         noteFrame(gameMs);
         if (const char* scene = m_sceneOf(m_game)) {
             SceneFrames& frames = m_scenes[scene];
-            frames.gameMs.push_back(gameMs);
-            frames.drawMs.push_back(drawMs);
-            frames.drawCalls.push_back(drawCalls);
+            frames.gameMs.add(gameMs);
+            frames.drawMs.add(drawMs);
+            frames.drawCalls.add(drawCalls);
         }
     }
     if (m_beat) std::this_thread::sleep_until(m_beat->next(steady_clock::now(), test::kFrame));
@@ -85,10 +85,10 @@ void TimedPlay::reportScene(Report& report, const std::string& scene) const {
     const auto found = m_scenes.find(scene);
     if (found == m_scenes.end()) throw std::runtime_error(fmt::format("No frame showed the {}", scene));
     const SceneFrames& frames = found->second;
-    report.addAtMost(fmt::format("{}.game_ms_p99", scene), percentile(frames.gameMs, 0.99), 1);
-    report.add(fmt::format("{}.game_ms", scene), median(frames.gameMs));
-    report.add(fmt::format("{}.draw_ms", scene), median(frames.drawMs));
-    report.addAtMost(fmt::format("{}.draw_calls", scene), median(frames.drawCalls), 20);
+    report.addAtMost(fmt::format("{}.game_ms_p99", scene), frames.gameMs.percentile(0.99), 1);
+    report.add(fmt::format("{}.game_ms", scene), frames.gameMs.median());
+    report.add(fmt::format("{}.draw_ms", scene), frames.drawMs.median());
+    report.addAtMost(fmt::format("{}.draw_calls", scene), frames.drawCalls.median(), 20);
 }
 
 }  // namespace qan::bench

@@ -6,16 +6,21 @@
 #include <string>
 #include <vector>
 
+#include "Benchmark.h"
 #include "FrameBeat.h"
 #include "support/GameDriver.h"
 
 namespace qan::bench {
 
-/// What one kind of screen took, frame by frame.
+/// What one kind of screen took, over its frames: times to the microsecond, and draw calls.
 struct SceneFrames {
-    std::vector<double> gameMs;
-    std::vector<double> drawMs;
-    std::vector<double> drawCalls;
+    static constexpr double kMicrosecond = 0.001;
+    static constexpr double kCountedMs = 20;
+    static constexpr double kCountedDrawCalls = 200;
+
+    Tally gameMs{kMicrosecond, kCountedMs};
+    Tally drawMs{kMicrosecond, kCountedMs};
+    Tally drawCalls{1, kCountedDrawCalls};
 };
 
 class Report;

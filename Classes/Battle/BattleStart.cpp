@@ -16,9 +16,16 @@
 #include "UI/Popup.h"
 #include "UI/QNSceneManager.h"
 #include "Widgets/VQXTransit.h"
+#include "render/TextureCache.h"
 
 namespace qan {
 namespace {
+
+/// The pictures that the last battle showed, which the next one most likely shows again.
+std::vector<std::string>& lastBattlePictures() {
+    static std::vector<std::string> pictures;
+    return pictures;
+}
 
 /// Sees one battle through, from its transit to its result. The transit and the battle scene keep it alive.
 class BattleRun : public Ref, public VQXTransitDelegate, private QNBattleSceneListener {
@@ -31,6 +38,10 @@ public:
     ~BattleRun() override { showCovered(); }
 
     void start(const protocol::MsgBattleInit& script) {
+        // They are decoded on a thread while the transit runs, and stay until the battle is over, whatever the
+        // pop-ups that close meanwhile let go of.
+        m_pictures = TextureCache::sharedInstance().hold(lastBattlePictures());
+        m_picturesMark = TextureCache::sharedInstance().uses();
         playerData().setPlayObtainSound(false);
         m_model = create<QNBattleFieldModel>(script);
         m_model->setBuff(m_options.buff);
@@ -83,6 +94,7 @@ private:
 
     void finish(bool won) {
         showCovered();
+        lastBattlePictures() = TextureCache::sharedInstance().usedSince(m_picturesMark);
         playerData().setPlayObtainSound(true);
         if (m_formerMusic.empty()) {
             QNSoundManager::sharedInstance().stopBackgroundMusic();
@@ -99,6 +111,8 @@ private:
     std::string m_formerMusic;
     RefPtr<QNBattleFieldModel> m_model;
     std::vector<WeakPtr<Node>> m_covered;
+    std::vector<RefPtr<Texture>> m_pictures;
+    std::uint64_t m_picturesMark = 0;
 };
 
 }  // namespace

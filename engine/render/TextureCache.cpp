@@ -86,6 +86,27 @@ void TextureCache::prefetch(std::span<const char* const> paths) {
     m_decodings.push_back(std::move(decoding));
 }
 
+std::vector<RefPtr<Texture>> TextureCache::hold(const std::vector<std::string>& paths) {
+    std::vector<const char*> files;
+    for (const std::string& path : paths) {
+        if (Files::sharedInstance().exists(path)) files.push_back(path.c_str());
+    }
+    prefetch(files);
+    std::vector<RefPtr<Texture>> held;
+    for (const char* path : files) {
+        if (Texture* texture = this->texture(path, Wait::UntilDrawn)) held.emplace_back(texture);
+    }
+    return held;
+}
+
+std::vector<std::string> TextureCache::usedSince(std::uint64_t mark) const {
+    std::vector<std::string> used;
+    for (const auto& [path, entry] : m_textures) {
+        if (entry.lastUse > mark && !m_kept.contains(path)) used.push_back(path);
+    }
+    return used;
+}
+
 bool TextureCache::isDecoding() const {
     return std::ranges::any_of(m_decodings, [](const auto& decoding) { return !decoding->finished; });
 }

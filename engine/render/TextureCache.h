@@ -35,6 +35,9 @@ public:
     /// first shows one finds it decoded, or waits only for the rest of its decoding. A file that is missing is left
     /// for `texture` to report.
     void prefetch(std::span<const char* const> paths);
+    /// Prefetches these files and gives their textures at once, as if waiting until drawn, for the caller to hold while
+    /// it may show them, so that no sweep lets go of them meanwhile. A file that is missing is left out.
+    std::vector<RefPtr<Texture>> hold(const std::vector<std::string>& paths);
     /// True while a prefetched file is still being decoded.
     bool isDecoding() const;
     /// These files stay once loaded, even while nothing shows them: most screens need them.
@@ -46,6 +49,14 @@ public:
     void removeUnused(std::size_t spareBytes);
     void remove(const std::string& path);
     void clear();
+
+    /// Whether the picture of this file is here, decoded or being decoded.
+    bool isLoaded(const std::string& path) const { return m_textures.contains(path); }
+    /// A mark of the moment, for `usedSince`.
+    std::uint64_t uses() const { return m_uses; }
+    /// The files, not kept ones, of the pictures here that were asked for after `uses()` gave `mark`: what a passing
+    /// scene showed, for it to `hold` before it comes again.
+    std::vector<std::string> usedSince(std::uint64_t mark) const;
 
     /// What the pictures here take once decoded: all of them, and those that nothing but this cache holds.
     struct Holdings {

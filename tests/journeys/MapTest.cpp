@@ -1,6 +1,9 @@
 #include <fmt/format.h>
 
+#include <optional>
+
 #include "Battle/QNBattleScene.h"
+#include "Battle/QNBattleSwipTransit.h"
 #include "Battle/QNBossTransit.h"
 #include "Battle/QNPvPFailBoard.h"
 #include "Commands.h"
@@ -35,6 +38,7 @@
 #include "game/Conditions.h"
 #include "io/Files.h"
 #include "render/Renderer.h"
+#include "render/TextureCache.h"
 #include "scene/Director.h"
 #include "support/Arrival.h"
 #include "support/Battles.h"
@@ -274,6 +278,31 @@ TEST_P(MapByTaps, AfterADefeatTheFoeCanBeFoughtAgain) {
     setFoes(server(), Foes::Feeble);
     playInstance(*this);
     EXPECT_EQ(textOf(named("m_failLabel")), "1");
+}
+
+TEST_F(MapJourney, ABattleFindsThePicturesOfTheLastOneDecodingAsItsTransitBegins) {
+    constexpr char kBackdrop[] = "map/battle1.jpg";
+    const TextureCache& pictures = TextureCache::sharedInstance();
+    reachFirstFoe();
+    setFoes(server(), Foes::Unbeatable);
+    walkToGrid(*this, kFirstFoe);
+    tap(named("m_confirm").within(ofClass<QNPvPFailBoard>()));
+    waitUntilGone(ofClass<QNPvPFailBoard>());
+    wait(2);
+    ASSERT_FALSE(pictures.isLoaded(kBackdrop)) << "nothing shows it between the battles";
+
+    // Whether it was there on the transit's first frame, before the battle's screen was built.
+    std::optional<bool> readyInTransit;
+    setFrameWork([&] {
+        Director::sharedInstance().step(kFrame);
+        if (!readyInTransit && sees(ofClass<QNBattleSwipTransit>()) && !sees(ofClass<QNBattleScene>())) {
+            readyInTransit = pictures.isLoaded(kBackdrop);
+        }
+    });
+    walkToGrid(*this, kFirstFoe);
+    setFrameWork(nullptr);
+    EXPECT_EQ(readyInTransit, true);
+    EXPECT_TRUE(sees(ofClass<QNPvPFailBoard>()));
 }
 
 // A new player won Clover Gate in three rounds unbeaten, but passed the coins by, and found the third star dark.

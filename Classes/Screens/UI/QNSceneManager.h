@@ -75,6 +75,8 @@ public:
 
     /// A second from now, once what has left the stage is gone, lets go of the pictures that nothing shows.
     void forgetPicturesSoon();
+    /// True from then until they have gone.
+    bool isForgettingPictures() const { return m_forgetPictures.isActive(); }
 
 private:
     Node* createNextNode() override;

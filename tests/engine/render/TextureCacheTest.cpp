@@ -111,6 +111,41 @@ TEST_F(TextureCacheTest, LetsGoOfWhatNothingShowsUnlessItIsKeptOrAmongTheSparedL
     EXPECT_EQ(m_cache.texture(kPicture), shown->texture());
 }
 
+TEST_F(TextureCacheTest, WhatASceneAskedForIsHeldThroughSweepsWhenItComesAgain) {
+    constexpr const char* kKept[] = {"images/kept.png"};
+    addFile(kKept[0], Image(4, 4, kRed));
+    m_cache.keep(kKept);
+    ASSERT_TRUE(m_cache.texture(kOther));
+    const std::uint64_t mark = m_cache.uses();
+    for (const char* path : {kPicture, kKept[0], kPicture}) ASSERT_TRUE(m_cache.texture(path));
+    std::vector<std::string> used = m_cache.usedSince(mark);
+    EXPECT_THAT(used, testing::ElementsAre(kPicture)) << "asked for before the mark, or kept";
+    // The last frame drawn keeps what it showed.
+    const auto sweep = [&] {
+        m_root->removeAllChildren();
+        render();
+        drainAutoreleasePool();
+        m_cache.removeUnused(0);
+    };
+
+    sweep();
+    ASSERT_FALSE(m_cache.isLoaded(kPicture));
+    addFile(kPicture, Image(20, 20, kBlue));
+    used.emplace_back("images/missing.png");
+    LoggedErrors errors;
+    std::vector<RefPtr<Texture>> held = m_cache.hold(used);
+    ASSERT_EQ(held.size(), 1u);
+    EXPECT_TRUE(m_cache.isLoaded(kPicture));
+    sweep();
+    EXPECT_EQ(m_cache.texture(kPicture), held[0]);
+    EXPECT_EQ(upperRight(kPicture), kBlue);
+    EXPECT_THAT(errors.take(), testing::IsEmpty());
+
+    held.clear();
+    sweep();
+    EXPECT_FALSE(m_cache.isLoaded(kPicture)) << "let go of once nothing holds it";
+}
+
 TEST_F(TextureCacheTest, EndsWhileItIsStillDecoding) {
     addFile(kPicture, Image(2000, 2000, kRed));
     m_cache.prefetch(kPaths);
