@@ -209,6 +209,10 @@ TEST_F(Entry, StaysOnTheRolePanelUntilARoleIsMade) {
 
 TEST_F(Entry, ReturnsToTheTitleFromEveryFailedStep) {
     launchToTitleWithRole();
+    std::vector<int> kinds;
+    device().define(
+        kSdkClass, "setGameInfo",
+        [&](int kind, const std::string&, int, const std::string&, int, int, int) { kinds.push_back(kind); });
     for (const Key step :
          std::initializer_list<Key>{kAccountLogin, kServerList, kLoginGame, kPlayerLogin, kLevelList}) {
         SCOPED_TRACE(testing::Message() << +step.main << ',' << +step.sub);
@@ -227,6 +231,8 @@ TEST_F(Entry, ReturnsToTheTitleFromEveryFailedStep) {
     server().setReachable(true);
     tap(text("Common.Confirm"));
     waitForTown(*this);
+    // Only the road that gets through tells the publisher, and of a role that was there before.
+    EXPECT_THAT(kinds, ElementsAre(2));
 }
 
 TEST_F(Entry, SaysWhyALoginIsRefused) {

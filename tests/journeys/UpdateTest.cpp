@@ -512,7 +512,12 @@ TEST_F(Update, KeepsThePicturesThatItShowedUnlessAnUpdateReplacedThem) {
 TEST_F(Update, OffersARetryWhenTheServerIsSilent) {
     server().setSilent(true);
     launch();
-    wait(kRequestTimeout + 1);
+    waitUntil([&] { return !server().requests(kVersionCheck).empty(); });
+    // Only a step that has failed is tried again on a tap.
+    tapAnywhere();
+    wait(1);
+    EXPECT_EQ(server().requests(kVersionCheck).size(), 1u);
+    wait(kRequestTimeout);
     server().setSilent(false);
     tap(text("Common.Confirm"));
     expectTitle(kPackagedMotto, "Version 1.0 1 1");

@@ -5,6 +5,7 @@
 
 #include "Battle/BattleGrid.h"
 #include "actions/Actions.h"
+#include "core/Log.h"
 #include "render/FrameCache.h"
 #include "scene/Sprite.h"
 
@@ -37,6 +38,7 @@ void QNBullet::showBullet(Vec2 flight) {
     // The pictures point to the right.
     const bool mirrored = !attacker().isAttackerSide();
     const float angle = std::atan2(-flight.y, flight.x) * kHalfTurn / std::numbers::pi_v<float>;
+    log::debug("bullet angle {}", angle);
     auto* bullet = addChild(create<Sprite>(frame));
     bullet->setFlipX(mirrored);
     bullet->setRotation(mirrored ? angle - kHalfTurn : angle);

@@ -8,6 +8,7 @@
 #include "UI/QNEffect.h"
 #include "UI/UIConstants.h"
 #include "actions/Actions.h"
+#include "core/Log.h"
 #include "layout/Timelines.h"
 
 // Every step waits on the field itself, so that the opening ends whichever figure or effect is missing.
@@ -125,6 +126,7 @@ void QNBattleFieldView::delayShowNode(QNBattleUnitView& view) {
 
 void QNBattleFieldView::showTeamBuff() {
     const protocol::MsgBattleInit& script = m_model->script();
+    log::debug("buff atkcount = {}, defcount = {}", script.atkbuffinfo_size(), script.defbuffinfo_size());
     const int count = std::max(script.atkbuffinfo_size(), script.defbuffinfo_size());
     if (count == 0) return finishSummon();
     showSideBuffs(script.atkbuffinfo(), true);

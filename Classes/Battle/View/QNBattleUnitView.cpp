@@ -10,6 +10,7 @@
 #include "UI/ScreenPoint.h"
 #include "UI/UIConstants.h"
 #include "actions/Actions.h"
+#include "core/Log.h"
 #include "io/MessageBox.h"
 #include "layout/Timelines.h"
 #include "scene/Sprite.h"
@@ -248,6 +249,7 @@ void QNBattleUnitView::performBuffEffect(const MsgBattleBuffInfo& buff, QNBattle
 void QNBattleUnitView::showUnitBuff(const MsgBattleBuffInfo& buff) {
     if (m_buffMarks.contains(buff.orgid())) return;
     showBuffSigns(buff, false);
+    log::debug("buff effect name = {}", buff.effect());
     Node* aura = buff.effect().empty() ? nullptr : addEffect(*this, buff.effect(), {}, kTopZorder);
     if (!aura) return;
     removeChildByTag(kAuraTag);
@@ -258,7 +260,9 @@ void QNBattleUnitView::showUnitBuff(const MsgBattleBuffInfo& buff) {
 void QNBattleUnitView::showBuffSigns(const MsgBattleBuffInfo& buff, bool withDamageFactor) {
     for (const PBAttribute& change : buff.attrs()) {
         if (change.id() == kPropDmgFix && !withDamageFactor) continue;
-        playOnce(*this, createBuff(change.id(), change.value()), top() / 2, kTopZorder);
+        Node* sign = createBuff(change.id(), change.value());
+        if (!sign) log::debug("buff effect = {}", change.id());
+        playOnce(*this, sign, top() / 2, kTopZorder);
     }
 }
 
