@@ -64,7 +64,10 @@ struct Connection {
 // soonest goes next, counting what its turns have cost so far and taking the next to cost what its last one did, for
 // requests within a share of work and one block read. So a cheap request waits behind others' costly ones only for its
 // own share of the work between them. One that comes back after a silence counts from where the others are, so that it
-// cannot save up turns. A request is never cut short, so one that costs more than a turn makes its connection wait for as long as
+// cannot save up turns, and owes at most half a turn of work more than they: a client that asks often and cheaply, as
+// a version check is, has soon had its share of a burst of costly turns that came at once, and would then wait behind
+// all of them; so it goes again before the next of them. One that keeps asking, without coming back, owes what it
+// has cost. A request is never cut short, so one that costs more than a turn makes its connection wait for as long as
 // the others have had as much.
 class Gateway::Loop {
 public:
@@ -342,7 +345,7 @@ private:
 
     void markReady(ConnectionId id, Connection& connection) {
         connection.ready = true;
-        connection.used = std::max(connection.used, m_now);
+        connection.used = std::clamp(connection.used, m_now, m_now + m_limits.workPerTurn / 2);
         enqueue(id, connection);
         if (std::exchange(m_turnPosted, true)) return;
         asio::post(m_io, [this] { nextTurn(); });
