@@ -132,15 +132,26 @@ void LocalServer::onRequest(ConnectionId connection, const Request& request) {
     if (m_script->silent) return;
 
     std::vector<Response> frames;
+    bool stateless = false;
     if (const std::optional<Script::Answer> answer = m_script->takeAnswer(request)) {
         frames = {answer->response.value_or(failure(m_game->realm().rules.replyKey(request.key)))};
         frames.front().serial = request.serial;
     } else {
         frames = m_game->handle(connection, m_gateway->peer(connection), request);
+        const RuleTable::Rule* rule = m_game->realm().rules.find(request.key);
+        stateless = rule && rule->access == Access::Stateless;
     }
     const std::vector<Delivery> deliveries = m_game->takeDeliveries();
     deliver(deliveries, false);
-    for (const Response& frame : frames) m_gateway->send(connection, encodeFrame(frame, request.destination));
+    for (const Response& frame : frames) {
+        std::string bytes = encodeFrame(frame, request.destination);
+        // Its reply shows nothing of the save, so it need not wait for the writes of others' requests.
+        if (stateless) {
+            m_gateway->sendAtOnce(connection, std::move(bytes));
+        } else {
+            m_gateway->send(connection, std::move(bytes));
+        }
+    }
     deliver(deliveries, true);
     if (const int account = m_game->session(connection).accountId) m_gateway->admit(connection, account);
 }

@@ -14,7 +14,8 @@ namespace {
 
 bool allows(Access access, const Session& session) {
     switch (access) {
-        case Access::Anyone: return true;
+        case Access::Anyone:
+        case Access::Stateless: return true;
         case Access::Account: return session.accountId != 0;
         case Access::Role: return session.roleId != 0;
     }

@@ -21,7 +21,13 @@ template <class Message>
 using Reply = std::optional<Message>;
 
 /// Who may make a request.
-enum class Access { Anyone, Account, Role };
+enum class Access {
+    Anyone,
+    /// Anyone, for a rule that neither reads nor changes what is saved: its reply waits for no write of the save.
+    Stateless,
+    Account,
+    Role,
+};
 
 /// Moments at which features act without being asked. Their hooks run in the order added, always for one role.
 enum class Moment {

@@ -110,9 +110,9 @@ Reply<std::string> listWorlds(Call& call, const NoPayload&) {
 }  // namespace
 
 void addEntryRules(RuleTable& rules) {
-    rules.add(kVersionCheck, checkVersion, Access::Anyone);
+    rules.add(kVersionCheck, checkVersion, Access::Stateless);
     rules.add(kAccountLogin, logIntoAccount, Access::Anyone);
-    rules.add(kServerList, listWorlds, Access::Anyone);
+    rules.add(kServerList, listWorlds, Access::Stateless);
 }
 
 }  // namespace qan::server

@@ -1,5 +1,7 @@
 #include "transport/Gateway.h"
 
+#include <sys/socket.h>
+
 #include <spdlog/spdlog.h>
 #include <algorithm>
 #include <array>
@@ -49,19 +51,24 @@ struct Connection {
     /// Its place among those ready: where its next turn would end.
     Clock::duration turnEnds{0};
     std::uint64_t bytesReceived = 0;
+    std::uint64_t bytesSentAtOnce = 0;  ///< Written by this thread, beside what the writer wrote.
 };
 
 }  // namespace
 
 // Sockets are only waited on asynchronously; reads themselves are immediate. So no byte is ever in flight inside Asio,
 // and `catchUp` can promise that everything that has arrived has been answered. The writer's thread writes what this
-// one sends, in order, handed over after each turn.
+// one sends, in order, handed over after each turn; a frame that shows nothing of the save and has nothing unsent
+// before it, this one writes itself, so that it waits neither for the disk nor for the writer.
 // Connections take turns by the work that they cost: of those that have something, the one whose next turn would end
 // soonest goes next, counting what its turns have cost so far and taking the next to cost what its last one did, for
 // requests within a share of work and one block read. So a cheap request waits behind others' costly ones only for its
 // own share of the work between them. One that comes back after a silence counts from where the others are, so that it
-// cannot save up turns. A request is never cut short, so one that costs more than a turn makes its connection wait for
-// as long as the others have had as much.
+// cannot save up turns, and owes at most half a turn of work more than they: a client that asks often and cheaply, as
+// a version check is, has soon had its share of a burst of costly turns that came at once, and would then wait behind
+// all of them; so it goes again before the next of them. One that keeps asking, without coming back, owes what it
+// has cost. A request is never cut short, so one that costs more than a turn makes its connection wait for as long as
+// the others have had as much.
 class Gateway::Loop {
 public:
     Loop(Listener listener, const Limits& limits)
@@ -114,6 +121,24 @@ public:
         if (!connection->deaf && *connection->unsent > m_limits.unreadBytes) hearOrNot(id, *connection);
     }
 
+    /// Nothing else is to be written to the connection, so the writer's thread does not touch its socket meanwhile.
+    /// What the socket does not take, or an error, is left to the writer, which closes a broken connection.
+    void sendAtOnce(ConnectionId id, std::string frame) {
+        Connection* connection = find(id);
+        if (!connection) return;
+        if (m_paced || *connection->unsent > 0)
+            return send(id, std::make_shared<const std::string>(std::move(frame)), false);
+        const ssize_t written =
+            ::send(connection->socket.native_handle(), frame.data(), frame.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+        const std::size_t taken = written > 0 ? static_cast<std::size_t>(written) : 0;
+        connection->bytesSentAtOnce += taken;
+        if (taken == frame.size()) {
+            ++m_sentAtOnce;
+            return;
+        }
+        send(id, std::make_shared<const std::string>(frame.substr(taken)), false);
+    }
+
     void setTicker(std::chrono::milliseconds interval, std::function<void()> tick) {
         m_tickInterval = interval;
         m_tick = std::move(tick);
@@ -159,6 +184,7 @@ public:
         Traffic traffic;
         m_writer.sync([&] { traffic = m_writer.traffic(); });
         traffic.received = m_traffic.received;
+        traffic.sent += m_sentAtOnce;
         for (const auto& entry : m_connections) traffic.heldBytes += entry.second.reader.heldBytes();
         return traffic;
     }
@@ -169,13 +195,18 @@ public:
             if (connection.socket.remote_endpoint(ignored).port() != clientPort) continue;
             std::pair<std::uint64_t, bool> sent;
             m_writer.sync([&, id = id] { sent = m_writer.traffic(id); });
-            return {{connection.bytesReceived, sent.first, sent.second}};
+            return {{connection.bytesReceived, sent.first + connection.bytesSentAtOnce, sent.second}};
         }
         return std::nullopt;
     }
 
     void changePace(const std::function<void(Pace&)>& change) {
-        m_writer.sync([&] { m_writer.changePace(change); });
+        m_writer.sync([&] {
+            m_writer.changePace([&](Pace& pace) {
+                change(pace);
+                m_paced = pace.held || pace.delay.count() > 0 || pace.bytesPerWrite > 0;
+            });
+        });
     }
 
 private:
@@ -314,7 +345,7 @@ private:
 
     void markReady(ConnectionId id, Connection& connection) {
         connection.ready = true;
-        connection.used = std::max(connection.used, m_now);
+        connection.used = std::clamp(connection.used, m_now, m_now + m_limits.workPerTurn / 2);
         enqueue(id, connection);
         if (std::exchange(m_turnPosted, true)) return;
         asio::post(m_io, [this] { nextTurn(); });
@@ -519,6 +550,8 @@ private:
     ConnectionId m_lastId = 0;
     std::uint16_t m_port = 0;
     Traffic m_traffic;
+    std::uint64_t m_sentAtOnce = 0;  ///< Frames written whole by this thread.
+    bool m_paced = false;            ///< The writer's pace holds frames back, or splits them.
     Writer m_writer;
     std::thread m_thread;
 };
@@ -550,6 +583,10 @@ void Gateway::send(ConnectionId id, std::string frame, bool droppable) {
 
 void Gateway::send(ConnectionId id, const std::shared_ptr<const std::string>& frame, bool droppable) {
     if (!frame->empty()) m_loop->send(id, frame, droppable);
+}
+
+void Gateway::sendAtOnce(ConnectionId id, std::string frame) {
+    if (!frame.empty()) m_loop->sendAtOnce(id, std::move(frame));
 }
 
 void Gateway::setTicker(std::chrono::milliseconds interval, std::function<void()> tick) {

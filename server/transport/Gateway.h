@@ -47,6 +47,9 @@ public:
     void send(ConnectionId id, std::string frame, bool droppable = false);
     /// The same frame for many connections is kept once.
     void send(ConnectionId id, const std::shared_ptr<const std::string>& frame, bool droppable = false);
+    /// A frame that shows nothing of the save, as the reply to a version check, waits for no write of it: when nothing
+    /// else is still to be written to the connection, and no pace holds the frames back, this thread writes it at once.
+    void sendAtOnce(ConnectionId id, std::string frame);
     /// Calls `tick` on the gateway's thread every `interval`, from the start on. Set before `start`.
     void setTicker(std::chrono::milliseconds interval, std::function<void()> tick);
     /// The connection has logged in to the account: it counts no more among its peer's, but among the account's.

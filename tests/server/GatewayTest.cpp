@@ -1,11 +1,17 @@
 #include <gmock/gmock.h>
 
+#include <condition_variable>
 #include <fstream>
+#include <mutex>
 #include <random>
 #include <sstream>
+#include <thread>
 
 #include "Commands.h"
+#include "PBAccountCenter.pb.h"
 #include "PBNotify.pb.h"
+#include "game/Game.h"
+#include "support/Paths.h"
 #include "support/WireClient.h"
 #include "transport/Framing.h"
 
@@ -172,6 +178,87 @@ TEST_F(GatewayTest, ComesBackOnTheSamePortAndKeepsItToItself) {
     EXPECT_FALSE(LocalServer::start({.gatewayPort = server->gatewayPort()}, error));
     EXPECT_FALSE(LocalServer::start({.webPort = server->webPort()}, error));
     EXPECT_THAT(error, testing::HasSubstr(std::to_string(server->webPort())));
+}
+
+/// Holds the save's syncs, which the disk's thread makes, while the game's thread goes on writing its transactions.
+class HeldSyncs {
+public:
+    /// The gate of the save's writes.
+    bool pass() {
+        std::unique_lock lock(m_mutex);
+        if (!m_holding || std::this_thread::get_id() == m_gameThread) return true;
+        m_asked = true;
+        m_changed.notify_all();
+        // Should the test fail before it lets them through, the server may still stop.
+        m_lapsed = !m_changed.wait_for(lock, 10s, [&] { return !m_holding; });
+        return true;
+    }
+
+    void hold(std::thread::id gameThread) {
+        const std::lock_guard lock(m_mutex);
+        m_gameThread = gameThread;
+        m_holding = true;
+    }
+
+    void letThrough() {
+        const std::lock_guard lock(m_mutex);
+        m_holding = false;
+        m_changed.notify_all();
+    }
+
+    bool awaitAsked() {
+        std::unique_lock lock(m_mutex);
+        return m_changed.wait_for(lock, 5s, [&] { return m_asked; });
+    }
+
+    /// A sync went through before the test let it.
+    bool lapsed() {
+        const std::lock_guard lock(m_mutex);
+        return m_lapsed;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::thread::id m_gameThread;
+    bool m_holding = false;
+    bool m_asked = false;
+    bool m_lapsed = false;
+};
+
+// A version check or the list of worlds shows nothing of the save, so its reply waits neither for the disk nor behind
+// others' replies that do; but a client's own replies keep their order, so one asked after a request that changed the
+// save comes after that request's reply.
+TEST(GatewayWithASave, AnswersWhatShowsNothingSavedWhileASyncLastsAndKeepsEachClientsOrder) {
+    HeldSyncs disk;
+    const TempDir folder;
+    std::string error;
+    const auto server =
+        LocalServer::start({.dataDir = folder.path(), .saveWriteGate = [&] { return disk.pass(); }}, error);
+    ASSERT_TRUE(server) << error;
+    std::thread::id gameThread;
+    server->inspect([&](Game&) { gameThread = std::this_thread::get_id(); });
+    WireClient asker(server->gatewayPort());
+    WireClient checker(server->gatewayPort());
+    ASSERT_THAT(checker.ask(kVersionCheck).keys(), ElementsAre("18,2"));
+
+    disk.hold(gameThread);
+    protocol::MsgLoginRequest login;
+    login.set_username("newcomer");  // A new account, which is written.
+    asker.write(asker.frame(1, kAccountLogin, login.SerializeAsString()) + asker.frame(2, kVersionCheck));
+    ASSERT_TRUE(disk.awaitAsked());
+    EXPECT_THAT(checker.ask(kVersionCheck).keys(), ElementsAre("18,2"));
+    EXPECT_THAT(checker.ask(kServerList).keys(), ElementsAre("17,4"));
+    EXPECT_FALSE(disk.lapsed()) << "answered only once the disk had synced";
+    // Time for the asker's check to be served too, while its login's reply still waits.
+    std::this_thread::sleep_for(300ms);
+
+    disk.letThrough();
+    const Answers answers = asker.askAs(3, kVersionCheck);
+    EXPECT_THAT(answers.keys(), ElementsAre("16,49", "18,2", "18,2"));
+    std::vector<int> serials;
+    for (const Response& frame : answers.frames) serials.push_back(frame.serial);
+    EXPECT_THAT(serials, ElementsAre(1, 2, 3));
 }
 
 }  // namespace

@@ -389,6 +389,30 @@ protocol::MsgVersionCheckRequest floodingCheck() {
     return flood;
 }
 
+/// Clients whose turns are known to be costly, each having been served one costly request.
+std::vector<std::unique_ptr<WireClient>> costlyClients(LocalServer& server, int count) {
+    std::vector<std::unique_ptr<WireClient>> clients;
+    for (int number = 0; number < count; ++number) {
+        clients.push_back(std::make_unique<WireClient>(server.gatewayPort()));
+        EXPECT_THAT(clients.back()->ask(kVersionCheck, floodingCheck()).keys(), ElementsAre("18,2"));
+    }
+    return clients;
+}
+
+/// Each sends one more costly request, under its last serial and `later` after it, all at once.
+void burst(const std::vector<std::unique_ptr<WireClient>>& clients, int later) {
+    const std::string request = floodingCheck().SerializeAsString();
+    for (const auto& client : clients)
+        client->write(client->frame(client->lastSerial() + later, kVersionCheck, request));
+}
+
+/// How many costly requests had been served when the player's cheap one was.
+int servedBefore(WireClient& player) {
+    const Answers answer = player.ask(kVersionCheck);
+    EXPECT_THAT(answer.keys(), ElementsAre("18,2"));
+    return std::stoi(answer.get<protocol::MsgVersionCheckResponse>(kVersionCheck.reply).msg());
+}
+
 // Many flooders pipeline costly requests, and a player asks now and then: after each reply it lets every flooder have
 // two more, so that it asks for far less than its share. Shared by the work that each costs, the player, whose turns
 // have cost the least, goes as soon as the turn under way ends, however many flooders there are; in a ring of turns it
@@ -438,12 +462,7 @@ TEST_F(HostileClientsTest, ServesACheapRequestBeforeABurstOfCostlyOnesThatCameJu
     const auto server = startWithCostlyChecks();
     ASSERT_TRUE(server);
     const protocol::MsgVersionCheckRequest flood = floodingCheck();
-    std::vector<std::unique_ptr<WireClient>> bursters;
-    for (int number = 0; number < kBursters; ++number) {
-        bursters.push_back(std::make_unique<WireClient>(server->gatewayPort()));
-        // So that its turns are known to be costly.
-        ASSERT_THAT(bursters.back()->ask(kVersionCheck, flood).keys(), ElementsAre("18,2"));
-    }
+    const auto bursters = costlyClients(*server, kBursters);
     WireClient player(server->gatewayPort());
 
     std::vector<int> waits;
@@ -451,17 +470,46 @@ TEST_F(HostileClientsTest, ServesACheapRequestBeforeABurstOfCostlyOnesThatCameJu
         for (int heavy = 0; heavy < kHeavy; ++heavy) ASSERT_FALSE(player.ask(kVersionCheck, flood).keys().empty());
         ASSERT_FALSE(player.ask(kVersionCheck).keys().empty());
         const int before = floodServed;
-        for (auto& burster : bursters)
-            burster->write(burster->frame(burster->lastSerial() + round, kVersionCheck, flood.SerializeAsString()));
-        const Answers answer = player.ask(kVersionCheck);
-        ASSERT_THAT(answer.keys(), ElementsAre("18,2"));
-        waits.push_back(std::stoi(answer.get<protocol::MsgVersionCheckResponse>(kVersionCheck.reply).msg()) - before);
+        burst(bursters, round);
+        waits.push_back(servedBefore(player) - before);
         ASSERT_TRUE(eventually([&] { return floodServed == before + kBursters; }));
     }
     const std::vector<int> asked = waits;
     std::ranges::sort(waits);
     EXPECT_LE(waits[kRounds / 2], 5) << "costly requests served while the player waited, at the median, of "
                                      << fmt::format("{}", fmt::join(asked, " "));
+}
+
+// Many players send a costly request at once, after a silence, and another player asks cheap requests one after
+// another meanwhile, as a client that checks its version does. Each of its turns adds to what it has cost, while those
+// of the burst, all counted from one point, stand still: soon it would have had its share of the burst, and wait
+// behind all of it that is still to go. Coming back after each reply, it owes at most half a turn more than the others,
+// so each of its requests waits for the costly one under way and little more. Counted, not timed: the costly requests
+// served between the player's asking and its request being served, at the most in each burst; a turn of the player's
+// that a busy machine stretches makes its next one wait behind the others, so the median of bursts is what tells.
+TEST_F(HostileClientsTest, ServesAPlayerWhoAsksOftenAndCheaplyBetweenTheCostlyRequestsOfABurst) {
+    constexpr int kBursters = 60;
+    constexpr int kBursts = 5;
+    const auto server = startWithCostlyChecks();
+    ASSERT_TRUE(server);
+    const auto bursters = costlyClients(*server, kBursters);
+    WireClient player(server->gatewayPort());
+    servedBefore(player);
+
+    std::vector<int> longest;
+    std::string told;
+    for (int round = 1; round <= kBursts; ++round) {
+        const int before = floodServed;
+        burst(bursters, round);
+        std::vector<int> waits;
+        for (int asked = before; asked < before + kBursters && waits.size() < 10'000; asked = floodServed)
+            waits.push_back(servedBefore(player) - asked);
+        ASSERT_GT(waits.size(), 1u) << "the burst was over before the player had asked twice";
+        longest.push_back(std::ranges::max(waits));
+        told += fmt::format("[{}] ", fmt::join(waits, " "));
+    }
+    std::ranges::sort(longest);
+    EXPECT_LE(longest[kBursts / 2], 3) << "costly requests served while the player waited, in each burst: " << told;
 }
 
 // Accounts are free to make, so what repeats need is kept within a small budget in each role, and roles are held in
