@@ -174,7 +174,7 @@ TEST_P(UpdateStates, AnArchiveWithAFileNotOfItsKindIsRefusedAndWritesNothing) {
 TEST_P(UpdateStates, ASlowDownloadOfUntoldLengthShowsHowFarItHasComeStopsOnATapAndIsGivenUpInTime) {
     NetSettings& net = NetSettings::sharedInstance();
     net.webSilence = 1s;
-    net.webLongest = 4s;
+    const std::chrono::seconds usualLongest = net.webLongest;
     const std::string archive = zipBytes({{kTexts, replaceAll(packaged(kTexts), kPackagedMotto, kUpdatedMotto)},
                                           {"images/large.png", noise(3'000'000)}});
     WebPeer peer;
@@ -193,7 +193,9 @@ TEST_P(UpdateStates, ASlowDownloadOfUntoldLengthShowsHowFarItHasComeStopsOnATapA
     EXPECT_THAT(leftovers(), testing::IsEmpty());
     expectNothingApplied();
 
-    // The settings give it four seconds, where it would take thirty.
+    // The settings give it four seconds, where it would take thirty. Only this download has them: the time that the
+    // others take on a busy machine is not what the test is about.
+    net.webLongest = 4s;
     tapAnywhere();
     waitForText(" MB");
     waitForState(State::TooSlow, 10);
@@ -202,6 +204,7 @@ TEST_P(UpdateStates, ASlowDownloadOfUntoldLengthShowsHowFarItHasComeStopsOnATapA
     EXPECT_THAT(leftovers(), testing::IsEmpty());
     expectNothingApplied();
 
+    net.webLongest = usualLongest;
     peer.serve(kUpdatePath, archive, 0, WebPeer::Length::Untold);
     tapAnywhere();
     expectTitle(kUpdatedMotto, "Version 1.0 1 2");
@@ -393,7 +396,7 @@ TEST_F(Update, GivesUpOnAWebServiceThatStallsOrSendsNoEndAndRetriesOnATap) {
 TEST_F(Update, GivesUpOnADownloadThatTricklesOrTakesTooLongAndRetriesOnATap) {
     NetSettings& net = NetSettings::sharedInstance();
     net.webSilence = 1s;
-    net.webDeadlineRate = 100'000;
+    const std::uint64_t usualDeadlineRate = std::exchange(net.webDeadlineRate, 100'000);
     const std::string archive = zipBytes(
         {{kTexts, replaceAll(packaged(kTexts), kPackagedMotto, kUpdatedMotto)}, {"images/large.png", noise(400'000)}});
     WebPeer peer;
@@ -415,6 +418,8 @@ TEST_F(Update, GivesUpOnADownloadThatTricklesOrTakesTooLongAndRetriesOnATap) {
         EXPECT_THAT(leftovers(), testing::IsEmpty()) << bytesPerSecond;
         expectNothingApplied();
     }
+    // At full speed it ends in whatever time a busy machine takes.
+    net.webDeadlineRate = usualDeadlineRate;
     peer.serve(kUpdatePath, archive);
     tapAnywhere();
     expectTitle(kUpdatedMotto, "Version 1.0 1 2");

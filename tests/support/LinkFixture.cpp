@@ -1,7 +1,9 @@
 #include "support/LinkFixture.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <thread>
 
 #include "Net/NetSettings.h"
@@ -45,6 +47,21 @@ void LinkFixture::startEchoing() {
 server::Request LinkFixture::awaitRequest(size_t count) {
     if (runUntil([&] { return requests().size() >= count; })) return requests()[count - 1];
     ADD_FAILURE() << "request " << count << " never reached the gateway";
+    return {};
+}
+
+server::Request LinkFixture::awaitRequest(server::Key key, size_t after) {
+    std::optional<server::Request> found;
+    const auto arrived = [&] {
+        const std::vector<server::Request> heard = requests();
+        const auto first =
+            std::find_if(heard.begin() + static_cast<std::ptrdiff_t>(std::min(after, heard.size())), heard.end(),
+                         [key](const server::Request& request) { return request.key == key; });
+        if (first != heard.end()) found = *first;
+        return found.has_value();
+    };
+    if (runUntil(arrived)) return *found;
+    ADD_FAILURE() << "no request " << int{key.main} << "," << int{key.sub} << " reached the gateway after " << after;
     return {};
 }
 

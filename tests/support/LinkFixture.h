@@ -20,6 +20,10 @@ protected:
     void startEchoing();
     /// Waits for the gateway to have heard `count` requests in all, and gives the last of them.
     server::Request awaitRequest(size_t count);
+    /// Waits for a request of that key among those that came after the first `after`, and gives the first of them. A
+    /// frame sent before it that awaits no reply may reach the gateway later still, so a count alone could take that
+    /// one for it.
+    server::Request awaitRequest(server::Key key, size_t after);
     std::vector<server::Request> requests();
     int connectionCount();
     /// The bytes of a frame from the server, for a test that sends many at once.

@@ -8,7 +8,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <chrono>
 
 #include "PBAccountCenter.pb.h"
 
@@ -61,6 +63,8 @@ WireClient::WireClient(std::uint16_t gatewayPort, int peer) : m_socket(::socket(
     sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(gatewayPort)};
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     m_connected = ::connect(m_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    socklen_t size = sizeof from;
+    if (::getsockname(m_socket, reinterpret_cast<sockaddr*>(&from), &size) == 0) m_port = ntohs(from.sin_port);
 }
 
 WireClient::~WireClient() {
@@ -95,19 +99,21 @@ std::string WireClient::gzippedFrame(int serial, Key key, const std::string& pay
 }
 
 void WireClient::write(const std::string& bytes) {
-    ::send(m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    const ssize_t written = ::send(m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    if (written > 0) m_written += static_cast<std::size_t>(written);
 }
 
 std::size_t WireClient::writeSome(const std::string& bytes) {
     const ssize_t written = ::send(m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
-    return written > 0 ? static_cast<std::size_t>(written) : 0;
+    if (written <= 0) return 0;
+    m_written += static_cast<std::size_t>(written);
+    return static_cast<std::size_t>(written);
 }
 
 Answers WireClient::collect() {
     Answers answers;
     if (m_server) {
-        while (m_server->settle().waiting > 0) readAvailable();
-        readAvailable();
+        settleWithServer();
         takeFrames(answers);
         return answers;
     }
@@ -140,17 +146,45 @@ void WireClient::takeFrames(Answers& answers) {
     m_input.erase(0, m_input.size() - rest.size());
 }
 
-/// False when nothing came for far longer than any answer takes.
-bool WireClient::awaitInput() {
-    constexpr int kPatienceMs = 20'000;
+/// Bytes on their way through the loopback are seen by neither end at once on a busy machine, so what was written is
+/// counted at both ends: this returns once the server has read all that this client wrote and written all that it is
+/// going to, and this client has read all of that. A server that does not hear a client that does not read has frames
+/// waiting for it, which are read first. A server that has closed the connection, or not yet taken it, knows it no
+/// more: what it said is then read up to the close.
+void WireClient::settleWithServer() {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kPatienceMs);
+    const auto remaining = [&] {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        return static_cast<int>(std::max<std::int64_t>(left.count(), 0));
+    };
+    while (m_connected && remaining() > 0) {
+        readAvailable();
+        const std::optional<server::ConnectionTraffic> traffic = m_server->settle(m_port);
+        if (traffic && traffic->waiting) continue;
+        if (!traffic || traffic->received < m_written) {
+            awaitInput(1);
+        } else if (m_read >= traffic->sent) {
+            return;
+        } else {
+            awaitInput(remaining());
+        }
+    }
+    readAvailable();
+}
+
+/// False when nothing came in that time.
+bool WireClient::awaitInput(int milliseconds) {
     pollfd wanted{.fd = m_socket, .events = POLLIN};
-    return ::poll(&wanted, 1, kPatienceMs) > 0;
+    return ::poll(&wanted, 1, milliseconds) > 0;
 }
 
 void WireClient::readAvailable() {
     std::array<char, 65536> block;
     ssize_t size = 0;
-    while ((size = ::recv(m_socket, block.data(), block.size(), MSG_DONTWAIT)) > 0) m_input.append(block.data(), size);
+    while ((size = ::recv(m_socket, block.data(), block.size(), MSG_DONTWAIT)) > 0) {
+        m_input.append(block.data(), size);
+        m_read += static_cast<std::uint64_t>(size);
+    }
     if (size == 0 || errno != EAGAIN) m_connected = false;
 }
 

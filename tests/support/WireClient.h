@@ -83,7 +83,11 @@ public:
 private:
     void readAvailable();
     void takeFrames(Answers& answers);
-    bool awaitInput();
+    bool awaitInput(int milliseconds = kPatienceMs);
+    void settleWithServer();
+
+    /// Far longer than any answer takes.
+    static constexpr int kPatienceMs = 20'000;
 
     server::LocalServer* m_server = nullptr;
     int m_socket;
@@ -91,6 +95,9 @@ private:
     int m_serial = 0;
     int m_awaited = 0;
     int m_compressedFrames = 0;
+    std::uint16_t m_port = 0;
+    std::uint64_t m_written = 0;
+    std::uint64_t m_read = 0;
     std::string m_input;
 };
 

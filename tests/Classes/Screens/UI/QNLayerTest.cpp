@@ -46,7 +46,7 @@ protected:
                 if (afterReply) afterReply();
             },
             std::move(options));
-        return awaitRequest(count + 1).serial;
+        return awaitRequest(kSignin, count).serial;
     }
 
     void answer(int32_t serial, std::optional<bool> result, const std::string& msg = {}) {
@@ -106,7 +106,7 @@ TEST_F(ScreenRequests, ARefusalThatTheServiceReadsOrThatHasNoWordsIsToldAsWell) 
                                 [this](const QNAck* done) { m_heard.push_back(done ? "handed in" : "null"); });
         MissionFinishResponse reply;
         reply.set_msg(msg);
-        send(kMissionFinish.reply, awaitRequest(count + 1).serial, reply);
+        send(kMissionFinish.reply, awaitRequest(kMissionFinish, count).serial, reply);
     };
     // A purchase of room that bought none is refused without the server's words, so its row's text tells it.
     const auto buyRoom = [this](int places) {
@@ -116,7 +116,7 @@ TEST_F(ScreenRequests, ARefusalThatTheServiceReadsOrThatHasNoWordsIsToldAsWell) 
         });
         MsgPopulationBuyResponse reply;
         reply.set_populationbuy(places);
-        send(kPopulationBuy.reply, awaitRequest(count + 1).serial, reply);
+        send(kPopulationBuy.reply, awaitRequest(kPopulationBuy, count).serial, reply);
     };
     const std::tuple<std::function<void()>, std::vector<std::string>> cases[] = {
         {[&] { handIn(""); }, {"handed in"}},
