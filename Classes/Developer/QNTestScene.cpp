@@ -349,6 +349,7 @@ void QNTestScene::drawTimesTest() {
 
 void QNTestScene::animeEffectTest() {
     addChild(create<Sprite>())->setPosition(windowSize().center());
+    say("Nothing is shown: the sprite in the middle is empty");
 }
 
 void QNTestScene::ccbTest() {

@@ -141,7 +141,12 @@ void QNFetterView::onPetTap(int index) {
     m_detailButton = nullptr;
     if (index < 0 || index >= std::ssize(m_pets)) return;
     m_tappedDataId = m_pets[index];
-    if (!FindPet(m_tappedDataId)) return showPopInfo(text("Formation.BondPetNotOwned"));
+    if (!FindPet(m_tappedDataId)) {
+        withdrawNote();
+        m_note = showWatchedPopInfo(text("Formation.BondPetNotOwned"));
+        return;
+    }
+    withdrawNote();
     Node* row = m_grid->rowAt(index);
     if (!row) return;
     Button* button = createButton(QNButtonType::Blue, text("Main.PetDetail"), QNButtonSize::SmallText);
@@ -152,7 +157,13 @@ void QNFetterView::onPetTap(int index) {
     m_detailButton = addChild(button, kDetailButtonZ);
 }
 
+void QNFetterView::withdrawNote() {
+    if (VQXPopInfo* note = m_note.get()) note->removeFromParent();
+    m_note = nullptr;
+}
+
 void QNFetterView::onPetDetail() {
+    withdrawNote();
     if (m_detailButton) m_detailButton->setVisible(false);
     const std::optional<protocol::PetData> pet = FindPet(m_tappedDataId);
     if (!pet) return;

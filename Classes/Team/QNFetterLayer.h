@@ -8,6 +8,7 @@
 #include "UI/QNTable.h"
 #include "UI/Qan/QNCoinInfoBoard.h"
 #include "UI/Qan/QNTabBoard.h"
+#include "Widgets/VQXPopInfo.h"
 #include "Widgets/VQXTabView.h"
 #include "widgets/Button.h"
 
@@ -41,12 +42,15 @@ private:
     void fillPet(Node& row, int index);
     void onPetTap(int index);
     void onPetDetail();
+    /// What a missing pet's tap said goes once another pet's is answered, so that no pop-up opens over it.
+    void withdrawNote();
 
     int m_seq = 0;
     int m_tappedDataId = 0;
     std::vector<int> m_pets;
     RefPtr<QNTable> m_grid;
     RefPtr<Button> m_detailButton;
+    WeakPtr<VQXPopInfo> m_note;
 };
 
 /// The catalog of every bond in the database, a tab for each.

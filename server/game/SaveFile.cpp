@@ -27,8 +27,8 @@ constexpr const char* kLogName = "worlds.db-wal";
 constexpr const char* kOlderFileName = "worlds.save";
 constexpr const char* kCarriedOverName = "worlds.save.old";
 /// 1 had only the ids beside the messages, and was read whole; 2 lacked the roles' last serials; 3 had no tables that
-/// roles share.
-constexpr int kFormat = 4;
+/// roles share; 4 had no names beside the roles.
+constexpr int kFormat = 5;
 
 // Nothing else opens the file, so the lock is kept from the start and the log needs no shared memory. Every commit
 // reaches the disk before it returns, unless commits are grouped, when `sync` puts them there.
@@ -40,7 +40,9 @@ constexpr const char* kRoleTables =
     "CREATE TABLE accounts (id INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE, login_key TEXT NOT NULL UNIQUE,"
     " account BLOB NOT NULL);"
     "CREATE TABLE roles (id INTEGER PRIMARY KEY, account_id INTEGER NOT NULL, world INTEGER NOT NULL,"
-    " role BLOB NOT NULL, last_serial INTEGER NOT NULL DEFAULT 0, UNIQUE (account_id, world));";
+    " role BLOB NOT NULL, last_serial INTEGER NOT NULL DEFAULT 0, name TEXT NOT NULL DEFAULT '',"
+    " UNIQUE (account_id, world));"
+    "CREATE INDEX roles_by_name ON roles (world, name);";
 // What roles share; the rules keep their own messages in the blobs. Times are seconds since the epoch.
 constexpr const char* kWorldTables =
     "CREATE TABLE chat_lines (world INTEGER NOT NULL, channel INTEGER NOT NULL, serial INTEGER NOT NULL,"
@@ -64,17 +66,20 @@ constexpr const char* kWorldTables =
     " subject INTEGER NOT NULL, world INTEGER NOT NULL);"
     "CREATE INDEX timers_by_due ON timers (due, id);"
     "CREATE INDEX timers_of_subject ON timers (kind, subject);";
-constexpr const char* kSetFormat = "PRAGMA user_version = 4;";
+constexpr const char* kSetFormat = "PRAGMA user_version = 5;";
 // A role of format 2 may keep replies under any serial.
 constexpr const char* kAddLastSerials = "ALTER TABLE roles ADD COLUMN last_serial INTEGER NOT NULL DEFAULT 2147483647;";
+constexpr const char* kAddNames =
+    "ALTER TABLE roles ADD COLUMN name TEXT NOT NULL DEFAULT ''; CREATE INDEX roles_by_name ON roles (world, name);";
+constexpr const char* kNameRole = "UPDATE roles SET name = ?2 WHERE id = ?1";
 // Not "OR REPLACE", which would delete another row that had the same name or key.
 constexpr const char* kPutAccount =
     "INSERT INTO accounts (id, name, login_key, account) VALUES (?1, ?2, ?3, ?4) ON CONFLICT (id) DO UPDATE SET"
     " name = excluded.name, login_key = excluded.login_key, account = excluded.account";
 constexpr const char* kPutRole =
-    "INSERT INTO roles (id, account_id, world, role, last_serial) VALUES (?1, ?2, ?3, ?4, ?5) ON CONFLICT (id) DO"
-    " UPDATE SET account_id = excluded.account_id, world = excluded.world, role = excluded.role,"
-    " last_serial = excluded.last_serial";
+    "INSERT INTO roles (id, account_id, world, role, last_serial, name) VALUES (?1, ?2, ?3, ?4, ?5, ?6) ON CONFLICT"
+    " (id) DO UPDATE SET account_id = excluded.account_id, world = excluded.world, role = excluded.role,"
+    " last_serial = excluded.last_serial, name = excluded.name";
 constexpr const char* kPlayersIn = "SELECT 1 FROM roles WHERE world = ?1 AND account_id > 0 LIMIT 1";
 constexpr const char* kRolesKeepingFrom = "SELECT id FROM roles WHERE account_id = ?1 AND last_serial >= ?2";
 constexpr const char* kAccountById = "SELECT account FROM accounts WHERE id = ?1";
@@ -82,6 +87,7 @@ constexpr const char* kRoleById = "SELECT role FROM roles WHERE id = ?1";
 constexpr const char* kAccountByName = "SELECT id FROM accounts WHERE name = ?1";
 constexpr const char* kAccountByKey = "SELECT id FROM accounts WHERE login_key = ?1";
 constexpr const char* kRoleOfAccount = "SELECT id FROM roles WHERE account_id = ?1 AND world = ?2";
+constexpr const char* kRoleNamed = "SELECT id FROM roles WHERE world = ?1 AND name = ?2 LIMIT 1";
 constexpr const char* kLastIds = "SELECT (SELECT max(id) FROM accounts), (SELECT max(id) FROM roles)";
 constexpr const char* kSetOlderTablesAside =
     "ALTER TABLE accounts RENAME TO accounts_1; ALTER TABLE roles RENAME TO roles_1;";
@@ -196,9 +202,10 @@ bool SaveFile::load(std::string& error) {
     if (format == 0) return true;
     if (format == 1 && !upgrade(error)) return false;
     // In one transaction, so that a crash leaves the older format whole.
-    if ((format == 2 || format == 3) &&
-        !(m_database->execute("BEGIN") && (format == 3 || m_database->execute(kAddLastSerials)) &&
-          m_database->execute(kWorldTables) && m_database->execute(kSetFormat) && m_database->execute("COMMIT"))) {
+    if (format >= 2 && format < kFormat &&
+        !(m_database->execute("BEGIN") && (format >= 3 || m_database->execute(kAddLastSerials)) &&
+          (format >= 4 || m_database->execute(kWorldTables)) && nameRoles() && m_database->execute(kSetFormat) &&
+          m_database->execute("COMMIT"))) {
         if (m_database->isInTransaction()) m_database->execute("ROLLBACK");
         error = "cannot carry the save " + m_path.string() + " over into the new format";
         return false;
@@ -248,13 +255,30 @@ bool SaveFile::upgrade(std::string& error) {
         Role role;
         const std::string bytes = row.bytes(1);
         done = done && row.integer(0) == ++roles && role.ParseFromString(bytes) &&
-               database.execute(kPutRole, {std::int64_t{roles}, std::int64_t{role.account_id()},
-                                           std::int64_t{role.world()}, Database::Bytes{bytes}, lastSerialOf(role)});
+               database.execute(kPutRole,
+                                {std::int64_t{roles}, std::int64_t{role.account_id()}, std::int64_t{role.world()},
+                                 Database::Bytes{bytes}, lastSerialOf(role), std::string_view(role.snapshot().name())});
     });
     done = done && database.isSound() && database.execute(kDropOlderTables) && database.execute("COMMIT");
     if (!done && database.isInTransaction()) database.execute("ROLLBACK");
     if (!done) error = "cannot carry the save " + m_path.string() + " over into the new format";
     return done;
+}
+
+/// Within the transaction of the carrying over: each role's name beside it, read from the role.
+bool SaveFile::nameRoles() {
+    Database& database = *m_database;
+    if (!database.execute(kAddNames)) return false;
+    std::vector<std::pair<std::int64_t, std::string>> names;
+    bool parsed = true;
+    database.forEach("SELECT id, role FROM roles", [&](const Database::Row& row) {
+        Role role;
+        parsed = parsed && role.ParseFromString(row.bytes(1));
+        names.emplace_back(row.integer(0), role.snapshot().name());
+    });
+    bool named = parsed && database.isSound();
+    for (const auto& [id, name] : names) named = named && database.execute(kNameRole, {id, std::string_view(name)});
+    return named;
 }
 
 bool SaveFile::carryOver(const std::filesystem::path& older, std::string& error) {
@@ -364,6 +388,14 @@ Role* SaveFile::roleOf(int accountId, std::int32_t world) {
     };
     return static_cast<Role*>(
         findBy(Table::Roles, fits, kRoleOfAccount, {std::int64_t{accountId}, std::int64_t{world}}));
+}
+
+Role* SaveFile::roleNamed(std::int32_t world, const std::string& name) {
+    const auto fits = [&](const MessageLite& row) {
+        const auto& role = static_cast<const Role&>(row);
+        return role.world() == world && role.snapshot().name() == name;
+    };
+    return static_cast<Role*>(findBy(Table::Roles, fits, kRoleNamed, {std::int64_t{world}, std::string_view(name)}));
 }
 
 bool SaveFile::hasPlayersIn(std::int32_t world) {
@@ -606,9 +638,10 @@ bool SaveFile::write(const std::map<Row, std::string>& changes) {
                                                      std::string_view(account.login_key()), Database::Bytes{bytes}});
         } else {
             const auto& role = static_cast<const Role&>(message);
-            written = written && database.execute(kPutRole, {std::int64_t{row.second}, std::int64_t{role.account_id()},
-                                                             std::int64_t{role.world()}, Database::Bytes{bytes},
-                                                             lastSerialOf(role)});
+            written =
+                written && database.execute(kPutRole, {std::int64_t{row.second}, std::int64_t{role.account_id()},
+                                                       std::int64_t{role.world()}, Database::Bytes{bytes},
+                                                       lastSerialOf(role), std::string_view(role.snapshot().name())});
         }
     }
     written = written && database.execute("COMMIT");

@@ -50,6 +50,8 @@ public:
     /// The same row, to read: a commit does not compare it with its saved bytes, unless `role` has handed it out too.
     const Role* roleToRead(int id);
     Role* roleOf(int accountId, std::int32_t world);
+    /// A role of the world that goes by this name.
+    Role* roleNamed(std::int32_t world, const std::string& name);
 
     /// Whether the world has a role of an account, saved.
     bool hasPlayersIn(std::int32_t world);
@@ -131,6 +133,7 @@ private:
     bool load(std::string& error);
     bool checkWhole(std::string& error);
     bool upgrade(std::string& error);
+    bool nameRoles();
     bool carryOver(const std::filesystem::path& older, std::string& error);
     /// The database within the open transaction, begun if need be; null when it cannot be had.
     Database* shared();

@@ -22,13 +22,29 @@ constexpr int kFirstStageGuide = 1;
 
 /// As many characters as the client's name box takes.
 constexpr int kLongestName = 6;
+constexpr int kNumberedTries = 50;
 constexpr std::array kBoysNames = {"Aldo", "Bram", "Corin", "Dario", "Emeric", "Fenn", "Hale", "Ivo", "Joren", "Tavi"};
 constexpr std::array kGirlsNames = {"Anwen", "Bria", "Cleo",  "Della", "Elka",
                                     "Faye",  "Ilse", "Junia", "Mirel", "Nessa"};
 
+bool isTaken(Call& call, const std::string& name) {
+    return call.save().roleNamed(call.session().world, name) != nullptr;
+}
+
+/// One that no role of the world has, if it can be found.
 std::string drawName(Call& call, GenderCfg gender) {
     const auto& names = gender == GENDER_FEMALE ? kGirlsNames : kBoysNames;
-    return names[call.random(0, names.size() - 1)];
+    const std::size_t first = call.random(0, static_cast<int>(names.size()) - 1);
+    for (std::size_t next = 0; next < names.size(); ++next) {
+        const std::string name = names[(first + next) % names.size()];
+        if (!isTaken(call, name)) return name;
+    }
+    // Every name of the list is taken: part of one, with a number.
+    std::string name;
+    for (int tries = 0; tries < kNumberedTries && (name.empty() || isTaken(call, name)); ++tries) {
+        name = std::string(names[first]).substr(0, kLongestName - 2) + std::to_string(call.random(10, 99));
+    }
+    return name;
 }
 
 bool isFitName(const std::string& name) {
@@ -95,7 +111,10 @@ Reply<MsgRandomNameRespose> randomName(Call& call, const MsgRandomNameRequest& r
 /// Asked twice, it gives the role that it made the first time.
 Reply<MsgCreatePlayerResponse> createRole(Call& call, const MsgCreatePlayerRequest& request) {
     if (!isFitName(request.name())) return call.refuse("Please choose a name of one to six characters.");
-    if (!findRole(call)) addRole(call, request.name(), request.gender() == GENDER_FEMALE);
+    if (!findRole(call)) {
+        if (isTaken(call, request.name())) return call.refuse("This name is taken. Please choose another.");
+        addRole(call, request.name(), request.gender() == GENDER_FEMALE);
+    }
 
     const Snapshot& hero = findRole(call)->snapshot();
     MsgCreatePlayerResponse reply;

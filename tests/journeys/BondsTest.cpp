@@ -163,6 +163,7 @@ TEST_P(Bonds, AnOwnedPetOffersItsDetailAndAMissingOneNone) {
     EXPECT_FALSE(page.detailButton()->isVisible());
     ASSERT_TRUE(detail.getPetData());
     EXPECT_EQ(detail.getPetData()->dataid(), bond.pets(owned));
+    EXPECT_FALSE(sees(text("Formation.BondPetNotOwned"))) << "the missing pet's note does not stay under the detail";
     screenshot("bond_pet_detail");
 }
 

@@ -18,6 +18,7 @@
 #include "support/Battles.h"
 #include "support/DirectLogin.h"
 #include "support/Journey.h"
+#include "support/OtherPlayer.h"
 #include "text/Label.h"
 #include "text/Utf8.h"
 
@@ -187,6 +188,16 @@ TEST_F(Entry, StaysOnTheRolePanelUntilARoleIsMade) {
     typeRoleName(*this, " ");
     tap("Begin");
     dismiss("Please choose a name");
+
+    // A name that another role of the world has is refused, and the dice still roll another.
+    const OtherPlayer bob(server(), "Bob", kFreshWorld);
+    ASSERT_TRUE(bob.isIn());
+    typeRoleName(*this, "Bob");
+    tap("Begin");
+    dismiss("This name is taken");
+    tapAndWait(named("m_btnDice"));
+    EXPECT_NE(typedName(), "");
+    EXPECT_NE(typedName(), "Bob");
 
     typeRoleName(*this, "Ann");
     server().refuseNext(kCreatePlayer);

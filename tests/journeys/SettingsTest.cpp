@@ -127,7 +127,12 @@ protected:
         list->showPage(list->pageOf(static_cast<int>(index)));
         wait(0.5f);
         tap(containing(name).within(ofClass<QNTestScene>()));
-        wait(1.5f);
+        // The damage number rises and fades within a second.
+        const bool fleeting = name == "damageEffect";
+        wait(fleeting ? 0.2f : 1.5f);
+        if (fleeting) {
+            EXPECT_TRUE(sees("-1000"));
+        }
         screenshot("developer-" + name);
     }
 

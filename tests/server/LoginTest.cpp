@@ -1,5 +1,8 @@
 #include <fstream>
 #include <random>
+#include <set>
+
+#include <fmt/format.h>
 
 #include "Commands.h"
 #include "PBCampaign.pb.h"
@@ -54,6 +57,44 @@ TEST_F(LoginTest, LeadsANewAccountToItsSnapshotAndRemembersIt) {
     logIntoAccount("somebody else");
     EXPECT_EQ(logIntoGame().code(), 1);
     EXPECT_THAT(client->ask(kLevelList).keys(), ElementsAre("85,2!")) << "the first account's role has left the link";
+}
+
+TEST_F(LoginTest, ANameTakenInAWorldIsRefusedThereAndNeverDrawn) {
+    const auto makeRole = [&](const std::string& user, const std::string& name, std::int32_t world = kFreshWorld) {
+        logIntoAccount(user);
+        logIntoGame(world);
+        return createRole(name);
+    };
+    // Every boy's name that the server draws, each taken by a role of its own.
+    std::set<std::string> taken;
+    for (int user = 0; taken.size() < 10 && user < 200; ++user) {
+        logIntoAccount(fmt::format("boy{}", user));
+        logIntoGame();
+        MsgRandomNameRequest boy;
+        boy.set_gender(GENDER_MALE);
+        const std::string name = client->ask(kRandomName, boy).replyTo(kRandomName).name();
+        ASSERT_FALSE(taken.contains(name)) << name << " was drawn again once taken";
+        EXPECT_THAT(createRole(name).keys(), ElementsAre("48,6")) << name;
+        taken.insert(name);
+    }
+    ASSERT_EQ(taken.size(), 10u);
+    const std::string first = *taken.begin();
+
+    EXPECT_EQ(makeRole("late", first).get<MsgNotify>(kNotifyPush).msg(), "This name is taken. Please choose another.");
+    EXPECT_EQ(logIntoGame().code(), 1) << "the refused account still has no role";
+    EXPECT_FALSE(taken.contains(logIntoGame().playername())) << "what the game login offers is free";
+    MsgRandomNameRequest boy;
+    boy.set_gender(GENDER_MALE);
+    const std::string numbered = client->ask(kRandomName, boy).replyTo(kRandomName).name();
+    EXPECT_FALSE(taken.contains(numbered));
+    EXPECT_THAT(createRole(numbered).keys(), ElementsAre("48,6")) << numbered;
+    EXPECT_THAT(makeRole("elder", first, kVeteranWorld).keys(), ElementsAre("48,6"))
+        << "another world's names are its own";
+
+    // The names are in the save, and so are refused after a restart too.
+    restart();
+    EXPECT_EQ(makeRole("later", numbered).get<MsgNotify>(kNotifyPush).msg(),
+              "This name is taken. Please choose another.");
 }
 
 TEST_F(LoginTest, EachWorldHasItsOwnRoleWithEveryRecordThatMergesNeed) {

@@ -7,6 +7,7 @@
 
 #include "Commands.h"
 #include "PBAccountCenter.pb.h"
+#include "PBNotify.pb.h"
 #include "PBTrade.pb.h"
 #include "game/Database.h"
 #include "game/ReplyMemory.h"
@@ -168,11 +169,26 @@ TEST_F(SaveTest, CarriesTheEarlierFormatsOverWithEverythingThatTheirRolesKept) {
         Database database(folder.path() / "worlds.db");
         int version = 0;
         database.forEach("PRAGMA user_version", [&](const Database::Row& row) { version = row.integer(0); });
-        EXPECT_EQ(version, 4);
+        EXPECT_EQ(version, 5);
         int timers = -1;
         database.forEach("SELECT count(*) FROM timers", [&](const Database::Row& row) { timers = row.integer(0); });
         EXPECT_GT(timers, 0) << "the tables that roles share are there, and the server players' turns in them";
+        std::string name;
+        database.forEach("SELECT name FROM roles WHERE id = 1", [&](const Database::Row& row) { name = row.bytes(0); });
+        EXPECT_EQ(name, "Ann") << "each role's name is beside it";
     }
+
+    // The fourth format had no names beside the roles: they are read from the roles, so that none is taken twice.
+    {
+        Database database(folder.path() / "worlds.db", Database::Access::Write);
+        ASSERT_TRUE(
+            database.execute("DROP INDEX roles_by_name; ALTER TABLE roles DROP COLUMN name; PRAGMA user_version = 4;"));
+    }
+    restart();
+    logIntoAccount("bob");
+    logIntoGame();
+    EXPECT_EQ(createRole("Ann").get<MsgNotify>(kNotifyPush).msg(), "This name is taken. Please choose another.");
+    EXPECT_THAT(createRole("Bob").keys(), testing::ElementsAre("48,6"));
 }
 
 std::string contentsOf(const fs::path& file) {

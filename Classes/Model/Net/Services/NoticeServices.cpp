@@ -134,6 +134,10 @@ void QNChatMessageService::apply(const MsgChatPush& line) {
             chat.receive(
                 {.channel = kChatWorld, .name = line.srcname(), .text = line.msg(), .playerId = line.infoid()});
             break;
+        // The private channel's own lines name their sender alone.
+        case MSG_TYPE_PRIVATE_CHANNEL:
+            chat.receive({.channel = kChatPrivate, .name = line.srcname(), .text = line.msg()});
+            break;
         default: {
             // Private lines, and those of the guild, which reach the player as private ones. `src` is the sender's
             // player id, and `dest` the receiver's.

@@ -145,7 +145,7 @@ TEST_F(NoticeServices, AChatLineGoesWhereItsChannelSays) {
     const std::tuple<int, Lines, std::string> cases[] = {
         {-13, {kUIMessageChanged}, ""},       {-12, {kUIMessageChanged, "marquee: Hi"}, ""},
         {-11, {}, "4 Bo>Ann#5: Hi"},          {-9, {"marquee: Hi"}, "4 Bo>Ann#5: Hi"},
-        {-7, {"marquee: Hi"}, "9 Bo>#0: Hi"}, {-6, {}, "4 Bo>Ann#5: Hi"},
+        {-7, {"marquee: Hi"}, "9 Bo>#0: Hi"}, {-6, {}, "4 Bo>#0: Hi"},
         {-3, {}, "4 Bo>Ann#5: Hi"},           {-1, {}, "8 Bo>#8: Hi"},
     };
     for (const auto& [channel, expected, line] : cases) {
