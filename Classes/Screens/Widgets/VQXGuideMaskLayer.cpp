@@ -31,8 +31,13 @@ void VQXGuideMaskLayer::setMaskRect(const Rect& area) {
 
 void VQXGuideMaskLayer::rebuildShade() {
     m_shade->removeAllChildren();
-    if (!m_darkArea || m_hole.isEmpty()) return;
+    if (!m_darkArea) return;
     const Rect& all = *m_darkArea;
+    // Without a hole, nothing is let through, and so nothing is left clear.
+    if (m_hole.isEmpty()) {
+        m_shade->addChild(create<ColorLayer>(kShade, all.size))->setPosition(all.origin);
+        return;
+    }
     const Rect bands[] = {
         {all.minX(), all.minY(), all.size.width, m_hole.minY() - all.minY()},
         {all.minX(), m_hole.maxY(), all.size.width, all.maxY() - m_hole.maxY()},

@@ -20,6 +20,12 @@ TableCell* VQXRowLineTableView::dequeueCell() {
     return cell;
 }
 
+void VQXRowLineTableView::removeCellAtIndex(int index) {
+    if (index < 0 || index >= cellCount()) return;
+    if (m_gridDelegate) m_gridDelegate->tableCellRemovedAtIndex(*this, index);
+    QNTable::removeCellAtIndex(index);
+}
+
 TableView::Arrangement VQXRowLineTableView::measureCells() {
     if (m_gridSource) setCells(m_gridSource->cellSizeForTable(*this), m_gridSource->numberOfColumnsInRow(*this));
     return QNTable::measureCells();

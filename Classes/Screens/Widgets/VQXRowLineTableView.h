@@ -25,6 +25,8 @@ public:
     VQXTableViewDelegate* delegate() const { return m_gridDelegate; }
 
     TableCell* dequeueCell() override;
+    /// Tells the grid's delegate first.
+    void removeCellAtIndex(int index) override;
 
 protected:
     Arrangement measureCells() override;

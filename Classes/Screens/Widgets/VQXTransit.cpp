@@ -10,9 +10,10 @@ void VQXTransit::onEnter() {
 }
 
 // The animation is not paused: when the next screen is pushed over this one, it runs out unseen and is gone by the time
-// that the player comes back.
+// that the player comes back. Only its own end takes it off the stage.
 void VQXTransit::onExit() {
     m_inputLock.reset();
+    if (m_finished) Layer::onExit();
 }
 
 void VQXTransit::createNextNode() {
@@ -25,6 +26,7 @@ void VQXTransit::showNextNode() {
 
 void VQXTransit::finish() {
     if (m_delegate) m_delegate->transitFinishNotify(*this, m_nextNode);
+    m_finished = true;
     removeFromParent();
 }
 

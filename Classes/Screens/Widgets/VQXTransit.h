@@ -29,6 +29,7 @@ private:
     float m_duration;
     RefPtr<Node> m_nextNode;
     Subscription m_inputLock;
+    bool m_finished = false;
 };
 
 }  // namespace qan

@@ -231,6 +231,49 @@ TEST_F(PagesAndTables, GridHandsOutItsCellsAgainAndAsksForItsColumnsOnEveryReloa
     grid->removeFromParent();
 }
 
+// Seven cells of 240 x 90 in two columns: four rows, the last one half full, in a view of two rows.
+TEST_F(PagesAndTables, GridFillsFromTheTopLeftAndHoldsOnlyTheRowsThatTouchTheView) {
+    struct Source : VQXRowLineTableViewDataSource, VQXTableViewDelegate {
+        int numberOfColumnsInRow(TableView&) override { return 2; }
+        int numberOfCellsInTableView(TableView&) override { return count; }
+        Size cellSizeForTable(TableView&) override { return {240, 90}; }
+        TableCell* tableCellAtIndex(TableView& table, int) override { return table.reuseOrCreateCell<TableCell>(); }
+        void tableCellRemovedAtIndex(TableView&, int index) override { removed.push_back(index); }
+        int count = 7;
+        std::vector<int> removed;
+    } source;
+    auto* grid = put(create<VQXRowLineTableView>(&source, Size(480, 180)), {});
+    grid->setDelegate(&source);
+    EXPECT_EQ(grid->container()->size(), Size(480, 360));
+    const auto inUse = [grid] {
+        std::vector<int> shown;
+        for (int index = 0; index < 7; ++index) {
+            if (grid->rowAt(index)) shown.push_back(index);
+        }
+        return shown;
+    };
+    const auto placeOf = [grid](int index) {
+        return grid->rowAt(index)->worldBox().origin - grid->container()->toWorld({});
+    };
+    EXPECT_THAT(inUse(), ElementsAre(0, 1, 2, 3, 4, 5));
+    EXPECT_EQ(placeOf(0), Vec2(0, 270));
+    EXPECT_EQ(placeOf(3), Vec2(240, 180));
+
+    grid->setContentOffset(grid->contentOffset() + Vec2(0, 90));
+    EXPECT_THAT(inUse(), ElementsAre(2, 3, 4, 5, 6));
+    EXPECT_EQ(placeOf(6), Vec2(0, 0));
+
+    grid->removeCellAtIndex(7);
+    grid->removeCellAtIndex(4);
+    EXPECT_THAT(source.removed, ElementsAre(4));
+
+    source.count = 0;
+    grid->reloadData();
+    EXPECT_EQ(grid->container()->size().height, 0);
+    EXPECT_THAT(inUse(), testing::IsEmpty());
+    grid->removeFromParent();
+}
+
 TEST_F(PagesAndTables, EveryWidgetFindsItsPictures) {
     put(create<NineSlice>("ui_board2.png", kWindow), kWindow.center());
     putTabs({"Mail", "Rewards", "Leaderboard"}, {600, 560})->setPosition({30, 40});

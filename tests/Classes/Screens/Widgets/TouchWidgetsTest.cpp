@@ -15,6 +15,7 @@
 #include "Widgets/VQXRadioList.h"
 #include "Widgets/VQXRadioTouch.h"
 #include "Widgets/VQXShadowNode.h"
+#include "Widgets/VQXTransitFade.h"
 #include "core/Clock.h"
 #include "layout/LayoutLibrary.h"
 #include "layout/LayoutReader.h"
@@ -176,6 +177,48 @@ TEST_F(TouchWidgets, GuideMaskOpensOnlyItsHole) {
     EXPECT_THAT(surface().pixel(10, 10), LooksLike(Color{102, 102, 102}));
     EXPECT_THAT(surface().pixel(103, 203), LooksLike(kWhite));
     surface().saveScreenshot("widgets-guide");
+
+    // A step whose widget has no size yet darkens the whole window, and lets nothing through.
+    mask->removeFromParent();
+    auto* closed = create<VQXGuideMask>();
+    closed->showBlack(true);
+    closed->onSetSpriteAndPosition({90, 190}, {0, 104});
+    closed->onTap(note("closed mask"));
+    put(closed, {});
+    tapAt({140, 240});
+    EXPECT_THAT(heard(), IsEmpty());
+    render(kWhite);
+    EXPECT_THAT(surface().pixel(103, 203), LooksLike(Color{102, 102, 102}));
+}
+
+TEST_F(TouchWidgets, AFadeChangesTheContentUnderFullCoverAndTakesNoTouchUntilItIsGone) {
+    struct Delegate : VQXTransitDelegate {
+        void showNextNodeNotify(VQXTransit&, Node* next) override { told.push_back(next ? "shown" : "shown none"); }
+        void transitFinishNotify(VQXTransit&, Node* next) override { told.push_back(next ? "done" : "done, none"); }
+        std::vector<std::string> told;
+    } delegate;
+    putButton({100, 100});
+    auto* fade = create<VQXTransitFade>(1.5f, kBlack.withAlpha(100));
+    fade->m_delegate = &delegate;
+    const RefPtr<VQXTransit> held = put(fade, {});
+    stepSeconds(0.7f);
+    tapAt({140, 140});
+    EXPECT_THAT(delegate.told, IsEmpty());
+    stepSeconds(0.1f);
+    EXPECT_THAT(delegate.told, ElementsAre("shown none"));
+    render(kWhite);
+    EXPECT_LT(surface().pixel(10, 10).r, 40) << "whatever the alpha of its colour, it has covered all";
+    stepSeconds(0.65f);
+    EXPECT_EQ(delegate.told.size(), 1u);
+    stepSeconds(0.1f);
+    EXPECT_THAT(delegate.told, ElementsAre("shown none", "done, none"));
+    EXPECT_FALSE(held->isOnStage());
+    tapAt({140, 140});
+    EXPECT_THAT(heard(), ElementsAre("button"));
+
+    const RefPtr<VQXTransit> alone = put(create<VQXTransitFade>(0.2f, kBlack), {});
+    stepSeconds(0.3f);
+    EXPECT_FALSE(alone->isOnStage());
 }
 
 TEST_F(TouchWidgets, ItemNodeFitsAndReplacesItsIconAndReportsTaps) {
