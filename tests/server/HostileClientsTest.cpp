@@ -413,6 +413,12 @@ int servedBefore(WireClient& player) {
     return std::stoi(answer.get<protocol::MsgVersionCheckResponse>(kVersionCheck.reply).msg());
 }
 
+/// The middle one of these counts: a busy machine stretches a turn now and then, and only the usual wait tells.
+int medianOf(std::vector<int> counts) {
+    std::ranges::sort(counts);
+    return counts[counts.size() / 2];
+}
+
 // Many flooders pipeline costly requests, and a player asks now and then: after each reply it lets every flooder have
 // two more, so that it asks for far less than its share. Shared by the work that each costs, the player, whose turns
 // have cost the least, goes as soon as the turn under way ends, however many flooders there are; in a ring of turns it
@@ -445,10 +451,8 @@ TEST_F(HostileClientsTest, ServesAPlayerWhoAsksNowAndThenBeforeFloodersWhoseTurn
         waits.push_back(served - before);
     }
     ASSERT_LT(floodServed, kFlooders * kRequests) << "the flood lasted while the player asked";
-    const std::vector<int> asked = waits;
-    std::ranges::sort(waits);
-    EXPECT_LE(waits[kAsks / 2], 3) << "flooders' requests served while the player waited, at the median, of "
-                                   << fmt::format("{}", fmt::join(asked, " "));
+    EXPECT_LE(medianOf(waits), 3) << "flooders' requests served while the player waited, at the median, of "
+                                  << fmt::format("{}", fmt::join(waits, " "));
 }
 
 // Many players send a costly request at once, after a silence, and another player who has just been served asks
@@ -474,10 +478,8 @@ TEST_F(HostileClientsTest, ServesACheapRequestBeforeABurstOfCostlyOnesThatCameJu
         waits.push_back(servedBefore(player) - before);
         ASSERT_TRUE(eventually([&] { return floodServed == before + kBursters; }));
     }
-    const std::vector<int> asked = waits;
-    std::ranges::sort(waits);
-    EXPECT_LE(waits[kRounds / 2], 5) << "costly requests served while the player waited, at the median, of "
-                                     << fmt::format("{}", fmt::join(asked, " "));
+    EXPECT_LE(medianOf(waits), 5) << "costly requests served while the player waited, at the median, of "
+                                  << fmt::format("{}", fmt::join(waits, " "));
 }
 
 // Many players send a costly request at once, after a silence, and another player asks cheap requests one after
@@ -508,8 +510,7 @@ TEST_F(HostileClientsTest, ServesAPlayerWhoAsksOftenAndCheaplyBetweenTheCostlyRe
         longest.push_back(std::ranges::max(waits));
         told += fmt::format("[{}] ", fmt::join(waits, " "));
     }
-    std::ranges::sort(longest);
-    EXPECT_LE(longest[kBursts / 2], 3) << "costly requests served while the player waited, in each burst: " << told;
+    EXPECT_LE(medianOf(longest), 3) << "costly requests served while the player waited, in each burst: " << told;
 }
 
 // Accounts are free to make, so what repeats need is kept within a small budget in each role, and roles are held in
