@@ -56,7 +56,7 @@ GlyphBitmap blurred(const GlyphBitmap& sharp, int radius) {
 }  // namespace
 
 struct FontFace::Handles {
-    /// FreeType reads from these bytes for as long as the face is open.
+    /// FreeType reads from these bytes for as long as the face is open; empty for a face opened from its file.
     std::string bytes;
     FT_Library library = nullptr;
     FT_Face face = nullptr;
@@ -71,6 +71,15 @@ std::shared_ptr<FontFace> FontFace::load(std::string bytes) {
     const auto* data = reinterpret_cast<const FT_Byte*>(handles.bytes.data());
     if (FT_Init_FreeType(&handles.library) != 0) return nullptr;
     if (FT_New_Memory_Face(handles.library, data, std::ssize(handles.bytes), 0, &handles.face) != 0) return nullptr;
+    return FT_IS_SCALABLE(handles.face) ? font : nullptr;
+}
+
+std::shared_ptr<FontFace> FontFace::open(const std::string& path) {
+    auto font = std::make_shared<FontFace>();
+    Handles& handles = *font->m_handles;
+    if (FT_Init_FreeType(&handles.library) != 0) return nullptr;
+    // FreeType maps the file, so its pages are the system's to share and to drop, and only those read stay.
+    if (FT_New_Face(handles.library, path.c_str(), 0, &handles.face) != 0) return nullptr;
     return FT_IS_SCALABLE(handles.face) ? font : nullptr;
 }
 

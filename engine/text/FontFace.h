@@ -38,6 +38,9 @@ class FontFace {
 public:
     /// Null when the bytes are not a scalable font.
     static std::shared_ptr<FontFace> load(std::string bytes);
+    /// The font file at that path, read as its glyphs are needed, so that of a large font only the parts in use stay
+    /// in memory. Null when it cannot be opened or is not a scalable font.
+    static std::shared_ptr<FontFace> open(const std::string& path);
 
     FontFace();
     ~FontFace();

@@ -12,7 +12,7 @@ template <class Cache, class Load>
 typename Cache::mapped_type findOrLoad(Cache& cache, const std::string& file, Load load) {
     const auto [entry, isNew] = cache.try_emplace(file);
     if (isNew) {
-        if (auto bytes = Files::sharedInstance().read(file)) entry->second = load(std::move(*bytes));
+        entry->second = load();
         if (!entry->second) log::error("Cannot load the font {}", file);
     }
     return entry->second;
@@ -21,12 +21,18 @@ typename Cache::mapped_type findOrLoad(Cache& cache, const std::string& file, Lo
 }  // namespace
 
 std::shared_ptr<FontFace> Fonts::face(const std::string& file) {
-    return findOrLoad(m_faces, file, &FontFace::load);
+    return findOrLoad(m_faces, file, [&]() -> std::shared_ptr<FontFace> {
+        const auto path = Files::sharedInstance().resolve(file);
+        return path ? FontFace::open(*path) : nullptr;
+    });
 }
 
 std::shared_ptr<const BitmapFont> Fonts::bitmapFont(const std::string& file) {
     const std::string folder = file.substr(0, file.rfind('/') + 1);
-    return findOrLoad(m_bitmapFonts, file, [&](const std::string& text) { return BitmapFont::parse(text, folder); });
+    return findOrLoad(m_bitmapFonts, file, [&]() -> std::shared_ptr<const BitmapFont> {
+        const auto text = Files::sharedInstance().read(file);
+        return text ? BitmapFont::parse(*text, folder) : nullptr;
+    });
 }
 
 }  // namespace qan

@@ -21,7 +21,10 @@ int GlobalFreeType::InitFreeTypeHelper() {
 }
 
 int GlobalFreeType::Init_Global_Font_FromFile(const std::string& path) {
-    return Init_Global_Font_FromMemory(Files::sharedInstance().read(path).value_or(""));
+    const auto file = Files::sharedInstance().resolve(path);
+    m_face = file ? FontFace::open(*file) : nullptr;
+    m_glyphs.clear();
+    return m_face ? 0 : -3;
 }
 
 int GlobalFreeType::Init_Global_Font_FromMemory(std::string bytes) {

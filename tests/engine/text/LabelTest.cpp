@@ -1,8 +1,16 @@
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "io/Files.h"
 #include "render/ShaderProgram.h"
 #include "scene/Sprite.h"
+#include "support/Paths.h"
 #include "support/WidgetTest.h"
 #include "text/BitmapLabel.h"
 #include "text/CharMapLabel.h"
+#include "text/FontFace.h"
+#include "text/Fonts.h"
 #include "text/TextLabel.h"
 
 namespace qan::test {
@@ -205,6 +213,18 @@ TEST_F(LabelTest, BadFontsAreReportedOnce) {
     const Size standard = create<TextLabel>("text", 20)->size();
     for (int i = 0; i < 2; ++i) EXPECT_EQ(create<TextLabel>("text", 20, kUiFont)->size(), standard);
     EXPECT_THAT(m_errors.take(), testing::ElementsAre(HasSubstr("text.ttf"), HasSubstr(kUiFont)));
+}
+
+TEST_F(LabelTest, AFaceReadsItsFileWhereItLies) {
+    // The fall-back face is megabytes, of which a chat shows a few glyphs: a copy of the file would hold it all.
+    TempDir folder;
+    const std::string file = (folder.path() / "face.ttf").string();
+    std::filesystem::copy_file(*Files::sharedInstance().resolve(kFallbackFontFile), file);
+    const auto face = Fonts::sharedInstance().face(file);
+    ASSERT_NE(face, nullptr);
+    EXPECT_TRUE(face->advance(U'宠'));
+    std::ifstream maps("/proc/self/maps");
+    EXPECT_THAT(std::string(std::istreambuf_iterator<char>(maps), {}), HasSubstr(file));
 }
 
 }  // namespace
