@@ -1,5 +1,7 @@
 #include "scene/Director.h"
 
+#include <utility>
+
 #include "core/Clock.h"
 #include "core/Scheduler.h"
 #include "input/TouchDispatcher.h"
@@ -62,6 +64,7 @@ void Director::step(float seconds) {
     advanceTransition(seconds);
     switchScene();
     drainAutoreleasePool();
+    for (const auto& work : std::exchange(m_afterSwitch, {})) work();
 }
 
 void Director::switchScene() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -41,6 +42,9 @@ public:
     void step();
     /// Moves the game on: timers and actions, the change of scene, the autorelease pool.
     void step(float seconds);
+    /// Runs once at the end of this step or the next, when the scene that left has been let go of and before a frame
+    /// shows the new one.
+    void afterSceneSwitch(std::function<void()> work) { m_afterSwitch.push_back(std::move(work)); }
 
     /// Records what is on stage as the frame to be shown. It needs no GL context.
     void recordFrame();
@@ -69,6 +73,7 @@ private:
     float m_frameInterval = 1.0f / 60;
     std::optional<int64_t> m_lastStepMicros;
     bool m_stopped = false;
+    std::vector<std::function<void()>> m_afterSwitch;
 };
 
 }  // namespace qan

@@ -123,6 +123,10 @@ void QNSceneManager::replaceAllLayers(QNSceneLayer* screen) {
 
 void QNSceneManager::onRunningScreenChanged() {
     if (m_rollMessage) getCurrentRunningLayer()->addChild(m_rollMessage);
+    // What only a screen left at once showed goes before the next one's pictures are sent to GL beside it; what its
+    // way out still shows goes with the sweep a second later.
+    Director::sharedInstance().afterSceneSwitch(
+        [] { TextureCache::sharedInstance().removeUnused(kSparePictureBytes); });
     forgetPicturesSoon();
 }
 

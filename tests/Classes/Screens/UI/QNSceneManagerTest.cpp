@@ -41,5 +41,28 @@ TEST(ForgottenPictures, WhatOnlyAClosedPopUpShowedGoesASecondLaterAndWhatIsStill
     EXPECT_TRUE(shownPicture);
 }
 
+QNSceneLayer* screenShowing(const char* picture) {
+    auto* screen = create<QNSceneLayer>();
+    screen->addChild(create<Sprite>(picture));
+    return screen;
+}
+
+TEST(ForgottenPictures, AScreenLeftAtOnceLetsGoOfItsPicturesBeforeTheNextIsDrawnAndOneLeftThroughATransitAfterIt) {
+    HeadlessClient client;
+    sceneManager().pushLayer(screenShowing(kClosedPicture));
+    stepSeconds(2);
+    const WeakPtr<Texture> leftAtOnce = TextureCache::sharedInstance().texture(kClosedPicture);
+    sceneManager().replaceLayer(screenShowing(kShownPicture));
+    stepFrames();
+    EXPECT_FALSE(leftAtOnce);
+
+    const WeakPtr<Texture> inTransit = TextureCache::sharedInstance().texture(kShownPicture);
+    sceneManager().replaceLayerWithTransition(create<QNSceneLayer>());
+    stepFrames();
+    EXPECT_TRUE(inTransit) << "the transit still draws it";
+    stepSeconds(2);
+    EXPECT_FALSE(inTransit);
+}
+
 }  // namespace
 }  // namespace qan::test
