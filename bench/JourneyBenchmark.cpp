@@ -7,10 +7,15 @@
 
 #include <GLES2/gl2.h>
 #include <malloc.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <fstream>
+#include <mutex>
 #include <optional>
+#include <string_view>
+#include <thread>
 
 #include "Battle/QNBattleScene.h"
 #include "Benchmark.h"
@@ -96,6 +101,77 @@ std::string describeMemory() {
         Audio::sharedInstance().effectBytes() / kMegabyte, (heap.uordblks + heap.hblkhd) / kMegabyte,
         heap.hblkhd / kMegabyte, heap.fordblks / kMegabyte);
 }
+
+double statmMegabytes() {
+    static const long kPageBytes = sysconf(_SC_PAGESIZE);
+    std::ifstream statm("/proc/self/statm");
+    std::size_t pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * kPageBytes / (1 << 20);
+}
+
+/// The resident memory's highest point, read every millisecond on a thread of its own so that what a frame holds only
+/// for a moment is seen too, and the screen that the frame under way showed. Where the memory lay is told at the
+/// highest point that a frame's end saw.
+class PeakProbe {
+public:
+    PeakProbe() {
+        m_sampler = std::jthread([this](std::stop_token stop) {
+            while (!stop.stop_requested()) {
+                const double mb = statmMegabytes();
+                if (mb > m_mb) {
+                    m_mb = mb;
+                    m_frame = m_frames.load();
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        });
+    }
+
+    void look(std::string_view scene) {
+        const int frame = ++m_frames;
+        std::string shown = scene.empty() ? shownScreen() : fmt::format("{} ({})", shownScreen(), scene);
+        {
+            const std::scoped_lock lock(m_mutex);
+            if (m_shown.empty() || m_shown.back().second != shown) m_shown.emplace_back(frame, std::move(shown));
+        }
+        const double mb = statmMegabytes();
+        if (mb <= m_framePeakMb) return;
+        m_framePeakMb = mb;
+        m_framePeak = frame;
+        m_described = describeMemory();
+    }
+
+    std::string describe() {
+        m_sampler.request_stop();
+        m_sampler.join();
+        const std::scoped_lock lock(m_mutex);
+        const auto shownAt = [&](int frame) {
+            std::string shown = "before the frames";
+            for (const auto& [from, screen] : m_shown) {
+                if (from > frame) break;
+                shown = screen;
+            }
+            return shown;
+        };
+        return fmt::format(
+            "The resident memory peaked at {:.1f} MB in frame {} of {}, on {}; at a frame's end at {:.1f} MB in frame "
+            "{}, on {}: {}",
+            m_mb.load(), m_frame.load(), m_frames.load(), shownAt(m_frame), m_framePeakMb, m_framePeak,
+            shownAt(m_framePeak), m_described);
+    }
+
+private:
+    std::atomic<int> m_frames = 0;
+    std::atomic<double> m_mb = 0;
+    std::atomic<int> m_frame = 0;
+    double m_framePeakMb = 0;
+    int m_framePeak = 0;
+    std::string m_described;
+    std::mutex m_mutex;
+    std::vector<std::pair<int, std::string>> m_shown;
+    std::jthread m_sampler;
+};
 
 /// From here on, the peak is that of what follows.
 void forgetPeakMemory() {
@@ -203,7 +279,12 @@ void playRoster(GameDriver& game) {
 
 void run(Report& report) {
     forgetPeakMemory();
-    TimedPlay play(sceneOf);
+    PeakProbe peak;
+    TimedPlay play([&peak](const GameDriver& game) {
+        const char* scene = sceneOf(game);
+        peak.look(scene ? scene : "");
+        return scene;
+    });
     GameDriver& game = play.game();
     game.server().changeConditions([&](server::Conditions& conditions) {
         conditions.readyRole = {.world = server::kVeteranWorld, .name = test::kHeroName};
@@ -254,6 +335,7 @@ void run(Report& report) {
     report.addAtMost("launch.vs_bare_gl", median(overBareGl), 1.5);
     report.addAtMost("worst_frame_ms", play.worstFrameMs(), 16);
     fmt::print(stderr, "The slowest frames:\n{}", play.describeWorstFrames());
+    fmt::print(stderr, "{}", peak.describe());
     report.addAtMost("peak_rss_mb", residentMegabytes("VmHWM"), 220);
     report.addAtMost("soak_growth_mb", soakEndMb - soakStartMb, 1);
 

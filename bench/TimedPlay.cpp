@@ -19,7 +19,8 @@ namespace {
 
 constexpr std::size_t kWorstFramesKept = 8;
 
-/// The running screen's class, and that of its top pop-up.
+}  // namespace
+
 std::string shownScreen() {
     const QNSceneLayer* screen = runningScreen();
     if (!screen) return "no screen";
@@ -27,8 +28,6 @@ std::string shownScreen() {
     if (const Node* popup = screen->getTopPopLayer()) shown += " under " + test::className(typeid(*popup));
     return shown;
 }
-
-}  // namespace
 
 using namespace std::chrono;
 

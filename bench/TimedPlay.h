@@ -25,6 +25,9 @@ struct SceneFrames {
 
 class Report;
 
+/// The running screen's class, and that of its top pop-up.
+std::string shownScreen();
+
 /// Every frame as the desktop shell makes it: the step and the recording, which are the game's own work, then the
 /// submission, finished as the swap would finish it. Each frame counts for the scene that the given function names,
 /// if it names one.

@@ -38,22 +38,18 @@ void DrawList::reset(const Canvas& canvas) {
     m_kept.clear();
 }
 
-void DrawList::add(const DrawState& state, std::span<const Vertex> vertices, const Bounds& bounds) {
+DrawList::Room DrawList::add(const DrawState& state, std::size_t count, const Bounds& bounds, bool tinted) {
     const auto [batch, slot] = placeFor(state, bounds);
     if (slot == batch.textures.size()) {
         batch.textures.push_back(state.texture);
         keep(state.texture);
     }
-    const auto slotValue = static_cast<float>(slot);
-    bool tinted = false;
-    for (Vertex vertex : vertices) {
-        vertex.slot = slotValue;
-        tinted = tinted || vertex.color != kWhite;
-        batch.vertices.push_back(vertex);
-    }
     batch.tinted = batch.tinted || tinted;
     batch.shapes.push_back(bounds);
     batch.extent = batch.extent.united(bounds);
+    const std::size_t start = batch.vertices.size();
+    batch.vertices.resize(start + count);
+    return {std::span(batch.vertices).subspan(start), static_cast<float>(slot)};
 }
 
 DrawList::Place DrawList::placeFor(const DrawState& state, const Bounds& bounds) {

@@ -96,9 +96,17 @@ public:
     DrawList();
     ~DrawList();
 
+    /// Room for a shape's vertices at the end of the batch that takes it. Each vertex written there reads `slot`.
+    struct Room {
+        std::span<Vertex> vertices;
+        float slot;
+    };
+
     /// Empties the list but keeps its memory, so that a steady scene allocates nothing.
     void reset(const Canvas& canvas);
-    void add(const DrawState& state, std::span<const Vertex> vertices, const Bounds& bounds);
+    /// Places a shape of `count` vertices, which the caller then writes straight into the room. `tinted` tells
+    /// whether any of them has a colour other than opaque white.
+    Room add(const DrawState& state, std::size_t count, const Bounds& bounds, bool tinted);
 
     const Canvas& canvas() const { return m_canvas; }
     std::span<const Batch> batches() const { return {m_batches.data(), m_batchCount}; }

@@ -35,6 +35,11 @@ SpriteFrame* FrameCache::find(const std::string& name) {
 }
 
 void FrameCache::load(const std::string& name) {
+    // A name of a sheet that was read before needs no look on the disk.
+    if (const auto sheet = m_sheetOf.find(name); sheet != m_sheetOf.end()) {
+        addSheet(std::string(sheet->second));
+        return;
+    }
     std::optional<PictureSource> source = m_locator ? m_locator(name) : std::nullopt;
     if (!source && !name.empty() && Files::sharedInstance().exists(name)) source = PictureSource{name};
     if (!source) return;
@@ -46,25 +51,37 @@ void FrameCache::load(const std::string& name) {
     }
 }
 
+const FrameCache::Sheet* FrameCache::readSheet(const std::string& plistPath) {
+    if (const auto known = m_sheets.find(plistPath); known != m_sheets.end()) return &known->second;
+    const std::optional<Plist> plist = Plist::load(plistPath);
+    if (!plist) return nullptr;
+    Sheet sheet{std::filesystem::path(plistPath).replace_filename((*plist)["texture"].asString()).string()};
+    for (const auto& [name, frame] : (*plist)["frames"].entries()) {
+        const Rect rect{frame["x"].asInt(), frame["y"].asInt(), frame["width"].asInt(), frame["height"].asInt()};
+        sheet.frames.push_back({name, rect, parseInsets(frame["insets"].asString())});
+    }
+    for (const Sheet::Frame& frame : sheet.frames) m_sheetOf.try_emplace(frame.name, plistPath);
+    return &m_sheets.emplace(plistPath, std::move(sheet)).first->second;
+}
+
 bool FrameCache::addSheet(const std::string& plistPath) {
     if (m_wholeSheets.contains(plistPath)) return true;
-    const std::optional<Plist> sheet = Plist::load(plistPath);
+    const Sheet* sheet = readSheet(plistPath);
     if (!sheet) return false;
-    const auto texturePath = std::filesystem::path(plistPath).replace_filename((*sheet)["texture"].asString());
     // A sheet's frames need no more of its picture than their rectangles until they are drawn.
-    Texture* texture = TextureCache::sharedInstance().texture(texturePath.string(), TextureCache::Wait::UntilDrawn);
+    Texture* texture = TextureCache::sharedInstance().texture(sheet->texturePath, TextureCache::Wait::UntilDrawn);
     if (!texture) return false;
 
-    for (const auto& [name, frame] : (*sheet)["frames"].entries()) {
-        const Rect rect{frame["x"].asInt(), frame["y"].asInt(), frame["width"].asInt(), frame["height"].asInt()};
-        m_frames[name] = {makeRef<SpriteFrame>(texture, rect, parseInsets(frame["insets"].asString())), plistPath};
-    }
+    for (const Sheet::Frame& frame : sheet->frames)
+        m_frames[frame.name] = {makeRef<SpriteFrame>(texture, frame.rect, frame.insets), plistPath};
     m_wholeSheets.insert(plistPath);
     return true;
 }
 
 void FrameCache::removeSheet(const std::string& plistPath) {
     std::erase_if(m_frames, [&](const auto& entry) { return entry.second.sheet == plistPath; });
+    std::erase_if(m_sheetOf, [&](const auto& entry) { return entry.second == plistPath; });
+    m_sheets.erase(plistPath);
     m_wholeSheets.erase(plistPath);
 }
 
@@ -100,6 +117,8 @@ void FrameCache::removeUnused() {
 void FrameCache::clear() {
     m_frames.clear();
     m_wholeSheets.clear();
+    m_sheets.clear();
+    m_sheetOf.clear();
 }
 
 }  // namespace qan

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <utility>
 
 #include "io/Files.h"
 
@@ -24,11 +25,38 @@ Surface viewOf(Image& image) {
 }  // namespace
 
 Image::Image(int width, int height, Color fill)
-    : m_width(std::max(width, 0)), m_height(std::max(height, 0)), m_bytes(offsetOf(0, m_height)) {
+    : m_width(std::max(width, 0)),
+      m_height(std::max(height, 0)),
+      m_bytes(std::make_shared<std::uint8_t[]>(offsetOf(0, m_height))),
+      m_size(offsetOf(0, m_height)) {
     if (fill == Color{0, 0, 0, 0} || empty()) return;
     for (int x = 0; x < m_width; ++x) setPixel(x, 0, fill);
     for (int y = 1; y < m_height; ++y) std::ranges::copy(row(0), row(y).begin());
 }
+
+Image::Image(const Image& other) : Image(other.m_width, other.m_height) {
+    std::ranges::copy(other.bytes(), bytes().begin());
+}
+
+Image::Image(Image&& other) noexcept
+    : m_width(std::exchange(other.m_width, 0)),
+      m_height(std::exchange(other.m_height, 0)),
+      m_bytes(std::move(other.m_bytes)),
+      m_size(std::exchange(other.m_size, 0)) {}
+
+Image& Image::operator=(const Image& other) {
+    return *this = Image(other);
+}
+
+Image& Image::operator=(Image&& other) noexcept {
+    m_width = std::exchange(other.m_width, 0);
+    m_height = std::exchange(other.m_height, 0);
+    m_bytes = std::move(other.m_bytes);
+    m_size = std::exchange(other.m_size, 0);
+    return *this;
+}
+
+Image::~Image() = default;
 
 std::optional<Image> Image::load(const std::string& path) {
     const auto file = Files::sharedInstance().read(path);
@@ -37,9 +65,20 @@ std::optional<Image> Image::load(const std::string& path) {
 
 std::optional<Image> Image::decode(std::string_view file) {
     SDL_RWops* stream = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
-    const Surface decoded(IMG_Load_RW(stream, SDL_TRUE), SDL_FreeSurface);
+    Surface decoded(IMG_Load_RW(stream, SDL_TRUE), SDL_FreeSurface);
     if (!decoded) return std::nullopt;
 
+    // Pixels already laid out as ours are taken over: a large picture is then never in memory twice.
+    if (decoded->format->format == SDL_PIXELFORMAT_RGBA32 && decoded->pitch == decoded->w * kBytesPerPixel &&
+        !SDL_MUSTLOCK(decoded.get())) {
+        Image image;
+        image.m_width = decoded->w;
+        image.m_height = decoded->h;
+        image.m_size = image.offsetOf(0, image.m_height);
+        auto* pixels = static_cast<std::uint8_t*>(decoded->pixels);
+        image.m_bytes = std::shared_ptr<std::uint8_t[]>(std::shared_ptr<SDL_Surface>(std::move(decoded)), pixels);
+        return image;
+    }
     Image image(decoded->w, decoded->h);
     SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE);
     if (SDL_BlitSurface(decoded.get(), nullptr, viewOf(image).get(), nullptr) != 0) return std::nullopt;
@@ -54,7 +93,7 @@ bool Image::savePng(const std::string& path) const {
 }
 
 bool Image::isOpaque() const {
-    for (std::size_t alpha = 3; alpha < m_bytes.size(); alpha += kBytesPerPixel) {
+    for (std::size_t alpha = 3; alpha < m_size; alpha += kBytesPerPixel) {
         if (m_bytes[alpha] != 255) return false;
     }
     return true;
@@ -76,7 +115,7 @@ void Image::setPixel(int x, int y, Color color) {
 bool Image::paste(int x, int y, const Image& patch) {
     if (x < 0 || y < 0 || x + patch.width() > m_width || y + patch.height() > m_height) return false;
     for (int line = 0; line < patch.height(); ++line) {
-        std::ranges::copy(patch.row(line), m_bytes.data() + offsetOf(x, y + line));
+        std::ranges::copy(patch.row(line), m_bytes.get() + offsetOf(x, y + line));
     }
     return true;
 }

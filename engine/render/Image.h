@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -21,6 +22,11 @@ public:
 
     Image() = default;
     Image(int width, int height, Color fill = Color{0, 0, 0, 0});
+    Image(const Image& other);
+    Image(Image&& other) noexcept;
+    Image& operator=(const Image& other);
+    Image& operator=(Image&& other) noexcept;
+    ~Image();
 
     /// Decodes a PNG or JPEG file found through the search paths.
     static std::optional<Image> load(const std::string& path);
@@ -31,13 +37,13 @@ public:
 
     int width() const { return m_width; }
     int height() const { return m_height; }
-    bool empty() const { return m_bytes.empty(); }
+    bool empty() const { return m_size == 0; }
     bool isOpaque() const;
 
     Color pixel(int x, int y) const;
     void setPixel(int x, int y, Color color);
-    std::span<std::uint8_t> bytes() { return m_bytes; }
-    std::span<const std::uint8_t> bytes() const { return m_bytes; }
+    std::span<std::uint8_t> bytes() { return {m_bytes.get(), m_size}; }
+    std::span<const std::uint8_t> bytes() const { return {m_bytes.get(), m_size}; }
     std::span<std::uint8_t> row(int y) { return bytes().subspan(offsetOf(0, y), offsetOf(m_width, 0)); }
     std::span<const std::uint8_t> row(int y) const { return bytes().subspan(offsetOf(0, y), offsetOf(m_width, 0)); }
 
@@ -50,7 +56,9 @@ private:
 
     int m_width = 0;
     int m_height = 0;
-    std::vector<std::uint8_t> m_bytes;
+    /// Its own, or those of the decoder that made them, taken over rather than copied.
+    std::shared_ptr<std::uint8_t[]> m_bytes;
+    std::size_t m_size = 0;
 };
 
 }  // namespace qan

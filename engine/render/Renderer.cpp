@@ -23,22 +23,32 @@ Vec2 texelOf(const Texture* texture) {
     return {1 / texture->size().width, 1 / texture->size().height};
 }
 
-void include(Bounds& bounds, Vec2 at) {
-    bounds.left = std::min(bounds.left, at.x);
-    bounds.bottom = std::min(bounds.bottom, at.y);
-    bounds.right = std::max(bounds.right, at.x);
-    bounds.top = std::max(bounds.top, at.y);
-}
-
-DrawState::Blend blendOf(const Material& material, std::span<const Vertex> vertices) {
+DrawState::Blend blendOf(const Material& material, bool solid) {
     if (material.blend == BlendMode::Erase) return DrawState::Blend::Erase;
     // A software renderer fills a backdrop much faster when it need not read what is behind.
-    const bool opaque = !material.shader && material.texture && material.texture->isOpaque() &&
-                        std::ranges::all_of(vertices, [](const Vertex& vertex) { return vertex.color.a == 255; });
+    const bool opaque = solid && !material.shader && material.texture && material.texture->isOpaque();
     return opaque ? DrawState::Blend::Replace : DrawState::Blend::Over;
 }
 
 }  // namespace
+
+/// What the corners of a shape come to before they are written: where they lie and what their colours ask for.
+struct Renderer::Outline {
+    Bounds bounds;
+    bool tinted = false;
+    bool solid = true;  ///< Every corner is opaque.
+
+    void include(Vec2 at) {
+        bounds.left = std::min(bounds.left, at.x);
+        bounds.bottom = std::min(bounds.bottom, at.y);
+        bounds.right = std::max(bounds.right, at.x);
+        bounds.top = std::max(bounds.top, at.y);
+    }
+    void paint(Color vertexColor) {
+        tinted = tinted || vertexColor != kWhite;
+        solid = solid && vertexColor.a == 255;
+    }
+};
 
 Renderer::Renderer() : m_list(std::make_unique<DrawList>()) {}
 Renderer::~Renderer() = default;
@@ -48,58 +58,74 @@ void Renderer::begin(const Canvas& canvas) {
     m_culledShapes = 0;
 }
 
+// Where the corners fall decides the batch, so each shape is measured first and then written straight into the
+// batch that takes it.
+
 void Renderer::draw(const Material& material, const Transform& toWorld, std::span<const Quad> quads) {
-    const Vec2 texel = texelOf(material.texture);
-    const std::span<Vertex> vertices = scratch(quads.size() * DrawList::kVerticesPerQuad);
+    const std::span<Vec2> positions = scratch(quads.size() * DrawList::kVerticesPerQuad);
+    Outline outline;
     std::size_t count = 0;
-    Bounds bounds;
+    for (const Quad& quad : quads) {
+        if (quad.color.a == 0) continue;
+        const Vec2 low = quad.area.origin;
+        const Vec2 high{low.x + quad.area.size.width, low.y + quad.area.size.height};
+        for (const Vec2 corner : {low, Vec2{high.x, low.y}, high, Vec2{low.x, high.y}}) {
+            outline.include(positions[count++] = toWorld.apply(corner));
+        }
+        outline.paint(vertexColor(quad.color, material.blend));
+    }
+    const std::optional<DrawList::Room> room = place(material, count, outline);
+    if (!room) return;
+
+    const Vec2 texel = texelOf(material.texture);
+    Vertex* vertex = room->vertices.data();
+    const Vec2* position = positions.data();
     for (const auto& [area, source, straightColor] : quads) {
         if (straightColor.a == 0) continue;
         const Color color = vertexColor(straightColor, material.blend);
-        const Vec2 low = area.origin;
-        const Vec2 high{low.x + area.size.width, low.y + area.size.height};
         const float left = source.origin.x * texel.x;
         const float top = source.origin.y * texel.y;
         const float right = left + source.size.width * texel.x;
         const float bottom = top + source.size.height * texel.y;
-        const Vec2 corners[] = {toWorld.apply(low), toWorld.apply(Vec2{high.x, low.y}), toWorld.apply(high),
-                                toWorld.apply(Vec2{low.x, high.y})};
-        for (const Vec2 corner : corners) include(bounds, corner);
-        vertices[count++] = {corners[0], {left, bottom}, color};
-        vertices[count++] = {corners[1], {right, bottom}, color};
-        vertices[count++] = {corners[2], {right, top}, color};
-        vertices[count++] = {corners[3], {left, top}, color};
+        for (const Vec2 texCoord : {Vec2{left, bottom}, Vec2{right, bottom}, Vec2{right, top}, Vec2{left, top}}) {
+            *vertex++ = {*position++, texCoord, color, room->slot};
+        }
     }
-    addShape(material, vertices.first(count), bounds);
 }
 
 void Renderer::drawCorners(const Material& material, const Transform& toWorld, std::span<const Corner> corners) {
-    const Vec2 texel = texelOf(material.texture);
-    const std::span<Vertex> vertices = scratch(corners.size() - corners.size() % DrawList::kVerticesPerQuad);
-    Bounds bounds;
-    for (std::size_t index = 0; index < vertices.size(); ++index) {
-        const auto& [position, source, color] = corners[index];
-        vertices[index] = {
-            toWorld.apply(position), {source.x * texel.x, source.y * texel.y}, vertexColor(color, material.blend)};
-        include(bounds, vertices[index].position);
+    const std::span<Vec2> positions = scratch(corners.size() - corners.size() % DrawList::kVerticesPerQuad);
+    Outline outline;
+    for (std::size_t index = 0; index < positions.size(); ++index) {
+        outline.include(positions[index] = toWorld.apply(corners[index].position));
+        outline.paint(vertexColor(corners[index].color, material.blend));
     }
-    addShape(material, vertices, bounds);
+    const std::optional<DrawList::Room> room = place(material, positions.size(), outline);
+    if (!room) return;
+
+    const Vec2 texel = texelOf(material.texture);
+    for (std::size_t index = 0; index < positions.size(); ++index) {
+        const auto& [position, source, color] = corners[index];
+        room->vertices[index] = {
+            positions[index], {source.x * texel.x, source.y * texel.y}, vertexColor(color, material.blend), room->slot};
+    }
 }
 
-std::span<Vertex> Renderer::scratch(std::size_t count) {
+std::span<Vec2> Renderer::scratch(std::size_t count) {
     if (m_scratch.size() < count) m_scratch.resize(count);
     return {m_scratch.data(), count};
 }
 
-void Renderer::addShape(const Material& material, std::span<const Vertex> vertices, const Bounds& bounds) {
+std::optional<DrawList::Room> Renderer::place(const Material& material, std::size_t count, const Outline& outline) {
     const Size canvas = m_list->canvas().size;
-    Bounds visible = bounds.within({0, 0, canvas.width, canvas.height});
+    Bounds visible = outline.bounds.within({0, 0, canvas.width, canvas.height});
     if (m_clip) visible = visible.within(*m_clip);
     if (visible.empty()) {
         ++m_culledShapes;
-        return;
+        return std::nullopt;
     }
-    m_list->add({material.texture, material.shader, blendOf(material, vertices), m_clip}, vertices, visible);
+    const DrawState state{material.texture, material.shader, blendOf(material, outline.solid), m_clip};
+    return m_list->add(state, count, visible, outline.tinted);
 }
 
 RenderStatistics Renderer::statistics() const {

@@ -69,14 +69,17 @@ public:
 private:
     friend class ClipScope;
 
-    /// `bounds` is the upright box around the vertices.
-    void addShape(const Material& material, std::span<const Vertex> vertices, const Bounds& bounds);
-    std::span<Vertex> scratch(std::size_t count);
+    struct Outline;
+
+    /// Culls a shape of `count` vertices or makes room for them in its batch.
+    std::optional<DrawList::Room> place(const Material& material, std::size_t count, const Outline& outline);
+    /// Room for the positions of a shape's corners.
+    std::span<Vec2> scratch(std::size_t count);
 
     std::unique_ptr<DrawList> m_list;
     std::unique_ptr<GlDevice> m_device;
     std::optional<Bounds> m_clip;
-    std::vector<Vertex> m_scratch;
+    std::vector<Vec2> m_scratch;
     int m_culledShapes = 0;
 };
 

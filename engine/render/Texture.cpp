@@ -22,8 +22,7 @@ Texture::Texture(std::unique_ptr<DrawList> drawing) : m_size(drawing->canvas().s
 
 Texture::~Texture() = default;
 
-void Texture::settle() const {
-    if (!m_decoding.valid()) return;
+void Texture::takeDecoded() const {
     std::optional<Image> decoded = m_decoding.get();
     if (!decoded) {
         log::error("Cannot read the picture {}", m_path);

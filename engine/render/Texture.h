@@ -54,8 +54,11 @@ private:
 
     const Image& pixels();
     void didUpload();
-    /// Takes the pixels of a decoding once it is over.
-    void settle() const;
+    /// Takes the pixels of a decoding once it is over. Drawing asks at every shape, so the usual answer is inline.
+    void settle() const {
+        if (m_decoding.valid()) takeDecoded();
+    }
+    void takeDecoded() const;
 
     mutable std::future<std::optional<Image>> m_decoding;
     mutable Size m_size;

@@ -178,7 +178,11 @@ TEST_F(Entry, KeepsADrawnNameForEachGenderUntilOneIsTyped) {
     waitFor("The Bold");
 }
 
-TEST_F(Entry, StaysOnTheRolePanelUntilARoleIsMade) {
+// The role panel's refusals are pictures a player meets, so they are played at every size.
+class RolePanel : public Entry {};
+AT_EVERY_SIZE(RolePanel);
+
+TEST_P(RolePanel, StaysOnItUntilARoleIsMade) {
     launchToRolePanel();
     typeRoleName(*this, "");
     tap("Begin");
@@ -194,6 +198,8 @@ TEST_F(Entry, StaysOnTheRolePanelUntilARoleIsMade) {
     ASSERT_TRUE(bob.isIn());
     typeRoleName(*this, "Bob");
     tap("Begin");
+    waitForText("This name is taken");
+    screenshot("role_name_taken");
     dismiss("This name is taken");
     tapAndWait(named("m_btnDice"));
     EXPECT_NE(typedName(), "");

@@ -18,9 +18,9 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-constexpr int kScoutCap = 100;    // Part 0, tier 1.
-constexpr int kRangerHat = 200;   // Part 0, tier 2.
-constexpr int kLinenShirt = 101;  // Part 1.
+constexpr int kScoutCap = 100;    // Worn in slot 0, tier 1.
+constexpr int kRangerHat = 200;   // Slot 0, tier 2.
+constexpr int kLinenShirt = 101;  // Slot 1.
 constexpr int kOakLog = 21;       // A material.
 constexpr int kNewMoon = 505;     // A fate of quality 2.
 constexpr int kFallenLeaf = 501;  // Quality 0, which the shop does not sell.

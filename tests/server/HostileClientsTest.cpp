@@ -488,7 +488,8 @@ TEST_F(HostileClientsTest, ServesACheapRequestBeforeABurstOfCostlyOnesThatCameJu
 // behind all of it that is still to go. Coming back after each reply, it owes at most half a turn more than the others,
 // so each of its requests waits for the costly one under way and little more. Counted, not timed: the costly requests
 // served between the player's asking and its request being served, at the most in each burst; a turn of the player's
-// that a busy machine stretches makes its next one wait behind the others, so the median of bursts is what tells.
+// that a busy machine stretches makes its next one wait behind the others, so the median of bursts is what tells. Its
+// first request races the burst's own to the server, which the test before this one bounds; the later ones are counted.
 TEST_F(HostileClientsTest, ServesAPlayerWhoAsksOftenAndCheaplyBetweenTheCostlyRequestsOfABurst) {
     constexpr int kBursters = 60;
     constexpr int kBursts = 5;
@@ -507,7 +508,7 @@ TEST_F(HostileClientsTest, ServesAPlayerWhoAsksOftenAndCheaplyBetweenTheCostlyRe
         for (int asked = before; asked < before + kBursters && waits.size() < 10'000; asked = floodServed)
             waits.push_back(servedBefore(player) - asked);
         ASSERT_GT(waits.size(), 1u) << "the burst was over before the player had asked twice";
-        longest.push_back(std::ranges::max(waits));
+        longest.push_back(*std::ranges::max_element(waits.begin() + 1, waits.end()));
         told += fmt::format("[{}] ", fmt::join(waits, " "));
     }
     EXPECT_LE(medianOf(longest), 3) << "costly requests served while the player waited, in each burst: " << told;

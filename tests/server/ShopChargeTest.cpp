@@ -100,6 +100,49 @@ TEST_F(ShopChargeTest, APurchaseCostsItsPricesAndCountsTowardsItsLimit) {
     EXPECT_EQ(good(shop(3), "goods-shell").boughttime(), 0) << "without diamonds";
 }
 
+// A good's prices are one bill: the purchase names no price, so every price is paid, or none when one cannot be.
+TEST_F(ShopChargeTest, AGoodWithTwoPricesCostsBothOrNothing) {
+    play();
+    constexpr int kShell = 25, kTome = 26;
+    const auto held = [this](int modelId) {
+        int count = 0;
+        const server::Snapshot role = hero();
+        for (const ItemData& item : role.bagitems()) {
+            if (item.modelid() == modelId) count += std::max(item.count(), 1);
+        }
+        return count;
+    };
+    change([](Player& player) {
+        player.add(Purse::Money, 10000 - player.snapshot().money());
+        player.add(Purse::Diamonds, 200 - player.snapshot().diamond());
+        player.addItem(kShell, 3);
+    });
+    const int shells = held(kShell), tomes = held(kTome);
+    ASSERT_LT(shells, 4) << "too few shells for the tome";
+
+    ASSERT_NE(buy(3, "goods-tome").find(kNotifyPush), nullptr);
+    EXPECT_EQ(hero().diamond(), 200) << "the diamonds are given back when the shells are short";
+    EXPECT_EQ(held(kShell), shells);
+    EXPECT_EQ(held(kTome), tomes);
+    EXPECT_EQ(good(shop(3), "goods-tome").boughttime(), 0);
+
+    change([](Player& player) { player.addItem(kShell, 1); });
+    buy(3, "goods-tome");
+    EXPECT_EQ(hero().diamond(), 80);
+    EXPECT_EQ(held(kShell), shells + 1 - 4);
+    EXPECT_EQ(held(kTome), tomes + 1);
+
+    // Coins and diamonds: the coins are kept when the diamonds run short.
+    change([](Player& player) { player.add(Purse::Diamonds, 5 - player.snapshot().diamond()); });
+    ASSERT_NE(buy(3, "goods-tart").find(kNotifyPush), nullptr);
+    EXPECT_EQ(hero().money(), 10000);
+    EXPECT_EQ(hero().diamond(), 5);
+    change([](Player& player) { player.add(Purse::Diamonds, 5); });
+    buy(3, "goods-tart");
+    EXPECT_EQ(hero().money(), 10000 - 1500);
+    EXPECT_EQ(hero().diamond(), 0);
+}
+
 TEST_F(ShopChargeTest, ATestPurchaseSettlesItsOrderOnceWithDiamondsAndVipLevel) {
     const Answers login = play();
     EXPECT_EQ(login.get<PBChargeListPush>(kChargeListPush).data_size(), 6);

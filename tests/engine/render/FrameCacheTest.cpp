@@ -70,11 +70,41 @@ TEST_F(FrameCacheTest, ForgetsTheSheetsAndPicturesThatNothingShowsUnlessTheirFil
     shown = nullptr;
     TextureCache::sharedInstance().removeUnused(0);
     EXPECT_FALSE(sheet);
-    EXPECT_FALSE(m_cache.find("blue.png"));
     EXPECT_EQ(m_cache.find("images/kept.png"), kept.get());
-    // A forgotten sheet is read again when it is asked for.
+}
+
+TEST_F(FrameCacheTest, ASweptSheetKeepsItsRectanglesUntilItIsRemoved) {
+    // No locator: only what the cache remembers can find the sheet's pictures.
+    m_cache.setLocator(nullptr);
     ASSERT_TRUE(m_cache.addSheet("images/ui.plist"));
-    EXPECT_TRUE(m_cache.find("blue.png"));
+    const WeakPtr<SpriteFrame> before = m_cache.find("blue.png");
+    drainAutoreleasePool();
+    TextureCache::sharedInstance().removeUnused(0);
+    ASSERT_FALSE(before);
+
+    // Had the file been read again, the picture would have this other rectangle.
+    addPlist("images/ui.plist", R"(
+        <key>texture</key><string>ui.png</string>
+        <key>frames</key><dict><key>blue.png</key><dict>
+            <key>x</key><integer>0</integer><key>y</key><integer>10</integer>
+            <key>width</key><integer>3</integer><key>height</key><integer>2</integer>
+        </dict></dict>)");
+    auto* again = create<Sprite>("blue.png");
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->size(), Size(8, 7));
+    EXPECT_EQ(again->frame()->insets(), (Insets{1, 2, 3, 4}));
+    place(again, {0, 0, 8, 7});
+    render();
+    EXPECT_EQ(pixel(4, 3), kBlue);
+
+    // Removing the sheet, or clearing the cache, forgets its rectangles: the next use reads the file.
+    for (const auto forget : {+[] { FrameCache::sharedInstance().removeSheet("images/ui.plist"); },
+                              +[] { FrameCache::sharedInstance().clear(); }}) {
+        forget();
+        EXPECT_FALSE(m_cache.find("blue.png"));
+        ASSERT_TRUE(m_cache.addSheet("images/ui.plist"));
+        EXPECT_EQ(m_cache.find("blue.png")->rect(), (Rect{0, 10, 3, 2}));
+    }
 }
 
 TEST_F(FrameCacheTest, AMissingOrBrokenPictureIsAnErrorUnlessItWasOnlyLookedFor) {
