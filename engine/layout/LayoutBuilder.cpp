@@ -204,7 +204,7 @@ void LayoutBuilder::addToTimeline(Timeline& timeline, Document& document, const 
         const auto name = attributes.string("node");
         Node* node = name ? document.named[*name] : &root;
         if (!node) return attributes.fail("no node is named " + *name);
-        if (auto track = Track::read(*node, attributes)) {
+        if (auto track = Track::read(*node, attributes, element.writtenKeys)) {
             timeline.duration = std::max(timeline.duration, track->endTime());
             timeline.tracks.push_back(std::move(*track));
         }

@@ -9,6 +9,7 @@
 namespace qan {
 
 using LayoutValues = std::map<std::string, std::string, std::less<>>;
+struct WrittenKeys;
 
 /// One element of a layout file as it was written, before styles and parameters are applied.
 struct LayoutElement {
@@ -16,6 +17,9 @@ struct LayoutElement {
     int line = 0;
     LayoutValues attributes;
     std::vector<LayoutElement> children;
+    /// A track's keys, split when a tree is first built from the file, so that the next trees need not read them
+    /// again.
+    mutable std::shared_ptr<const WrittenKeys> writtenKeys;
 };
 
 /// A parsed layout file, from which any number of node trees can be built.

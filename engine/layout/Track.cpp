@@ -17,6 +17,26 @@ struct Track::Property {
     std::optional<Value> (*parse)(std::string_view text, const Node& node);
     Value (*get)(const Node& node);
     void (*set)(Node& node, const Value& value);
+    /// Whether a value depends on the node, and so is parsed for each tree.
+    bool ofNode = false;
+};
+
+/// A track's keys as they were written, split into their times, values and eases.
+struct WrittenKeys {
+    struct Key {
+        std::string text;
+        float time;
+        std::string value;
+        /// The value itself, where it does not depend on the node.
+        std::optional<Track::Value> parsed;
+        std::optional<Track::Ease> ease;
+    };
+
+    std::string text;
+    const Track::Property* property;
+    std::vector<Key> keys;
+    /// The first key that cannot be read, if there is one.
+    std::optional<std::string> malformed;
 };
 
 namespace {
@@ -61,9 +81,9 @@ void setPosition(Node& node, const Value& value) {
 }
 
 const std::map<std::string_view, Track::Property> kProperties = {
-    {"at", {parsePlace<false>, getPosition, setPosition}},
-    {"offset", {parsePlace<true>, getPosition, setPosition}},
-    {"image", {parseImage, getImage, setImage}},
+    {"at", {parsePlace<false>, getPosition, setPosition, true}},
+    {"offset", {parsePlace<true>, getPosition, setPosition, true}},
+    {"image", {parseImage, getImage, setImage, true}},
     {"scale",
      {parsePlain<layout::parseScale>, [](const Node& node) -> Value { return node.scale(); },
       [](Node& node, const Value& value) { node.setScale(std::get<Vec2>(value)); }}},
@@ -104,12 +124,46 @@ Value blend(const Value& from, const Value& to, float t) {
     return from;
 }
 
+/// A time, a value of one or more words, and perhaps an ease of the key's own; `parse` fills in the value where it
+/// does not depend on the node.
+std::shared_ptr<const WrittenKeys> splitKeys(std::string text, const Track::Property& property, const Node& node) {
+    auto written = std::make_shared<WrittenKeys>(WrittenKeys{std::move(text), &property});
+    written->keys.reserve(std::ranges::count(written->text, ';') + 1);
+    constexpr std::string_view kGaps = ": \t\r\n";
+    for (const std::string_view key : layout::split(written->text, ";")) {
+        std::array<std::string_view, 3> words;
+        const std::size_t count = layout::split(key, words, kGaps);
+        const auto time = count >= 2 ? layout::parseNumber(words[0]) : std::nullopt;
+        if (!time) {
+            written->malformed = std::string(key);
+            break;
+        }
+        std::string_view value{words[1].data(), static_cast<std::size_t>(key.data() + key.size() - words[1].data())};
+        value = value.substr(0, value.find_last_not_of(kGaps) + 1);
+        std::optional<Track::Ease> ease;
+        if (count > 2) {
+            const std::size_t lastWord = value.find_last_of(kGaps) + 1;
+            if ((ease = parseEase(value.substr(lastWord))))
+                value = value.substr(0, value.find_last_not_of(kGaps, lastWord - 1) + 1);
+        }
+        auto& parsed = written->keys.emplace_back(WrittenKeys::Key{std::string(key), *time, std::string(value)});
+        parsed.ease = ease;
+        if (property.ofNode) continue;
+        if (!(parsed.parsed = property.parse(value, node))) {
+            written->malformed = std::string(key);
+            break;
+        }
+    }
+    return written;
+}
+
 }  // namespace
 
 Track::Track(Node& node, const Property& property)
     : m_node(&node), m_property(&property), m_restValue(property.get(node)) {}
 
-std::optional<Track> Track::read(Node& node, LayoutAttributes& attributes) {
+std::optional<Track> Track::read(Node& node, LayoutAttributes& attributes,
+                                 std::shared_ptr<const WrittenKeys>& written) {
     const auto property = kProperties.find(attributes.string("property").value_or(""));
     if (property == kProperties.end()) {
         attributes.fail("a track needs a property that can be animated");
@@ -119,41 +173,25 @@ std::optional<Track> Track::read(Node& node, LayoutAttributes& attributes) {
     Track track(node, property->second);
     const Ease ease = attributes.read("ease", parseEase).value_or(*parseEase("linear"));
     const float delay = attributes.number("delay").value_or(0);
-    const std::string keys = attributes.string("keys").value_or("");
-    track.m_keys.reserve(std::ranges::count(keys, ';') + 1);
-    for (const std::string_view text : layout::split(keys, ";")) {
-        auto key = track.parseKey(text, ease);
-        if (key) key->time += delay;
-        if (!key || (!track.m_keys.empty() && key->time < track.endTime())) {
-            attributes.fail("the key \"" + std::string(text) + "\" is malformed or out of order");
-            return std::nullopt;
-        }
-        track.m_keys.push_back(std::move(*key));
+    std::string keys = attributes.string("keys").value_or("");
+    // Keys filled in from parameters may differ from one tree to the next.
+    if (!written || written->text != keys || written->property != &property->second)
+        written = splitKeys(std::move(keys), property->second, node);
+    const auto malformed = [&](const std::string& key) {
+        attributes.fail("the key \"" + key + "\" is malformed or out of order");
+        return std::nullopt;
+    };
+    track.m_keys.reserve(written->keys.size());
+    for (const WrittenKeys::Key& key : written->keys) {
+        auto value = key.parsed ? key.parsed : property->second.parse(key.value, node);
+        const float time = key.time + delay;
+        if (!value || (!track.m_keys.empty() && time < track.endTime())) return malformed(key.text);
+        track.m_keys.push_back({time, std::move(*value), key.ease.value_or(ease)});
     }
+    if (written->malformed) return malformed(*written->malformed);
     if (!track.m_keys.empty()) return track;
     attributes.fail("a track needs keys");
     return std::nullopt;
-}
-
-std::optional<Track::Key> Track::parseKey(std::string_view text, Ease ease) const {
-    // A time, a value of one or more words, and perhaps an ease of the key's own. Tracks are read whenever a layout
-    // is built, so the words are found where they lie.
-    constexpr std::string_view kGaps = ": \t\r\n";
-    std::array<std::string_view, 3> words;
-    const std::size_t count = layout::split(text, words, kGaps);
-    if (count < 2) return std::nullopt;
-    std::string_view value{words[1].data(), static_cast<std::size_t>(text.data() + text.size() - words[1].data())};
-    value = value.substr(0, value.find_last_not_of(kGaps) + 1);
-    if (count > 2) {
-        const std::size_t lastWord = value.find_last_of(kGaps) + 1;
-        if (const auto ownEase = parseEase(value.substr(lastWord))) {
-            ease = *ownEase;
-            value = value.substr(0, value.find_last_not_of(kGaps, lastWord - 1) + 1);
-        }
-    }
-    const auto time = layout::parseNumber(words[0]);
-    const auto parsed = m_property->parse(value, *m_node.get());
-    return time && parsed ? std::optional(Key{*time, *parsed, ease}) : std::nullopt;
 }
 
 void Track::apply(float time) const {

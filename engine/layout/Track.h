@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <variant>
@@ -14,6 +15,7 @@ namespace qan {
 class LayoutAttributes;
 class Node;
 class SpriteFrame;
+struct WrittenKeys;
 
 /// How one property of one node changes along a timeline. It follows the node to any parent, and does not own it.
 class Track {
@@ -22,8 +24,11 @@ public:
     using Ease = float (*)(float);
     struct Property;
 
-    /// From the attributes of a `Track` element. Nothing, with a fault noted, when they make no sense.
-    static std::optional<Track> read(Node& node, LayoutAttributes& attributes);
+    /// From the attributes of a `Track` element. Nothing, with a fault noted, when they make no sense. The keys'
+    /// text is split once into `written`, which the element keeps for every tree built from it; what the node
+    /// decides, such as a place within its parent, is worked out anew for each tree.
+    static std::optional<Track> read(Node& node, LayoutAttributes& attributes,
+                                     std::shared_ptr<const WrittenKeys>& written);
 
     float endTime() const { return m_keys.back().time; }
     void apply(float time) const;
@@ -38,7 +43,6 @@ private:
     };
 
     Track(Node& node, const Property& property);
-    std::optional<Key> parseKey(std::string_view text, Ease ease) const;
 
     WeakPtr<Node> m_node;
     const Property* m_property;

@@ -164,6 +164,36 @@ TEST_F(Layout, TimelinesPlayChainAndFollowANodeToAnotherParent) {
     EXPECT_EQ(timelines.runningName(), "");
 }
 
+TEST_F(Layout, EachTreeOfAFileAnimatesFromItsOwnNodesAndParameters) {
+    write("slide.ccbi", R"(
+        <Node size="200 100"><Param name="far" default="30"/><Param name="light" default="0"/>
+            <ColorLayer name="shade" size="10 10" at="${far} 0"/>
+            <Timeline name="go" autoplay="true">
+                <Track node="shade" property="offset" keys="0: 0 0; 1: 50% 0"/>
+                <Track node="shade" property="opacity" keys="0: ${light}; 1: 200 in"/>
+            </Timeline>
+        </Node>)");
+    Scene& stage = openStage();
+    Node* first = stage.addChild(readLayoutText(R"(<Layout file="slide"/>)"));
+    Node* second = stage.addChild(readLayoutText(R"(<Layout file="slide" far="60" light="100"/>)"));
+    Node* third = stage.addChild(readLayoutText(R"(<Layout file="slide"/>)"));
+    ASSERT_TRUE(first && second && third);
+    stepSeconds(0.5f);
+    const auto shade = [](Node* root) { return root->children().front().get(); };
+    EXPECT_NEAR(shade(first)->position().x, 80, 0.01);
+    EXPECT_NEAR(shade(second)->position().x, 110, 0.01);
+    EXPECT_NEAR(shade(third)->position().x, 80, 0.01);
+    EXPECT_EQ(shade(first)->opacity(), 50);
+    EXPECT_EQ(shade(second)->opacity(), 125);
+    EXPECT_EQ(shade(third)->opacity(), 50);
+
+    write("bad.ccbi", R"(<Node><Timeline><Track property="opacity" keys="0: 0; 1: dim"/></Timeline></Node>)");
+    for (int read = 0; read < 2; ++read) {
+        EXPECT_EQ(readLayoutText(R"(<Layout file="bad"/>)"), nullptr);
+        EXPECT_THAT(m_errors.take(), testing::Contains(HasSubstr("1: dim\" is malformed")));
+    }
+}
+
 TEST_F(Layout, TheCompletionCallbackMayRestartReplaceItselfAndRemoveTheNode) {
     write("animated.ccbi", kAnimated);
     Scene& stage = openStage();
