@@ -46,7 +46,7 @@ public:
     ServerProgram(const fs::path& folder, std::optional<int> writes) : m_process(command(folder, writes)) {
         const std::regex announcement("Gateway on [0-9.]+:([0-9]+)");
         std::smatch found;
-        const bool started = eventually([&] {
+        const bool started = m_process.waitFor([&] {
             m_output = m_process.output();
             return std::regex_search(m_output, found, announcement);
         });

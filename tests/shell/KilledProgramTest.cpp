@@ -47,8 +47,8 @@ TEST(KilledProgram, LaunchesAgainWithWholeDataAfterDyingAtAnyWriteOfItsFirstLaun
             std::vector<std::string> dying = command;
             dying.insert(dying.end(), {"--die-after-writes", std::to_string(deaths)});
             Process game(dying, {"SDL_AUDIODRIVER=none"});
-            ASSERT_TRUE(eventually([&] { return game.hasEnded() || game.output().find(kReady) != std::string::npos; }))
-                << game.output();
+            const bool ready = game.waitFor([&] { return game.output().find(kReady) != std::string::npos; });
+            ASSERT_TRUE(ready || game.hasEnded()) << game.output();
             finished = !game.hasEnded();
             if (!finished) {
                 ASSERT_EQ(game.exitCode(), std::nullopt) << game.output();
@@ -56,7 +56,7 @@ TEST(KilledProgram, LaunchesAgainWithWholeDataAfterDyingAtAnyWriteOfItsFirstLaun
         }
 
         Process again(command, {"SDL_AUDIODRIVER=none"});
-        ASSERT_TRUE(eventually([&] { return again.output().find(kReady) != std::string::npos; })) << again.output();
+        ASSERT_TRUE(again.waitFor([&] { return again.output().find(kReady) != std::string::npos; })) << again.output();
         again.signal(SIGTERM);
         EXPECT_EQ(again.exitCode(), EXIT_SUCCESS) << again.output();
         EXPECT_THAT(again.output(), testing::Not(testing::HasSubstr("error:")));

@@ -120,16 +120,15 @@ TEST(Program, RunsFromWhereItIsInstalled) {
     const fs::path save = prefix / "share/qan";
     Process game({prefix / "bin/qan"}, {"SDL_AUDIODRIVER=none", "XDG_DATA_HOME=" + (prefix / "share").string()});
     // Ready once it has checked its package with its server, and read the game's data.
-    const auto ready = [&] { return game.output().find("Ready!") != std::string::npos; };
-    ASSERT_TRUE(eventually([&] { return ready() || game.hasEnded(); }) && ready()) << game.output();
+    ASSERT_TRUE(game.waitFor([&] { return game.output().find("Ready!") != std::string::npos; })) << game.output();
     EXPECT_THAT(loadedFrom(game.id(), "libqan.so").string(), testing::StartsWith(prefix.string() + "/"));
     game.signal(SIGINT);
     EXPECT_EQ(game.exitCode(), EXIT_SUCCESS) << game.output();
 
     Process server(
         {prefix / "bin/qan-server", "--data-dir", folder.path() / "server", "--gateway-port", "0", "--web-port", "0"});
-    const auto listening = [&] { return server.output().find("Gateway on") != std::string::npos; };
-    ASSERT_TRUE(eventually([&] { return listening() || server.hasEnded(); }) && listening()) << server.output();
+    ASSERT_TRUE(server.waitFor([&] { return server.output().find("Gateway on") != std::string::npos; }))
+        << server.output();
     server.signal(SIGTERM);
     EXPECT_EQ(server.exitCode(), EXIT_SUCCESS) << server.output();
     EXPECT_TRUE(fs::exists(save / "server"));
@@ -141,7 +140,7 @@ TEST(Program, KeepsASecondGameOffItsSaveAndEndsOnASignal) {
     const std::filesystem::path folder = data.path() / "games" / "qan";
     const Words command{program(), "--data-dir", folder.string()};
     Process game(command, {"SDL_AUDIODRIVER=none"});
-    ASSERT_TRUE(eventually([&] { return game.output().find("TdChannelId") != std::string::npos; })) << game.output();
+    ASSERT_TRUE(game.waitFor([&] { return game.output().find("TdChannelId") != std::string::npos; })) << game.output();
     // Like the files in them, the folders that the game makes are the player's alone.
     for (const auto& made : {data.path() / "games", folder, folder / "server"}) {
         EXPECT_EQ(std::filesystem::status(made).permissions(), std::filesystem::perms::owner_all) << made;
@@ -168,7 +167,7 @@ TEST(Program, FollowsTheMouseAndKeyboardInAResizedWindow) {
         model.placeOf(target);
         const Node& node = model.waitFor(target);
         const Image expected = model.draw().read();
-        const bool seen = eventually([&] { return looksAlike(display.screen(), expected, node); });
+        const bool seen = game.waitFor([&] { return looksAlike(display.screen(), expected, node); });
         display.screen().savePng(screensDir() / "window.png");
         return seen;
     };
@@ -179,7 +178,7 @@ TEST(Program, FollowsTheMouseAndKeyboardInAResizedWindow) {
         model.tap(target);
     };
 
-    ASSERT_TRUE(eventually([&] { return game.output().find("TdChannelId") != std::string::npos; })) << game.output();
+    ASSERT_TRUE(game.waitFor([&] { return game.output().find("TdChannelId") != std::string::npos; })) << game.output();
     ASSERT_TRUE(display.xdotool({"search", "--name", "^Qan$", "windowmove", "0", "0", "windowsize",
                                  std::to_string(kSize.width), std::to_string(kSize.height), "windowfocus"}));
     ASSERT_TRUE(shows("News")) << game.output();

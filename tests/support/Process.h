@@ -24,7 +24,12 @@ public:
     Process& operator=(const Process&) = delete;
 
     void signal(int number);
-    /// Waits for the end. Nothing when the program was killed by a signal or does not end.
+    /// Asks again and again until the condition holds. A busy machine only slows a program down, so patience is
+    /// counted in the program's own time, not the wall's: it gives up once the program has spent a long while of
+    /// processor time in vain, or has shown no life for long (no processor time spent, no thread running, waiting
+    /// for a processor or for the disk), or has ended.
+    bool waitFor(const std::function<bool()>& condition);
+    /// Waits for the end, as `waitFor` does. Nothing when the program was killed by a signal or does not end.
     std::optional<int> exitCode();
     /// What it has printed so far, on both streams.
     std::string output() const;

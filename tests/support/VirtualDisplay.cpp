@@ -30,7 +30,7 @@ VirtualDisplay::VirtualDisplay(int width, int height)
         m_number = displayNumberIn(m_server.output());
         return !m_number.empty();
     };
-    if (!eventually(isReady)) throw std::runtime_error("Xvfb does not start: " + m_server.output());
+    if (!m_server.waitFor(isReady)) throw std::runtime_error("Xvfb does not start: " + m_server.output());
 }
 
 std::vector<std::string> VirtualDisplay::settings() const {
