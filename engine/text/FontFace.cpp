@@ -6,14 +6,8 @@
 #include FT_GLYPH_H
 #include FT_STROKER_H
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
-#include <utility>
 
 namespace qan {
 namespace {
@@ -64,32 +58,10 @@ GlyphBitmap blurred(const GlyphBitmap& sharp, int radius) {
 struct FontFace::Handles {
     /// FreeType reads from these bytes for as long as the face is open; empty for a face opened from its file.
     std::string bytes;
-    /// Of a face opened from its file, which FreeType reads through the stream, and closes with the face.
-    int file = -1;
-    FT_StreamRec stream{};
     FT_Library library = nullptr;
     FT_Face face = nullptr;
 
     float toEm(FT_Long units) const { return static_cast<float>(units) / face->units_per_EM; }
-
-    /// With no bytes to read FreeType only moves to the offset, and wants 0 when it may.
-    static unsigned long readFile(FT_Stream stream, unsigned long offset, unsigned char* buffer, unsigned long count) {
-        if (count == 0) return offset > stream->size ? 1 : 0;
-        const int file = static_cast<Handles*>(stream->descriptor.pointer)->file;
-        unsigned long done = 0;
-        while (done < count) {
-            const ssize_t got = pread(file, buffer + done, count - done, static_cast<off_t>(offset + done));
-            if (got < 0 && errno == EINTR) continue;
-            if (got <= 0) break;
-            done += static_cast<unsigned long>(got);
-        }
-        return done;
-    }
-
-    static void closeFile(FT_Stream stream) {
-        Handles& handles = *static_cast<Handles*>(stream->descriptor.pointer);
-        if (handles.file >= 0) ::close(std::exchange(handles.file, -1));
-    }
 };
 
 std::shared_ptr<FontFace> FontFace::load(std::string bytes) {
@@ -106,27 +78,15 @@ std::shared_ptr<FontFace> FontFace::open(const std::string& path) {
     auto font = std::make_shared<FontFace>();
     Handles& handles = *font->m_handles;
     if (FT_Init_FreeType(&handles.library) != 0) return nullptr;
-    handles.file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    struct stat status {};
-    if (handles.file < 0 || fstat(handles.file, &status) != 0) return nullptr;
-    // Read as it is needed rather than mapped, so that no page of the file stays in the program's memory: FreeType
-    // keeps the tables that it looks glyphs up in, and reads each glyph's outline when it draws it.
-    handles.stream.size = static_cast<unsigned long>(status.st_size);
-    handles.stream.descriptor.pointer = &handles;
-    handles.stream.read = Handles::readFile;
-    handles.stream.close = Handles::closeFile;
-    FT_Open_Args args{};
-    args.flags = FT_OPEN_STREAM;
-    args.stream = &handles.stream;
-    if (FT_Open_Face(handles.library, &args, 0, &handles.face) != 0) return nullptr;
+    // FreeType maps the file, so its pages are the system's to share and to drop, and only those read stay.
+    if (FT_New_Face(handles.library, path.c_str(), 0, &handles.face) != 0) return nullptr;
     return FT_IS_SCALABLE(handles.face) ? font : nullptr;
 }
 
 FontFace::FontFace() : m_handles(std::make_unique<Handles>()) {}
 
 FontFace::~FontFace() {
-    FT_Done_FreeType(m_handles->library);  // Closes the face too, and with it the file.
-    if (m_handles->file >= 0) ::close(m_handles->file);
+    FT_Done_FreeType(m_handles->library);  // Closes the face too.
 }
 
 std::optional<float> FontFace::advance(char32_t code) const {
