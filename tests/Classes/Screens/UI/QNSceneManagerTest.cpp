@@ -16,17 +16,19 @@ namespace {
 constexpr char kClosedPicture[] = "images/summon/summon_beijing.jpg";
 constexpr char kShownPicture[] = "images/fatehunt/fatehunt_bg.jpg";
 
-Node* popUpShowing(const char* picture) {
-    auto* popup = create<Node>();
-    popup->addChild(create<Sprite>(picture));
-    return popup;
+/// A pop-up or a screen that shows one picture.
+template <class Holder = Node>
+Holder* showing(const char* picture) {
+    auto* holder = create<Holder>();
+    holder->addChild(create<Sprite>(picture));
+    return holder;
 }
 
 TEST(ForgottenPictures, WhatOnlyAClosedPopUpShowedGoesASecondLaterAndWhatIsStillShownStays) {
     HeadlessClient client;
     QNSceneLayer* screen = runningScreen();
-    Node* closed = popUpShowing(kClosedPicture);
-    screen->showPopLayer(popUpShowing(kShownPicture), false);
+    Node* closed = showing(kClosedPicture);
+    screen->showPopLayer(showing(kShownPicture), false);
     screen->showPopLayer(closed, false);
     const WeakPtr<Texture> closedPicture = TextureCache::sharedInstance().texture(kClosedPicture);
     const WeakPtr<Texture> shownPicture = TextureCache::sharedInstance().texture(kShownPicture);
@@ -41,18 +43,12 @@ TEST(ForgottenPictures, WhatOnlyAClosedPopUpShowedGoesASecondLaterAndWhatIsStill
     EXPECT_TRUE(shownPicture);
 }
 
-QNSceneLayer* screenShowing(const char* picture) {
-    auto* screen = create<QNSceneLayer>();
-    screen->addChild(create<Sprite>(picture));
-    return screen;
-}
-
 TEST(ForgottenPictures, AScreenLeftAtOnceLetsGoOfItsPicturesBeforeTheNextIsDrawnAndOneLeftThroughATransitAfterIt) {
     HeadlessClient client;
-    sceneManager().pushLayer(screenShowing(kClosedPicture));
+    sceneManager().pushLayer(showing<QNSceneLayer>(kClosedPicture));
     stepSeconds(2);
     const WeakPtr<Texture> leftAtOnce = TextureCache::sharedInstance().texture(kClosedPicture);
-    sceneManager().replaceLayer(screenShowing(kShownPicture));
+    sceneManager().replaceLayer(showing<QNSceneLayer>(kShownPicture));
     stepFrames();
     EXPECT_FALSE(leftAtOnce);
 
