@@ -47,9 +47,7 @@ public:
 
     /// The quads of one call are culled and batched as one shape, so pass a whole label at once.
     void draw(const Material& material, const Transform& toWorld, std::span<const Quad> quads);
-    void draw(const Material& material, const Transform& toWorld, const Quad& quad) {
-        draw(material, toWorld, {&quad, 1});
-    }
+    void draw(const Material& material, const Transform& toWorld, const Quad& quad);
     /// Four corners to a convex quadrilateral, going round it. A triangle repeats its last corner.
     void drawCorners(const Material& material, const Transform& toWorld, std::span<const Corner> corners);
 
