@@ -30,16 +30,6 @@ DrawState::Blend blendOf(const Material& material, bool solid) {
     return opaque ? DrawState::Blend::Replace : DrawState::Blend::Over;
 }
 
-/// Where a quad's corners fall, going round it from its lower left.
-inline void placeCorners(const Transform& toWorld, const Rect& area, Vec2* positions) {
-    const Vec2 low = area.origin;
-    const Vec2 high{low.x + area.size.width, low.y + area.size.height};
-    positions[0] = toWorld.apply(low);
-    positions[1] = toWorld.apply({high.x, low.y});
-    positions[2] = toWorld.apply(high);
-    positions[3] = toWorld.apply({low.x, high.y});
-}
-
 /// Writes the corners of a quad whose positions are known, and returns where the next goes.
 inline Vertex* writeQuad(Vertex* vertex, const Vec2* positions, const Rect& source, Vec2 texel, Color color,
                          float slot) {
@@ -85,19 +75,13 @@ void Renderer::begin(const Canvas& canvas) {
 // Where the corners fall decides the batch, so each shape is measured first and then written straight into the
 // batch that takes it.
 
-void Renderer::draw(const Material& material, const Transform& toWorld, const Quad& quad) {
-    if (quad.color.a == 0) {
-        ++m_culledShapes;
-        return;
-    }
-    Vec2 positions[DrawList::kVerticesPerQuad];
-    placeCorners(toWorld, quad.area, positions);
+void Renderer::drawPlaced(const Material& material, const Vec2* corners, const Rect& source, Color straightColor) {
     Outline outline;
-    for (const Vec2 position : positions) outline.include(position);
-    const Color color = vertexColor(quad.color, material.blend);
+    for (std::size_t corner = 0; corner < DrawList::kVerticesPerQuad; ++corner) outline.include(corners[corner]);
+    const Color color = vertexColor(straightColor, material.blend);
     outline.paint(color);
     if (const std::optional<DrawList::Room> room = place(material, DrawList::kVerticesPerQuad, outline)) {
-        writeQuad(room->vertices, positions, quad.source, texelOf(material.texture), color, room->slot);
+        writeQuad(room->vertices, corners, source, texelOf(material.texture), color, room->slot);
     }
 }
 
