@@ -108,7 +108,7 @@ public:
         const std::unique_ptr<DrawList> recording = recorder.takeRecording();
         const DrawList::Batch& batch = recording->batches().front();
         if (batch.tinted) throw std::runtime_error("The engine tints the crowd, which the single draw does not");
-        return batch.vertices;
+        return {batch.vertices.begin(), batch.vertices.end()};
     }
 
 private:

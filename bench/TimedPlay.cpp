@@ -31,7 +31,8 @@ std::string shownScreen() {
 
 using namespace std::chrono;
 
-TimedPlay::TimedPlay(SceneOf sceneOf) : m_sceneOf(std::move(sceneOf)) {
+// The server keeps what the game's own keeps, so that the memory measured is the game's.
+TimedPlay::TimedPlay(SceneOf sceneOf) : m_sceneOf(std::move(sceneOf)), m_game({}, test::GameDriver::Requests::Unkept) {
     m_game.setFrameWork([this] { frame(); });
 }
 

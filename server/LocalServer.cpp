@@ -6,6 +6,7 @@
 #include <charconv>
 #include <deque>
 #include <map>
+#include <stdexcept>
 
 #include "game/Call.h"
 #include "game/Game.h"
@@ -51,6 +52,7 @@ struct LocalServer::Script {
     }
 
     void record(const Request& request) {
+        if (!keeping) return;
         log.push_back(request);
         loggedBytes += request.payload.size();
         while (log.size() > kLoggedRequests || loggedBytes > kLoggedBytes) {
@@ -62,6 +64,7 @@ struct LocalServer::Script {
     std::deque<Answer> answers;
     std::deque<Request> log;
     std::size_t loggedBytes = 0;
+    bool keeping = false;
     bool silent = false;
 };
 
@@ -86,6 +89,7 @@ std::unique_ptr<LocalServer> LocalServer::start(const Options& options, std::str
         },
         options.limits);
     server->m_gateway->setRefusal(encodeFrame(notice(NoticeKind::Error, kFull), 0));
+    server->m_script->keeping = options.keepRequests;
     Realm& realm = server->m_game->realm();
     realm.random.seed(options.seed);
     realm.seed = options.seed;
@@ -193,6 +197,7 @@ std::optional<ConnectionTraffic> LocalServer::settle(std::uint16_t clientPort) {
 }
 
 std::vector<Request> LocalServer::requests() {
+    if (!m_script->keeping) throw std::logic_error("This server was started without keeping the requests it hears");
     std::vector<Request> requests;
     m_gateway->run([&] { requests.assign(m_script->log.begin(), m_script->log.end()); });
     return requests;

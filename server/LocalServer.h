@@ -52,6 +52,7 @@ public:
         std::function<bool()> saveWriteGate = {};  ///< Asked before each step of writing the save; false fails it.
         Limits limits = {};
         std::function<void(RuleTable&)> rules = {};  ///< Of a test's own, added before the start, over the server's.
+        bool keepRequests = false;  ///< For `requests()`, which a test may read; a game has no use for them.
     };
 
     /// Null, with one line in `error`, when a port, the save or the package cannot be had.
@@ -72,7 +73,8 @@ public:
     Traffic settle();
     /// The same for the one connection that comes from a port; nothing when there is none.
     std::optional<ConnectionTraffic> settle(std::uint16_t clientPort);
-    /// The latest requests, oldest first, answered or not; as many as fit in a few megabytes.
+    /// The latest requests, oldest first, answered or not; as many as fit in a few megabytes. Only a server started to
+    /// keep them has them: any other throws.
     std::vector<Request> requests();
     std::vector<Request> requests(Key key);
     int connectionCount();

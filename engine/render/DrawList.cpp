@@ -5,6 +5,14 @@
 
 namespace qan {
 
+void VertexBuffer::grow(std::size_t least) {
+    const std::size_t capacity = std::max(least, 2 * m_capacity);
+    auto data = std::make_unique<Vertex[]>(capacity);
+    std::copy(begin(), end(), data.get());
+    m_data = std::move(data);
+    m_capacity = capacity;
+}
+
 bool DrawState::operator==(const DrawState& other) const {
     if (texture != other.texture || blend != other.blend || clip != other.clip) return false;
     return shader == other.shader || (shader && other.shader && shader->drawsLike(*other.shader));
@@ -47,9 +55,7 @@ DrawList::Room DrawList::add(const DrawState& state, std::size_t count, const Bo
     batch.tinted = batch.tinted || tinted;
     batch.shapes.push_back(bounds);
     batch.extent = batch.extent.united(bounds);
-    const std::size_t start = batch.vertices.size();
-    batch.vertices.resize(start + count);
-    return {std::span(batch.vertices).subspan(start), static_cast<float>(slot)};
+    return {batch.vertices.append(count), static_cast<float>(slot)};
 }
 
 DrawList::Place DrawList::placeFor(const DrawState& state, const Bounds& bounds) {

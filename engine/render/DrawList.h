@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -53,6 +54,33 @@ struct Vertex {
     float slot = 0;
 };
 
+/// A batch's vertices, in one block that keeps its memory when emptied. Unlike a vector's, the room that it hands
+/// out is not cleared first, since the one who asks for it writes all of it at once.
+class VertexBuffer {
+public:
+    /// Room for `count` more at the end.
+    Vertex* append(std::size_t count) {
+        if (m_size + count > m_capacity) grow(m_size + count);
+        Vertex* room = m_data.get() + m_size;
+        m_size += count;
+        return room;
+    }
+    void clear() { m_size = 0; }
+
+    std::size_t size() const { return m_size; }
+    bool empty() const { return m_size == 0; }
+    const Vertex* begin() const { return m_data.get(); }
+    const Vertex* end() const { return m_data.get() + m_size; }
+    operator std::span<const Vertex>() const { return {begin(), m_size}; }
+
+private:
+    void grow(std::size_t least);
+
+    std::unique_ptr<Vertex[]> m_data;
+    std::size_t m_size = 0;
+    std::size_t m_capacity = 0;
+};
+
 /// What a shape is drawn with. Shapes of the standard shader share a draw call when all but their textures are equal
 /// and their batch has a slot for the texture; those of another shader share one only when everything is equal.
 struct DrawState {
@@ -82,7 +110,7 @@ public:
         DrawState state;
         /// Null paints plain colour. A batch of another shader than the standard one has one slot.
         std::vector<Texture*> textures;
-        std::vector<Vertex> vertices;  ///< Four to a quad, going round it.
+        VertexBuffer vertices;  ///< Four to a quad, going round it.
         std::vector<Bounds> shapes;
         Bounds extent;
         /// Whether any corner has a colour other than opaque white, which the standard shader must then multiply by.
@@ -98,14 +126,14 @@ public:
 
     /// Room for a shape's vertices at the end of the batch that takes it. Each vertex written there reads `slot`.
     struct Room {
-        std::span<Vertex> vertices;
+        Vertex* vertices;
         float slot;
     };
 
     /// Empties the list but keeps its memory, so that a steady scene allocates nothing.
     void reset(const Canvas& canvas);
-    /// Places a shape of `count` vertices, which the caller then writes straight into the room. `tinted` tells
-    /// whether any of them has a colour other than opaque white.
+    /// Places a shape of `count` vertices, which the caller then writes straight into the room, every one of them.
+    /// `tinted` tells whether any of them has a colour other than opaque white.
     Room add(const DrawState& state, std::size_t count, const Bounds& bounds, bool tinted);
 
     const Canvas& canvas() const { return m_canvas; }

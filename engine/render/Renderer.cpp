@@ -9,7 +9,7 @@ namespace qan {
 namespace {
 
 /// With premultiplied colours, light of no alpha is simply added: additive shapes need no state of their own.
-Color vertexColor(Color color, BlendMode blend) {
+inline Color vertexColor(Color color, BlendMode blend) {
     const auto scaled = [&](std::uint8_t channel) {
         return static_cast<std::uint8_t>((channel * color.a + 127) / 255);
     };
@@ -18,7 +18,7 @@ Color vertexColor(Color color, BlendMode blend) {
 }
 
 /// The size of a texture's pixel in texture coordinates.
-Vec2 texelOf(const Texture* texture) {
+inline Vec2 texelOf(const Texture* texture) {
     if (!texture) return {};
     return {1 / texture->size().width, 1 / texture->size().height};
 }
@@ -28,6 +28,20 @@ DrawState::Blend blendOf(const Material& material, bool solid) {
     // A software renderer fills a backdrop much faster when it need not read what is behind.
     const bool opaque = solid && !material.shader && material.texture && material.texture->isOpaque();
     return opaque ? DrawState::Blend::Replace : DrawState::Blend::Over;
+}
+
+/// Writes the corners of a quad whose positions are known, and returns where the next goes.
+inline Vertex* writeQuad(Vertex* vertex, const Vec2* positions, const Rect& source, Vec2 texel, Color color,
+                         float slot) {
+    const float left = source.origin.x * texel.x;
+    const float top = source.origin.y * texel.y;
+    const float right = left + source.size.width * texel.x;
+    const float bottom = top + source.size.height * texel.y;
+    vertex[0] = {positions[0], {left, bottom}, color, slot};
+    vertex[1] = {positions[1], {right, bottom}, color, slot};
+    vertex[2] = {positions[2], {right, top}, color, slot};
+    vertex[3] = {positions[3], {left, top}, color, slot};
+    return vertex + DrawList::kVerticesPerQuad;
 }
 
 }  // namespace
@@ -61,16 +75,25 @@ void Renderer::begin(const Canvas& canvas) {
 // Where the corners fall decides the batch, so each shape is measured first and then written straight into the
 // batch that takes it.
 
+void Renderer::drawPlaced(const Material& material, const Vec2* corners, const Rect& source, Color straightColor) {
+    Outline outline;
+    for (std::size_t corner = 0; corner < DrawList::kVerticesPerQuad; ++corner) outline.include(corners[corner]);
+    const Color color = vertexColor(straightColor, material.blend);
+    outline.paint(color);
+    if (const std::optional<DrawList::Room> room = place(material, DrawList::kVerticesPerQuad, outline)) {
+        writeQuad(room->vertices, corners, source, texelOf(material.texture), color, room->slot);
+    }
+}
+
 void Renderer::draw(const Material& material, const Transform& toWorld, std::span<const Quad> quads) {
     const std::span<Vec2> positions = scratch(quads.size() * DrawList::kVerticesPerQuad);
     Outline outline;
     std::size_t count = 0;
     for (const Quad& quad : quads) {
         if (quad.color.a == 0) continue;
-        const Vec2 low = quad.area.origin;
-        const Vec2 high{low.x + quad.area.size.width, low.y + quad.area.size.height};
-        for (const Vec2 corner : {low, Vec2{high.x, low.y}, high, Vec2{low.x, high.y}}) {
-            outline.include(positions[count++] = toWorld.apply(corner));
+        placeCorners(toWorld, quad.area, &positions[count]);
+        for (std::size_t corner = 0; corner < DrawList::kVerticesPerQuad; ++corner) {
+            outline.include(positions[count++]);
         }
         outline.paint(vertexColor(quad.color, material.blend));
     }
@@ -78,18 +101,12 @@ void Renderer::draw(const Material& material, const Transform& toWorld, std::spa
     if (!room) return;
 
     const Vec2 texel = texelOf(material.texture);
-    Vertex* vertex = room->vertices.data();
+    Vertex* vertex = room->vertices;
     const Vec2* position = positions.data();
     for (const auto& [area, source, straightColor] : quads) {
         if (straightColor.a == 0) continue;
-        const Color color = vertexColor(straightColor, material.blend);
-        const float left = source.origin.x * texel.x;
-        const float top = source.origin.y * texel.y;
-        const float right = left + source.size.width * texel.x;
-        const float bottom = top + source.size.height * texel.y;
-        for (const Vec2 texCoord : {Vec2{left, bottom}, Vec2{right, bottom}, Vec2{right, top}, Vec2{left, top}}) {
-            *vertex++ = {*position++, texCoord, color, room->slot};
-        }
+        vertex = writeQuad(vertex, position, source, texel, vertexColor(straightColor, material.blend), room->slot);
+        position += DrawList::kVerticesPerQuad;
     }
 }
 

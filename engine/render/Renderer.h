@@ -47,8 +47,15 @@ public:
 
     /// The quads of one call are culled and batched as one shape, so pass a whole label at once.
     void draw(const Material& material, const Transform& toWorld, std::span<const Quad> quads);
+    /// Inline, so that a sprite's corners go from its transform to the batch without a trip through memory.
     void draw(const Material& material, const Transform& toWorld, const Quad& quad) {
-        draw(material, toWorld, {&quad, 1});
+        if (quad.color.a == 0) {
+            ++m_culledShapes;
+            return;
+        }
+        Vec2 corners[DrawList::kVerticesPerQuad];
+        placeCorners(toWorld, quad.area, corners);
+        drawPlaced(material, corners, quad.source, quad.color);
     }
     /// Four corners to a convex quadrilateral, going round it. A triangle repeats its last corner.
     void drawCorners(const Material& material, const Transform& toWorld, std::span<const Corner> corners);
@@ -71,6 +78,17 @@ private:
 
     struct Outline;
 
+    /// Where a quad's corners fall, going round it from its lower left.
+    static void placeCorners(const Transform& toWorld, const Rect& area, Vec2* corners) {
+        const Vec2 low = area.origin;
+        const Vec2 high{low.x + area.size.width, low.y + area.size.height};
+        corners[0] = toWorld.apply(low);
+        corners[1] = toWorld.apply({high.x, low.y});
+        corners[2] = toWorld.apply(high);
+        corners[3] = toWorld.apply({low.x, high.y});
+    }
+    /// Draws one quad whose corners are placed.
+    void drawPlaced(const Material& material, const Vec2* corners, const Rect& source, Color color);
     /// Culls a shape of `count` vertices or makes room for them in its batch.
     std::optional<DrawList::Room> place(const Material& material, std::size_t count, const Outline& outline);
     /// Room for the positions of a shape's corners.

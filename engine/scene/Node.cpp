@@ -1,6 +1,9 @@
 #include "scene/Node.h"
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
 #include <numbers>
 
 #include "actions/ActionRunner.h"
@@ -11,6 +14,37 @@ namespace qan {
 namespace {
 
 constexpr std::string_view kUpdateTimer = "update";
+
+/// The cosine and sine of a clockwise turn in degrees, as the x axis goes: (cos, -sin) of the angle. Whole quarter
+/// turns come out exact. It is taken in double from the degrees themselves, so the float results are nearest to the
+/// true values; the library's float functions, given radians rounded to float, are no nearer and cost a node that
+/// turns every frame more than the rest of its transform.
+Vec2 turnedAxis(float degrees) {
+    constexpr double kMostDirect = 1e6;
+    double angle = degrees;
+    if (!(std::abs(angle) <= kMostDirect)) {
+        if (!std::isfinite(angle)) return {std::nanf(""), std::nanf("")};
+        angle = std::fmod(angle, 360.0);
+    }
+    // Adding this much leaves the nearest whole number of quarter turns in the lowest bits.
+    constexpr double kRound = 0x1.8p52;
+    const double shifted = angle * (1.0 / 90) + kRound;
+    const double quarter = shifted - kRound;
+    const auto turn = static_cast<std::size_t>(std::bit_cast<std::uint64_t>(shifted) & 3);
+    const double r = (angle - quarter * 90) * (std::numbers::pi / 180);
+    // Within the eighth of a turn that is left these series are good to about 1e-9, far below a float's step. They
+    // are summed in pairs, which a processor works through side by side.
+    const double r2 = r * r;
+    const double r4 = r2 * r2;
+    const double r8 = r4 * r4;
+    const double sine = r * ((1 - r2 * (1.0 / 6)) + r4 * (1.0 / 120 - r2 * (1.0 / 5040)) + r8 * (1.0 / 362880));
+    const double cosine =
+        (1 - r2 * 0.5) + r4 * (1.0 / 24 - r2 * (1.0 / 720)) + r8 * (1.0 / 40320 - r2 * (1.0 / 3628800));
+    // Quarter turn q reads its cosine q places back in this round, and its sine the place after. An index rather
+    // than a branch, as turning sprites come in any quarter.
+    const double round[4] = {cosine, sine, -cosine, -sine};
+    return {static_cast<float>(round[(4 - turn) & 3]), static_cast<float>(-round[(5 - turn) & 3])};
+}
 
 }  // namespace
 
@@ -47,17 +81,16 @@ void Node::setScale(Vec2 scale) {
 
 void Node::setRotation(float degrees) {
     m_rotation = degrees;
+    // Worked out here rather than when drawn: a loop that turns many nodes overlaps their sums, and drawing has
+    // enough of its own to wait for.
+    m_turnedAxis = degrees != 0 ? turnedAxis(degrees) : Vec2{1, 0};
     m_transformStale = true;
 }
 
 const Transform& Node::toParentTransform() const {
     if (!std::exchange(m_transformStale, false)) return m_toParent;
 
-    Vec2 right{1, 0};
-    if (m_rotation != 0) {
-        const float radians = m_rotation * (std::numbers::pi_v<float> / 180);
-        right = {std::cos(radians), -std::sin(radians)};
-    }
+    const Vec2 right = m_turnedAxis;
     m_toParent.xAxis = right * m_scale.x;
     m_toParent.yAxis = Vec2{-right.y, right.x} * m_scale.y;
     const Vec2 pivot = m_size.at(m_anchor);

@@ -207,6 +207,7 @@ private:
     Vec2 m_scale{1, 1};
     Size m_size;
     float m_rotation = 0;
+    Vec2 m_turnedAxis{1, 0};  ///< Where the rotation turns the x axis.
     mutable Transform m_toParent;
     Color m_color;
     Color m_displayedColor;

@@ -27,15 +27,11 @@ void Sprite::setFrame(const std::string& pictureName) {
     setFrame(FrameCache::sharedInstance().frame(pictureName));
 }
 
-Quad Sprite::wholeQuad() const {
-    Rect source = m_frame->rect();
-    if (m_flipX) source = {source.maxX(), source.minY(), -source.size.width, source.size.height};
-    if (m_flipY) source = {source.minX(), source.maxY(), source.size.width, -source.size.height};
-    return {{{}, size()}, source, displayedColor()};
-}
-
 void Sprite::draw(Renderer& renderer, const Transform& toWorld) {
-    if (m_frame) renderer.draw(material(), toWorld, wholeQuad());
+    if (!m_frame) return;
+    // The material first: its shader is asked for by a call, which would otherwise send the quad through memory.
+    const Material look = material();
+    renderer.draw(look, toWorld, wholeQuad());
 }
 
 }  // namespace qan

@@ -41,8 +41,14 @@ public:
 
 protected:
     Material material() const { return {texture(), shader(), m_blend}; }
-    /// The whole picture over the whole node, flipped as set. There must be a frame.
-    Quad wholeQuad() const;
+    /// The whole picture over the whole node, flipped as set. There must be a frame. Inline, as every sprite drawn
+    /// asks for it and hands it straight on.
+    Quad wholeQuad() const {
+        Rect source = m_frame->rect();
+        if (m_flipX) source = {source.maxX(), source.minY(), -source.size.width, source.size.height};
+        if (m_flipY) source = {source.minX(), source.maxY(), source.size.width, -source.size.height};
+        return {{{}, size()}, source, displayedColor()};
+    }
 
 private:
     RefPtr<SpriteFrame> m_frame;

@@ -6,8 +6,16 @@
 #include FT_GLYPH_H
 #include FT_STROKER_H
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <array>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 namespace qan {
 namespace {
@@ -53,15 +61,99 @@ GlyphBitmap blurred(const GlyphBitmap& sharp, int radius) {
     return soft;
 }
 
+/// A font file read as FreeType asks for it. The tables that it reads once, whole, come straight from the file; each
+/// glyph's few bytes come from a copy of the pages that they lie on, made when they are first read. So of a large
+/// font only the pages of the glyphs in use stay, a few kilobytes each, where a mapping of the file would hold what
+/// the system brings in around them, which can be megabytes a touch.
+class PagedFile {
+public:
+    static constexpr std::size_t kPage = 4096;
+    /// Reads at least this long are of whole tables, which FreeType keeps copies of.
+    static constexpr std::size_t kTableRead = 4 * kPage;
+
+    PagedFile() = default;
+    PagedFile(const PagedFile&) = delete;
+    PagedFile& operator=(const PagedFile&) = delete;
+
+    ~PagedFile() {
+        if (m_file >= 0) ::close(m_file);
+    }
+
+    bool open(const std::string& path) {
+        m_file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        struct stat status {};
+        if (m_file < 0 || fstat(m_file, &status) != 0 || status.st_size <= 0) return false;
+        m_size = static_cast<std::size_t>(status.st_size);
+        m_pages.resize((m_size + kPage - 1) / kPage);
+        return true;
+    }
+
+    std::size_t size() const { return m_size; }
+
+    /// What FreeType's stream asks: `count` bytes at `offset`, and the number read. With nothing to read it only
+    /// moves to the offset, and wants 0 when it may.
+    unsigned long read(std::size_t offset, unsigned char* buffer, std::size_t count) {
+        if (count == 0) return offset > m_size ? 1 : 0;
+        if (offset >= m_size) return 0;
+        count = std::min(count, m_size - offset);
+        if (count >= kTableRead) return readFile(offset, buffer, count);
+        for (std::size_t done = 0; done < count;) {
+            const std::size_t at = offset + done;
+            const Page* page = filled(at / kPage);
+            if (!page) return 0;
+            const std::size_t length = std::min(count - done, kPage - at % kPage);
+            std::memcpy(buffer + done, page->data() + at % kPage, length);
+            done += length;
+        }
+        return count;
+    }
+
+private:
+    using Page = std::array<unsigned char, kPage>;
+
+    const Page* filled(std::size_t index) {
+        std::unique_ptr<Page>& page = m_pages[index];
+        if (page) return page.get();
+        auto read = std::make_unique<Page>();
+        const std::size_t offset = index * kPage;
+        const std::size_t length = std::min(kPage, m_size - offset);
+        if (readFile(offset, read->data(), length) != length) return nullptr;
+        page = std::move(read);
+        return page.get();
+    }
+
+    std::size_t readFile(std::size_t offset, unsigned char* buffer, std::size_t count) const {
+        std::size_t done = 0;
+        while (done < count) {
+            const ssize_t got = pread(m_file, buffer + done, count - done, static_cast<off_t>(offset + done));
+            if (got < 0 && errno == EINTR) continue;
+            if (got <= 0) break;
+            done += static_cast<std::size_t>(got);
+        }
+        return done;
+    }
+
+    int m_file = -1;
+    std::size_t m_size = 0;
+    std::vector<std::unique_ptr<Page>> m_pages;  ///< Null until read.
+};
+
 }  // namespace
 
 struct FontFace::Handles {
     /// FreeType reads from these bytes for as long as the face is open; empty for a face opened from its file.
     std::string bytes;
+    /// Of a face opened from its file, which FreeType reads through `stream`.
+    PagedFile file;
+    FT_StreamRec stream{};
     FT_Library library = nullptr;
     FT_Face face = nullptr;
 
     float toEm(FT_Long units) const { return static_cast<float>(units) / face->units_per_EM; }
+
+    static unsigned long readFile(FT_Stream stream, unsigned long offset, unsigned char* buffer, unsigned long count) {
+        return static_cast<PagedFile*>(stream->descriptor.pointer)->read(offset, buffer, count);
+    }
 };
 
 std::shared_ptr<FontFace> FontFace::load(std::string bytes) {
@@ -77,9 +169,14 @@ std::shared_ptr<FontFace> FontFace::load(std::string bytes) {
 std::shared_ptr<FontFace> FontFace::open(const std::string& path) {
     auto font = std::make_shared<FontFace>();
     Handles& handles = *font->m_handles;
-    if (FT_Init_FreeType(&handles.library) != 0) return nullptr;
-    // FreeType maps the file, so its pages are the system's to share and to drop, and only those read stay.
-    if (FT_New_Face(handles.library, path.c_str(), 0, &handles.face) != 0) return nullptr;
+    if (FT_Init_FreeType(&handles.library) != 0 || !handles.file.open(path)) return nullptr;
+    handles.stream.size = static_cast<unsigned long>(handles.file.size());
+    handles.stream.descriptor.pointer = &handles.file;
+    handles.stream.read = Handles::readFile;
+    FT_Open_Args args{};
+    args.flags = FT_OPEN_STREAM;
+    args.stream = &handles.stream;
+    if (FT_Open_Face(handles.library, &args, 0, &handles.face) != 0) return nullptr;
     return FT_IS_SCALABLE(handles.face) ? font : nullptr;
 }
 

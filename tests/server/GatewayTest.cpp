@@ -29,7 +29,7 @@ constexpr Key kUnknown{200, 7};
 class GatewayTest : public testing::Test {
 protected:
     std::string error;
-    std::unique_ptr<LocalServer> server = LocalServer::start({}, error);
+    std::unique_ptr<LocalServer> server = LocalServer::start({.keepRequests = true}, error);
     WireClient client{*server};
 };
 

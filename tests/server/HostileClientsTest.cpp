@@ -74,7 +74,7 @@ std::string roleLogin(const std::string& name) {
 struct HostileClientsTest : testing::Test {
     std::unique_ptr<LocalServer> start(const Limits& limits = {}, const std::filesystem::path& package = {}) {
         std::string error;
-        auto server = LocalServer::start({.packageDir = package, .limits = limits}, error);
+        auto server = LocalServer::start({.packageDir = package, .limits = limits, .keepRequests = true}, error);
         if (!server) throw std::runtime_error(error);
         return server;
     }
@@ -97,6 +97,20 @@ TEST_F(HostileClientsTest, ForgetsTheBulkOfLargeRequestsAndRefusesBombs) {
     }
     EXPECT_LT(server->heldBytes(), 6u << 20);
     EXPECT_EQ(server->requests(kUnknown).back().payload.size(), largest - 64) << "the latest are still there";
+}
+
+TEST_F(HostileClientsTest, AServerStartedAsTheGameStartsItKeepsNothingOfTheRequestsItHas) {
+    std::string error;
+    const auto server = LocalServer::start({}, error);
+    ASSERT_TRUE(server) << error;
+    {
+        WireClient player(*server);
+        const std::string large(Limits().largestRequest - 64, 'a');
+        for (int serial = 1; serial <= 8; ++serial) player.write(player.gzippedFrame(serial, kUnknown, large));
+        ASSERT_EQ(player.collect().frames.size(), 8u);
+    }
+    EXPECT_TRUE(eventually([&] { return server->heldBytes() < (64u << 10); })) << server->heldBytes();
+    EXPECT_THROW(server->requests(), std::logic_error) << "an empty list would pass for one that was never asked";
 }
 
 TEST_F(HostileClientsTest, ClosesTheGreediestOfManyHalfFramesWithinTheirLimit) {

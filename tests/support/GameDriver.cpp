@@ -65,11 +65,12 @@ class BareApplication : public QNApplication {
 
 }  // namespace
 
-GameDriver::GameDriver(ScreenSize size) : m_size(size) {
+GameDriver::GameDriver(ScreenSize size, Requests requests) : m_size(size) {
     std::filesystem::create_directories(dataDir());
     std::string error;
     const std::chrono::sys_seconds now{std::chrono::seconds(kStartTime)};
-    m_server = server::LocalServer::start({.packageDir = packageDir(), .frozenAt = now}, error);
+    m_server = server::LocalServer::start(
+        {.packageDir = packageDir(), .frozenAt = now, .keepRequests = requests == Requests::Kept}, error);
     if (!m_server) throw DriverError(error);
     prepareDevice();
 }

@@ -48,8 +48,11 @@ public:
     /// How long the player waits for something before giving up: longer than the link's time-out.
     static constexpr float kPatience = 30;
 
+    /// Whether the server keeps the requests that it has, for `server().requests()`. The game's own server keeps none.
+    enum class Requests { Kept, Unkept };
+
     /// Starts the server and prepares the device, but does not launch the game.
-    explicit GameDriver(ScreenSize size = {});
+    explicit GameDriver(ScreenSize size = {}, Requests requests = Requests::Kept);
     ~GameDriver();
 
     // Starting and stopping.

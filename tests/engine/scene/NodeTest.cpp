@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <numbers>
+
 #include "actions/Actions.h"
 #include "render/Renderer.h"
 #include "scene/Director.h"
@@ -77,6 +80,38 @@ TEST_F(Nodes, ALayerIsPlacedByItsCornerAndTurnsAboutItsMiddle) {
     child->setRotation(90);
     EXPECT_NEAR((child->toWorld({0, 100}) - Vec2(300, 180)).length(), 0, 1e-3);
     EXPECT_NEAR((child->toLocal({300, 180}) - Vec2(0, 100)).length(), 0, 1e-3);
+}
+
+TEST_F(Nodes, TurnsExactlyByQuarterTurnsAndWithinAStepOfFloatOtherwise) {
+    auto* node = create<Node>();
+    const struct {
+        float degrees;
+        Vec2 axis;
+    } quarters[] = {{90, {0, -1}}, {180, {-1, 0}}, {270, {0, 1}}, {-90, {0, 1}}, {-450, {0, 1}}, {3600, {1, 0}}};
+    for (const auto& [degrees, axis] : quarters) {
+        node->setRotation(degrees);
+        EXPECT_EQ(node->toParentTransform().xAxis, axis) << degrees;
+        EXPECT_EQ(node->toParentTransform().yAxis, Vec2(-axis.y, axis.x)) << degrees;
+    }
+    // Two turns each way, across every eighth of a turn where one quarter hands over to the next.
+    for (float degrees = -720; degrees <= 720; degrees += 0.37f) {
+        node->setRotation(degrees);
+        const long double radians = static_cast<long double>(degrees) * std::numbers::pi_v<long double> / 180;
+        const Vec2 axis = node->toParentTransform().xAxis;
+        // A float's step at the true value; at a whole half turn the true sine is 0, which long double misses by a
+        // little of its own.
+        const auto step = [](long double value) {
+            const float near = std::abs(static_cast<float>(value));
+            return std::nextafter(near, 2.0f) - near + 1e-15f;
+        };
+        EXPECT_LE(std::abs(axis.x - std::cos(radians)), step(std::cos(radians))) << degrees;
+        EXPECT_LE(std::abs(axis.y + std::sin(radians)), step(std::sin(radians))) << degrees;
+    }
+    // Far out, as a turning that runs for hours goes, the turn is taken from what is left of whole turns.
+    const float far = 1e9f + 45;
+    node->setRotation(far);
+    const long double left = std::fmod(static_cast<long double>(far), 360) * std::numbers::pi_v<long double> / 180;
+    EXPECT_NEAR(node->toParentTransform().xAxis.x, std::cos(left), 1e-6);
 }
 
 TEST_F(Nodes, ColourAndOpacityCascadeOnlyOnRequest) {

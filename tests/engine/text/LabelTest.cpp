@@ -1,6 +1,9 @@
+#include <malloc.h>
+
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <string>
+#include <string_view>
 
 #include "io/Files.h"
 #include "render/ShaderProgram.h"
@@ -21,6 +24,27 @@ using testing::HasSubstr;
 
 constexpr const char* kUiFont = "fonts/Font_UI.fnt";
 constexpr const char* kLongText = "Feed your pets every day and they will grow strong enough for the arena.";
+
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer's own count, which its allocator keeps in place of malloc's.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
+/// What the program has allocated and not freed, by the sanitizer's count when there is one, and what it has of files
+/// in memory.
+std::size_t heldBytes() {
+#if defined(__SANITIZE_ADDRESS__)
+    std::size_t bytes = __sanitizer_get_current_allocated_bytes();
+#else
+    const struct mallinfo2 heap = mallinfo2();
+    std::size_t bytes = heap.uordblks + heap.hblkhd;
+#endif
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("RssFile:")) bytes += std::stoul(line.substr(8)) * 1024;
+    }
+    return bytes;
+}
 
 class LabelTest : public WidgetTest {
 protected:
@@ -239,16 +263,30 @@ TEST_F(LabelTest, BadFontsAreReportedOnce) {
     EXPECT_THAT(m_errors.take(), testing::ElementsAre(HasSubstr("text.ttf"), HasSubstr(kUiFont)));
 }
 
-TEST_F(LabelTest, AFaceReadsItsFileWhereItLies) {
-    // The fall-back face is megabytes, of which a chat shows a few glyphs: a copy of the file would hold it all.
+TEST_F(LabelTest, AFaceKeepsOnlyThePagesOfTheGlyphsItDraws) {
+    // The fall-back face is megabytes, of which a chat shows a few glyphs. A copy of the file would hold it all, and so
+    // may a mapping of it, of which the system can bring in megabytes around a page that is touched. A first face,
+    // from a copy under another name, brings in the code that draws them.
     TempDir folder;
-    const std::string file = (folder.path() / "face.ttf").string();
-    std::filesystem::copy_file(*Files::sharedInstance().resolve(kFallbackFontFile), file);
-    const auto face = Fonts::sharedInstance().face(file);
-    ASSERT_NE(face, nullptr);
-    EXPECT_TRUE(face->advance(U'宠'));
-    std::ifstream maps("/proc/self/maps");
-    EXPECT_THAT(std::string(std::istreambuf_iterator<char>(maps), {}), HasSubstr(file));
+    const auto drawn = [&](const std::string& name) {
+        const std::string file = (folder.path() / name).string();
+        std::filesystem::copy_file(*Files::sharedInstance().resolve(kFallbackFontFile), file);
+        const auto face = Fonts::sharedInstance().face(file);
+        if (!face) {
+            ADD_FAILURE() << "no face in " << file;
+            return face;
+        }
+        for (char32_t code : std::u32string_view(U"宠物Pets")) {
+            EXPECT_FALSE(face->rasterise(code, {.size = 24}).coverage.empty());
+        }
+        return face;
+    };
+    drawn("first.ttf");
+    const std::size_t before = heldBytes();
+    const auto face = drawn("face.ttf");
+    EXPECT_LT(heldBytes() - before, std::filesystem::file_size(folder.path() / "face.ttf") / 4);
+
+    EXPECT_EQ(FontFace::open((folder.path() / "missing.ttf").string()), nullptr);
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ class Session : public testing::Test {
 protected:
     void SetUp() override {
         std::string error;
-        m_server = server::LocalServer::start({.packageDir = packageDir()}, error);
+        m_server = server::LocalServer::start({.packageDir = packageDir(), .keepRequests = true}, error);
         ASSERT_TRUE(m_server) << error;
         NetSettings::sharedInstance().socketPort = m_server->gatewayPort();
         NetSettings::sharedInstance().webServiceUrl = fmt::format("http://127.0.0.1:{}", m_server->webPort());
