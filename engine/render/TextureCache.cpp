@@ -1,5 +1,6 @@
 #include "render/TextureCache.h"
 
+#include <SDL_cpuinfo.h>
 #include <SDL_image.h>
 #include <SDL_thread.h>
 
@@ -73,6 +74,9 @@ Texture* TextureCache::texture(const std::string& path, Wait wait) {
 void TextureCache::prefetch(std::span<const char* const> paths) {
     // The decoders are made ready here, since their first use is not safe on two threads at once.
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    // So is SDL's first look at the processor, which decoding makes. Two threads that make it at once can leave SDL
+    // believing for good that the processor lacks SSE2, and then it has no sound converters at all.
+    SDL_HasSSE2();
     auto decoding = std::make_shared<Decoding>();
     decoding->files.reserve(paths.size());
     for (const char* path : paths) {
