@@ -37,6 +37,18 @@ bool decodersWork() {
     return Mix_HasChunkDecoder(kDecoder) && Mix_HasMusicDecoder(kDecoder);
 }
 
+/// Whether SDL can bring a mono sound of the package to the device's format. Without its converters no mono effect can
+/// be read, nor any sound whose rate differs from the device's.
+bool convertersWork() {
+    int rate = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    if (!Mix_QuerySpec(&rate, &format, &channels)) return false;
+    SDL_AudioCVT conversion;
+    constexpr int kMono = 1;
+    return SDL_BuildAudioCVT(&conversion, AUDIO_S16SYS, kMono, kSampleRate, format, channels, rate) >= 0;
+}
+
 /// False, with the reason in the log, when the game must stay silent.
 bool openDevice() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -51,6 +63,9 @@ bool openDevice() {
         log::info("no sound device, so the game is silent: {}", Mix_GetError());
     } else if (!decodersWork()) {
         log::error("the sound decoders cannot be set up, so the game is silent: {}", Mix_GetError());
+        Mix_CloseAudio();
+    } else if (!convertersWork()) {
+        log::error("the sounds cannot be converted to the device's format, so the game is silent: {}", SDL_GetError());
         Mix_CloseAudio();
     } else {
         return true;

@@ -6,8 +6,8 @@
 namespace qan {
 
 /// The sound device and the decoded sounds behind `Audio`. There is one at a time. When the device does not open, or
-/// the decoders that the package needs cannot be set up, loading only checks that the file exists and all else does
-/// nothing; the log says why.
+/// the decoders or converters that the package needs cannot be set up, loading only checks that the file exists and
+/// all else does nothing; the log says why.
 class Mixer {
 public:
     Mixer();

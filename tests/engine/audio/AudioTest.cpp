@@ -1,5 +1,6 @@
 #include "audio/Audio.h"
 
+#include <SDL_audio.h>
 #include <dlfcn.h>
 
 #include <atomic>
@@ -19,6 +20,7 @@ using testing::HasSubstr;
 constexpr char kSound[] = "sound/btn_click.mp3";
 
 std::atomic<bool> failMp3SetUp = false;
+std::atomic<bool> failConversion = false;
 
 }  // namespace
 }  // namespace qan::test
@@ -29,6 +31,15 @@ extern "C" int mpg123_init() {
     if (qan::test::failMp3SetUp) return kFailed;
     static const auto setUp = reinterpret_cast<int (*)()>(dlsym(RTLD_NEXT, "mpg123_init"));
     return setUp();
+}
+
+/// Stands in for SDL's, so that a test can take its converters away, as a wrong guess about the processor does.
+extern "C" int SDL_BuildAudioCVT(SDL_AudioCVT* cvt, SDL_AudioFormat fromFormat, Uint8 fromChannels, int fromRate,
+                                 SDL_AudioFormat toFormat, Uint8 toChannels, int toRate) {
+    if (qan::test::failConversion) return SDL_SetError("No conversion from source format to float available");
+    using Build = int (*)(SDL_AudioCVT*, SDL_AudioFormat, Uint8, int, SDL_AudioFormat, Uint8, int);
+    static const auto build = reinterpret_cast<Build>(dlsym(RTLD_NEXT, "SDL_BuildAudioCVT"));
+    return build(cvt, fromFormat, fromChannels, fromRate, toFormat, toChannels, toRate);
 }
 
 namespace qan::test {
@@ -83,15 +94,24 @@ TEST(Audio, AnEffectThatItsDecoderCannotReadSaysWhatTheDecoderFound) {
     EXPECT_THAT(errors.take(), ElementsAre(AllOf(HasSubstr("cut.mp3"), HasSubstr("its decoder: mpg123"))));
 }
 
-TEST(Audio, AnMp3DecoderThatCannotBeSetUpLeavesTheGameSilentSaysWhyOnceAndIsSetUpAgainAtTheNextOpen) {
+/// What the mixer needs set up when the device opens, and what the log then says of it.
+struct OpenStep {
+    std::atomic<bool>* fail;
+    const char* logged;
+    const char* reason;
+};
+
+class AudioSetUp : public testing::TestWithParam<OpenStep> {};
+
+TEST_P(AudioSetUp, ThatFailsLeavesTheGameSilentSaysWhyOnceAndIsTriedAgainAtTheNextOpen) {
     Sandbox sandbox;
     LoggedErrors errors;
     Files::sharedInstance().prependSearchPath(packageDir());
-    failMp3SetUp = true;
+    *GetParam().fail = true;
     EXPECT_NE(Audio::sharedInstance().playEffect(kSound, false), Audio::kNoEffect);
     Audio::sharedInstance().playMusic(kSound, true);
-    failMp3SetUp = false;
-    EXPECT_THAT(errors.take(), ElementsAre(AllOf(HasSubstr("cannot be set up"), HasSubstr("mpg123_init"))));
+    *GetParam().fail = false;
+    EXPECT_THAT(errors.take(), ElementsAre(AllOf(HasSubstr(GetParam().logged), HasSubstr(GetParam().reason))));
     EXPECT_EQ(Audio::sharedInstance().effectBytes(), 0U);
 
     // As each test's fixture closes the device and the next opens it again.
@@ -103,6 +123,10 @@ TEST(Audio, AnMp3DecoderThatCannotBeSetUpLeavesTheGameSilentSaysWhyOnceAndIsSetU
     EXPECT_GT(Audio::sharedInstance().effectBytes(), 0U);
     EXPECT_EQ(Audio::sharedInstance().currentMusic(), kSound);
 }
+
+INSTANTIATE_TEST_SUITE_P(Audio, AudioSetUp,
+                         testing::Values(OpenStep{&failMp3SetUp, "decoders cannot be set up", "mpg123_init"},
+                                         OpenStep{&failConversion, "cannot be converted", "No conversion"}));
 
 }  // namespace
 }  // namespace qan::test
