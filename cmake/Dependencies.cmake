@@ -7,8 +7,8 @@ find_package(fmt REQUIRED)
 find_package(spdlog REQUIRED)
 find_package(GTest REQUIRED)
 
-foreach(module sdl2 SDL2_image SDL2_mixer glesv2 freetype2 sqlite3 zlib jsoncpp tinyxml2 libcurl minizip libsecret-1
-        cpp-httplib)
+foreach(module sdl2 SDL2_image libjpeg SDL2_mixer glesv2 freetype2 sqlite3 zlib jsoncpp tinyxml2 libcurl minizip
+        libsecret-1 cpp-httplib)
     pkg_check_modules(${module} REQUIRED QUIET IMPORTED_TARGET GLOBAL ${module})
 endforeach()
 

@@ -22,23 +22,41 @@ GLuint makeTexture(int width, int height) {
     return name;
 }
 
-/// Sends rows to the bound texture, premultiplied so that filtering leaves no dark fringe. They go a band at a time, so
-/// that a large sheet needs no second copy of itself on its way.
-void uploadRows(const Image& image, int begin, int end) {
-    constexpr int kBandBytes = 256 * 1024;
+constexpr int kBandBytes = 256 * 1024;
+
+int bandRows(int width) {
+    return std::max(1, kBandBytes / (width * Image::kBytesPerPixel));
+}
+
+/// Sends rows to the bound texture, premultiplied so that filtering leaves no dark fringe, with the image's top left
+/// corner at (x, y). They go a band at a time, so that a large sheet needs no second copy of itself on its way.
+void uploadRows(const Image& image, int begin, int end, int x = 0, int y = 0) {
     if (image.empty()) return;
     const int pitch = image.width() * Image::kBytesPerPixel;
-    const int bandRows = std::max(1, kBandBytes / pitch);
-    Image band(image.width(), std::min(bandRows, end - begin));
-    for (int top = begin; top < end; top += bandRows) {
-        const int rows = std::min(bandRows, end - top);
+    const int most = bandRows(image.width());
+    Image band(image.width(), std::min(most, end - begin));
+    for (int top = begin; top < end; top += most) {
+        const int rows = std::min(most, end - top);
         // SDL premultiplies only this format. It has its alpha in the same byte, and the other channels are treated
         // alike.
         static_assert(SDL_BYTEORDER == SDL_LIL_ENDIAN);
         SDL_PremultiplyAlpha(image.width(), rows, SDL_PIXELFORMAT_ARGB8888, image.row(top).data(), pitch,
                              SDL_PIXELFORMAT_ARGB8888, band.bytes().data(), pitch);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, image.width(), rows, GL_RGBA, GL_UNSIGNED_BYTE, band.bytes().data());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y + top, image.width(), rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                        band.bytes().data());
     }
+}
+
+/// A texture whose pixels are all clear, which GL does not promise of one made without them. It is cleared a band at a
+/// time, from one band of clear pixels.
+GLuint makeClearTexture(int width, int height) {
+    const GLuint name = makeTexture(width, height);
+    const Image clear(width, std::min(bandRows(width), height));
+    for (int top = 0; top < height; top += clear.height()) {
+        const int rows = std::min(clear.height(), height - top);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, clear.bytes().data());
+    }
+    return name;
 }
 
 GLuint upload(const Image& image) {
@@ -144,13 +162,27 @@ void GlDevice::prepareTextures(const DrawList& list) {
 }
 
 void GlDevice::prepare(Texture& texture) {
-    const auto resident = m_textures.find(&texture);
-    if (resident == m_textures.end()) {
-        const GLuint name = texture.m_drawing ? renderToTexture(*texture.m_drawing) : upload(texture.pixels());
-        m_textures.emplace(&texture, Resident{&texture, name, texture.bytes()});
+    auto resident = m_textures.find(&texture);
+    const bool isNew = resident == m_textures.end();
+    if (isNew) {
+        GLuint name = 0;
+        if (texture.m_drawing) {
+            name = renderToTexture(*texture.m_drawing);
+        } else if (texture.m_paint) {
+            name = makeClearTexture(static_cast<int>(texture.m_size.width), static_cast<int>(texture.m_size.height));
+        } else {
+            name = upload(texture.pixels());
+        }
+        resident = m_textures.emplace(&texture, Resident{&texture, name, texture.bytes()}).first;
     } else if (texture.m_changedBegin < texture.m_changedEnd) {
         glBindTexture(GL_TEXTURE_2D, resident->second.name);
         uploadRows(texture.pixels(), texture.m_changedBegin, texture.m_changedEnd);
+    }
+    if (texture.m_paint) {
+        glBindTexture(GL_TEXTURE_2D, resident->second.name);
+        for (const Texture::Patch& patch : texture.patches(isNew)) {
+            uploadRows(patch.pixels, 0, patch.pixels.height(), patch.x, patch.y);
+        }
     }
     texture.didUpload();
 }

@@ -2,8 +2,12 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+// The JPEG library's header needs the standard types before it.
+#include <jpeglib.h>
+#include <cstdio>
 
 #include <algorithm>
+#include <csetjmp>
 #include <filesystem>
 #include <memory>
 #include <utility>
@@ -20,6 +24,49 @@ Surface viewOf(Image& image) {
     return {SDL_CreateRGBSurfaceWithFormatFrom(image.bytes().data(), image.width(), image.height(), 32,
                                                image.width() * Image::kBytesPerPixel, SDL_PIXELFORMAT_RGBA32),
             SDL_FreeSurface};
+}
+
+/// A JPEG decompression whose errors come back to the `setjmp` of `escape` rather than end the program.
+struct Jpeg {
+    jpeg_decompress_struct info{};
+    jpeg_error_mgr errors{};
+    std::jmp_buf escape{};
+};
+
+bool isJpeg(std::string_view file) {
+    return file.size() > 3 && file.starts_with("\xFF\xD8\xFF");
+}
+
+/// Decodes straight into the rows of `image`, which the decoder fills as RGBA: no other copy of the picture is made.
+/// Nothing that has to be destroyed lives in this frame, which an error leaves by a long jump.
+bool readJpeg(Jpeg& jpeg, std::string_view file, Image& image) {
+    if (setjmp(jpeg.escape)) return false;
+    jpeg_mem_src(&jpeg.info, reinterpret_cast<const unsigned char*>(file.data()), file.size());
+    jpeg_read_header(&jpeg.info, TRUE);
+    jpeg.info.out_color_space = JCS_EXT_RGBA;
+    jpeg_start_decompress(&jpeg.info);
+    image = Image(static_cast<int>(jpeg.info.output_width), static_cast<int>(jpeg.info.output_height));
+    while (jpeg.info.output_scanline < jpeg.info.output_height) {
+        JSAMPROW row = image.row(static_cast<int>(jpeg.info.output_scanline)).data();
+        jpeg_read_scanlines(&jpeg.info, &row, 1);
+    }
+    jpeg_finish_decompress(&jpeg.info);
+    return true;
+}
+
+/// Nothing when the file is a JPEG of a kind that the decoder cannot give as RGBA, such as CMYK, or is broken.
+std::optional<Image> decodeJpeg(std::string_view file) {
+    Jpeg jpeg;
+    jpeg.info.err = jpeg_std_error(&jpeg.errors);
+    jpeg.info.client_data = &jpeg;
+    jpeg.errors.error_exit = [](j_common_ptr info) { std::longjmp(static_cast<Jpeg*>(info->client_data)->escape, 1); };
+    jpeg.errors.output_message = [](j_common_ptr) {};
+    jpeg_create_decompress(&jpeg.info);
+    Image image;
+    const bool read = readJpeg(jpeg, file, image);
+    jpeg_destroy_decompress(&jpeg.info);
+    if (!read) return std::nullopt;
+    return image;
 }
 
 }  // namespace
@@ -64,6 +111,10 @@ std::optional<Image> Image::load(const std::string& path) {
 }
 
 std::optional<Image> Image::decode(std::string_view file) {
+    // SDL would decode a JPEG into RGB first, and a large backdrop would then be in memory almost twice.
+    if (isJpeg(file)) {
+        if (std::optional<Image> image = decodeJpeg(file)) return image;
+    }
     SDL_RWops* stream = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
     Surface decoded(IMG_Load_RW(stream, SDL_TRUE), SDL_FreeSurface);
     if (!decoded) return std::nullopt;

@@ -10,6 +10,9 @@ namespace qan {
 Texture::Texture(Image pixels)
     : m_size{static_cast<float>(pixels.width()), static_cast<float>(pixels.height())}, m_pixels(std::move(pixels)) {}
 
+Texture::Texture(int width, int height, Painter paint)
+    : m_size{static_cast<float>(width), static_cast<float>(height)}, m_paint(std::move(paint)) {}
+
 Texture::Texture(Image pixels, std::string path) : Texture(std::move(pixels)) {
     m_path = std::move(path);
     m_opaque = m_pixels.isOpaque();
@@ -38,9 +41,20 @@ std::size_t Texture::bytes() const {
     return static_cast<std::size_t>(whole.width) * static_cast<std::size_t>(whole.height) * Image::kBytesPerPixel;
 }
 
-void Texture::update(int x, int y, const Image& patch) {
-    if (!m_path.empty() || !m_pixels.paste(x, y, patch)) {
+std::size_t Texture::heldBytes() const {
+    std::size_t bytes = m_pixels.bytes().size();
+    for (const Patch& patch : m_patches) bytes += patch.pixels.bytes().size();
+    return bytes;
+}
+
+void Texture::update(int x, int y, Image patch) {
+    const bool fits = x >= 0 && y >= 0 && x + patch.width() <= m_size.width && y + patch.height() <= m_size.height;
+    if (!m_path.empty() || m_drawing || !fits || (!m_paint && !m_pixels.paste(x, y, patch))) {
         log::error("A texture cannot take a patch of {}x{} at {},{}", patch.width(), patch.height(), x, y);
+        return;
+    }
+    if (m_paint) {
+        m_patches.push_back({x, y, std::move(patch)});
         return;
     }
     m_changedBegin = m_changedBegin == m_changedEnd ? y : std::min(m_changedBegin, y);
@@ -59,7 +73,16 @@ const Image& Texture::pixels() {
     return m_pixels;
 }
 
+const std::vector<Texture::Patch>& Texture::patches(bool all) {
+    if (all && m_paint) {
+        m_patches.clear();
+        m_paint(*this);
+    }
+    return m_patches;
+}
+
 void Texture::didUpload() {
+    m_patches.clear();
     m_changedBegin = m_changedEnd = 0;
     if (!m_path.empty()) m_pixels = Image();
 }

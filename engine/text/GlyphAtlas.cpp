@@ -24,15 +24,17 @@ Image toImage(const GlyphBitmap& bitmap) {
 }  // namespace
 
 GlyphAtlas::Glyph GlyphAtlas::glyph(const std::shared_ptr<FontFace>& face, char32_t code, const GlyphStyle& style) {
-    const auto key = std::make_tuple(face, code, style);
+    const Key key = std::make_tuple(face, code, style);
     if (const auto found = m_glyphs.find(key); found != m_glyphs.end()) return found->second;
-    const Glyph stored = store(face->rasterise(code, style));
+    const Glyph stored = store(key);
     m_glyphs.emplace(key, stored);
     return stored;
 }
 
-GlyphAtlas::Glyph GlyphAtlas::store(const GlyphBitmap& bitmap) {
-    const Image image = toImage(bitmap);
+GlyphAtlas::Glyph GlyphAtlas::store(const Key& key) {
+    const auto& [face, code, style] = key;
+    const GlyphBitmap bitmap = face->rasterise(code, style);
+    Image image = toImage(bitmap);
     if (bitmap.coverage.empty() || image.width() > kPageSide || image.height() > kPageSide) return {};
     Shelf* shelf = m_page ? shelfFor(image.width(), image.height()) : nullptr;
     if (!shelf) {
@@ -40,10 +42,12 @@ GlyphAtlas::Glyph GlyphAtlas::store(const GlyphBitmap& bitmap) {
         shelf = shelfFor(image.width(), image.height());
     }
     const int left = std::exchange(shelf->used, shelf->used + image.width());
-    m_page->update(left, shelf->top, image);
-    return {m_page,
-            {left, shelf->top, image.width(), image.height()},
-            {bitmap.left - kMargin, bitmap.top - bitmap.height - kMargin}};
+    const Glyph stored{m_page,
+                       {left, shelf->top, image.width(), image.height()},
+                       {bitmap.left - kMargin, bitmap.top - bitmap.height - kMargin}};
+    m_placed->push_back({key, left, shelf->top});
+    m_page->update(left, shelf->top, std::move(image));
+    return stored;
 }
 
 GlyphAtlas::Shelf* GlyphAtlas::shelfFor(int width, int height) {
@@ -58,7 +62,13 @@ GlyphAtlas::Shelf* GlyphAtlas::shelfFor(int width, int height) {
 void GlyphAtlas::startPage() {
     m_glyphs.clear();
     m_shelves.clear();
-    m_page = makeRef<Texture>(Image(kPageSide, kPageSide, kWhite.withAlpha(0)));
+    m_placed = std::make_shared<std::vector<Placed>>();
+    m_page = makeRef<Texture>(kPageSide, kPageSide, [placed = m_placed](Texture& page) {
+        for (const auto& [key, left, top] : *placed) {
+            const auto& [face, code, style] = key;
+            page.update(left, top, toImage(face->rasterise(code, style)));
+        }
+    });
 }
 
 }  // namespace qan

@@ -15,7 +15,8 @@ namespace qan {
 class Texture;
 
 /// Keeps the rasterised glyphs of every face and size in one texture, so that all text draws in one batch. When that
-/// is full it starts afresh on a new one; the old one lives for as long as a label shows it.
+/// is full it starts afresh on a new one; the old one lives for as long as a label shows it. No page is kept in main
+/// memory: each glyph goes to GL as it comes, and a page rasterises its glyphs again after a lost context.
 ///
 ///     const auto glyph = GlyphAtlas::sharedInstance().glyph(face, U'A', {.size = 24});
 class GlyphAtlas : public Singleton<GlyphAtlas> {
@@ -38,12 +39,22 @@ private:
         int used = 0;
     };
 
-    Glyph store(const GlyphBitmap& bitmap);
+    using Key = std::tuple<std::shared_ptr<FontFace>, char32_t, GlyphStyle>;
+    /// A glyph on a page, with the top left corner of its place.
+    struct Placed {
+        Key key;
+        int left = 0;
+        int top = 0;
+    };
+
+    Glyph store(const Key& key);
     Shelf* shelfFor(int width, int height);
     void startPage();
 
-    std::map<std::tuple<std::shared_ptr<FontFace>, char32_t, GlyphStyle>, Glyph> m_glyphs;
+    std::map<Key, Glyph> m_glyphs;
     RefPtr<Texture> m_page;
+    /// The glyphs on the page, which it shares.
+    std::shared_ptr<std::vector<Placed>> m_placed;
     std::vector<Shelf> m_shelves;
 };
 

@@ -177,6 +177,34 @@ TEST_F(RendererTest, PatchesReachATextureThatIsAlreadyUploaded) {
     EXPECT_EQ(pixel(12, 10), kRed);
 }
 
+TEST_F(RendererTest, ATextureThatKeepsNoPixelsHoldsEachPatchOnlyUntilItIsSentAndIsPaintedAgainAfterALostContext) {
+    std::vector<std::pair<Vec2, Color>> squares{{{0, 0}, kRed}};
+    int paintings = 0;
+    auto* page = create<Texture>(20, 20, [&](Texture& texture) {
+        ++paintings;
+        for (const auto& [corner, color] : squares) {
+            texture.update(static_cast<int>(corner.x), static_cast<int>(corner.y), Image(5, 5, color));
+        }
+    });
+    place(create<Sprite>(page), {0, 0, 20, 20});
+    render();
+    squares.emplace_back(Vec2{10, 15}, kBlue);
+    page->update(10, 15, Image(5, 5, kBlue));
+    EXPECT_EQ(page->heldBytes(), 5u * 5 * Image::kBytesPerPixel);
+    render();
+    EXPECT_EQ(page->heldBytes(), 0u);
+    EXPECT_EQ(paintings, 1);
+    const Image before = m_surface.read();
+    EXPECT_EQ(pixel(2, 17), kRed);
+    EXPECT_EQ(pixel(12, 2), kBlue);
+    EXPECT_EQ(pixel(12, 10), pixel(50, 50)) << "the rest of it must be clear";
+
+    m_surface.replaceContext();
+    render();
+    EXPECT_EQ(paintings, 2);
+    EXPECT_TRUE(std::ranges::equal(m_surface.read().bytes(), before.bytes()));
+}
+
 TEST_F(RendererTest, EverythingComesBackAfterALostContext) {
     addFile("quarters.png", quarters());
     place(create<Sprite>("quarters.png"), {0, 0, 20, 20});

@@ -11,6 +11,7 @@
 #include "text/CharMapLabel.h"
 #include "text/FontFace.h"
 #include "text/Fonts.h"
+#include "text/GlyphAtlas.h"
 #include "text/TextLabel.h"
 
 namespace qan::test {
@@ -163,6 +164,29 @@ TEST_F(LabelTest, LabelsShareOneBatchAndOutliveAFullAtlas) {
     EXPECT_EQ(inkBox(), ink);
     first->setColor({254, 254, 254});
     EXPECT_NEAR(inkBox().size.width, ink.size.width, 1);
+}
+
+TEST_F(LabelTest, GlyphPagesKeepNoCopyAndDrawTheirGlyphsAgainAfterALostContext) {
+    auto* name = put(create<TextLabel>("Quiet gorge 宠物", 30), {300, 200});
+    name->setOutline(TextOutline{2, kBlack});
+    // Glyphs this large fill a page and start another, while the name stays on the first.
+    auto* filler = put(create<TextLabel>("WM", 300), {480, 420});
+    for (float size = 300; size < 310; ++size) {
+        filler->setFontSize(size);
+        render();
+    }
+    ASSERT_GT(render().textures, 1);
+    const Image before = surface().read();
+
+    const auto face = Fonts::sharedInstance().face(kDefaultFontFile);
+    const RefPtr<Texture> page = GlyphAtlas::sharedInstance().glyph(face, U'Q', {.size = 17.5f}).page;
+    EXPECT_GT(page->heldBytes(), 0u) << "a new glyph waits for the page to be drawn";
+    render();
+    EXPECT_EQ(page->heldBytes(), 0u);
+
+    surface().replaceContext();
+    render();
+    EXPECT_TRUE(std::ranges::equal(surface().read().bytes(), before.bytes()));
 }
 
 TEST_F(LabelTest, TextOverPicturesLooksAsItDoesDrawnACallATexture) {
