@@ -7,6 +7,8 @@
 #include "PBPet.pb.h"
 #include "PBPlayer.pb.h"
 #include "Resources/Layouts.h"
+#include "scene/NineSlice.h"
+#include "scene/Viewport.h"
 
 namespace qan {
 namespace {
@@ -14,9 +16,13 @@ namespace {
 using namespace protocol;
 
 constexpr const char* kPanelLayout = "ccbi/equip_upgrade.ccbi";
+constexpr const char* kArrowRoomBoard = "ui_board2.png";
 /// Beside the big card, which stands at the carousel's left end.
 constexpr Vec2 kPanelPlace{489, 24};
 constexpr int kPanelZ = 1;
+/// The carousel's arrows stand on a board of their own, from the panel to near the window's edge, which hides the
+/// small cards behind it as the panel does.
+constexpr float kArrowRoomEdge = 16;
 
 }  // namespace
 
@@ -25,6 +31,8 @@ const QNScreenFrame QNEquiptUpgrade::kFrame{
 
 QNEquiptUpgrade::QNEquiptUpgrade() : QNPetListScene(kFrame) {
     m_showHero = true;
+    // The panel covers the row of small cards.
+    m_arrowsAtTheRightEdge = true;
 }
 
 bool QNEquiptUpgrade::init() {
@@ -35,6 +43,12 @@ bool QNEquiptUpgrade::init() {
     if (m_panel) {
         m_panel->setPosition(kPanelPlace);
         addChild(m_panel, kPanelZ);
+        const float left = kPanelPlace.x + m_panel->size().width;
+        const Size room{windowSize().width - kArrowRoomEdge - left, m_panel->size().height};
+        if (auto* board = addChild(create<NineSlice>(kArrowRoomBoard, room), kPanelZ)) {
+            board->setAnchor({});
+            board->setPosition({left, kPanelPlace.y});
+        }
     }
     return true;
 }

@@ -93,6 +93,7 @@ void QNMainScene1::initHud() {
     if (auto* shade = addChild(create<NineSlice>("main_shadow_border.png", windowSize()))) shade->setAnchor({});
     if (Node* panel = addChild(readCCBNode("ccbi/ui_roleinfo.ccbi"))) {
         panel->setPosition(VQXGetScreenPoint(0, -panel->size().height, kAlignTopLeft));
+        m_prizeList->keepBelow(panel->boundingBox().minY());
     }
     if (Node* icon = addChild(readCCBNode("ccbi/task_icon.ccbi"), kMissionIconZ, kMissionIconTag)) {
         icon->setPosition(kMissionIconPlace);

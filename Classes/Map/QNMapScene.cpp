@@ -38,19 +38,23 @@ bool QNMapScene::init() {
 
 void QNMapScene::initUI() {
     m_hud = addChild(create<Node>());
-    addPanel("ccbi/ui_roleinfo_simple.ccbi", 0);
-    addPanel("ccbi/ui_coin_infoboard.ccbi", kCoinBoardX);
+    const Node* roleInfo = addPanel("ccbi/ui_roleinfo_simple.ccbi", 0);
+    const Node* coinBoard = addPanel("ccbi/ui_coin_infoboard.ccbi", kCoinBoardX);
     if (auto* menu = m_hud->addChild(create<QNGameMenu>())) menu->initLevelGameMenu();
     m_demonAlert = m_hud->addChild(create<DemonAlert>());
     addChild(create<QNHeroExpBar>(), kExpBarZorder);
 
     m_prizeList = addChild(create<QNPrizeList>(), kPrizeListZorder);
     m_prizeList->setSize({size().width, kPrizeListHeight});
+    for (const Node* panel : {roleInfo, coinBoard}) {
+        if (panel) m_prizeList->keepBelow(panel->boundingBox().minY());
+    }
 }
 
-void QNMapScene::addPanel(const std::string& layout, float x) {
+Node* QNMapScene::addPanel(const std::string& layout, float x) {
     Node* panel = m_hud->addChild(readCCBNode(layout));
     if (panel) panel->setPosition(VQXGetScreenPoint(x, -kPanelDrop, kAlignTopLeft));
+    return panel;
 }
 
 void QNMapScene::onEnter() {

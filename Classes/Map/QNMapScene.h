@@ -19,7 +19,8 @@ public:
 
 private:
     void initUI();
-    void addPanel(const std::string& layout, float x);
+    /// The panel, or null when its layout is missing.
+    Node* addPanel(const std::string& layout, float x);
     void showAd() const;
 
     void QNMapLayer_toBattle(bool inBattle) override;

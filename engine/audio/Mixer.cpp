@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <map>
+#include <string>
 
 #include "core/Log.h"
 #include "io/Files.h"
@@ -28,18 +29,58 @@ struct Free {
 template <typename Sound>
 using Cache = std::map<std::string, std::unique_ptr<Sound, Free>>;
 
+// Every sound of the package is an mp3.
+constexpr int kDecoders = MIX_INIT_MP3;
+constexpr char kDecoder[] = "MP3";
+
+bool decodersWork() {
+    return Mix_HasChunkDecoder(kDecoder) && Mix_HasMusicDecoder(kDecoder);
+}
+
+/// False, with the reason in the log, when the game must stay silent.
 bool openDevice() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) == 0) return true;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        log::info("no sound device, so the game is silent: {}", SDL_GetError());
+        return false;
+    }
+    // Decoders loaded before the device opens start with it, so that one that cannot start is found here, once and with
+    // its reason, rather than at every sound.
+    if ((Mix_Init(kDecoders) & kDecoders) != kDecoders) {
+        log::error("the sound decoders cannot be loaded, so the game is silent: {}", Mix_GetError());
+    } else if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) != 0) {
+        log::info("no sound device, so the game is silent: {}", Mix_GetError());
+    } else if (!decodersWork()) {
+        log::error("the sound decoders cannot be set up, so the game is silent: {}", Mix_GetError());
+        Mix_CloseAudio();
+    } else {
+        return true;
+    }
+    Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
+}
+
+/// An effect that cannot be decoded whole says only that its format is unknown, whatever failed. Read as music, the
+/// same file tells what its decoder found, which goes into the error.
+void explainEffect(SDL_RWops* stream, Sint64 start) {
+    const std::string unknown = Mix_GetError();
+    Mix_Music* music = SDL_RWseek(stream, start, RW_SEEK_SET) == start ? Mix_LoadMUS_RW(stream, SDL_FALSE) : nullptr;
+    const std::string decoder = Mix_GetError();
+    if (music) Mix_FreeMusic(music);
+    if (music || decoder == unknown) {
+        Mix_SetError("%s", unknown.c_str());
+    } else {
+        Mix_SetError("%s (its decoder: %s)", unknown.c_str(), decoder.c_str());
+    }
 }
 
 Mix_Chunk* decodeEffect(const char* path) {
     // Left to the library, the stream would stay open when the file is of no known format.
     SDL_RWops* stream = SDL_RWFromFile(path, "rb");
     if (!stream) return nullptr;
+    const Sint64 start = SDL_RWtell(stream);
     Mix_Chunk* effect = Mix_LoadWAV_RW(stream, SDL_FALSE);
+    if (!effect) explainEffect(stream, start);
     SDL_RWclose(stream);
     return effect;
 }
@@ -75,10 +116,7 @@ struct Mixer::Sounds {
 };
 
 Mixer::Mixer() {
-    if (!openDevice()) {
-        log::info("no sound device, so the game is silent: {}", SDL_GetError());
-        return;
-    }
+    if (!openDevice()) return;
     Mix_AllocateChannels(kEffectChannels);
     m_sounds = std::make_unique<Sounds>();
 }

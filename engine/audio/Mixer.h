@@ -5,8 +5,9 @@
 
 namespace qan {
 
-/// The sound device and the decoded sounds behind `Audio`. There is one at a time. When the device does not open,
-/// loading only checks that the file exists and all else does nothing.
+/// The sound device and the decoded sounds behind `Audio`. There is one at a time. When the device does not open, or
+/// the decoders that the package needs cannot be set up, loading only checks that the file exists and all else does
+/// nothing; the log says why.
 class Mixer {
 public:
     Mixer();

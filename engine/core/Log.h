@@ -10,7 +10,7 @@
 /// The log, for any thread. An error is a fault of the program or its package, never something that a player, the
 /// network or the server can cause.
 ///
-///     log::warn("no pet with the id {}", id);
+///     log::warn("no frame {} in the sheet {}", frame, sheet);
 namespace qan::log {
 
 enum class Level { Debug, Info, Warn, Error };

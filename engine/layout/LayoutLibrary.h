@@ -16,7 +16,7 @@ namespace qan {
 class Node;
 struct LayoutFile;
 
-/// One class that layouts may name: `layoutClass<QNSigninCCB>("QNSigninCCB")`.
+/// One class of the program's own that layouts may name: `layoutClass<Countdown>("Countdown")`.
 struct LayoutClass {
     std::string_view name;
     Node* (*make)();

@@ -9,8 +9,8 @@ namespace qan {
 /// Moves each of its layers by a fraction of its own movement, which gives depth to a scrolling scene.
 ///
 ///     parallax->addLayer(sky, 0, {0.5f, 0});
-///     parallax->addLayer(town, 1, {1, 0});
-///     parallax->setPosition({-200, 0});  // the town is now at -200 and the sky at -100
+///     parallax->addLayer(ground, 1, {1, 0});
+///     parallax->setPosition({-200, 0});  // the ground is now at -200 and the sky at -100
 class Parallax : public Node {
 public:
     /// Adds a child that appears at `offset` plus this node's position times `ratio`. Null is ignored.

@@ -8,7 +8,7 @@ class RenderTexture;
 
 /// Sweeps the old scene away anticlockwise from the top, like a clock's hand, uncovering the new one. Use one once.
 ///
-///     Director::sharedInstance().replaceScene(town, create<RadialTransition>(0.5f));
+///     Director::sharedInstance().replaceScene(next, create<RadialTransition>(0.5f));
 class RadialTransition : public Transition {
 public:
     explicit RadialTransition(float duration) : Transition(duration) {}

@@ -12,7 +12,7 @@ struct BitmapFont;
 /// Text in a font of painted letters (a ".fnt" file). Characters that it lacks, as in a Chinese name, are drawn in
 /// the default font with a dark outline. `create` gives null when the font cannot be read.
 ///
-///     auto* title = addChild(create<BitmapLabel>("Arena", "fonts/Font_UI.fnt"));
+///     auto* title = addChild(create<BitmapLabel>("Paused", "fonts/Font_UI.fnt"));
 class BitmapLabel : public Label {
 public:
     BitmapLabel(std::string text, const std::string& fontFile);

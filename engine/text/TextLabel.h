@@ -20,9 +20,9 @@ struct TextShadow {
 
 /// Text in a scalable font, sharp at any window size. An empty font name means the default face.
 ///
-///     auto* name = addChild(create<TextLabel>(pet.name(), 24));
-///     name->setColor(kYellow);
-///     name->setOutline(TextOutline{2, kBlack});
+///     auto* caption = addChild(create<TextLabel>("Loading", 24));
+///     caption->setColor(kYellow);
+///     caption->setOutline(TextOutline{2, kBlack});
 class TextLabel : public Label {
 public:
     static constexpr float kDefaultFontSize = 24;

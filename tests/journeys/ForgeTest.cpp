@@ -150,6 +150,11 @@ TEST_P(Forge, StrengthensAPieceOnTheHeroAndOnAPetAndDrawsTheCardAgain) {
     EXPECT_EQ(textOf(named("m_equiplevel").within(card(forge).slotCell(slot))), "+" + std::to_string(petGrade + 1));
     EXPECT_TRUE(card(forge).slotCell(slot)->isSelected()) << "the mark stays as the card is drawn again";
     screenshot("forge_pet");
+    // Between the first and the last card both arrows show, each in the room that the panel leaves them.
+    for (const char* arrow : {"previousPet", "nextPet"}) {
+        ASSERT_TRUE(sees(named(arrow))) << arrow;
+        EXPECT_FALSE(find<Node>(named(arrow))->worldBox().intersects(forge.panel()->worldBox())) << arrow;
+    }
 
     // An empty slot takes no mark and leaves the panel as it was.
     for (int empty = 0; empty < QNEquiptCardCCB::kSlotCount - 1; ++empty) {

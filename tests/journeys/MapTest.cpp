@@ -25,9 +25,11 @@
 #include "Map/VQXTMXTiledMap.h"
 #include "PBPlayer.pb.h"
 #include "UI/Dialogs.h"
+#include "UI/Hud/QNSimpleRoleInfo.h"
 #include "UI/Popup.h"
 #include "UI/QNSceneManager.h"
 #include "UI/Qan/QNBagItemDetail.h"
+#include "UI/Qan/QNCoinInfoBoard.h"
 #include "UI/Qan/QNNPCNode.h"
 #include "UI/Qan/QNPetDetail.h"
 #include "UI/Qan/QNPrizeNode.h"
@@ -175,6 +177,15 @@ TEST_P(MapLooks, TheFirstStageFromItsStartToItsStars) {
     settleMap(*this);
     EXPECT_EQ(heroGrid(), kFirstFoe);
     EXPECT_TRUE(sees(ofClass<QNPrizeNode>())) << "the drops";
+    // The drops' lines rise and fade below the figures at the top.
+    const Rect figures[] = {find<Node>(ofClass<QNSimpleRoleInfo>())->worldBox(),
+                            find<Node>(ofClass<QNCoinInfoBoard>())->worldBox()};
+    for (int frame = 0; frame < 50 && sees(ofClass<QNPrizeNode>()); ++frame) {
+        for (const Node* line : ofClass<QNPrizeNode>().shown()) {
+            for (const Rect& figure : figures) EXPECT_TRUE(line->worldBox().intersection(figure).isEmpty()) << frame;
+        }
+        wait(0.1f);
+    }
 
     walkToGrid(*this, kLesson);
     wait(0.6f);

@@ -92,6 +92,20 @@ TEST_P(Pets, TheRoleButtonAndTheMenuOpenTheRosterWithTheHeroFirst) {
     EXPECT_EQ(bigCard().petId(), kHeroTargetId);
 }
 
+// The role panel takes six characters; the widest six stay on the hero's ribbon, ending at its middle.
+TEST_P(Pets, TheLongestHeroNameStaysOnItsRibbon) {
+    const std::string name = "WWWWWW";
+    arriveAsNewRoleNamed(*this, name);
+    openByRoleButton();
+    const Node& card = bigCard();
+    const Node& label = waitFor(Target(name).within(&card));
+    const Rect ribbon = find<Node>(named("m_cardDec1").within(&card))->worldBox();
+    const Rect box = label.worldBox();
+    EXPECT_GE(box.minX(), ribbon.minX()) << "the name runs off its ribbon";
+    EXPECT_NEAR(box.maxX(), ribbon.center().x, 1) << "the name ends at the ribbon's middle";
+    look("pets_longest_name");
+}
+
 TEST_P(Pets, EveryPanelButtonTurnsTheCardsToItsOverlayAndBack) {
     arriveAsVeteran(*this);
     openByRoleButton();

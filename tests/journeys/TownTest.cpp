@@ -2,6 +2,7 @@
 #include "Charge/QNChargeCCB.h"
 #include "Charge/QNChargeVIPCCB.h"
 #include "Data/QNDataManager.h"
+#include "Homeland/QNHeroInfo.h"
 #include "Homeland/QNMainScene1.h"
 #include "Homeland/QNOpenFuncCCB.h"
 #include "Level/QNSuperLevelScene.h"
@@ -23,6 +24,7 @@
 #include "UI/Hud/QNHeroExpBar.h"
 #include "UI/QNSceneManager.h"
 #include "UI/Qan/QNNPCNode.h"
+#include "UI/Qan/QNPrizeNode.h"
 #include "UI/Screens.h"
 #include "game/Player.h"
 #include "input/TouchDispatcher.h"
@@ -346,6 +348,26 @@ TEST_P(Town, ThePursesReadInThousandsAtTheirFullSize) {
     change([](server::Player& player) { player.add(server::Purse::Money, 97'498'000); });
     EXPECT_EQ(textOf(named("m_coin")), "100M");
     EXPECT_EQ(find<Label>(named("m_coin"))->fitScale(), 1);
+}
+
+TEST_P(Town, RewardLinesPassBelowTheRolePanelAsTheyRiseAndFade) {
+    arriveAsVeteran(*this);
+    server().withPlayer([](server::Player& player) {
+        player.add(server::Purse::Money, 30);
+        player.add(server::Purse::Diamonds, 5);
+        player.showGains();
+    });
+    const Rect panel = find<Node>(ofClass<QNHeroInfo>())->worldBox();
+    int framesWithLines = 0;
+    for (float time = 0; time < 5; time += 0.1f) {
+        for (const Node* line : ofClass<QNPrizeNode>().shown()) {
+            ++framesWithLines;
+            EXPECT_TRUE(line->worldBox().intersection(panel).isEmpty()) << "at " << time << " s";
+        }
+        if (time > 2.6f && time < 2.8f) screenshot("town_rewards_rising");
+        wait(0.1f);
+    }
+    EXPECT_GT(framesWithLines, 0);
 }
 
 TEST_F(TownRules, BuysPower) {

@@ -15,9 +15,9 @@
 namespace qan::test {
 namespace {
 
-void arrive(GameDriver& game, int32_t world, Tutorial tutorial, Way way) {
+void arrive(GameDriver& game, int32_t world, Tutorial tutorial, Way way, const std::string& name = kHeroName) {
     game.server().changeConditions([&](server::Conditions& conditions) {
-        conditions.readyRole = {.world = world, .name = kHeroName};
+        conditions.readyRole = {.world = world, .name = name};
         conditions.tutorial = tutorial == Tutorial::Played;
     });
     if (way == Way::ByTheRoad) {
@@ -40,6 +40,10 @@ void arrive(GameDriver& game, int32_t world, Tutorial tutorial, Way way) {
 
 void arriveAsNewRole(GameDriver& game, Tutorial tutorial, Way way) {
     arrive(game, server::kFreshWorld, tutorial, way);
+}
+
+void arriveAsNewRoleNamed(GameDriver& game, const std::string& name) {
+    arrive(game, server::kFreshWorld, Tutorial::Skipped, Way::Quick, name);
 }
 
 void arriveAsVeteran(GameDriver& game, Way way) {

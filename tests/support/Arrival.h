@@ -28,6 +28,8 @@ enum class Way { Quick, ByTheRoad };
 
 /// Level 1, in the fresh world.
 void arriveAsNewRole(GameDriver& game, Tutorial tutorial = Tutorial::Skipped, Way way = Way::Quick);
+/// The same, for a role of that name.
+void arriveAsNewRoleNamed(GameDriver& game, const std::string& name);
 /// Strong and rich, with every function open.
 void arriveAsVeteran(GameDriver& game, Way way = Way::Quick);
 /// Quits, launches, and logs the same role in by the road.

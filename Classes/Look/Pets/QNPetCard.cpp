@@ -37,6 +37,8 @@ constexpr int kWaterElement = 2;
 constexpr float kHeroNameFontSize = 32;
 constexpr Color kHeroNameColor{255, 255, 0};
 constexpr Vec2 kHeroNameAnchor{1, 0.5f};
+/// A long name shrinks rather than run past the ribbon's left end.
+constexpr float kHeroNameInset = 8;
 /// The check box sits in the middle of the star plate, off the art.
 constexpr float kRadioScale = 1.5f;
 constexpr Vec2 kRadioPlace{154, 54};
@@ -191,6 +193,8 @@ void QNPetCardCCB::showHero(const MsgPlayerLoginResponse& hero) {
     }
     m_petname->setVisible(false);
     m_heroName->setVisible(true);
+    // The ribbon is the hero's quality's picture, whose size comes with it.
+    m_heroName->setMaxWidth(m_heroName->position().x - m_cardDec1->boundingBox().minX() - kHeroNameInset);
     m_heroName->setText(hero.name());
     m_recommand->setVisible(false);
     m_upOrDown->setVisible(false);

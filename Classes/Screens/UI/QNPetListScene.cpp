@@ -21,6 +21,7 @@ using namespace protocol;
 constexpr float kListMargin = 24;
 constexpr float kArrowsAbove = 150;
 constexpr float kArrowGap = 4;
+constexpr float kStackedArrowGap = 16;
 
 /// A cell's half from its layout, or null where the package has none for it.
 template <class T>
@@ -84,6 +85,11 @@ void QNPetListScene::setPetDatas(std::vector<PetData> pets, int selectedId) {
 }
 
 void QNPetListScene::placeLeftArrow() {
+    if (m_arrowsAtTheRightEdge && m_leftArrow && m_rightArrow) {
+        const Rect next = m_rightArrow->boundingBox();
+        m_leftArrow->setPosition({next.minX(), next.maxY() + kStackedArrowGap + m_leftArrow->size().height / 2});
+        return;
+    }
     // At the start of the row of small cells, clear of the big card.
     if (!m_leftArrow || !m_listView) return;
     const float bigWidth = bigCellSizeForTable(*m_listView).width;

@@ -61,6 +61,9 @@ protected:
     bool m_showHero = false;
     /// Set before `init` to do without the arrows.
     bool m_showArrow = true;
+    /// Set where a panel covers the row of small cards and leaves the window's right edge free: the arrow back then
+    /// stands above the arrow on, rather than at the start of that row.
+    bool m_arrowsAtTheRightEdge = false;
 
 private:
     void placeLeftArrow();

@@ -1,5 +1,9 @@
 #include "audio/Audio.h"
 
+#include <dlfcn.h>
+
+#include <atomic>
+
 #include "io/Files.h"
 #include "support/LoggedErrors.h"
 #include "support/Sandbox.h"
@@ -8,10 +12,27 @@
 namespace qan::test {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
 constexpr char kSound[] = "sound/btn_click.mp3";
+
+std::atomic<bool> failMp3SetUp = false;
+
+}  // namespace
+}  // namespace qan::test
+
+/// Stands in for the mp3 library's own set-up, which the sound library calls, so that a test can make it fail.
+extern "C" int mpg123_init() {
+    constexpr int kFailed = -1;
+    if (qan::test::failMp3SetUp) return kFailed;
+    static const auto setUp = reinterpret_cast<int (*)()>(dlsym(RTLD_NEXT, "mpg123_init"));
+    return setUp();
+}
+
+namespace qan::test {
+namespace {
 
 /// The parameter is a sound driver: one that works and one that does not exist.
 class AudioDriver : public testing::TestWithParam<const char*> {
@@ -51,6 +72,36 @@ TEST(Audio, AFileThatIsNoSoundLogsAnError) {
     Audio::sharedInstance().playEffect("noise.mp3", false);
     EXPECT_EQ(errors.take().size(), 2U);
     EXPECT_EQ(Audio::sharedInstance().currentMusic(), "");
+}
+
+TEST(Audio, AnEffectThatItsDecoderCannotReadSaysWhatTheDecoderFound) {
+    const Sandbox sandbox;
+    LoggedErrors errors;
+    // The first bytes of an mp3 frame, and nothing after them.
+    sandbox.addToPackage("cut.mp3", std::string("\xff\xfb\x70\x64") + std::string(64, '\0'));
+    EXPECT_EQ(Audio::sharedInstance().playEffect("cut.mp3", false), Audio::kNoEffect);
+    EXPECT_THAT(errors.take(), ElementsAre(AllOf(HasSubstr("cut.mp3"), HasSubstr("its decoder: mpg123"))));
+}
+
+TEST(Audio, AnMp3DecoderThatCannotBeSetUpLeavesTheGameSilentSaysWhyOnceAndIsSetUpAgainAtTheNextOpen) {
+    Sandbox sandbox;
+    LoggedErrors errors;
+    Files::sharedInstance().prependSearchPath(packageDir());
+    failMp3SetUp = true;
+    EXPECT_NE(Audio::sharedInstance().playEffect(kSound, false), Audio::kNoEffect);
+    Audio::sharedInstance().playMusic(kSound, true);
+    failMp3SetUp = false;
+    EXPECT_THAT(errors.take(), ElementsAre(AllOf(HasSubstr("cannot be set up"), HasSubstr("mpg123_init"))));
+    EXPECT_EQ(Audio::sharedInstance().effectBytes(), 0U);
+
+    // As each test's fixture closes the device and the next opens it again.
+    sandbox.relaunch();
+    Files::sharedInstance().prependSearchPath(packageDir());
+    Audio::sharedInstance().playEffect(kSound, false);
+    Audio::sharedInstance().playMusic(kSound, true);
+    EXPECT_THAT(errors.take(), testing::IsEmpty());
+    EXPECT_GT(Audio::sharedInstance().effectBytes(), 0U);
+    EXPECT_EQ(Audio::sharedInstance().currentMusic(), kSound);
 }
 
 }  // namespace

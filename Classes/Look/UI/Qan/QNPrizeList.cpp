@@ -1,5 +1,7 @@
 #include "UI/Qan/QNPrizeList.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "Data/QNDataManager.h"
@@ -26,6 +28,11 @@ constexpr Vec2 kRise{0, 60};
 enum PlayerPrizeType { kItemPrize = 4, kPetPrize = 5, kResourcePrize = 6 };
 
 }  // namespace
+
+void QNPrizeList::keepBelow(float top) {
+    const float height = top - kRise.y - position().y;
+    if (height < size().height) setSize({size().width, std::max(height, 0.0f)});
+}
 
 void QNPrizeList::addPrize(QNPrizeNode* line) {
     if (!line) return;

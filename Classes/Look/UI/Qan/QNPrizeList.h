@@ -14,6 +14,10 @@ class QNPrizeNode;
 /// follow one another down from the top of the list. Give the list its size first.
 class QNPrizeList : public Node {
 public:
+    /// Lowers the list's top where a screen's figures begin at `top`, in the parent's space, so that no line reaches
+    /// them, not even as it rises to leave.
+    void keepBelow(float top);
+
     /// Null is ignored.
     void addPrize(QNPrizeNode* line);
     // As the factories of QNPrizeNode.
