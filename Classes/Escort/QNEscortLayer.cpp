@@ -5,7 +5,15 @@
 
 namespace qan {
 
-const QNScreenFrame QNEscortLayer::kFrame{.coins = kCoinPurse | kDiamondPurse, .coinsFromTopLeft = {110, -60}};
+namespace {
+
+/// The map's backdrop, which it shows as it enters the stage.
+constexpr const char* kPictures[] = {"images/Escort/Escort_scene_bg.jpg"};
+
+}  // namespace
+
+const QNScreenFrame QNEscortLayer::kFrame{
+    .coins = kCoinPurse | kDiamondPurse, .coinsFromTopLeft = {110, -60}, .pictures = kPictures};
 
 bool QNEscortLayer::init() {
     if (!QNSceneLayer::init()) return false;

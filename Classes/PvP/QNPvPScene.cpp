@@ -35,7 +35,9 @@ namespace {
 
 using namespace protocol;
 
-const QNScreenFrame kFrame{};
+constexpr const char* kBackdrop = "images/pvp/pvp_bg.jpg";
+constexpr const char* kPictures[] = {kBackdrop};
+const QNScreenFrame kFrame{.pictures = kPictures};
 
 constexpr int kOpponentStages = 5;
 constexpr int kTopTenStages = 10;
@@ -43,6 +45,7 @@ constexpr int kChallengeGuideTag = 506;
 constexpr int kShopButtonTag = 510;
 constexpr int kCoolDownRed = 1799;
 constexpr float kStripHeight = 68;
+constexpr int kBackdropZ = -1;
 constexpr float kStatusFontSize = 26;
 constexpr int kStones = 20;
 /// The rules and the top ten stand between the list's two columns of stages.
@@ -103,8 +106,6 @@ bool QNPvPScene::init() {
             stage->onClick = [this](QNPlayerStage& tapped, const PvpDstInfo& player) { onNPCClick(tapped, player); };
         }
     }
-    m_background = addChild(create<Sprite>("images/pvp/pvp_bg.jpg"));
-    m_background->setAnchor({0, 0});
     m_stones = addChild(create<Node>());
     generateMountians();
 
@@ -177,6 +178,13 @@ void QNPvPScene::onEnter() {
         kPVPClearCDEvent, [this](const auto* cleared) { clearCDPush(cleared ? &cleared->data() : nullptr); });
     QNSoundManager::sharedInstance().playBackgroundMusic(kMusic);
     scheduleOnce("requestState", 0, [this] { requestPvPInitInfo(); });
+}
+
+// The backdrop waits for the stage, where its picture is decoded.
+void QNPvPScene::onFirstEnter() {
+    m_background = addChild(create<Sprite>(kBackdrop), kBackdropZ);
+    m_background->setAnchor({0, 0});
+    scrollViewDidScroll(*m_list);
 }
 
 QNPlayerStage* QNPvPScene::getStage(int index, bool topTen) const {
@@ -370,8 +378,10 @@ void QNPvPScene::scrollViewDidScroll(ScrollView& view) {
     // The list scrolls by itself; the backdrop follows more slowly and the stones faster.
     const float offset = view.contentOffset().y;
     const float travel = view.contentSize().height - view.size().height;
-    const float backdropTravel = m_background->size().height - view.size().height;
-    m_background->setY(travel > 0 ? offset * backdropTravel / travel : 0);
+    if (m_background) {
+        const float backdropTravel = m_background->size().height - view.size().height;
+        m_background->setY(travel > 0 ? offset * backdropTravel / travel : 0);
+    }
     m_stones->setY(offset * kStonesRatio);
 }
 

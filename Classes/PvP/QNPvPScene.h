@@ -30,6 +30,7 @@ public:
     int coolDown() const { return m_coolDown; }
 
 private:
+    void onFirstEnter() override;
     void requestPvPInitInfo();
     void pvpInitInfoResponse();
     /// Shows the model's arena state.

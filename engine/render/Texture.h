@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <future>
 #include <memory>
@@ -48,6 +49,10 @@ public:
     bool isOpaque() const {
         settle();
         return m_opaque;
+    }
+    /// False while another thread is still decoding its pixels, so that a look at them would wait.
+    bool isDecoded() const {
+        return !m_decoding.valid() || m_decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     }
     /// The file that it shows; empty for pixels of its own and drawings.
     const std::string& path() const { return m_path; }

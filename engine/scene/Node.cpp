@@ -16,9 +16,9 @@ namespace {
 constexpr std::string_view kUpdateTimer = "update";
 
 /// The cosine and sine of a clockwise turn in degrees, as the x axis goes: (cos, -sin) of the angle. Whole quarter
-/// turns come out exact. It is taken in double from the degrees themselves, so the float results are nearest to the
-/// true values; the library's float functions, given radians rounded to float, are no nearer and cost a node that
-/// turns every frame more than the rest of its transform.
+/// turns come out exact. It is taken in double from the degrees themselves, so the float results lie within a float's
+/// step of the true values; the library's float functions, given radians rounded to float, are no nearer and cost a
+/// node that turns every frame more than the rest of its transform.
 Vec2 turnedAxis(float degrees) {
     constexpr double kMostDirect = 1e6;
     double angle = degrees;

@@ -78,6 +78,7 @@ TEST_P(Activity, ACodeIsTakenOnceAndRefusedAfterwardsOrWhenItIsTooLongOrEmpty) {
     page->editBox()->setText("");
     sendCode("NOSUCHCODE");
     waitForText("That code is not valid.");
+    wait(0.5f);  // as the player reads it, popped in
     screenshot("activity_code_refused");
     closeDialog();
     EXPECT_EQ(codesSent(), (std::vector<std::string>{"GODDESS", "GODDESS", "NOSUCHCO"}));

@@ -42,6 +42,7 @@
 #include "campaign/Progress.h"
 #include "core/Clock.h"
 #include "input/TextInput.h"
+#include "input/TouchDispatcher.h"
 #include "scene/ColorLayer.h"
 #include "scene/Viewport.h"
 #include "support/Arrival.h"
@@ -63,6 +64,8 @@ constexpr int kActsPerScreen = 40;
 constexpr float kWayBackSeconds = 600;
 /// How often the monkey taps one way out that does nothing before it tries another.
 constexpr int kTapsOnOneWay = 3;
+/// Long enough for a large picture to decode on a busy machine, as frames are stepped without waiting.
+constexpr int kFramesForPictures = 600;
 
 /// Every purse that the snapshot carries, by name.
 const std::pair<const char*, int32_t (protocol::MsgPlayerLoginResponse::*)() const> kPurses[] = {
@@ -307,6 +310,10 @@ private:
             return;
         }
         m_screens.insert(row.name);
+        // A screen that waits for its pictures goes on the stage a few frames later, with touches off meanwhile.
+        for (int frame = 0; frame < kFramesForPictures && !TouchDispatcher::sharedInstance().isEnabled(); ++frame) {
+            step();
+        }
         for (int act = 0; act < acts && !isHome(); ++act) {
             m_taken = screen->isOnStage() ? row.name : "";
             actUnderFaults(chance);

@@ -14,6 +14,7 @@
 #include "UI/UIConstants.h"
 #include "actions/Actions.h"
 #include "input/TouchDispatcher.h"
+#include "render/TextureCache.h"
 #include "scene/ColorLayer.h"
 
 namespace qan {
@@ -36,6 +37,9 @@ QNSceneLayer::~QNSceneLayer() {
 
 bool QNSceneLayer::init() {
     if (frame().sounds) m_playSceneSound = true;
+    if (const auto pictures = frame().pictures; !pictures.empty()) {
+        m_pictures = TextureCache::sharedInstance().hold({pictures.begin(), pictures.end()});
+    }
     schedule("layerLoop", 0, [this](float) { keepCoveredTouchesPaused(); });
     runAfter(0, [this] {
         if (m_playSceneSound) QNSoundManager::sharedInstance().playEffect("sound/sceneOpen.mp3");
@@ -58,6 +62,10 @@ void QNSceneLayer::onEnter() {
 }
 
 QNSceneLayer::QNSceneLayer() : m_frame(&kPlainFrame) {}
+
+bool QNSceneLayer::arePicturesDecoded() const {
+    return std::ranges::all_of(m_pictures, [](const RefPtr<Texture>& picture) { return picture->isDecoded(); });
+}
 
 void QNSceneLayer::popInRootLayerNotify() {
     sceneManager().popLayer();

@@ -6,6 +6,7 @@
 
 #include "UI/QNLayer.h"
 #include "UI/QNScreenFrame.h"
+#include "render/Texture.h"
 
 namespace qan {
 
@@ -33,6 +34,8 @@ public:
 
     /// What the screen declares of itself.
     virtual const QNScreenFrame& frame() const { return *m_frame; }
+    /// Whether the pictures that its frame declares are decoded. It holds them from `init` on, for as long as it lives.
+    bool arePicturesDecoded() const;
     /// Null until the screen has first entered the stage, and for a frame without one.
     Node* coinBar() const { return m_coinBar; }
     /// Shows a page that this screen opens, as the page's frame says.
@@ -103,6 +106,7 @@ private:
     bool m_inLoading = false;
     bool m_hasEntered = false;
     RefPtr<Node> m_coinBar;
+    std::vector<RefPtr<Texture>> m_pictures;
 };
 
 }  // namespace qan

@@ -85,40 +85,69 @@ void QNSceneManager::openFunctionPush(Ref* push) {
 }
 
 void QNSceneManager::pushLayer(QNSceneLayer* screen) {
-    if (!screen) return;
-    m_layers.emplace_back(screen);
-    Director::sharedInstance().pushScene(sceneAround(*screen));
-    onRunningScreenChanged();
+    if (screen) whenShowable(screen, [this, screen] { push(*screen); });
 }
 
 void QNSceneManager::replaceLayer(QNSceneLayer* screen) {
-    replace(screen, nullptr);
+    if (screen) whenShowable(screen, [this, screen] { replace(*screen, nullptr); });
 }
 
 void QNSceneManager::replaceLayerWithTransition(QNSceneLayer* screen) {
-    replace(screen, create<RadialTransition>(kRadialTime));
-}
-
-void QNSceneManager::replace(QNSceneLayer* screen, Transition* transition) {
-    if (!screen || m_layers.empty()) return pushLayer(screen);
-    m_layers.back() = screen;
-    Director::sharedInstance().replaceScene(sceneAround(*screen), transition);
-    onRunningScreenChanged();
+    if (screen) whenShowable(screen, [this, screen] { replace(*screen, create<RadialTransition>(kRadialTime)); });
 }
 
 void QNSceneManager::popLayer() {
-    if (m_layers.size() < 2) return;
-    m_layers.pop_back();
-    Director::sharedInstance().popScene();
-    onRunningScreenChanged();
+    whenShowable(nullptr, [this] { pop(); });
 }
 
 void QNSceneManager::replaceAllLayers(QNSceneLayer* screen) {
     if (!screen) return;
-    // Whoever logs in next has not earned them.
-    m_newFunctions.clear();
-    while (m_layers.size() > 1) popLayer();
-    replaceLayer(screen);
+    whenShowable(screen, [this, screen] {
+        // Whoever logs in next has not earned them.
+        m_newFunctions.clear();
+        while (m_layers.size() > 1) pop();
+        replace(*screen, nullptr);
+    });
+}
+
+void QNSceneManager::whenShowable(QNSceneLayer* screen, std::function<void()> change) {
+    if (m_waitingChanges.empty() && (!screen || screen->arePicturesDecoded())) return change();
+    m_waitingChanges.push_back({screen, std::move(change)});
+    if (m_waitForPictures.isActive()) return;
+    m_touchesOff = TouchDispatcher::sharedInstance().lock();
+    m_waitForPictures = Scheduler::sharedInstance().every(0, [this](float) { makeWaitingChanges(); });
+}
+
+void QNSceneManager::makeWaitingChanges() {
+    while (!m_waitingChanges.empty()) {
+        if (const QNSceneLayer* screen = m_waitingChanges.front().screen; screen && !screen->arePicturesDecoded())
+            return;
+        const WaitingChange next = std::move(m_waitingChanges.front());
+        m_waitingChanges.pop_front();
+        next.change();
+    }
+    m_waitForPictures.cancel();
+    m_touchesOff = {};
+}
+
+void QNSceneManager::push(QNSceneLayer& screen) {
+    m_layers.emplace_back(&screen);
+    Director::sharedInstance().pushScene(sceneAround(screen));
+    onRunningScreenChanged();
+}
+
+void QNSceneManager::replace(QNSceneLayer& screen, Transition* transition) {
+    if (m_layers.empty()) return push(screen);
+    m_layers.back() = &screen;
+    Director::sharedInstance().replaceScene(sceneAround(screen), transition);
+    onRunningScreenChanged();
+}
+
+void QNSceneManager::pop() {
+    if (m_layers.size() < 2) return;
+    m_layers.pop_back();
+    Director::sharedInstance().popScene();
+    onRunningScreenChanged();
 }
 
 void QNSceneManager::onRunningScreenChanged() {

@@ -25,7 +25,9 @@ class QNSceneManager final : public Singleton<QNSceneManager>, private VQXTransi
 public:
     QNSceneManager();
 
-    // The stack. The new screen is the running one at once, and enters the stage at the end of the frame.
+    // The stack. The new screen is the running one at once, and enters the stage at the end of the frame. A screen
+    // whose pictures are still being decoded waits for them, with touches off, and so does every change of the stack
+    // asked for after it.
 
     void runWithLayer(QNSceneLayer* screen) { pushLayer(screen); }
     void pushLayer(QNSceneLayer* screen);
@@ -82,7 +84,12 @@ private:
     Node* createNextNode() override;
     void showNextNodeNotify(VQXTransit& transit, Node* next) override;
 
-    void replace(QNSceneLayer* screen, Transition* transition);
+    /// Makes the change now, or once the screen's pictures are decoded and the changes that wait before it are made.
+    void whenShowable(QNSceneLayer* screen, std::function<void()> change);
+    void makeWaitingChanges();
+    void push(QNSceneLayer& screen);
+    void replace(QNSceneLayer& screen, Transition* transition);
+    void pop();
     void onRunningScreenChanged();
     bool isRunning(QNSceneIndex index) const;
     void showLevelScene(QNSceneLayer* screen);
@@ -94,6 +101,14 @@ private:
     void showLevelUpEffect();
 
     std::vector<RefPtr<QNSceneLayer>> m_layers;
+    /// A change of the stack that waits, and the screen that it shows, if any.
+    struct WaitingChange {
+        RefPtr<QNSceneLayer> screen;
+        std::function<void()> change;
+    };
+    std::deque<WaitingChange> m_waitingChanges;
+    Timer m_waitForPictures;
+    Subscription m_touchesOff;
     QNSceneIndex m_nextScene = QNSceneIndex::None;
 
     std::deque<int> m_newFunctions;

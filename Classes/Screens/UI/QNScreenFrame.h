@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 
 #include "core/Geometry.h"
 
@@ -40,6 +41,10 @@ struct QNScreenFrame {
     Vec2 coinsFromTopLeft{};
     /// Whether the screen opens and closes with the screens' sounds.
     bool sounds = false;
+    /// The large pictures that it shows from its first frame. The loader's threads decode them from the moment that
+    /// it is made, and the scene manager puts it on the stage only once they are decoded, so that no frame waits for
+    /// them. Made in `init`, a node that shows one would wait: make it on the first entry.
+    std::span<const char* const> pictures{};
 };
 
 /// No title, no coin bar and no sounds.
