@@ -51,6 +51,9 @@ bool convertersWork() {
 
 /// False, with the reason in the log, when the game must stay silent.
 bool openDevice() {
+    // SDL's first look at the processor is not safe on two threads (see `TextureCache::prefetch`): it is made here,
+    // before the device's own thread starts.
+    SDL_HasSSE2();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         log::info("no sound device, so the game is silent: {}", SDL_GetError());
         return false;
