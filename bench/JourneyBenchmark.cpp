@@ -254,6 +254,28 @@ void playRound(GameDriver& game) {
     test::waitForTown(game);
 }
 
+/// The pets of the role, as the server holds them.
+int rosterSize(GameDriver& game) {
+    int pets = 0;
+    game.server().withPlayer([&](server::Player& player) { pets = player.snapshot().petdata_size(); });
+    return pets;
+}
+
+/// What a number of pets more costs the game's process, the client's model and the server's copy together.
+double megabytesOfPets(GameDriver& game, int count) {
+    const double before = settledResidentMegabytes(game);
+    game.server().withPlayer([count](server::Player& player) {
+        const auto& pets = player.snapshot().petdata();
+        const int models = pets.size();
+        for (int added = 0; added < count; ++added) {
+            const protocol::PetData& model = pets.Get(added % models);
+            player.addPet(model.dataid(), model.quality(), model.level());
+        }
+    });
+    game.wait(1);
+    return settledResidentMegabytes(game) - before;
+}
+
 /// The roster of thirty pets, its carousel flung from end to end bare and under each overlay of the side panel.
 void playRoster(GameDriver& game) {
     game.server().withPlayer([](server::Player& player) {
@@ -316,12 +338,14 @@ void run(Report& report) {
     test::playFromTitle(game);
 
     double soakStartMb = 0;
+    int soakStartPets = 0;
     for (int round = 1; round <= kRounds; ++round) {
         playRound(game);
         visitNewerScreen(game, round);
         if (round % kScreensEvery == 0 || round == kFirstScreensRound) test::visitEveryScreen(game);
         if (round == kFirstSoakRound) {
             soakStartMb = settledResidentMegabytes(game);
+            soakStartPets = rosterSize(game);
             fmt::print(stderr, "When the soak began: {}", describeMemory());
         }
     }
@@ -338,6 +362,10 @@ void run(Report& report) {
     fmt::print(stderr, "{}", peak.describe());
     report.addAtMost("peak_rss_mb", residentMegabytes("VmHWM"), 220);
     report.addAtMost("soak_growth_mb", soakEndMb - soakStartMb, 1);
+    // The stages give pets, which the role keeps: what as many more cost shows how much of the soak is the roster's.
+    const int soakPets = rosterSize(game) - soakStartPets;
+    fmt::print(stderr, "The roster grew by {} pets over the soak; as many more cost {:.1f} MB\n", soakPets,
+               megabytesOfPets(game, soakPets));
 
     // Figures of a game that went wrong on the way mean nothing.
     if (const auto errors = game.takeErrors(); !errors.empty()) {
